@@ -1,0 +1,26 @@
+#!/bin/bash
+# Installs the Debian packages Kringlet needs to build (and, with "test", to run its tests) when missing.
+set -euo pipefail
+
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+          qtkeychain-qt6-dev gnome-keyring dbus)
+if [[ "${1:-}" == "test" ]]; then
+    packages+=(dbus-x11 libsecret-tools python3 python3-aiosmtpd msmtp openssl clang libclang-rt-14-dev)
+fi
+if [[ "${1:-}" == "run" ]]; then
+    packages+=(xvfb)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]} > 0)); then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,13 @@
+#!/bin/bash
+# Installs what is missing, builds Kringlet with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
+# every test headless inside a private D-Bus session with an unlocked keyring.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh test
+
+build=build-test
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKRNG_SANITIZE=ON -DKRNG_BUILD_TESTS=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+exec dbus-run-session -- bash scripts/ctest-in-session.sh "$build"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// Exclusion lists are kept as text: participant numbers separated by "," with no spaces, exactly as the
+// grid shows them and list files store them. These helpers rewrite such texts token by token, so a list
+// read from a file keeps whatever odd tokens it holds where the rules leave them alone.
+class ExclusionList {
+public:
+    // The value of a token written as a plain decimal number (no sign, no leading zero, no spaces), or -1.
+    static int canonicalValue(QStringView token);
+
+    // The list after participant `removed` (whose "#" text is `removedKey`) has left a roster whose
+    // participants after it, numbered removed + 1 to lastOldNumber, each move up by one: the first token
+    // equal to the key is dropped, and the first token naming each moved participant gets its new number.
+    static QString afterRemoval(const QString& list, const QString& removedKey, int removed, int lastOldNumber);
+
+    // The list with its first token equal to `from` replaced by `to`.
+    static QString replaceFirst(const QString& list, QStringView from, QStringView to);
+
+    // The numbers 1 to rowCount - 1 that the list names, ascending and without repeats.
+    static QList<int> validNumbers(QStringView list, int lastNumber);
+
+    // Joins ascending numbers with ",", leaving out `skip`.
+    static QString join(const QList<int>& numbers, int skip = -1);
+};

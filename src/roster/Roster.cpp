@@ -1,0 +1,290 @@
+#include "Roster.h"
+
+#include "ExclusionList.h"
+#include "HeaderFormat.h"
+
+Roster::Roster(QObject* parent) : QAbstractTableModel(parent) {
+    for (const HeaderFormat::Column& column : HeaderFormat::parse(HeaderFormat::rosterFormat()))
+        m_captions.append(column.caption);
+}
+
+void Roster::setGridRowCount(int rows) {
+    rows = qBound(1, rows, MaxParticipants + 1);
+    const int current = gridRowCount();
+    if (rows < current) {
+        for (int row = rows; row < current; ++row)
+            countMarkChange(rowAt(row).cells[NameColumn].back, CellColor::Default);
+        beginRemoveRows({}, rows - 1, current - 2);
+        m_rows.resize(rows - 1);
+        endRemoveRows();
+    } else if (rows > current) {
+        beginInsertRows({}, current - 1, rows - 2);
+        m_rows.resize(rows - 1);
+        endInsertRows();
+    }
+    if (m_currentRow >= gridRowCount())
+        m_currentRow = gridRowCount() - 1;
+}
+
+int Roster::participantCount() const {
+    if (m_rows.size() == 1 && m_rows.front().cells[NameColumn].text.isEmpty())
+        return 0;
+    return int(m_rows.size());
+}
+
+QString Roster::text(int row, int column) const {
+    if (!isDataRow(row) || column < 0 || column >= ColumnCount)
+        return {};
+    if (column == NumberColumn) {
+        const int number = rowAt(row).number;
+        return number < 0 ? QString() : QString::number(number);
+    }
+    return rowAt(row).cells[column].text;
+}
+
+void Roster::setText(int row, int column, const QString& text) {
+    if (!isDataRow(row) || column < 0 || column >= ColumnCount)
+        return;
+    if (column == NumberColumn) {
+        setNumber(row, ExclusionList::canonicalValue(text));
+    } else {
+        rowAt(row).cells[column].text = text;
+    }
+    announce(row, row, column, column);
+}
+
+CellColor Roster::foreColor(int row, int column) const {
+    return isDataRow(row) && column >= 0 && column < ColumnCount ? rowAt(row).cells[column].fore : CellColor::Default;
+}
+
+CellColor Roster::backColor(int row, int column) const {
+    return isDataRow(row) && column >= 0 && column < ColumnCount ? rowAt(row).cells[column].back : CellColor::Default;
+}
+
+void Roster::setForeColor(int row, int column, CellColor color) {
+    if (!isDataRow(row) || column < 0 || column >= ColumnCount)
+        return;
+    rowAt(row).cells[column].fore = color;
+    announce(row, row, column, column);
+}
+
+void Roster::setBackColor(int row, int column, CellColor color) {
+    if (!isDataRow(row) || column < 0 || column >= ColumnCount)
+        return;
+    Cell& cell = rowAt(row).cells[column];
+    if (column == NameColumn)
+        countMarkChange(cell.back, color);
+    cell.back = color;
+    announce(row, row, column, column);
+}
+
+bool Roster::isHidden(int row, int column) const {
+    if (!isDataRow(row) || column < 0 || column >= ColumnCount)
+        return false;
+    const Cell& cell = rowAt(row).cells[column];
+    return cell.fore == cell.back && cell.fore != CellColor::Default;
+}
+
+void Roster::setCurrentCell(int row, int column) {
+    if (row < 0 || row >= gridRowCount() || column < 0 || column >= ColumnCount)
+        return;
+    if (row == m_currentRow && column == m_currentColumn)
+        return;
+    m_currentRow = row;
+    m_currentColumn = column;
+    Q_EMIT currentCellChanged(row, column);
+}
+
+bool Roster::isMarked(int row) const {
+    return backColor(row, NameColumn) == CellColor::Red;
+}
+
+void Roster::setMarked(int row, bool marked) {
+    if (!isDataRow(row))
+        return;
+    setBackColor(row, NameColumn, marked ? CellColor::Red : CellColor::Default);
+    setForeColor(row, NameColumn, marked ? CellColor::White : CellColor::Blue);
+}
+
+QList<int> Roster::markedRows() const {
+    QList<int> rows;
+    rows.reserve(m_markedCount);
+    for (int row = 1; row < gridRowCount() && rows.size() < m_markedCount; ++row)
+        if (isMarked(row))
+            rows.append(row);
+    return rows;
+}
+
+void Roster::setRedraw(bool on) {
+    if (on) {
+        if (m_redrawOff > 0 && --m_redrawOff == 0 && !m_rows.isEmpty())
+            Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
+    } else {
+        ++m_redrawOff;
+    }
+}
+
+bool Roster::AddParticipant(const QString& exclusions, const QString& name, const QString& email, const QString& notes,
+                            bool updateCommands) {
+    setCurrentCell(qMin(1, gridRowCount() - 1), NameColumn);
+    int target;
+    if (gridRowCount() == 2 && text(1, NameColumn).isEmpty()) {
+        target = 1;
+    } else {
+        if (gridRowCount() > MaxParticipants)
+            return false;
+        setGridRowCount(gridRowCount() + 1);
+        target = gridRowCount() - 1;
+    }
+    Row& row = rowAt(target);
+    row.number = m_nextNumber;
+    ++m_nextNumber;
+    row.cells[ExclusionColumn].text = exclusions;
+    row.cells[ExclusionColumn].fore = CellColor::Red;
+    row.cells[NameColumn].text = name;
+    row.cells[NameColumn].fore = CellColor::Blue;
+    row.cells[EmailColumn].text = email;
+    row.cells[EmailColumn].fore = CellColor::Blue;
+    row.cells[SantaColumn].fore = CellColor::Hidden;
+    row.cells[SantaColumn].back = CellColor::Hidden;
+    row.cells[NotesColumn].text = notes;
+    row.cells[NotesColumn].fore = CellColor::Default;
+    announce(target, target, 0, ColumnCount - 1);
+    setCurrentCell(target, NameColumn);
+    if (updateCommands)
+        Q_EMIT updateButtonEnablesRequested();
+    return true;
+}
+
+void Roster::RemoveParticipant() {
+    const int removed = m_selectedRow;
+    if (!isDataRow(removed))
+        return;
+    // Numbers always equal row numbers, so every participant after the removed one moves up by one and
+    // each exclusion list is rewritten once, token by token, instead of once per renumbered row.
+    const QString key = text(removed, NumberColumn);
+    countMarkChange(rowAt(removed).cells[NameColumn].back, CellColor::Default);
+    beginRemoveRows({}, removed - 1, removed - 1);
+    m_rows.removeAt(removed - 1);
+    endRemoveRows();
+
+    const int lastOldNumber = gridRowCount();
+    for (int row = 1; row < gridRowCount(); ++row) {
+        Row& r = rowAt(row);
+        if (r.number >= 0)
+            r.number = row;
+        QString& list = r.cells[ExclusionColumn].text;
+        if (!list.isEmpty())
+            list = ExclusionList::afterRemoval(list, key, removed, lastOldNumber);
+    }
+    if (gridRowCount() > 1) {
+        announce(1, gridRowCount() - 1, NumberColumn, ExclusionColumn);
+        setCurrentCell(gridRowCount() - 1, ExclusionColumn);
+    } else {
+        setCurrentCell(0, m_currentColumn);
+    }
+    m_nextNumber = gridRowCount();
+}
+
+void Roster::ReOrderParticipants() {
+    // Gives every row the number of its position and follows each change in every exclusion list.
+    // RemoveParticipant renumbers in a single pass of its own; this is the general form.
+    for (int row = 1; row < gridRowCount(); ++row) {
+        const int old = rowAt(row).number;
+        if (old < 0 || old == row)
+            continue;
+        rowAt(row).number = row;
+        const QString from = QString::number(old);
+        const QString to = QString::number(row);
+        for (int other = 1; other < gridRowCount(); ++other) {
+            QString& list = rowAt(other).cells[ExclusionColumn].text;
+            list = ExclusionList::replaceFirst(list, from, to);
+        }
+    }
+    if (gridRowCount() > 1)
+        announce(1, gridRowCount() - 1, NumberColumn, ExclusionColumn);
+}
+
+void Roster::ClearList() {
+    m_nextNumber = 1;
+    setGridRowCount(2);
+    setNumber(1, 1);
+    for (int column = ExclusionColumn; column < ColumnCount; ++column)
+        rowAt(1).cells[column].text.clear();
+    announce(1, 1, 0, ColumnCount - 1);
+    Q_EMIT updateButtonEnablesRequested();
+}
+
+int Roster::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int Roster::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant Roster::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const int row = index.row() + 1;
+    const int column = index.column();
+    switch (role) {
+    case ForeColorRole:
+        return int(foreColor(row, column));
+    case BackColorRole:
+        return int(backColor(row, column));
+    case HiddenRole:
+        return isHidden(row, column);
+    case Qt::TextAlignmentRole:
+        return column == NumberColumn ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+    case Qt::StatusTipRole:
+    case Qt::WhatsThisRole:
+    case Qt::AccessibleTextRole:
+    case Qt::AccessibleDescriptionRole:
+        // A cell whose text and background share a colour is a secret: no role gives its text away.
+        if (isHidden(row, column))
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return text(row, column);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant Roster::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_captions.size())
+        return m_captions[section];
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+        return section == NumberColumn ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags Roster::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (isHidden(index.row() + 1, index.column()))
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void Roster::announce(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+    if (m_redrawOff > 0)
+        return;
+    Q_EMIT dataChanged(index(firstRow - 1, firstColumn), index(lastRow - 1, lastColumn));
+}
+
+void Roster::setNumber(int row, int number) {
+    rowAt(row).number = number;
+}
+
+void Roster::countMarkChange(CellColor before, CellColor after) {
+    if (before == after)
+        return;
+    if (before == CellColor::Red)
+        --m_markedCount;
+    else if (after == CellColor::Red)
+        ++m_markedCount;
+}

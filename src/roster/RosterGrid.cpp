@@ -1,0 +1,53 @@
+#include "RosterGrid.h"
+
+#include "HeaderFormat.h"
+#include "Roster.h"
+#include "RosterDelegate.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+RosterGrid::RosterGrid(Roster& roster, QWidget* parent) : QTableView(parent), m_roster(roster) {
+    setModel(&roster);
+    setItemDelegate(new RosterDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setDragEnabled(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    applyHeaderFormat();
+
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid())
+            m_roster.setCurrentCell(current.row() + 1, current.column());
+    });
+    connect(&m_roster, &Roster::currentCellChanged, this, [this](int row, int column) {
+        const QModelIndex target = m_roster.index(row - 1, column);
+        if (target != currentIndex())
+            selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    });
+}
+
+void RosterGrid::applyHeaderFormat() {
+    const QList<HeaderFormat::Column> columns = HeaderFormat::parse(HeaderFormat::rosterFormat());
+    const QFontMetrics metrics(font());
+    for (int column = 0; column < columns.size(); ++column)
+        setColumnWidth(column, metrics.horizontalAdvance(columns[column].segment));
+}
+
+void RosterGrid::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    if (pressed.isValid())
+        m_roster.setCurrentCell(pressed.row() + 1, pressed.column());
+    Q_EMIT mouseDown();
+}
+
+void RosterGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    Q_EMIT cellDoubleClicked();
+}

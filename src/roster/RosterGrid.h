@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTableView>
+
+class Roster;
+
+// The participant grid: a table view over the roster that keeps the roster's current cell in step with
+// its own and reports presses and double clicks after the current cell has moved to the pressed cell.
+class RosterGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit RosterGrid(Roster& roster, QWidget* parent = nullptr);
+
+    // Sizes the columns from the header format in the grid's font.
+    void applyHeaderFormat();
+
+Q_SIGNALS:
+    void mouseDown();
+    void cellDoubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    Roster& m_roster;
+};

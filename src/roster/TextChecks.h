@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class UserPrompt;
+
+// The checks every participant entry passes before it reaches the roster.
+class TextChecks {
+public:
+    // A name is at least one character long and holds no double quote; otherwise the user is told why.
+    static bool ValidateUserName(const QString& name, UserPrompt& prompt);
+    // An address has six or more characters, two or more before its first "@" and a "." after it, and no
+    // double quote (a list file could not store it); otherwise the user is told.
+    static bool ValidateEmailAddress(const QString& address, UserPrompt& prompt);
+    // The text with every occurrence of `part` removed, including occurrences that a cut brings together.
+    static QString RemoveSubstring(const QString& text, const QString& part);
+};

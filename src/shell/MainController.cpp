@@ -1,0 +1,115 @@
+#include "MainController.h"
+
+#include "AppInfo.h"
+#include "MenuLayout.h"
+#include "storage/SettingsStore.h"
+
+MainController::MainController(UserPrompt& prompt, QObject* parent)
+    : QObject(parent), m_prompt(prompt), m_selection(m_roster, m_commands) {
+    connect(&m_roster, &Roster::updateButtonEnablesRequested, this, [this] { UpdateButtonEnables(false); });
+    setMenuHandler(QStringLiteral("mnuNew"), [this] { mnuNew_Click(); });
+    setMenuHandler(QStringLiteral("mnuExit"), [this] { mnuExit_Click(); });
+    setMenuHandler(QStringLiteral("mnuClearSelected"), [this] { m_selection.ResetSelection(false); });
+    setMenuHandler(QStringLiteral("mnuClearExclusions"), [this] { m_selection.ResetSelection(true); });
+}
+
+void MainController::setStatusText(const QString& text) {
+    if (text == m_statusText)
+        return;
+    m_statusText = text;
+    Q_EMIT statusTextChanged(text);
+}
+
+void MainController::Form_Load() {
+    m_mapiLoggedOn = false;
+    m_reSendMode = false;
+    m_settings = SettingsStore::load();
+    m_roster.setGridRowCount(2);
+    m_roster.setCurrentCell(1, 1);
+    UpdateButtonEnables(false);
+    m_selection.ResetSelection(true);
+    setStatusText(tr("Ready"));
+    m_caption = AppInfo::productTitle();
+    Q_EMIT captionChanged(m_caption);
+}
+
+void MainController::Form_Unload() {
+    setStatusText(tr("Exiting..."));
+}
+
+void MainController::UpdateButtonEnables(bool bDisableAll) {
+    for (const QString& name : MenuLayout::switchableMenus())
+        m_commands.setCommandEnabled(name, false);
+
+    if (m_reSendMode) {
+        m_commands.setButtonEnabled(QStringLiteral("CALCVIEW"), true);
+        m_commands.setButtonTooltip(QStringLiteral("CALCVIEW"), tr("Cancel Re-Send"));
+        m_commands.setButtonImage(QStringLiteral("CALCVIEW"), 13);
+        m_commands.setButtonEnabled(QStringLiteral("CALCSEND"), true);
+        m_commands.setButtonTooltip(QStringLiteral("CALCSEND"), tr("Re-Send..."));
+        m_commands.setButtonImage(QStringLiteral("CALCSEND"), 14);
+        m_commands.setMenuEnabled(QStringLiteral("mnuReSendList"), true);
+        m_commands.setMenuCaption(QStringLiteral("mnuReSendList"), tr("Cancel Re-Send"));
+        m_commands.setGridToolTip(tr("Single click Participant Name to select for Re-Send"));
+        return;
+    }
+    m_commands.setButtonTooltip(QStringLiteral("CALCVIEW"), tr("Calculate && View"));
+    m_commands.setButtonImage(QStringLiteral("CALCVIEW"), 11);
+    m_commands.setButtonTooltip(QStringLiteral("CALCSEND"), tr("Calculate && Send"));
+    m_commands.setButtonImage(QStringLiteral("CALCSEND"), 12);
+    m_commands.setMenuEnabled(QStringLiteral("mnuReSendList"), true);
+    m_commands.setMenuCaption(QStringLiteral("mnuReSendList"), tr("Re-Send Previous Drawing..."));
+    m_commands.setGridToolTip(QString());
+    if (bDisableAll)
+        return;
+
+    m_commands.setCommandEnabled(QStringLiteral("mnuManualAddition"), true);
+    m_commands.setCommandEnabled(QStringLiteral("mnuAddressBook"), true);
+    const int row = m_roster.currentRow();
+    m_roster.setCurrentCell(row, Roster::NameColumn);
+    const bool named = row >= 1 && !m_roster.text(row, Roster::NameColumn).isEmpty();
+    if (m_roster.gridRowCount() >= 2 && named) {
+        m_commands.setCommandEnabled(QStringLiteral("mnuSave"), true);
+        m_commands.setCommandEnabled(QStringLiteral("mnuClearExclusions"), true);
+    }
+    if (m_roster.gridRowCount() >= 3 && named) {
+        m_commands.setCommandEnabled(QStringLiteral("mnuCalculateView"), true);
+        m_commands.setCommandEnabled(QStringLiteral("mnuCalculateSend"), true);
+        m_commands.setCommandEnabled(QStringLiteral("mnuSendMessage"), true);
+    }
+}
+
+void MainController::Toolbar_ButtonClick(const QString& key) {
+    if (!m_commands.buttonEnabled(key))
+        return;
+    if (key == QLatin1String("CALCVIEW") && m_reSendMode) {
+        menuClick(QStringLiteral("mnuReSendList"));
+        return;
+    }
+    const QString menu = MenuLayout::menuForKey(key);
+    if (!menu.isEmpty())
+        menuClick(menu);
+}
+
+void MainController::menuClick(const QString& name) {
+    const auto handler = m_handlers.constFind(name);
+    if (handler != m_handlers.constEnd() && *handler)
+        (*handler)();
+}
+
+void MainController::setMenuHandler(const QString& name, std::function<void()> handler) {
+    m_handlers.insert(name, std::move(handler));
+}
+
+void MainController::mnuNew_Click() {
+    m_roster.ClearList();
+    if (m_reSendMode) {
+        m_reSendMode = false;
+        m_selection.ResetSelection(false);
+        UpdateButtonEnables(false);
+    }
+}
+
+void MainController::mnuExit_Click() {
+    Q_EMIT closeRequested();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CommandState.h"
+#include "drawing/SelectionMarks.h"
+#include "roster/Roster.h"
+#include "storage/AppSettings.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class UserPrompt;
+
+// The main window's state and command logic: the roster, the settings, the run state and every command.
+// The window shows this object and forwards the user's actions to it.
+class MainController : public QObject {
+    Q_OBJECT
+public:
+    explicit MainController(UserPrompt& prompt, QObject* parent = nullptr);
+
+    Roster& roster() { return m_roster; }
+    CommandState& commands() { return m_commands; }
+    SelectionMarks& selection() { return m_selection; }
+    AppSettings& settings() { return m_settings; }
+    UserPrompt& prompt() { return m_prompt; }
+
+    bool reSendMode() const { return m_reSendMode; }
+    void setReSendMode(bool on) { m_reSendMode = on; }
+    bool mapiLoggedOn() const { return m_mapiLoggedOn; }
+    QString statusText() const { return m_statusText; }
+    void setStatusText(const QString& text);
+    QString caption() const { return m_caption; }
+
+    // Start-up and shutdown of the main window.
+    void Form_Load();
+    void Form_Unload();
+
+    void UpdateButtonEnables(bool bDisableAll);
+    void Toolbar_ButtonClick(const QString& key);
+    // Runs the command of a menu item by its object name; items without a command do nothing.
+    void menuClick(const QString& name);
+    // Lets the window supply the commands that open its dialogs.
+    void setMenuHandler(const QString& name, std::function<void()> handler);
+
+    void mnuNew_Click();
+    void mnuExit_Click();
+
+Q_SIGNALS:
+    void statusTextChanged(const QString& text);
+    void captionChanged(const QString& caption);
+    void closeRequested();
+
+private:
+    UserPrompt& m_prompt;
+    Roster m_roster;
+    CommandState m_commands;
+    SelectionMarks m_selection;
+    AppSettings m_settings;
+    bool m_reSendMode = false;
+    bool m_mapiLoggedOn = false;
+    QString m_statusText;
+    QString m_caption;
+    QHash<QString, std::function<void()>> m_handlers;
+};

@@ -1,0 +1,179 @@
+#include "frmMain.h"
+
+#include "MainController.h"
+#include "MenuLayout.h"
+#include "MessageBoxPrompt.h"
+#include "roster/RosterGrid.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+frmMain::frmMain(UserPrompt* prompt, QWidget* parent)
+    : QMainWindow(parent), m_ownPrompt(prompt ? nullptr : std::make_unique<MessageBoxPrompt>(this)),
+      m_prompt(prompt ? *prompt : *m_ownPrompt) {
+    setObjectName(QStringLiteral("frmMain"));
+    m_controller = new MainController(m_prompt, this);
+    resize(960, 600);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("gridArea"));
+    setCentralWidget(central);
+    m_grid = new RosterGrid(m_controller->roster(), central);
+    m_grid->setObjectName(QStringLiteral("MSFlexGrid"));
+    m_grid->setProperty("Tag", QStringLiteral("0011"));
+
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+
+    connect(&m_controller->commands(), &CommandState::menuChanged, this, &frmMain::showMenuState);
+    connect(&m_controller->commands(), &CommandState::buttonChanged, this, &frmMain::showButtonState);
+    connect(&m_controller->commands(), &CommandState::gridToolTipChanged, m_grid, &QWidget::setToolTip);
+    connect(m_controller, &MainController::statusTextChanged, m_statusPanel, &QLabel::setText);
+    connect(m_controller, &MainController::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_controller, &MainController::closeRequested, this, &QWidget::close);
+
+    // The grid fills the window's working area at its design size and then follows the window's size.
+    ensurePolished();
+    const int top = menuBar()->sizeHint().height() + m_toolbar->sizeHint().height();
+    m_grid->setGeometry(0, 0, width(), height() - top - statusBar()->sizeHint().height());
+
+    m_resizer = std::make_unique<ControlResizer>(m_prompt);
+    m_resizer->InitResizer(this);
+    m_controller->Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+QIcon frmMain::image(int number) {
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(number, 2, 10, QLatin1Char('0')));
+}
+
+QString frmMain::statusPanelText(int panel) const {
+    switch (panel) {
+    case 1:
+        return m_statusPanel->text();
+    case 2:
+        return m_datePanel->text();
+    case 3:
+        return m_timePanel->text();
+    default:
+        return {};
+    }
+}
+
+void frmMain::buildMenus() {
+    QHash<QString, QMenu*> menus;
+    for (const MenuLayout::MenuEntry& entry : MenuLayout::menus()) {
+        QMenu* parentMenu = menus.value(entry.parent);
+        const bool hasChildren = std::any_of(MenuLayout::menus().begin(), MenuLayout::menus().end(),
+                                             [&](const MenuLayout::MenuEntry& e) { return e.parent == entry.name; });
+        QAction* action = nullptr;
+        if (hasChildren) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(entry.caption) : menuBar()->addMenu(entry.caption);
+            menu->setObjectName(entry.name);
+            menus.insert(entry.name, menu);
+            action = menu->menuAction();
+        } else if (entry.caption == QLatin1String("-")) {
+            action = parentMenu->addSeparator();
+        } else {
+            action = parentMenu->addAction(entry.caption);
+            const QString name = entry.name;
+            connect(action, &QAction::triggered, this, [this, name] { m_controller->menuClick(name); });
+        }
+        action->setObjectName(entry.name);
+        m_menuActions.insert(entry.name, action);
+    }
+}
+
+void frmMain::buildToolbar() {
+    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("Toolbar"));
+    m_toolbar->setProperty("Tag", QStringLiteral("0000"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(24, 24));
+    for (const MenuLayout::ButtonEntry& entry : MenuLayout::buttons()) {
+        if (entry.key.isEmpty()) {
+            m_toolbar->addSeparator();
+            continue;
+        }
+        QAction* action = m_toolbar->addAction(image(entry.image), entry.tooltip);
+        action->setObjectName(QStringLiteral("Toolbar_") + entry.key);
+        action->setData(entry.key);
+        action->setToolTip(entry.tooltip);
+        const QString key = entry.key;
+        connect(action, &QAction::triggered, this, [this, key] { m_controller->Toolbar_ButtonClick(key); });
+        m_buttonActions.insert(entry.key, action);
+    }
+}
+
+void frmMain::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    bar->setProperty("Tag", QStringLiteral("0000"));
+    bar->setSizeGripEnabled(true);
+    m_statusPanel = new QLabel(bar);
+    m_datePanel = new QLabel(bar);
+    m_timePanel = new QLabel(bar);
+    m_statusPanel->setObjectName(QStringLiteral("sbPanel1"));
+    m_datePanel->setObjectName(QStringLiteral("sbPanel2"));
+    m_timePanel->setObjectName(QStringLiteral("sbPanel3"));
+    bar->addWidget(m_statusPanel, 1);
+    bar->addPermanentWidget(m_datePanel);
+    bar->addPermanentWidget(m_timePanel);
+    m_clock = new QTimer(this);
+    connect(m_clock, &QTimer::timeout, this, &frmMain::updateClock);
+    m_clock->start(1000);
+    updateClock();
+}
+
+void frmMain::updateClock() {
+    const QDateTime now = QDateTime::currentDateTime();
+    m_datePanel->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+    m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+}
+
+void frmMain::showMenuState(const QString& name) {
+    QAction* action = m_menuActions.value(name);
+    if (!action)
+        return;
+    action->setEnabled(m_controller->commands().menuEnabled(name));
+    action->setText(m_controller->commands().menuCaption(name));
+}
+
+void frmMain::showButtonState(const QString& key) {
+    QAction* action = m_buttonActions.value(key);
+    if (!action)
+        return;
+    const CommandState& commands = m_controller->commands();
+    action->setEnabled(commands.buttonEnabled(key));
+    action->setToolTip(commands.buttonTooltip(key));
+    action->setText(commands.buttonTooltip(key));
+    action->setIcon(image(commands.buttonImage(key)));
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    m_controller->Form_Unload();
+    event->accept();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!m_resizer) {
+        m_resizer = std::make_unique<ControlResizer>(m_prompt);
+        return;
+    }
+    m_resizer->FormResized(this);
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_resizer)
+        m_resizer->FormResized(this);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "layout/ControlResizer.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+class MainController;
+class RosterGrid;
+class UserPrompt;
+
+// The program's only top-level window: menus, toolbar, participant grid and status bar over the
+// MainController, which holds the state and the rules.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // Without a prompt the window answers with its own message boxes.
+    explicit frmMain(UserPrompt* prompt = nullptr, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    MainController& controller() { return *m_controller; }
+    RosterGrid* grid() const { return m_grid; }
+    QAction* menuAction(const QString& name) const { return m_menuActions.value(name); }
+    QAction* buttonAction(const QString& key) const { return m_buttonActions.value(key); }
+    QString statusPanelText(int panel) const;
+
+    static QIcon image(int number);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void showMenuState(const QString& name);
+    void showButtonState(const QString& key);
+    void updateClock();
+
+    std::unique_ptr<UserPrompt> m_ownPrompt;
+    UserPrompt& m_prompt;
+    MainController* m_controller = nullptr;
+    RosterGrid* m_grid = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QLabel* m_statusPanel = nullptr;
+    QLabel* m_datePanel = nullptr;
+    QLabel* m_timePanel = nullptr;
+    QTimer* m_clock = nullptr;
+    std::unique_ptr<ControlResizer> m_resizer;
+    QHash<QString, QAction*> m_menuActions;
+    QHash<QString, QAction*> m_buttonActions;
+};

@@ -1,0 +1,41 @@
+#include "PasswordVault.h"
+
+#include "SettingsStore.h"
+#include "shell/AppInfo.h"
+
+#include <qt6keychain/keychain.h>
+
+PasswordVault::PasswordVault(QObject* parent) : QObject(parent) {}
+
+QString PasswordVault::serviceName() {
+    return AppInfo::organisation() + QLatin1Char('/') + AppInfo::productTitle();
+}
+
+void PasswordVault::read() {
+    auto* job = new QKeychain::ReadPasswordJob(serviceName(), this);
+    job->setKey(QLatin1String(SettingsStore::PasswordValue));
+    job->setInsecureFallback(false);
+    connect(job, &QKeychain::Job::finished, this, [this, job] {
+        if (job->error() == QKeychain::NoError)
+            Q_EMIT readFinished(job->textData(), QString());
+        else if (job->error() == QKeychain::EntryNotFound)
+            Q_EMIT readFinished(QString(), QString());
+        else
+            Q_EMIT readFinished(QString(), job->errorString());
+    });
+    job->start();
+}
+
+void PasswordVault::write(const QString& base64Password) {
+    auto* job = new QKeychain::WritePasswordJob(serviceName(), this);
+    job->setKey(QLatin1String(SettingsStore::PasswordValue));
+    job->setInsecureFallback(false);
+    job->setTextData(base64Password);
+    connect(job, &QKeychain::Job::finished, this, [this, job] {
+        const bool ok = job->error() == QKeychain::NoError;
+        if (ok)
+            SettingsStore::forgetPlainPassword();
+        Q_EMIT writeFinished(ok, ok ? QString() : job->errorString());
+    });
+    job->start();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Keeps the SMTP password (its Base64 text) in the system keyring. Every call answers asynchronously,
+// so a keyring that asks to be unlocked never freezes the window.
+class PasswordVault : public QObject {
+    Q_OBJECT
+public:
+    explicit PasswordVault(QObject* parent = nullptr);
+
+    void read();
+    void write(const QString& base64Password);
+
+Q_SIGNALS:
+    // An absent entry reads as an empty password without error; `error` is set only when the keyring
+    // could not be reached or refused the request, and then the password reads as empty.
+    void readFinished(const QString& base64Password, const QString& error);
+    void writeFinished(bool ok, const QString& error);
+
+private:
+    static QString serviceName();
+};

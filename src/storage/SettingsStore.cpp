@@ -1,0 +1,66 @@
+#include "SettingsStore.h"
+
+#include "shell/AppInfo.h"
+
+#include <QSettings>
+
+namespace {
+QSettings openStore() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, AppInfo::organisation(), AppInfo::productTitle());
+}
+
+bool readFlag(const QString& name) {
+    const QVariant value = SettingsStore::FetchSettingValue(name);
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok && number == 1;
+}
+
+QString readText(const QString& name) {
+    const QVariant value = SettingsStore::FetchSettingValue(name);
+    return value.isValid() ? value.toString() : QString();
+}
+} // namespace
+
+AppSettings SettingsStore::load() {
+    AppSettings settings;
+    settings.UseSMTP = readFlag(QStringLiteral("UseSMTP"));
+    settings.ServerRequiresAuthentication = readFlag(QStringLiteral("ServerRequiresAuthentication"));
+    settings.SMTPUserName = readText(QStringLiteral("SMTPUserName"));
+    settings.SMTPAccountName = readText(QStringLiteral("SMTPAccountName"));
+    const QVariant plainPassword = FetchSettingValue(QLatin1String(PasswordValue));
+    if (plainPassword.isValid()) {
+        settings.SMTPAccountPassword = plainPassword.toString();
+        settings.passwordKnown = true;
+    }
+    settings.SMTPServer = readText(QStringLiteral("SMTPServer"));
+    return settings;
+}
+
+QVariant SettingsStore::FetchSettingValue(const QString& name) {
+    QSettings store = openStore();
+    if (store.status() != QSettings::NoError || !store.contains(name))
+        return {};
+    const QVariant value = store.value(name);
+    switch (value.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        return value;
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(value.toByteArray());
+    default:
+        return {};
+    }
+}
+
+void SettingsStore::StoreSettingValue(const QString& name, const QVariant& value) {
+    QSettings store = openStore();
+    store.setValue(name, value);
+}
+
+void SettingsStore::forgetPlainPassword() {
+    QSettings store = openStore();
+    store.remove(QLatin1String(PasswordValue));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "AppSettings.h"
+
+#include <QString>
+#include <QVariant>
+
+// The settings live in QSettings under organisation "Brindlework", application "Kringlet", with one value
+// per setting. Absent values and unreadable stores read as nothing; writes that fail are ignored.
+// The password is not kept here but in the keyring (PasswordVault); an older plain "SMTPAccountPassword"
+// text found here is still honoured until the next save replaces it.
+class SettingsStore {
+public:
+    static constexpr const char* PasswordValue = "SMTPAccountPassword";
+
+    // Reads every setting; missing or malformed values leave the defaults.
+    static AppSettings load();
+
+    // One value by name: a string, an integer, or an invalid variant for "nothing".
+    static QVariant FetchSettingValue(const QString& name);
+    static void StoreSettingValue(const QString& name, const QVariant& value);
+    // Removes the plain password text once the keyring holds the password.
+    static void forgetPlainPassword();
+};

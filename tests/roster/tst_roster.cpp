@@ -1,0 +1,272 @@
+#include "LiteralRoster.h"
+#include "roster/HeaderFormat.h"
+#include "roster/Roster.h"
+#include "roster/TextChecks.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestMain.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+
+class TestRoster : public QObject {
+    Q_OBJECT
+
+    static void addNamed(Roster& roster, int count, const QString& exclusions = {}) {
+        for (int i = 0; i < count; ++i)
+            roster.AddParticipant(exclusions, QStringLiteral("P%1").arg(roster.nextParticipantNumber()),
+                                  QStringLiteral("p@x.org"), {}, false);
+    }
+
+private Q_SLOTS:
+    void additionFillsPlaceholderThenAppends() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        QCOMPARE(roster.participantCount(), 0);
+        QCOMPARE(roster.text(1, Roster::NumberColumn), QString());
+        QSignalSpy updates(&roster, &Roster::updateButtonEnablesRequested);
+
+        QVERIFY(roster.AddParticipant(QStringLiteral("2"), QStringLiteral("Ann"), QStringLiteral("ann@x.org"),
+                                      QStringLiteral("books"), true));
+        QCOMPARE(roster.gridRowCount(), 2);
+        QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
+        QCOMPARE(roster.text(1, Roster::ExclusionColumn), QStringLiteral("2"));
+        QCOMPARE(roster.text(1, Roster::NotesColumn), QStringLiteral("books"));
+        QCOMPARE(roster.foreColor(1, Roster::ExclusionColumn), CellColor::Red);
+        QCOMPARE(roster.foreColor(1, Roster::NameColumn), CellColor::Blue);
+        QCOMPARE(roster.foreColor(1, Roster::EmailColumn), CellColor::Blue);
+        QCOMPARE(roster.foreColor(1, Roster::NotesColumn), CellColor::Default);
+        QVERIFY(roster.isHidden(1, Roster::SantaColumn));
+        QCOMPARE(updates.count(), 1);
+
+        QVERIFY(roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), {}, false));
+        QCOMPARE(roster.gridRowCount(), 3);
+        QCOMPARE(roster.text(2, Roster::NumberColumn), QStringLiteral("2"));
+        QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("Ann"));
+        QCOMPARE(roster.nextParticipantNumber(), 3);
+        QCOMPARE(updates.count(), 1);
+    }
+
+    void clearListRestartsNumbering() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        addNamed(roster, 3, QStringLiteral("1"));
+        QSignalSpy updates(&roster, &Roster::updateButtonEnablesRequested);
+        roster.ClearList();
+        QCOMPARE(updates.count(), 1);
+        QCOMPARE(roster.gridRowCount(), 2);
+        QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
+        for (int column = Roster::ExclusionColumn; column < Roster::ColumnCount; ++column)
+            QCOMPARE(roster.text(1, column), QString());
+        QCOMPARE(roster.participantCount(), 0);
+        roster.AddParticipant({}, QStringLiteral("Bo"), QStringLiteral("bo@x.org"), {}, false);
+        QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
+        QCOMPARE(roster.nextParticipantNumber(), 2);
+    }
+
+    void removalRenumbersAndKeepsListsConsistent() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant(QStringLiteral("2,4"), QStringLiteral("A"), QStringLiteral("a@x.org"), {}, false);
+        roster.AddParticipant(QStringLiteral("1"), QStringLiteral("B"), QStringLiteral("b@x.org"), {}, false);
+        roster.AddParticipant(QStringLiteral("2"), QStringLiteral("C"), QStringLiteral("c@x.org"), {}, false);
+        roster.AddParticipant(QStringLiteral("1,3"), QStringLiteral("D"), QStringLiteral("d@x.org"), {}, false);
+        roster.setSelectedRow(2);
+        roster.RemoveParticipant();
+
+        QCOMPARE(roster.gridRowCount(), 4);
+        const QStringList names{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")};
+        const QStringList lists{QStringLiteral("3"), QString(), QStringLiteral("1,2")};
+        for (int row = 1; row <= 3; ++row) {
+            QCOMPARE(roster.text(row, Roster::NumberColumn), QString::number(row));
+            QCOMPARE(roster.text(row, Roster::NameColumn), names[row - 1]);
+            QCOMPARE(roster.text(row, Roster::ExclusionColumn), lists[row - 1]);
+        }
+        QCOMPARE(roster.nextParticipantNumber(), 4);
+
+        // A stale selection names no row: nothing happens.
+        roster.setSelectedRow(7);
+        roster.RemoveParticipant();
+        QCOMPARE(roster.gridRowCount(), 4);
+    }
+
+    // The single-pass removal against the cell-by-cell rules, on random rosters whose lists hold every
+    // kind of token a file can bring: numbers of rows that no longer exist, repeats, leading zeros, words.
+    void removalAgreesWithCellByCellRules() {
+        QRandomGenerator random(20261216);
+        const QStringList oddTokens{QStringLiteral("abc"), QStringLiteral("05"), QString(), QStringLiteral(" 3"),
+                                    QStringLiteral("0"), QStringLiteral("99"), QStringLiteral("-2")};
+        for (int round = 0; round < 400; ++round) {
+            const int n = 3 + int(random.bounded(25));
+            Roster roster;
+            roster.setGridRowCount(2);
+            LiteralRoster literal;
+            for (int row = 1; row <= n; ++row) {
+                QStringList tokens;
+                const int count = int(random.bounded(6));
+                for (int t = 0; t < count; ++t) {
+                    if (random.bounded(6) == 0)
+                        tokens.append(oddTokens[int(random.bounded(oddTokens.size()))]);
+                    else
+                        tokens.append(QString::number(1 + random.bounded(n + 3)));
+                }
+                const QString list = tokens.join(QLatin1Char(','));
+                roster.AddParticipant(list, QStringLiteral("N%1").arg(row), QStringLiteral("n@x.org"), {}, false);
+                literal.number.append(QString::number(row));
+                literal.exclusions.append(list);
+            }
+            for (int removal = 0; removal < 3 && roster.gridRowCount() > 2; ++removal) {
+                const int selected = 1 + int(random.bounded(roster.gridRowCount() - 1));
+                roster.setSelectedRow(selected);
+                roster.RemoveParticipant();
+                literal.removeParticipant(selected);
+                QCOMPARE(roster.gridRowCount(), literal.rowCount());
+                for (int row = 1; row < roster.gridRowCount(); ++row) {
+                    QCOMPARE(roster.text(row, Roster::NumberColumn), literal.number[row - 1]);
+                    QCOMPARE(roster.text(row, Roster::ExclusionColumn), literal.exclusions[row - 1]);
+                }
+            }
+        }
+    }
+
+    void reOrderFollowsNumbersIntoLists() {
+        // Rows 1 and 2 carry numbers 3 and 1 (as a list file from elsewhere might); renumbering moves
+        // the lists with them, one rewrite per changed row in row order.
+        Roster roster;
+        roster.setGridRowCount(2);
+        addNamed(roster, 3);
+        roster.setText(1, Roster::NumberColumn, QStringLiteral("3"));
+        roster.setText(3, Roster::NumberColumn, QStringLiteral("5"));
+        roster.setText(2, Roster::ExclusionColumn, QStringLiteral("3,5,3"));
+        roster.ReOrderParticipants();
+        QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
+        QCOMPARE(roster.text(3, Roster::NumberColumn), QStringLiteral("3"));
+        QCOMPARE(roster.text(2, Roster::ExclusionColumn), QStringLiteral("1,3,3"));
+    }
+
+    void fullRosterRefusesAnAddition() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        addNamed(roster, Roster::MaxParticipants);
+        QCOMPARE(roster.participantCount(), Roster::MaxParticipants);
+        QVERIFY(!roster.AddParticipant({}, QStringLiteral("One more"), QStringLiteral("m@x.org"), {}, true));
+        QCOMPARE(roster.participantCount(), Roster::MaxParticipants);
+        QCOMPARE(roster.nextParticipantNumber(), Roster::MaxParticipants + 1);
+    }
+
+    void hiddenResultCannotBeReadThroughTheModel() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        addNamed(roster, 2);
+        roster.setText(1, Roster::SantaColumn, QStringLiteral("2"));
+        const QModelIndex secret = roster.index(0, Roster::SantaColumn);
+        for (int role = 0; role < Qt::UserRole; ++role)
+            QVERIFY2(roster.data(secret, role).toString() != QStringLiteral("2"), qPrintable(QString::number(role)));
+        QVERIFY(!(roster.flags(secret) & Qt::ItemIsSelectable));
+        QCOMPARE(roster.text(1, Roster::SantaColumn), QStringLiteral("2"));
+
+        // Revealed in black on the default background, the name reads normally.
+        roster.setBackColor(1, Roster::SantaColumn, CellColor::Default);
+        roster.setForeColor(1, Roster::SantaColumn, CellColor::Black);
+        QCOMPARE(roster.data(secret, Qt::DisplayRole).toString(), QStringLiteral("2"));
+    }
+
+    void marksAreCountedAsTheyChange() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        addNamed(roster, 5);
+        roster.setMarked(2, true);
+        roster.setMarked(4, true);
+        roster.setMarked(4, true);
+        QCOMPARE(roster.markedCount(), 2);
+        QCOMPARE(roster.backColor(2, Roster::NameColumn), CellColor::Red);
+        QCOMPARE(roster.foreColor(2, Roster::NameColumn), CellColor::White);
+        QCOMPARE(roster.markedRows(), (QList<int>{2, 4}));
+        roster.setSelectedRow(2);
+        roster.RemoveParticipant();
+        QCOMPARE(roster.markedCount(), 1);
+        QCOMPARE(roster.markedRows(), (QList<int>{3}));
+        roster.setMarked(3, false);
+        QCOMPARE(roster.foreColor(3, Roster::NameColumn), CellColor::Blue);
+        QCOMPARE(roster.markedCount(), 0);
+    }
+
+    void validateUserName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("quote") << QStringLiteral("Ann \"Nan\"") << false;
+        QTest::newRow("space") << QStringLiteral(" ") << true;
+        QTest::newRow("plain") << QStringLiteral("Zoë Müller") << true;
+    }
+    void validateUserName() {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        RecordingPrompt prompt;
+        QCOMPARE(TextChecks::ValidateUserName(name, prompt), valid);
+        QCOMPARE(prompt.messages.size(), valid ? 0 : 1);
+        if (!valid) {
+            QCOMPARE(prompt.lastText(), QStringLiteral("Invalid User Name Entry:\nUser Name can not contain any of "
+                                                       "these characters [\"]"));
+            QCOMPARE(prompt.messages.back().title, QStringLiteral("KRNG"));
+            QCOMPARE(prompt.messages.back().icon, PromptIcon::Critical);
+        }
+    }
+
+    void validateEmailAddress_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("six characters") << QStringLiteral("ab@c.d") << true;
+        QTest::newRow("ends with the dot") << QStringLiteral("ab@cd.") << true;
+        QTest::newRow("spaces and two @ pass") << QStringLiteral("a b@c@d.e") << true;
+        QTest::newRow("one before @") << QStringLiteral("a@bc.de") << false;
+        QTest::newRow("dot only before @") << QStringLiteral("a.b@cdef") << false;
+        QTest::newRow("no @") << QStringLiteral("abcdef.g") << false;
+        QTest::newRow("five characters") << QStringLiteral("ab@.c") << false;
+        QTest::newRow("double quote") << QStringLiteral("\"ab\"@c.de") << false;
+    }
+    void validateEmailAddress() {
+        QFETCH(QString, address);
+        QFETCH(bool, valid);
+        RecordingPrompt prompt;
+        QCOMPARE(TextChecks::ValidateEmailAddress(address, prompt), valid);
+        QCOMPARE(prompt.messages.size(), valid ? 0 : 1);
+        if (!valid) {
+            QCOMPARE(prompt.lastText(), QStringLiteral("Invalid Email Address Entry"));
+            QCOMPARE(prompt.messages.back().icon, PromptIcon::Critical);
+        }
+    }
+
+    void removeSubstring_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QStringLiteral("plain") << QStringLiteral("plain");
+        QTest::newRow("adjacent") << QStringLiteral("a\"\"b") << QStringLiteral("ab");
+        QTest::newRow("scattered") << QStringLiteral("\"x\"y\"") << QStringLiteral("xy");
+    }
+    void removeSubstring() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(TextChecks::RemoveSubstring(text, QStringLiteral("\"")), expected);
+        // Occurrences brought together by a cut are removed too.
+        QCOMPARE(TextChecks::RemoveSubstring(QStringLiteral("aabb"), QStringLiteral("ab")), QString());
+    }
+
+    void headerFormatGivesSixPaddedColumns() {
+        const QList<HeaderFormat::Column> columns = HeaderFormat::parse(HeaderFormat::rosterFormat());
+        QCOMPARE(columns.size(), 6);
+        const QStringList captions{QStringLiteral("#"), QStringLiteral("Exclusion #"),
+                                   QStringLiteral("Participant Name"), QStringLiteral("Email Address"),
+                                   QStringLiteral("Secret Santa For"), QStringLiteral("Notes")};
+        const QList<int> padding{7, 1, 16, 21, 19, 82};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(columns[i].caption, captions[i]);
+            QCOMPARE(columns[i].segment.size(), captions[i].size() + padding[i]);
+            QCOMPARE(columns[i].leftAligned, i > 0);
+        }
+        QCOMPARE(columns[0].segment, QStringLiteral("   #    "));
+    }
+};
+
+KRNG_TEST_MAIN(TestRoster, QCoreApplication)
+#include "tst_roster.moc"

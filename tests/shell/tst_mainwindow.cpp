@@ -1,0 +1,216 @@
+#include "roster/HeaderFormat.h"
+#include "roster/RosterGrid.h"
+#include "shell/MainController.h"
+#include "shell/MenuLayout.h"
+#include "shell/frmMain.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    static QStringList enabledSwitchables(frmMain& window) {
+        QStringList enabled;
+        for (const QString& name : MenuLayout::switchableMenus())
+            if (window.menuAction(name)->isEnabled())
+                enabled.append(name);
+        for (const MenuLayout::ButtonEntry& button : MenuLayout::buttons())
+            if (!button.key.isEmpty() && window.buttonAction(button.key)->isEnabled() &&
+                MenuLayout::switchableMenus().contains(button.menu))
+                enabled.append(button.key);
+        enabled.sort();
+        return enabled;
+    }
+
+    static void addParticipants(frmMain& window, int count) {
+        for (int i = 0; i < count; ++i)
+            window.controller().roster().AddParticipant({}, QStringLiteral("P%1").arg(i + 1),
+                                                        QStringLiteral("p%1@x.org").arg(i + 1), {}, true);
+    }
+
+private Q_SLOTS:
+    void startsReadyWithAnEmptyRosterAndNoDialog() {
+        RecordingPrompt prompt;
+        frmMain window(&prompt);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Kringlet"));
+        QCOMPARE(window.statusPanelText(1), QStringLiteral("Ready"));
+        QVERIFY(!window.statusPanelText(2).isEmpty());
+        QVERIFY(!window.statusPanelText(3).isEmpty());
+        const Roster& roster = window.controller().roster();
+        QCOMPARE(roster.gridRowCount(), 2);
+        for (int column = 0; column < Roster::ColumnCount; ++column)
+            QCOMPARE(roster.text(1, column), QString());
+        QVERIFY(prompt.messages.isEmpty());
+        QVERIFY(QApplication::topLevelWidgets().size() >= 1);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY(widget == &window || !widget->isVisible() || qobject_cast<QMenu*>(widget));
+
+        QCOMPARE(enabledSwitchables(window), (QStringList{"ADD", "PAB", "mnuAddressBook", "mnuManualAddition"}));
+        for (const char* name : {"mnuNew", "mnuOpen", "mnuExit", "mnuViewDrawingLog", "mnuSetup", "mnuReSendList",
+                                    "mnuAbout", "mnuCheckNewVersion"})
+            QVERIFY2(window.menuAction(name)->isEnabled(), qPrintable(name));
+        QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("Re-Send Previous Drawing..."));
+        QVERIFY(window.buttonAction("NEW")->isEnabled());
+        QVERIFY(window.buttonAction("OPEN")->isEnabled());
+    }
+
+    void menusAndToolbarAreComplete() {
+        RecordingPrompt prompt;
+        frmMain window(&prompt);
+        const QList<QMenu*> topMenus = window.menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+        QStringList topNames;
+        for (QAction* action : window.menuBar()->actions())
+            topNames.append(action->objectName());
+        QCOMPARE(topNames, (QStringList{"mnuFile", "mnuEdit", "mnuTools", "mnuHelp"}));
+        for (const MenuLayout::MenuEntry& entry : MenuLayout::menus()) {
+            QAction* action = window.menuAction(entry.name);
+            QVERIFY2(action, qPrintable(entry.name));
+            if (entry.caption == QLatin1String("-"))
+                QVERIFY(action->isSeparator());
+            else
+                QCOMPARE(action->text(), entry.caption);
+            QVERIFY(action->shortcut().isEmpty());
+        }
+        QCOMPARE(window.menuAction("mnuCalculateView")->text(), QStringLiteral("Calculate && View"));
+        QCOMPARE(window.menuAction("mnuNew")->text(), QStringLiteral("Ne&w List"));
+
+        auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("Toolbar"));
+        QVERIFY(toolbar);
+        const QList<QAction*> entries = toolbar->actions();
+        QCOMPARE(entries.size(), 15);
+        const QStringList keys{"NEW", "OPEN", "SAVE", "", "PAB", "ADD", "DEL", "EDIT", "",
+                               "SETIND", "SETGRP", "CLR", "", "CALCVIEW", "CALCSEND"};
+        const QStringList tips{"New List", "Open List", "Save List", "", "Add participants from address book",
+                               "Add participants", "Delete participant ", "Edit participant ", "",
+                               "Set Individual Exclusion", "Set Group Exclusion", "Clear Exclusions", "",
+                               "Calculate && View", "Calculate && Send"};
+        for (int i = 0; i < 15; ++i) {
+            QCOMPARE(entries[i]->isSeparator(), keys[i].isEmpty());
+            if (keys[i].isEmpty())
+                continue;
+            QCOMPARE(entries[i]->data().toString(), keys[i]);
+            QCOMPARE(entries[i]->toolTip(), tips[i]);
+            QVERIFY(!entries[i]->icon().isNull());
+        }
+        for (int image = 1; image <= MenuLayout::ImageCount; ++image) {
+            const QImage picture = frmMain::image(image).pixmap(QSize(32, 32)).toImage();
+            QVERIFY2(!picture.isNull(), qPrintable(QString::number(image)));
+            QVERIFY(picture.pixelColor(16, 16).alpha() > 0 || picture.pixelColor(10, 14).alpha() > 0);
+        }
+    }
+
+    void commandsFollowTheRoster() {
+        RecordingPrompt prompt;
+        frmMain window(&prompt);
+        addParticipants(window, 1);
+        QCOMPARE(enabledSwitchables(window), (QStringList{"ADD", "CLR", "PAB", "SAVE", "mnuAddressBook",
+                                                          "mnuClearExclusions", "mnuManualAddition", "mnuSave"}));
+        addParticipants(window, 1);
+        QCOMPARE(enabledSwitchables(window),
+                 (QStringList{"ADD", "CALCSEND", "CALCVIEW", "CLR", "PAB", "SAVE", "mnuAddressBook",
+                              "mnuCalculateSend", "mnuCalculateView", "mnuClearExclusions", "mnuManualAddition",
+                              "mnuSave", "mnuSendMessage"}));
+
+        // A long operation leaves none of them on, but re-sending stays available.
+        window.controller().UpdateButtonEnables(true);
+        QVERIFY(enabledSwitchables(window).isEmpty());
+        QVERIFY(window.menuAction("mnuReSendList")->isEnabled());
+
+        // With the current row on an unnamed placeholder, saving and calculating stay off.
+        window.controller().menuClick("mnuNew");
+        QCOMPARE(window.controller().roster().text(1, Roster::NumberColumn), QStringLiteral("1"));
+        QCOMPARE(enabledSwitchables(window), (QStringList{"ADD", "PAB", "mnuAddressBook", "mnuManualAddition"}));
+    }
+
+    void reSendModeSwapsButtonsAndCaptions() {
+        RecordingPrompt prompt;
+        frmMain window(&prompt);
+        MainController& controller = window.controller();
+        addParticipants(window, 5);
+        controller.setReSendMode(true);
+        controller.UpdateButtonEnables(false);
+        QCOMPARE(enabledSwitchables(window), (QStringList{"CALCSEND", "CALCVIEW"}));
+        QCOMPARE(window.buttonAction("CALCVIEW")->toolTip(), QStringLiteral("Cancel Re-Send"));
+        QCOMPARE(window.buttonAction("CALCSEND")->toolTip(), QStringLiteral("Re-Send..."));
+        QCOMPARE(controller.commands().buttonImage("CALCVIEW"), 13);
+        QCOMPARE(controller.commands().buttonImage("CALCSEND"), 14);
+        QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("Cancel Re-Send"));
+        QCOMPARE(window.grid()->toolTip(), QStringLiteral("Single click Participant Name to select for Re-Send"));
+
+        // The CALCVIEW button cancels the re-send; CALCSEND runs the send command although its menu is off.
+        QStringList ran;
+        controller.setMenuHandler("mnuReSendList", [&] { ran << "mnuReSendList"; });
+        controller.setMenuHandler("mnuCalculateView", [&] { ran << "mnuCalculateView"; });
+        controller.setMenuHandler("mnuCalculateSend", [&] { ran << "mnuCalculateSend"; });
+        window.buttonAction("CALCVIEW")->trigger();
+        window.buttonAction("CALCSEND")->trigger();
+        QCOMPARE(ran, (QStringList{"mnuReSendList", "mnuCalculateSend"}));
+
+        // New List empties the roster and leaves the mode, restoring tooltips, pictures and caption.
+        controller.roster().setMarked(2, true);
+        window.menuAction("mnuNew")->trigger();
+        QVERIFY(!controller.reSendMode());
+        QCOMPARE(controller.roster().participantCount(), 0);
+        QCOMPARE(controller.roster().markedCount(), 0);
+        QCOMPARE(window.buttonAction("CALCVIEW")->toolTip(), QStringLiteral("Calculate && View"));
+        QCOMPARE(controller.commands().buttonImage("CALCSEND"), 12);
+        QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("Re-Send Previous Drawing..."));
+        QCOMPARE(window.grid()->toolTip(), QString());
+
+        ran.clear();
+        addParticipants(window, 2);
+        window.buttonAction("CALCVIEW")->trigger();
+        controller.Toolbar_ButtonClick("calcview");
+        controller.Toolbar_ButtonClick("SETGRP"); // disabled: nothing runs
+        QCOMPARE(ran, (QStringList{"mnuCalculateView"}));
+    }
+
+    void exitRunsTheShutdown() {
+        RecordingPrompt prompt;
+        frmMain window(&prompt);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.menuAction("mnuExit")->trigger();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.statusPanelText(1), QStringLiteral("Exiting..."));
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
+    void gridColumnsAreAsWideAsTheirHeaderSegments() {
+        RecordingPrompt prompt;
+        frmMain window(&prompt);
+        RosterGrid* grid = window.grid();
+        const QFontMetrics metrics(grid->font());
+        const QList<HeaderFormat::Column> columns = HeaderFormat::parse(HeaderFormat::rosterFormat());
+        for (int column = 0; column < 6; ++column) {
+            QCOMPARE(grid->columnWidth(column), metrics.horizontalAdvance(columns[column].segment));
+            QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), columns[column].caption);
+        }
+        QVERIFY(grid->verticalHeader()->isHidden());
+    }
+
+    void gridFollowsTheWindowSize() {
+        RecordingPrompt prompt;
+        frmMain window(&prompt);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect before = window.grid()->geometry();
+        window.resize(window.width() * 11 / 10, window.height());
+        QTRY_COMPARE(window.grid()->width(), qRound(before.width() * 1.10));
+        QCOMPARE(window.grid()->height(), before.height());
+        QCOMPARE(window.grid()->pos(), before.topLeft());
+        QVERIFY(prompt.messages.isEmpty());
+    }
+};
+
+KRNG_TEST_MAIN(TestMainWindow, QApplication)
+#include "tst_mainwindow.moc"

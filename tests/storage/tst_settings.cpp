@@ -1,0 +1,164 @@
+#include "storage/Base64.h"
+#include "storage/DataFolder.h"
+#include "storage/PasswordVault.h"
+#include "storage/SettingsStore.h"
+#include "support/TestMain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+
+// Without a reachable keyring the keyring tests are skipped, unless the run demands one (the test command does).
+#define REQUIRE_KEYRING(error)                                                                                    \
+    do {                                                                                                          \
+        if (!(error).isEmpty()) {                                                                                 \
+            if (qEnvironmentVariableIsSet("KRNG_REQUIRE_KEYRING"))                                                \
+                QFAIL(qPrintable(QStringLiteral("keyring unreachable: ") + (error)));                             \
+            QSKIP(qPrintable(QStringLiteral("no keyring on this session bus: ") + (error)));                      \
+        }                                                                                                         \
+    } while (false)
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    static void wipeStore() {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brindlework"),
+                  QStringLiteral("Kringlet"))
+            .clear();
+    }
+
+    static QString storeFileText() {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brindlework"),
+                        QStringLiteral("Kringlet"));
+        store.sync();
+        QFile file(store.fileName());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // Reads the password back from the keyring; an empty error means the keyring answered.
+    static QPair<QString, QString> readPassword() {
+        PasswordVault vault;
+        QSignalSpy done(&vault, &PasswordVault::readFinished);
+        vault.read();
+        if (!done.wait(20000))
+            return {QString(), QStringLiteral("no answer from the keyring")};
+        return {done.at(0).at(0).toString(), done.at(0).at(1).toString()};
+    }
+
+    static bool writePassword(const QString& base64, QString* error) {
+        PasswordVault vault;
+        QSignalSpy done(&vault, &PasswordVault::writeFinished);
+        vault.write(base64);
+        if (!done.wait(20000)) {
+            *error = QStringLiteral("no answer from the keyring");
+            return false;
+        }
+        *error = done.at(0).at(1).toString();
+        return done.at(0).at(0).toBool();
+    }
+
+private Q_SLOTS:
+    void init() { wipeStore(); }
+
+    void emptyStoreGivesDefaults() {
+        const AppSettings settings = SettingsStore::load();
+        QCOMPARE(settings.UseSMTP, false);
+        QCOMPARE(settings.ServerRequiresAuthentication, false);
+        QVERIFY(settings.SMTPUserName.isEmpty());
+        QVERIFY(settings.SMTPAccountName.isEmpty());
+        QVERIFY(settings.SMTPAccountPassword.isEmpty());
+        QVERIFY(!settings.passwordKnown);
+        QVERIFY(settings.SMTPServer.isEmpty());
+        QVERIFY(!SettingsStore::FetchSettingValue(QStringLiteral("SMTPServer")).isValid());
+    }
+
+    void flagsAreTrueOnlyForOne_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("1") << QVariant(1) << true;
+        QTest::newRow("0") << QVariant(0) << false;
+        QTest::newRow("2") << QVariant(2) << false;
+        QTest::newRow("text") << QVariant(QStringLiteral("yes")) << false;
+    }
+    void flagsAreTrueOnlyForOne() {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, expected);
+        SettingsStore::StoreSettingValue(QStringLiteral("UseSMTP"), stored);
+        SettingsStore::StoreSettingValue(QStringLiteral("ServerRequiresAuthentication"), stored);
+        const AppSettings settings = SettingsStore::load();
+        QCOMPARE(settings.UseSMTP, expected);
+        QCOMPARE(settings.ServerRequiresAuthentication, expected);
+    }
+
+    void textsReadBackExactly() {
+        SettingsStore::StoreSettingValue(QStringLiteral("SMTPUserName"), QStringLiteral("Zoë, the \"Elf\""));
+        SettingsStore::StoreSettingValue(QStringLiteral("SMTPAccountName"), QStringLiteral("zoe@example.org"));
+        SettingsStore::StoreSettingValue(QStringLiteral("SMTPServer"), QStringLiteral("smtp.example.org:587"));
+        SettingsStore::StoreSettingValue(QStringLiteral("SMTPUserName"), QStringLiteral("Zoë, the \"Elf\""));
+        const AppSettings settings = SettingsStore::load();
+        QCOMPARE(settings.SMTPUserName, QStringLiteral("Zoë, the \"Elf\""));
+        QCOMPARE(settings.SMTPAccountName, QStringLiteral("zoe@example.org"));
+        QCOMPARE(settings.SMTPServer, QStringLiteral("smtp.example.org:587"));
+        SettingsStore::StoreSettingValue(QStringLiteral("SMTPServer"), QString());
+        QCOMPARE(SettingsStore::load().SMTPServer, QString());
+        // The store is the user's own settings file inside the test's sandbox.
+        QVERIFY(storeFileText().contains(QStringLiteral("SMTPAccountName")));
+    }
+
+    void base64Encode_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("encoded");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("one") << QStringLiteral("a") << QStringLiteral("YQ==");
+        QTest::newRow("two") << QStringLiteral("ab") << QStringLiteral("YWI=");
+        QTest::newRow("three") << QStringLiteral("abc") << QStringLiteral("YWJj");
+        QTest::newRow("utf-8 bytes") << QStringLiteral("é") << QStringLiteral("w6k=");
+        QTest::newRow("long, no breaks") << QString(60, QLatin1Char('x')) << QStringLiteral("eHh4").repeated(20);
+    }
+    void base64Encode() {
+        QFETCH(QString, text);
+        QFETCH(QString, encoded);
+        QCOMPARE(Base64::Base64Encode(text), encoded);
+    }
+
+    void passwordLivesInTheKeyring() {
+        QString error;
+        const bool written = writePassword(QStringLiteral("c2VjcmV0"), &error);
+        REQUIRE_KEYRING(error);
+        QVERIFY(written);
+        const auto [password, readError] = readPassword();
+        QCOMPARE(readError, QString());
+        QCOMPARE(password, QStringLiteral("c2VjcmV0"));
+        QVERIFY(!storeFileText().contains(QStringLiteral("c2VjcmV0")));
+        // Loading the settings does not touch the keyring: the password stays unknown until needed.
+        QVERIFY(!SettingsStore::load().passwordKnown);
+    }
+
+    void plainPasswordIsReadThenMovedToTheKeyring() {
+        SettingsStore::StoreSettingValue(QStringLiteral("SMTPAccountPassword"), QStringLiteral("b2xk"));
+        const AppSettings settings = SettingsStore::load();
+        QVERIFY(settings.passwordKnown);
+        QCOMPARE(settings.SMTPAccountPassword, QStringLiteral("b2xk"));
+
+        QString error;
+        const bool written = writePassword(settings.SMTPAccountPassword, &error);
+        REQUIRE_KEYRING(error);
+        QVERIFY(written);
+        QVERIFY(!storeFileText().contains(QStringLiteral("b2xk")));
+        QVERIFY(!SettingsStore::load().passwordKnown);
+        QCOMPARE(readPassword().first, QStringLiteral("b2xk"));
+    }
+
+    void dataFolderFollowsKringletHome() {
+        const QString home = qEnvironmentVariable("KRINGLET_HOME");
+        QCOMPARE(DataFolder::path(), QDir::cleanPath(home));
+        QCOMPARE(DataFolder::historyFolder(), QDir(home).filePath(QStringLiteral("History")));
+        QVERIFY(QDir(DataFolder::savedFolder()).exists());
+        QCOMPARE(DataFolder::sessionLogPath(), QDir(home).filePath(QStringLiteral("smtp_session.log")));
+    }
+};
+
+KRNG_TEST_MAIN(TestSettings, QCoreApplication)
+#include "tst_settings.moc"
