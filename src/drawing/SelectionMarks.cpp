@@ -3,7 +3,8 @@
 #include "roster/Roster.h"
 #include "shell/CommandState.h"
 
-SelectionMarks::SelectionMarks(Roster& roster, CommandState& commands) : m_roster(roster), m_commands(commands) {}
+SelectionMarks::SelectionMarks(Roster& roster, CommandState& commands)
+    : m_roster(roster), m_commands(commands) {}
 
 void SelectionMarks::enableSelectionCommands(bool enabled) {
     m_commands.setCommandEnabled(QStringLiteral("mnuClearSelected"), enabled);

@@ -38,7 +38,8 @@ void ControlResizer::InitResizer(QWidget* frm) {
 
 void ControlResizer::FormResized(QWidget* frm) {
     if (!m_initialised) {
-        reportError(80000, QCoreApplication::translate("ControlResizer", "Initiate resize module before resizing"));
+        reportError(80000,
+                    QCoreApplication::translate("ControlResizer", "Initiate resize module before resizing"));
         return;
     }
     if (frm->isMinimized()) {
@@ -75,6 +76,10 @@ void ControlResizer::FormResized(QWidget* frm) {
 }
 
 void ControlResizer::reportError(int number, const QString& description) {
-    m_prompt.ask(PromptMessage{QStringLiteral("Error ") + QString::number(number) + QStringLiteral("\r\n") + description,
-                               AppInfo::productTitle(), PromptIcon::Exclamation, PromptButtons::Ok, {}});
+    m_prompt.ask(PromptMessage{QStringLiteral("Error ") + QString::number(number) + QStringLiteral("\r\n") +
+                                   description,
+                               AppInfo::productTitle(),
+                               PromptIcon::Exclamation,
+                               PromptButtons::Ok,
+                               {}});
 }

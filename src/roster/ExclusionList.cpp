@@ -1,6 +1,7 @@
 #include "ExclusionList.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -18,59 +19,77 @@ int ExclusionList::canonicalValue(QStringView token) {
     return value;
 }
 
-QString ExclusionList::afterRemoval(const QString& list, const QString& removedKey, int removed, int lastOldNumber) {
-    const QList<QStringView> tokens = QStringView(list).split(QLatin1Char(','));
-    if (tokens.size() == 1 && tokens.front() == removedKey)
-        return QString();
-
-    qsizetype removedAt = -1;
-    QList<qsizetype> shifted; // indexes of tokens that get a new number
-    int lastSeen = -1;        // tokens built by the program ascend, so a repeat is only possible below this
-    QSet<int> seen;
+void ExclusionList::rewriteAfterRemoval(QString& list, const QString& removedKey, int removed,
+                                        int lastOldNumber) {
+    if (list.isEmpty())
+        return;
+    if (list == removedKey) {
+        list.clear();
+        return;
+    }
+    // One pass rewrites the text in place: a new token is never longer than the old one, so the write
+    // position never overtakes the read position. Lists written by the program ascend without repeats;
+    // for one that does not, the numbers met so far are kept, since only a number's first token moves.
+    QChar* const data = list.data();
+    const qsizetype size = list.size();
+    qsizetype write = 0;
+    bool removedDone = false;
     bool ascending = true;
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        if (removedAt < 0 && tokens[i] == removedKey) {
-            removedAt = i;
-            continue;
-        }
-        const int value = canonicalValue(tokens[i]);
-        if (value < 0)
-            continue;
-        if (ascending && value <= lastSeen) {
-            ascending = false;
-            for (qsizetype j = 0; j < i; ++j)
-                if (j != removedAt && canonicalValue(tokens[j]) >= 0)
-                    seen.insert(canonicalValue(tokens[j]));
-        }
-        const bool first = ascending ? true : !seen.contains(value);
-        if (ascending)
-            lastSeen = value;
-        else
-            seen.insert(value);
-        if (first && value > removed && value <= lastOldNumber)
-            shifted.append(i);
-    }
-    if (removedAt < 0 && shifted.isEmpty())
-        return list;
-
-    QString result;
-    result.reserve(list.size());
-    qsizetype next = 0;
+    int lastSeen = -1;
+    QVarLengthArray<int, 32> met;
+    QSet<int> seen;
+    qsizetype start = 0;
     bool firstOut = true;
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        if (i == removedAt)
+    while (start <= size) {
+        qsizetype end = start;
+        while (end < size && data[end] != QLatin1Char(','))
+            ++end;
+        const QStringView token(data + start, end - start);
+        const qsizetype tokenStart = start;
+        start = end + 1;
+
+        if (!removedDone && token == removedKey) {
+            removedDone = true;
             continue;
+        }
+        const int value = canonicalValue(token);
+        int replacement = -1;
+        if (value >= 0) {
+            bool first = true;
+            if (ascending && value <= lastSeen) {
+                ascending = false;
+                seen = QSet<int>(met.begin(), met.end());
+            }
+            if (ascending) {
+                lastSeen = value;
+                met.append(value);
+            } else {
+                first = !seen.contains(value);
+                seen.insert(value);
+            }
+            if (first && value > removed && value <= lastOldNumber)
+                replacement = value - 1;
+        }
         if (!firstOut)
-            result.append(QLatin1Char(','));
+            data[write++] = QLatin1Char(',');
         firstOut = false;
-        if (next < shifted.size() && shifted[next] == i) {
-            result.append(QString::number(canonicalValue(tokens[i]) - 1));
-            ++next;
+        if (replacement >= 0) {
+            char digits[12];
+            int length = 0;
+            do {
+                digits[length++] = char('0' + replacement % 10);
+                replacement /= 10;
+            } while (replacement > 0);
+            while (length > 0)
+                data[write++] = QLatin1Char(digits[--length]);
+        } else if (write != tokenStart) {
+            for (qsizetype i = 0; i < token.size(); ++i)
+                data[write++] = data[tokenStart + i];
         } else {
-            result.append(tokens[i]);
+            write += token.size();
         }
     }
-    return result;
+    list.truncate(write);
 }
 
 QString ExclusionList::replaceFirst(const QString& list, QStringView from, QStringView to) {

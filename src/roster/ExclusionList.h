@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -12,10 +13,10 @@ public:
     // The value of a token written as a plain decimal number (no sign, no leading zero, no spaces), or -1.
     static int canonicalValue(QStringView token);
 
-    // The list after participant `removed` (whose "#" text is `removedKey`) has left a roster whose
+    // Rewrites a list for participant `removed` (whose "#" text is `removedKey`) leaving a roster whose
     // participants after it, numbered removed + 1 to lastOldNumber, each move up by one: the first token
     // equal to the key is dropped, and the first token naming each moved participant gets its new number.
-    static QString afterRemoval(const QString& list, const QString& removedKey, int removed, int lastOldNumber);
+    static void rewriteAfterRemoval(QString& list, const QString& removedKey, int removed, int lastOldNumber);
 
     // The list with its first token equal to `from` replaced by `to`.
     static QString replaceFirst(const QString& list, QStringView from, QStringView to);

@@ -1,12 +1,13 @@
 #include "HeaderFormat.h"
 
 QString HeaderFormat::rosterFormat() {
-    return QStringLiteral("   #    |"
-                          "<Exclusion # |"
-                          "<Participant Name                |"
-                          "<Email Address                     |"
-                          "<Secret Santa For                   |"
-                          "<Notes                                                                                  ");
+    return QStringLiteral(
+        "   #    |"
+        "<Exclusion # |"
+        "<Participant Name                |"
+        "<Email Address                     |"
+        "<Secret Santa For                   |"
+        "<Notes                                                                                  ");
 }
 
 QList<HeaderFormat::Column> HeaderFormat::parse(const QString& format) {

@@ -8,8 +8,8 @@
 class HeaderFormat {
 public:
     struct Column {
-        QString segment;   // the text whose width sets the column's width
-        QString caption;   // the segment without its padding, as shown in the header
+        QString segment; // the text whose width sets the column's width
+        QString caption; // the segment without its padding, as shown in the header
         bool leftAligned = false;
     };
 

@@ -54,11 +54,13 @@ void Roster::setText(int row, int column, const QString& text) {
 }
 
 CellColor Roster::foreColor(int row, int column) const {
-    return isDataRow(row) && column >= 0 && column < ColumnCount ? rowAt(row).cells[column].fore : CellColor::Default;
+    return isDataRow(row) && column >= 0 && column < ColumnCount ? rowAt(row).cells[column].fore
+                                                                 : CellColor::Default;
 }
 
 CellColor Roster::backColor(int row, int column) const {
-    return isDataRow(row) && column >= 0 && column < ColumnCount ? rowAt(row).cells[column].back : CellColor::Default;
+    return isDataRow(row) && column >= 0 && column < ColumnCount ? rowAt(row).cells[column].back
+                                                                 : CellColor::Default;
 }
 
 void Roster::setForeColor(int row, int column, CellColor color) {
@@ -124,8 +126,8 @@ void Roster::setRedraw(bool on) {
     }
 }
 
-bool Roster::AddParticipant(const QString& exclusions, const QString& name, const QString& email, const QString& notes,
-                            bool updateCommands) {
+bool Roster::AddParticipant(const QString& exclusions, const QString& name, const QString& email,
+                            const QString& notes, bool updateCommands) {
     setCurrentCell(qMin(1, gridRowCount() - 1), NameColumn);
     int target;
     if (gridRowCount() == 2 && text(1, NameColumn).isEmpty()) {
@@ -173,9 +175,7 @@ void Roster::RemoveParticipant() {
         Row& r = rowAt(row);
         if (r.number >= 0)
             r.number = row;
-        QString& list = r.cells[ExclusionColumn].text;
-        if (!list.isEmpty())
-            list = ExclusionList::afterRemoval(list, key, removed, lastOldNumber);
+        ExclusionList::rewriteAfterRemoval(r.cells[ExclusionColumn].text, key, removed, lastOldNumber);
     }
     if (gridRowCount() > 1) {
         announce(1, gridRowCount() - 1, NumberColumn, ExclusionColumn);
@@ -255,7 +255,8 @@ QVariant Roster::data(const QModelIndex& index, int role) const {
 }
 
 QVariant Roster::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_captions.size())
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < m_captions.size())
         return m_captions[section];
     if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
         return section == NumberColumn ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);

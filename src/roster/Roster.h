@@ -6,13 +6,37 @@
 #include <QList>
 #include <QString>
 
+struct RosterCell {
+    QString text;
+    CellColor fore = CellColor::Default;
+    CellColor back = CellColor::Default;
+};
+
+struct RosterRow {
+    int number = -1; // the "#" text as a number; -1 while it is empty
+    RosterCell cells[6];
+};
+
+// Rows hold only relocatable members, so removing one from the middle is a single memory move.
+Q_DECLARE_TYPEINFO(RosterCell, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(RosterRow, Q_RELOCATABLE_TYPE);
+
 // The participant table. Grid rows are numbered as the organiser sees them: row 0 is the header, data rows
 // are 1 to gridRowCount() - 1, and a participant's number is its row number. The model rows of Qt's view
 // are the data rows (model row = grid row - 1).
 class Roster : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { NumberColumn = 0, ExclusionColumn, NameColumn, EmailColumn, SantaColumn, NotesColumn, ColumnCount };
+    enum Column {
+        NumberColumn = 0,
+        ExclusionColumn,
+        NameColumn,
+        EmailColumn,
+        SantaColumn,
+        NotesColumn,
+        ColumnCount
+    };
+    static_assert(ColumnCount == sizeof(RosterRow::cells) / sizeof(RosterCell));
     enum Role { ForeColorRole = Qt::UserRole + 1, BackColorRole, HiddenRole };
 
     static constexpr int MaxParticipants = 32767;
@@ -51,8 +75,8 @@ public:
     void setRedraw(bool on);
 
     // Appends a participant; false (and nothing changed) when the roster is full.
-    bool AddParticipant(const QString& exclusions, const QString& name, const QString& email, const QString& notes,
-                        bool updateCommands);
+    bool AddParticipant(const QString& exclusions, const QString& name, const QString& email,
+                        const QString& notes, bool updateCommands);
     void RemoveParticipant();
     void ReOrderParticipants();
     void ClearList();
@@ -70,15 +94,8 @@ Q_SIGNALS:
     void currentCellChanged(int row, int column);
 
 private:
-    struct Cell {
-        QString text;
-        CellColor fore = CellColor::Default;
-        CellColor back = CellColor::Default;
-    };
-    struct Row {
-        int number = -1; // the "#" text as a number; -1 while it is empty
-        Cell cells[ColumnCount];
-    };
+    using Cell = RosterCell;
+    using Row = RosterRow;
 
     bool isDataRow(int row) const { return row >= 1 && row < gridRowCount(); }
     Row& rowAt(int row) { return m_rows[row - 1]; }

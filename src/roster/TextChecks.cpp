@@ -7,10 +7,11 @@
 bool TextChecks::ValidateUserName(const QString& name, UserPrompt& prompt) {
     if (!name.isEmpty() && !name.contains(QLatin1Char('"')))
         return true;
-    prompt.tell(QCoreApplication::translate("TextChecks", "Invalid User Name Entry:") + QLatin1Char('\n') +
-                    QCoreApplication::translate("TextChecks", "User Name can not contain any of these characters [") +
-                    QLatin1Char('"') + QLatin1Char(']'),
-                PromptIcon::Critical);
+    prompt.tell(
+        QCoreApplication::translate("TextChecks", "Invalid User Name Entry:") + QLatin1Char('\n') +
+            QCoreApplication::translate("TextChecks", "User Name can not contain any of these characters [") +
+            QLatin1Char('"') + QLatin1Char(']'),
+        PromptIcon::Critical);
     return false;
 }
 
@@ -19,7 +20,8 @@ bool TextChecks::ValidateEmailAddress(const QString& address, UserPrompt& prompt
     const bool valid = address.size() >= 6 && at >= 2 && address.indexOf(QLatin1Char('.'), at + 1) > at &&
                        !address.contains(QLatin1Char('"'));
     if (!valid)
-        prompt.tell(QCoreApplication::translate("TextChecks", "Invalid Email Address Entry"), PromptIcon::Critical);
+        prompt.tell(QCoreApplication::translate("TextChecks", "Invalid Email Address Entry"),
+                    PromptIcon::Critical);
     return valid;
 }
 

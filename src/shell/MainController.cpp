@@ -4,8 +4,8 @@
 #include "MenuLayout.h"
 #include "storage/SettingsStore.h"
 
-MainController::MainController(UserPrompt& prompt, QObject* parent)
-    : QObject(parent), m_prompt(prompt), m_selection(m_roster, m_commands) {
+MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* parent)
+    : QObject(parent), m_prompt(prompt), m_files(files), m_selection(m_roster, m_commands) {
     connect(&m_roster, &Roster::updateButtonEnablesRequested, this, [this] { UpdateButtonEnables(false); });
     setMenuHandler(QStringLiteral("mnuNew"), [this] { mnuNew_Click(); });
     setMenuHandler(QStringLiteral("mnuExit"), [this] { mnuExit_Click(); });

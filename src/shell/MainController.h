@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class FileChooser;
 class UserPrompt;
 
 // The main window's state and command logic: the roster, the settings, the run state and every command.
@@ -18,13 +19,14 @@ class UserPrompt;
 class MainController : public QObject {
     Q_OBJECT
 public:
-    explicit MainController(UserPrompt& prompt, QObject* parent = nullptr);
+    MainController(UserPrompt& prompt, FileChooser& files, QObject* parent = nullptr);
 
     Roster& roster() { return m_roster; }
     CommandState& commands() { return m_commands; }
     SelectionMarks& selection() { return m_selection; }
     AppSettings& settings() { return m_settings; }
     UserPrompt& prompt() { return m_prompt; }
+    FileChooser& files() { return m_files; }
 
     bool reSendMode() const { return m_reSendMode; }
     void setReSendMode(bool on) { m_reSendMode = on; }
@@ -54,6 +56,7 @@ Q_SIGNALS:
 
 private:
     UserPrompt& m_prompt;
+    FileChooser& m_files;
     Roster m_roster;
     CommandState m_commands;
     SelectionMarks m_selection;

@@ -72,10 +72,10 @@ const QList<MenuLayout::ButtonEntry>& MenuLayout::buttons() {
 
 const QList<QString>& MenuLayout::switchableMenus() {
     static const QList<QString> names = {
-        "mnuAddressBook",       "mnuManualAddition",    "mnuSave",
-        "mnuCalculateView",     "mnuCalculateSend",     "mnuSendMessage",
+        "mnuAddressBook",       "mnuManualAddition",         "mnuSave",
+        "mnuCalculateView",     "mnuCalculateSend",          "mnuSendMessage",
         "mnuSetGroupExclusion", "mnuSetIndividualExclusion", "mnuClearSelected",
-        "mnuClearExclusions",   "mnuEditParticipant",   "mnuDeleteParticipant",
+        "mnuClearExclusions",   "mnuEditParticipant",        "mnuDeleteParticipant",
     };
     return names;
 }

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "FileDialogChooser.h"
 #include "MainController.h"
 #include "MenuLayout.h"
 #include "MessageBoxPrompt.h"
@@ -14,11 +15,13 @@
 #include <QTimer>
 #include <QToolBar>
 
-frmMain::frmMain(UserPrompt* prompt, QWidget* parent)
+frmMain::frmMain(UserPrompt* prompt, FileChooser* files, QWidget* parent)
     : QMainWindow(parent), m_ownPrompt(prompt ? nullptr : std::make_unique<MessageBoxPrompt>(this)),
-      m_prompt(prompt ? *prompt : *m_ownPrompt) {
+      m_prompt(prompt ? *prompt : *m_ownPrompt),
+      m_ownFiles(files ? nullptr : std::make_unique<FileDialogChooser>(this)),
+      m_files(files ? *files : *m_ownFiles) {
     setObjectName(QStringLiteral("frmMain"));
-    m_controller = new MainController(m_prompt, this);
+    m_controller = new MainController(m_prompt, m_files, this);
     resize(960, 600);
 
     auto* central = new QWidget(this);
@@ -72,8 +75,9 @@ void frmMain::buildMenus() {
     QHash<QString, QMenu*> menus;
     for (const MenuLayout::MenuEntry& entry : MenuLayout::menus()) {
         QMenu* parentMenu = menus.value(entry.parent);
-        const bool hasChildren = std::any_of(MenuLayout::menus().begin(), MenuLayout::menus().end(),
-                                             [&](const MenuLayout::MenuEntry& e) { return e.parent == entry.name; });
+        const bool hasChildren =
+            std::any_of(MenuLayout::menus().begin(), MenuLayout::menus().end(),
+                        [&](const MenuLayout::MenuEntry& e) { return e.parent == entry.name; });
         QAction* action = nullptr;
         if (hasChildren) {
             QMenu* menu = parentMenu ? parentMenu->addMenu(entry.caption) : menuBar()->addMenu(entry.caption);

@@ -14,6 +14,7 @@ class QTimer;
 class QToolBar;
 class MainController;
 class RosterGrid;
+class FileChooser;
 class UserPrompt;
 
 // The program's only top-level window: menus, toolbar, participant grid and status bar over the
@@ -21,8 +22,8 @@ class UserPrompt;
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // Without a prompt the window answers with its own message boxes.
-    explicit frmMain(UserPrompt* prompt = nullptr, QWidget* parent = nullptr);
+    // Without a prompt or a file chooser the window answers with its own message boxes and file dialogs.
+    explicit frmMain(UserPrompt* prompt = nullptr, FileChooser* files = nullptr, QWidget* parent = nullptr);
     ~frmMain() override;
 
     MainController& controller() { return *m_controller; }
@@ -48,6 +49,8 @@ private:
 
     std::unique_ptr<UserPrompt> m_ownPrompt;
     UserPrompt& m_prompt;
+    std::unique_ptr<FileChooser> m_ownFiles;
+    FileChooser& m_files;
     MainController* m_controller = nullptr;
     RosterGrid* m_grid = nullptr;
     QToolBar* m_toolbar = nullptr;

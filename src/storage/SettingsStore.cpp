@@ -6,7 +6,8 @@
 
 namespace {
 QSettings openStore() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, AppInfo::organisation(), AppInfo::productTitle());
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, AppInfo::organisation(),
+                     AppInfo::productTitle());
 }
 
 bool readFlag(const QString& name) {

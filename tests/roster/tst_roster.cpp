@@ -67,10 +67,12 @@ private Q_SLOTS:
     void removalRenumbersAndKeepsListsConsistent() {
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant(QStringLiteral("2,4"), QStringLiteral("A"), QStringLiteral("a@x.org"), {}, false);
+        roster.AddParticipant(QStringLiteral("2,4"), QStringLiteral("A"), QStringLiteral("a@x.org"), {},
+                              false);
         roster.AddParticipant(QStringLiteral("1"), QStringLiteral("B"), QStringLiteral("b@x.org"), {}, false);
         roster.AddParticipant(QStringLiteral("2"), QStringLiteral("C"), QStringLiteral("c@x.org"), {}, false);
-        roster.AddParticipant(QStringLiteral("1,3"), QStringLiteral("D"), QStringLiteral("d@x.org"), {}, false);
+        roster.AddParticipant(QStringLiteral("1,3"), QStringLiteral("D"), QStringLiteral("d@x.org"), {},
+                              false);
         roster.setSelectedRow(2);
         roster.RemoveParticipant();
 
@@ -94,8 +96,9 @@ private Q_SLOTS:
     // kind of token a file can bring: numbers of rows that no longer exist, repeats, leading zeros, words.
     void removalAgreesWithCellByCellRules() {
         QRandomGenerator random(20261216);
-        const QStringList oddTokens{QStringLiteral("abc"), QStringLiteral("05"), QString(), QStringLiteral(" 3"),
-                                    QStringLiteral("0"), QStringLiteral("99"), QStringLiteral("-2")};
+        const QStringList oddTokens{QStringLiteral("abc"), QStringLiteral("05"), QString(),
+                                    QStringLiteral(" 3"),  QStringLiteral("0"),  QStringLiteral("99"),
+                                    QStringLiteral("-2")};
         for (int round = 0; round < 400; ++round) {
             const int n = 3 + int(random.bounded(25));
             Roster roster;
@@ -111,7 +114,8 @@ private Q_SLOTS:
                         tokens.append(QString::number(1 + random.bounded(n + 3)));
                 }
                 const QString list = tokens.join(QLatin1Char(','));
-                roster.AddParticipant(list, QStringLiteral("N%1").arg(row), QStringLiteral("n@x.org"), {}, false);
+                roster.AddParticipant(list, QStringLiteral("N%1").arg(row), QStringLiteral("n@x.org"), {},
+                                      false);
                 literal.number.append(QString::number(row));
                 literal.exclusions.append(list);
             }
@@ -161,7 +165,8 @@ private Q_SLOTS:
         roster.setText(1, Roster::SantaColumn, QStringLiteral("2"));
         const QModelIndex secret = roster.index(0, Roster::SantaColumn);
         for (int role = 0; role < Qt::UserRole; ++role)
-            QVERIFY2(roster.data(secret, role).toString() != QStringLiteral("2"), qPrintable(QString::number(role)));
+            QVERIFY2(roster.data(secret, role).toString() != QStringLiteral("2"),
+                     qPrintable(QString::number(role)));
         QVERIFY(!(roster.flags(secret) & Qt::ItemIsSelectable));
         QCOMPARE(roster.text(1, Roster::SantaColumn), QStringLiteral("2"));
 
@@ -206,8 +211,9 @@ private Q_SLOTS:
         QCOMPARE(TextChecks::ValidateUserName(name, prompt), valid);
         QCOMPARE(prompt.messages.size(), valid ? 0 : 1);
         if (!valid) {
-            QCOMPARE(prompt.lastText(), QStringLiteral("Invalid User Name Entry:\nUser Name can not contain any of "
-                                                       "these characters [\"]"));
+            QCOMPARE(prompt.lastText(),
+                     QStringLiteral("Invalid User Name Entry:\nUser Name can not contain any of "
+                                    "these characters [\"]"));
             QCOMPARE(prompt.messages.back().title, QStringLiteral("KRNG"));
             QCOMPARE(prompt.messages.back().icon, PromptIcon::Critical);
         }
@@ -255,9 +261,12 @@ private Q_SLOTS:
     void headerFormatGivesSixPaddedColumns() {
         const QList<HeaderFormat::Column> columns = HeaderFormat::parse(HeaderFormat::rosterFormat());
         QCOMPARE(columns.size(), 6);
-        const QStringList captions{QStringLiteral("#"), QStringLiteral("Exclusion #"),
-                                   QStringLiteral("Participant Name"), QStringLiteral("Email Address"),
-                                   QStringLiteral("Secret Santa For"), QStringLiteral("Notes")};
+        const QStringList captions{QStringLiteral("#"),
+                                   QStringLiteral("Exclusion #"),
+                                   QStringLiteral("Participant Name"),
+                                   QStringLiteral("Email Address"),
+                                   QStringLiteral("Secret Santa For"),
+                                   QStringLiteral("Notes")};
         const QList<int> padding{7, 1, 16, 21, 19, 82};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(columns[i].caption, captions[i]);

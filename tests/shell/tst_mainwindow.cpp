@@ -54,9 +54,10 @@ private Q_SLOTS:
         for (QWidget* widget : QApplication::topLevelWidgets())
             QVERIFY(widget == &window || !widget->isVisible() || qobject_cast<QMenu*>(widget));
 
-        QCOMPARE(enabledSwitchables(window), (QStringList{"ADD", "PAB", "mnuAddressBook", "mnuManualAddition"}));
-        for (const char* name : {"mnuNew", "mnuOpen", "mnuExit", "mnuViewDrawingLog", "mnuSetup", "mnuReSendList",
-                                    "mnuAbout", "mnuCheckNewVersion"})
+        QCOMPARE(enabledSwitchables(window),
+                 (QStringList{"ADD", "PAB", "mnuAddressBook", "mnuManualAddition"}));
+        for (const char* name : {"mnuNew", "mnuOpen", "mnuExit", "mnuViewDrawingLog", "mnuSetup",
+                                 "mnuReSendList", "mnuAbout", "mnuCheckNewVersion"})
             QVERIFY2(window.menuAction(name)->isEnabled(), qPrintable(name));
         QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("Re-Send Previous Drawing..."));
         QVERIFY(window.buttonAction("NEW")->isEnabled());
@@ -87,12 +88,23 @@ private Q_SLOTS:
         QVERIFY(toolbar);
         const QList<QAction*> entries = toolbar->actions();
         QCOMPARE(entries.size(), 15);
-        const QStringList keys{"NEW", "OPEN", "SAVE", "", "PAB", "ADD", "DEL", "EDIT", "",
-                               "SETIND", "SETGRP", "CLR", "", "CALCVIEW", "CALCSEND"};
-        const QStringList tips{"New List", "Open List", "Save List", "", "Add participants from address book",
-                               "Add participants", "Delete participant ", "Edit participant ", "",
-                               "Set Individual Exclusion", "Set Group Exclusion", "Clear Exclusions", "",
-                               "Calculate && View", "Calculate && Send"};
+        const QStringList keys{"NEW", "OPEN",   "SAVE",   "",    "PAB", "ADD",      "DEL",     "EDIT",
+                               "",    "SETIND", "SETGRP", "CLR", "",    "CALCVIEW", "CALCSEND"};
+        const QStringList tips{"New List",
+                               "Open List",
+                               "Save List",
+                               "",
+                               "Add participants from address book",
+                               "Add participants",
+                               "Delete participant ",
+                               "Edit participant ",
+                               "",
+                               "Set Individual Exclusion",
+                               "Set Group Exclusion",
+                               "Clear Exclusions",
+                               "",
+                               "Calculate && View",
+                               "Calculate && Send"};
         for (int i = 0; i < 15; ++i) {
             QCOMPARE(entries[i]->isSeparator(), keys[i].isEmpty());
             if (keys[i].isEmpty())
@@ -112,13 +124,14 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         frmMain window(&prompt);
         addParticipants(window, 1);
-        QCOMPARE(enabledSwitchables(window), (QStringList{"ADD", "CLR", "PAB", "SAVE", "mnuAddressBook",
-                                                          "mnuClearExclusions", "mnuManualAddition", "mnuSave"}));
+        QCOMPARE(enabledSwitchables(window),
+                 (QStringList{"ADD", "CLR", "PAB", "SAVE", "mnuAddressBook", "mnuClearExclusions",
+                              "mnuManualAddition", "mnuSave"}));
         addParticipants(window, 1);
         QCOMPARE(enabledSwitchables(window),
                  (QStringList{"ADD", "CALCSEND", "CALCVIEW", "CLR", "PAB", "SAVE", "mnuAddressBook",
-                              "mnuCalculateSend", "mnuCalculateView", "mnuClearExclusions", "mnuManualAddition",
-                              "mnuSave", "mnuSendMessage"}));
+                              "mnuCalculateSend", "mnuCalculateView", "mnuClearExclusions",
+                              "mnuManualAddition", "mnuSave", "mnuSendMessage"}));
 
         // A long operation leaves none of them on, but re-sending stays available.
         window.controller().UpdateButtonEnables(true);
@@ -128,7 +141,8 @@ private Q_SLOTS:
         // With the current row on an unnamed placeholder, saving and calculating stay off.
         window.controller().menuClick("mnuNew");
         QCOMPARE(window.controller().roster().text(1, Roster::NumberColumn), QStringLiteral("1"));
-        QCOMPARE(enabledSwitchables(window), (QStringList{"ADD", "PAB", "mnuAddressBook", "mnuManualAddition"}));
+        QCOMPARE(enabledSwitchables(window),
+                 (QStringList{"ADD", "PAB", "mnuAddressBook", "mnuManualAddition"}));
     }
 
     void reSendModeSwapsButtonsAndCaptions() {
@@ -144,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(controller.commands().buttonImage("CALCVIEW"), 13);
         QCOMPARE(controller.commands().buttonImage("CALCSEND"), 14);
         QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("Cancel Re-Send"));
-        QCOMPARE(window.grid()->toolTip(), QStringLiteral("Single click Participant Name to select for Re-Send"));
+        QCOMPARE(window.grid()->toolTip(),
+                 QStringLiteral("Single click Participant Name to select for Re-Send"));
 
         // The CALCVIEW button cancels the re-send; CALCSEND runs the send command although its menu is off.
         QStringList ran;

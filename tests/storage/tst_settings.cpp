@@ -10,14 +10,15 @@
 #include <QSettings>
 #include <QSignalSpy>
 
-// Without a reachable keyring the keyring tests are skipped, unless the run demands one (the test command does).
-#define REQUIRE_KEYRING(error)                                                                                    \
-    do {                                                                                                          \
-        if (!(error).isEmpty()) {                                                                                 \
-            if (qEnvironmentVariableIsSet("KRNG_REQUIRE_KEYRING"))                                                \
-                QFAIL(qPrintable(QStringLiteral("keyring unreachable: ") + (error)));                             \
-            QSKIP(qPrintable(QStringLiteral("no keyring on this session bus: ") + (error)));                      \
-        }                                                                                                         \
+// Without a reachable keyring the keyring tests are skipped, unless the run demands one (the test command
+// does).
+#define REQUIRE_KEYRING(error)                                                                               \
+    do {                                                                                                     \
+        if (!(error).isEmpty()) {                                                                            \
+            if (qEnvironmentVariableIsSet("KRNG_REQUIRE_KEYRING"))                                           \
+                QFAIL(qPrintable(QStringLiteral("keyring unreachable: ") + (error)));                        \
+            QSKIP(qPrintable(QStringLiteral("no keyring on this session bus: ") + (error)));                 \
+        }                                                                                                    \
     } while (false)
 
 class TestSettings : public QObject {
@@ -94,8 +95,10 @@ private Q_SLOTS:
 
     void textsReadBackExactly() {
         SettingsStore::StoreSettingValue(QStringLiteral("SMTPUserName"), QStringLiteral("Zoë, the \"Elf\""));
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPAccountName"), QStringLiteral("zoe@example.org"));
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPServer"), QStringLiteral("smtp.example.org:587"));
+        SettingsStore::StoreSettingValue(QStringLiteral("SMTPAccountName"),
+                                         QStringLiteral("zoe@example.org"));
+        SettingsStore::StoreSettingValue(QStringLiteral("SMTPServer"),
+                                         QStringLiteral("smtp.example.org:587"));
         SettingsStore::StoreSettingValue(QStringLiteral("SMTPUserName"), QStringLiteral("Zoë, the \"Elf\""));
         const AppSettings settings = SettingsStore::load();
         QCOMPARE(settings.SMTPUserName, QStringLiteral("Zoë, the \"Elf\""));
@@ -115,7 +118,8 @@ private Q_SLOTS:
         QTest::newRow("two") << QStringLiteral("ab") << QStringLiteral("YWI=");
         QTest::newRow("three") << QStringLiteral("abc") << QStringLiteral("YWJj");
         QTest::newRow("utf-8 bytes") << QStringLiteral("é") << QStringLiteral("w6k=");
-        QTest::newRow("long, no breaks") << QString(60, QLatin1Char('x')) << QStringLiteral("eHh4").repeated(20);
+        QTest::newRow("long, no breaks")
+            << QString(60, QLatin1Char('x')) << QStringLiteral("eHh4").repeated(20);
     }
     void base64Encode() {
         QFETCH(QString, text);

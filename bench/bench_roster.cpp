@@ -1,0 +1,50 @@
+#include "BenchReport.h"
+#include "roster/Roster.h"
+
+#include <memory>
+
+namespace {
+constexpr int Size = Roster::MaxParticipants;
+
+// Households of four whose members exclude one another, as a group exclusion leaves them.
+void fillHouseholds(Roster& roster) {
+    for (int row = 1; row <= Size; ++row) {
+        const int first = (row - 1) / 4 * 4 + 1;
+        QStringList others;
+        for (int member = first; member < first + 4 && member <= Size; ++member)
+            if (member != row)
+                others.append(QString::number(member));
+        roster.AddParticipant(others.join(QLatin1Char(',')), QStringLiteral("Participant %1").arg(row),
+                              QStringLiteral("p%1@example.org").arg(row), QString(), false);
+    }
+}
+} // namespace
+
+void runRosterBenchmarks() {
+    std::unique_ptr<Roster> roster;
+    const double add = BenchReport::medianMs(
+        9,
+        [&] {
+            roster = std::make_unique<Roster>();
+            roster->setGridRowCount(2);
+        },
+        [&] { fillHouseholds(*roster); });
+    BenchReport::print(QStringLiteral("roster-add"), QString::number(Size),
+                       {"median_ms=" + BenchReport::ms(add)});
+
+    // Removing an early participant renumbers nearly everyone and rewrites nearly every list.
+    int removed = 0;
+    const double remove = BenchReport::medianMs(
+        21,
+        [&] {
+            if (removed++ % 7 == 0) {
+                roster = std::make_unique<Roster>();
+                roster->setGridRowCount(2);
+                fillHouseholds(*roster);
+            }
+            roster->setSelectedRow(2 + removed % 5);
+        },
+        [&] { roster->RemoveParticipant(); });
+    BenchReport::print(QStringLiteral("roster-delete"), QString::number(Size),
+                       {"median_ms=" + BenchReport::ms(remove)});
+}
