@@ -1,5 +1,7 @@
 #include "BenchReport.h"
+#include "drawing/SelectionMarks.h"
 #include "roster/Roster.h"
+#include "shell/CommandState.h"
 
 #include <memory>
 
@@ -47,4 +49,21 @@ void runRosterBenchmarks() {
         [&] { roster->RemoveParticipant(); });
     BenchReport::print(QStringLiteral("roster-delete"), QString::number(Size),
                        {"median_ms=" + BenchReport::ms(remove)});
+
+    // A group exclusion over 1,000 participants spread through the roster.
+    CommandState commands;
+    roster = std::make_unique<Roster>();
+    roster->setGridRowCount(2);
+    fillHouseholds(*roster);
+    SelectionMarks marks(*roster, commands);
+    const double group = BenchReport::medianMs(
+        9,
+        [&] {
+            marks.ResetSelection(false);
+            for (int i = 0; i < 1000; ++i)
+                roster->setMarked(1 + i * (Size / 1000), true);
+        },
+        [&] { marks.SetGroupExclusion(); });
+    BenchReport::print(QStringLiteral("group-exclusion"), QString::number(Size),
+                       {"marked=1000", "median_ms=" + BenchReport::ms(group)});
 }

@@ -74,14 +74,7 @@ void ExclusionList::rewriteAfterRemoval(QString& list, const QString& removedKey
             data[write++] = QLatin1Char(',');
         firstOut = false;
         if (replacement >= 0) {
-            char digits[12];
-            int length = 0;
-            do {
-                digits[length++] = char('0' + replacement % 10);
-                replacement /= 10;
-            } while (replacement > 0);
-            while (length > 0)
-                data[write++] = QLatin1Char(digits[--length]);
+            write = appendDecimal(data + write, replacement) - data;
         } else if (write != tokenStart) {
             for (qsizetype i = 0; i < token.size(); ++i)
                 data[write++] = data[tokenStart + i];
@@ -129,14 +122,28 @@ QList<int> ExclusionList::validNumbers(QStringView list, int lastNumber) {
 }
 
 QString ExclusionList::join(const QList<int>& numbers, int skip) {
-    QString result;
-    result.reserve(numbers.size() * 6);
+    QString result(numbers.size() * 6, Qt::Uninitialized);
+    QChar* out = result.data();
+    QChar* const begin = out;
     for (int number : numbers) {
         if (number == skip)
             continue;
-        if (!result.isEmpty())
-            result.append(QLatin1Char(','));
-        result.append(QString::number(number));
+        if (out != begin)
+            *out++ = QLatin1Char(',');
+        out = appendDecimal(out, number);
     }
+    result.truncate(out - begin);
     return result;
+}
+
+QChar* ExclusionList::appendDecimal(QChar* out, int number) {
+    char digits[12];
+    int length = 0;
+    do {
+        digits[length++] = char('0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (length > 0)
+        *out++ = QLatin1Char(digits[--length]);
+    return out;
 }

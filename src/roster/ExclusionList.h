@@ -24,6 +24,8 @@ public:
     // The numbers 1 to rowCount - 1 that the list names, ascending and without repeats.
     static QList<int> validNumbers(QStringView list, int lastNumber);
 
-    // Joins ascending numbers with ",", leaving out `skip`.
+    // Joins non-negative numbers below 100,000 with ",", leaving out `skip`.
     static QString join(const QList<int>& numbers, int skip = -1);
+    // Writes a non-negative number in decimal at `out`; returns the position after it.
+    static QChar* appendDecimal(QChar* out, int number);
 };

@@ -5,6 +5,7 @@
 #include "RosterDelegate.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 RosterGrid::RosterGrid(Roster& roster, QWidget* parent) : QTableView(parent), m_roster(roster) {
@@ -50,4 +51,13 @@ void RosterGrid::mousePressEvent(QMouseEvent* event) {
 void RosterGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     Q_EMIT cellDoubleClicked();
+}
+
+void RosterGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT mouseDown();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }

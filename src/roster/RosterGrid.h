@@ -21,6 +21,8 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The space bar on a cell does what a click on it does, so marks can be set from the keyboard.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Roster& m_roster;

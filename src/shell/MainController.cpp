@@ -1,16 +1,27 @@
 #include "MainController.h"
 
 #include "AppInfo.h"
+#include "DialogHost.h"
 #include "MenuLayout.h"
 #include "storage/SettingsStore.h"
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* parent)
-    : QObject(parent), m_prompt(prompt), m_files(files), m_selection(m_roster, m_commands) {
+    : QObject(parent), m_prompt(prompt), m_files(files), m_selection(m_roster, m_commands),
+      m_editing(m_roster, prompt) {
     connect(&m_roster, &Roster::updateButtonEnablesRequested, this, [this] { UpdateButtonEnables(false); });
     setMenuHandler(QStringLiteral("mnuNew"), [this] { mnuNew_Click(); });
     setMenuHandler(QStringLiteral("mnuExit"), [this] { mnuExit_Click(); });
-    setMenuHandler(QStringLiteral("mnuClearSelected"), [this] { m_selection.ResetSelection(false); });
-    setMenuHandler(QStringLiteral("mnuClearExclusions"), [this] { m_selection.ResetSelection(true); });
+    setMenuHandler(QStringLiteral("mnuManualAddition"), [this] {
+        if (m_dialogs)
+            m_dialogs->showManualAddition();
+    });
+    setMenuHandler(QStringLiteral("mnuEditParticipant"), [this] { mnuEditParticipant_Click(); });
+    setMenuHandler(QStringLiteral("mnuDeleteParticipant"), [this] { m_editing.confirmAndDeleteSelected(); });
+    setMenuHandler(QStringLiteral("mnuSetGroupExclusion"), [this] { m_selection.SetGroupExclusion(); });
+    setMenuHandler(QStringLiteral("mnuSetIndividualExclusion"),
+                   [this] { m_selection.SetIndividualExclusion(); });
+    setMenuHandler(QStringLiteral("mnuClearSelected"), [this] { m_selection.ClearSelected(); });
+    setMenuHandler(QStringLiteral("mnuClearExclusions"), [this] { m_selection.ClearExclusions(); });
 }
 
 void MainController::setStatusText(const QString& text) {
@@ -112,4 +123,28 @@ void MainController::mnuNew_Click() {
 
 void MainController::mnuExit_Click() {
     Q_EMIT closeRequested();
+}
+
+void MainController::mnuEditParticipant_Click() {
+    if (!m_editing.selectedRowExists() || !m_dialogs)
+        return;
+    const int row = m_roster.currentRow();
+    const int column = m_roster.currentColumn();
+    m_roster.setCurrentCell(m_roster.selectedRow(), Roster::NotesColumn);
+    m_dialogs->showEditParticipant();
+    m_roster.setCurrentCell(row, column);
+}
+
+void MainController::MSFlexGrid_MouseDown() {
+    m_selection.MSFlexGrid_MouseDown(m_reSendMode);
+}
+
+void MainController::MSFlexGrid_DblClick() {
+    if (m_roster.gridRowCount() <= 1 || m_roster.currentColumn() == Roster::NameColumn || !m_dialogs)
+        return;
+    m_roster.setSelectedRow(m_roster.currentRow());
+    if (!m_editing.selectedRowExists())
+        return;
+    m_roster.setCurrentCell(m_roster.selectedRow(), Roster::NotesColumn);
+    m_dialogs->showEditParticipant();
 }

@@ -2,6 +2,7 @@
 
 #include "CommandState.h"
 #include "drawing/SelectionMarks.h"
+#include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
 #include "storage/AppSettings.h"
 
@@ -11,6 +12,7 @@
 
 #include <functional>
 
+class DialogHost;
 class FileChooser;
 class UserPrompt;
 
@@ -24,6 +26,8 @@ public:
     Roster& roster() { return m_roster; }
     CommandState& commands() { return m_commands; }
     SelectionMarks& selection() { return m_selection; }
+    ParticipantEditing& editing() { return m_editing; }
+    void setDialogHost(DialogHost* host) { m_dialogs = host; }
     AppSettings& settings() { return m_settings; }
     UserPrompt& prompt() { return m_prompt; }
     FileChooser& files() { return m_files; }
@@ -48,6 +52,9 @@ public:
 
     void mnuNew_Click();
     void mnuExit_Click();
+    void mnuEditParticipant_Click();
+    void MSFlexGrid_MouseDown();
+    void MSFlexGrid_DblClick();
 
 Q_SIGNALS:
     void statusTextChanged(const QString& text);
@@ -60,6 +67,8 @@ private:
     Roster m_roster;
     CommandState m_commands;
     SelectionMarks m_selection;
+    ParticipantEditing m_editing;
+    DialogHost* m_dialogs = nullptr;
     AppSettings m_settings;
     bool m_reSendMode = false;
     bool m_mapiLoggedOn = false;

@@ -5,6 +5,8 @@
 #include "MenuLayout.h"
 #include "MessageBoxPrompt.h"
 #include "roster/RosterGrid.h"
+#include "roster/frmEdit.h"
+#include "roster/frmManualAddition.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -41,6 +43,9 @@ frmMain::frmMain(UserPrompt* prompt, FileChooser* files, QWidget* parent)
     connect(m_controller, &MainController::statusTextChanged, m_statusPanel, &QLabel::setText);
     connect(m_controller, &MainController::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_controller, &MainController::closeRequested, this, &QWidget::close);
+    connect(m_grid, &RosterGrid::mouseDown, m_controller, &MainController::MSFlexGrid_MouseDown);
+    connect(m_grid, &RosterGrid::cellDoubleClicked, m_controller, &MainController::MSFlexGrid_DblClick);
+    m_controller->setDialogHost(this);
 
     // The grid fills the window's working area at its design size and then follows the window's size.
     ensurePolished();
@@ -160,6 +165,16 @@ void frmMain::showButtonState(const QString& key) {
     action->setToolTip(commands.buttonTooltip(key));
     action->setText(commands.buttonTooltip(key));
     action->setIcon(image(commands.buttonImage(key)));
+}
+
+void frmMain::showManualAddition() {
+    frmManualAddition dialog(m_controller->editing(), this);
+    dialog.exec();
+}
+
+void frmMain::showEditParticipant() {
+    frmEdit dialog(m_controller->editing(), m_controller->roster().selectedRow(), this);
+    dialog.exec();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogHost.h"
 #include "layout/ControlResizer.h"
 
 #include <QHash>
@@ -19,7 +20,7 @@ class UserPrompt;
 
 // The program's only top-level window: menus, toolbar, participant grid and status bar over the
 // MainController, which holds the state and the rules.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public DialogHost {
     Q_OBJECT
 public:
     // Without a prompt or a file chooser the window answers with its own message boxes and file dialogs.
@@ -33,6 +34,10 @@ public:
     QString statusPanelText(int panel) const;
 
     static QIcon image(int number);
+
+    // DialogHost
+    void showManualAddition() override;
+    void showEditParticipant() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

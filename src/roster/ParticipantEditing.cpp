@@ -1,0 +1,72 @@
+#include "ParticipantEditing.h"
+
+#include "Roster.h"
+#include "TextChecks.h"
+#include "shell/UserPrompt.h"
+
+#include <QCoreApplication>
+
+namespace {
+const QString Quote = QStringLiteral("\"");
+}
+
+ParticipantEditing::ParticipantEditing(Roster& roster, UserPrompt& prompt)
+    : m_roster(roster), m_prompt(prompt) {}
+
+ParticipantEditing::Focus ParticipantEditing::add(const Entry& entry) {
+    if (!TextChecks::ValidateUserName(entry.name, m_prompt))
+        return Focus::Name;
+    if (!TextChecks::ValidateEmailAddress(entry.email, m_prompt))
+        return Focus::Email;
+    if (!m_roster.AddParticipant(QString(), entry.name, entry.email,
+                                 TextChecks::RemoveSubstring(entry.notes, Quote), true)) {
+        m_prompt.tell(QCoreApplication::translate("ParticipantEditing",
+                                                  "The participant list is full: it holds at most %L1 "
+                                                  "participants, so %2 was not added.")
+                          .arg(Roster::MaxParticipants)
+                          .arg(entry.name),
+                      PromptIcon::Critical);
+    }
+    return Focus::None;
+}
+
+ParticipantEditing::Entry ParticipantEditing::load(int row) const {
+    return Entry{m_roster.text(row, Roster::NameColumn), m_roster.text(row, Roster::EmailColumn),
+                 m_roster.text(row, Roster::NotesColumn)};
+}
+
+ParticipantEditing::Focus ParticipantEditing::save(int row, const Entry& entry) {
+    if (!TextChecks::ValidateUserName(entry.name, m_prompt))
+        return Focus::Name;
+    if (!TextChecks::ValidateEmailAddress(entry.email, m_prompt))
+        return Focus::Email;
+    if (row < 1 || row >= m_roster.gridRowCount())
+        return Focus::None;
+    m_roster.setText(row, Roster::NameColumn, entry.name);
+    m_roster.setText(row, Roster::EmailColumn, entry.email);
+    m_roster.setText(row, Roster::NotesColumn, TextChecks::RemoveSubstring(entry.notes, Quote));
+    return Focus::None;
+}
+
+bool ParticipantEditing::selectedRowExists() const {
+    return m_roster.selectedRow() >= 1 && m_roster.selectedRow() < m_roster.gridRowCount();
+}
+
+void ParticipantEditing::deleteSelected() {
+    if (!selectedRowExists())
+        return;
+    if (m_roster.gridRowCount() < 3)
+        m_roster.ClearList();
+    else
+        m_roster.RemoveParticipant();
+}
+
+void ParticipantEditing::confirmAndDeleteSelected() {
+    if (!selectedRowExists())
+        return;
+    const QString name = m_roster.text(m_roster.selectedRow(), Roster::NameColumn);
+    if (m_prompt.tell(QCoreApplication::translate("ParticipantEditing", "Delete Participant ") + name,
+                      PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
+        return;
+    deleteSelected();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class Roster;
+class UserPrompt;
+
+// The rules behind the participant dialogs and the delete command: checks, messages and roster changes.
+class ParticipantEditing {
+public:
+    // Where the dialog puts the focus after an attempt: nowhere when it went through.
+    enum class Focus { None, Name, Email };
+
+    struct Entry {
+        QString name;
+        QString email;
+        QString notes;
+    };
+
+    ParticipantEditing(Roster& roster, UserPrompt& prompt);
+
+    // Manual addition: checks the name, then the address, and appends the participant.
+    Focus add(const Entry& entry);
+    // The texts of a row, as the edit dialog shows them.
+    Entry load(int row) const;
+    // Writes name, address and notes into a row; its number, exclusions, result and colours stay.
+    Focus save(int row, const Entry& entry);
+    // Deletes the participant in the selected row without asking; the last one leaves an empty roster.
+    void deleteSelected();
+    // Asks "Delete Participant <name>" and deletes on Yes.
+    void confirmAndDeleteSelected();
+    bool selectedRowExists() const;
+
+private:
+    Roster& m_roster;
+    UserPrompt& m_prompt;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ParticipantEditing.h"
+
+#include <initializer_list>
+
+class QGridLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// The name, address and notes boxes with their labels, shared by the add and edit dialogs.
+class ParticipantFields {
+public:
+    // Lays the boxes into `layout` from row 0; `beside` (if any) stands to the right of the name box.
+    ParticipantFields(QWidget* dialog, QGridLayout* layout, QWidget* beside = nullptr);
+
+    ParticipantEditing::Entry entry() const;
+    void setEntry(const ParticipantEditing::Entry& entry);
+    // Puts the focus where the last attempt asks for it.
+    void focus(ParticipantEditing::Focus focus);
+    static QPushButton* plainButton(const QString& name, const QString& text, QWidget* parent);
+    // Gives a dialog a column layout and returns the grid for the boxes at its top.
+    static QGridLayout* dialogGrid(QWidget* dialog);
+    // Adds a row of buttons, right-aligned, at the bottom of a dialog laid out by dialogGrid.
+    static void addButtonRow(QWidget* dialog, std::initializer_list<QPushButton*> buttons);
+
+    QLineEdit* txtName;
+    QLineEdit* txtEmailAddress;
+    QPlainTextEdit* txtNotes;
+};

@@ -1,0 +1,25 @@
+#include "frmManualAddition.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+frmManualAddition::frmManualAddition(ParticipantEditing& editing, QWidget* parent)
+    : QDialog(parent), fields(this, ParticipantFields::dialogGrid(this)),
+      cmdAdd(ParticipantFields::plainButton(QStringLiteral("cmdAdd"), tr("Add"), this)),
+      cmdClose(ParticipantFields::plainButton(QStringLiteral("cmdClose"), tr("Close"), this)),
+      m_editing(editing) {
+    setObjectName(QStringLiteral("frmManualAddition"));
+    setWindowTitle(tr("Manual Addition of Participants"));
+    ParticipantFields::addButtonRow(this, {cmdAdd, cmdClose});
+    connect(cmdAdd, &QPushButton::clicked, this, &frmManualAddition::cmdAdd_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(fields.txtName, fields.txtEmailAddress);
+    setTabOrder(fields.txtEmailAddress, fields.txtNotes);
+    setTabOrder(fields.txtNotes, cmdAdd);
+    setTabOrder(cmdAdd, cmdClose);
+}
+
+void frmManualAddition::cmdAdd_Click() {
+    fields.focus(m_editing.add(fields.entry()));
+}
