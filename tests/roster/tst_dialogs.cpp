@@ -3,9 +3,8 @@
 #include "roster/frmManualAddition.h"
 #include "shell/MainController.h"
 #include "shell/frmMain.h"
-#include "support/RecordingFileChooser.h"
-#include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
+#include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,11 +48,8 @@ class TestDialogs : public QObject {
 
 private Q_SLOTS:
     void manualAdditionChecksAndKeepsTexts() {
-        RecordingPrompt prompt;
-        RecordingFileChooser files;
-        frmMain window(&prompt, &files);
-        window.show();
-        const Roster& roster = window.controller().roster();
+        WindowFixture f;
+        auto& [prompt, files, window, controller, roster] = f;
         onModal<frmManualAddition>(
             [&] { window.menuAction("mnuManualAddition")->trigger(); },
             [&](frmManualAddition& dialog) {
@@ -82,12 +78,8 @@ private Q_SLOTS:
     }
 
     void doubleClickEditsOutsideTheNameColumn() {
-        RecordingPrompt prompt;
-        RecordingFileChooser files;
-        frmMain window(&prompt, &files);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        Roster& roster = window.controller().roster();
+        WindowFixture f;
+        auto& [prompt, files, window, controller, roster] = f;
         for (int i = 1; i <= 3; ++i)
             roster.AddParticipant(QStringLiteral("1"), QStringLiteral("P%1").arg(i),
                                   QStringLiteral("p%1@x.org").arg(i), QStringLiteral("n%1").arg(i), true);
@@ -125,12 +117,8 @@ private Q_SLOTS:
     }
 
     void deletingThroughBothPaths() {
-        RecordingPrompt prompt;
-        RecordingFileChooser files;
-        frmMain window(&prompt, &files);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        Roster& roster = window.controller().roster();
+        WindowFixture f;
+        auto& [prompt, files, window, controller, roster] = f;
         for (int i = 1; i <= 3; ++i)
             roster.AddParticipant({}, QStringLiteral("P%1").arg(i), QStringLiteral("p%1@x.org").arg(i), {},
                                   true);
@@ -163,12 +151,8 @@ private Q_SLOTS:
     }
 
     void spaceBarMarksLikeAClick() {
-        RecordingPrompt prompt;
-        RecordingFileChooser files;
-        frmMain window(&prompt, &files);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        Roster& roster = window.controller().roster();
+        WindowFixture f;
+        auto& [prompt, files, window, controller, roster] = f;
         for (int i = 1; i <= 4; ++i)
             roster.AddParticipant({}, QStringLiteral("P%1").arg(i), QStringLiteral("p%1@x.org").arg(i), {},
                                   true);
@@ -185,12 +169,8 @@ private Q_SLOTS:
 
     // Eight family members typed in, one address corrected, one person deleted, a household excluded.
     void aFamilyOfEight() {
-        RecordingPrompt prompt;
-        RecordingFileChooser files;
-        frmMain window(&prompt, &files);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        Roster& roster = window.controller().roster();
+        WindowFixture f;
+        auto& [prompt, files, window, controller, roster] = f;
         const QStringList names{"Ada", "Ben", "Cy", "Dot", "Eli", "Fay", "Gus", "Hal"};
         onModal<frmManualAddition>([&] { window.menuAction("mnuManualAddition")->trigger(); },
                                    [&](frmManualAddition& dialog) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "RecordingFileChooser.h"
+#include "RecordingPrompt.h"
+#include "shell/MainController.h"
+#include "shell/frmMain.h"
+
+#include <QTest>
+
+// The real main window, shown offscreen, with its messages and file dialogs answered by the test.
+struct WindowFixture {
+    RecordingPrompt prompt;
+    RecordingFileChooser files;
+    frmMain window{&prompt, &files};
+    MainController& controller = window.controller();
+    Roster& roster = controller.roster();
+
+    bool exposed = false;
+
+    explicit WindowFixture(bool show = true) {
+        if (show) {
+            window.show();
+            exposed = QTest::qWaitForWindowExposed(&window);
+        }
+    }
+
+    // Adds participants P<n> with addresses p<n>@x.org through the roster, as the dialogs do.
+    void addParticipants(int count, const QString& exclusions = {}) {
+        for (int i = 0; i < count; ++i) {
+            const int number = roster.nextParticipantNumber();
+            roster.AddParticipant(exclusions, QStringLiteral("P%1").arg(number),
+                                  QStringLiteral("p%1@x.org").arg(number), {}, true);
+        }
+    }
+};
