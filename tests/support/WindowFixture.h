@@ -15,12 +15,10 @@ struct WindowFixture {
     MainController& controller = window.controller();
     Roster& roster = controller.roster();
 
-    bool exposed = false;
-
     explicit WindowFixture(bool show = true) {
         if (show) {
             window.show();
-            exposed = QTest::qWaitForWindowExposed(&window);
+            static_cast<void>(QTest::qWaitForWindowExposed(&window));
         }
     }
 
