@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 
 build=build-test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKRNG_SANITIZE=ON -DKRNG_BUILD_TESTS=ON >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRNG_SANITIZE=ON -DKRNG_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 exec dbus-run-session -- bash scripts/ctest-in-session.sh "$build"

@@ -42,6 +42,12 @@ QString Roster::text(int row, int column) const {
     return rowAt(row).cells[column].text;
 }
 
+QStringView Roster::textView(int row, int column) const {
+    if (!isDataRow(row) || column <= NumberColumn || column >= ColumnCount)
+        return {};
+    return rowAt(row).cells[column].text;
+}
+
 void Roster::setText(int row, int column, const QString& text) {
     if (!isDataRow(row) || column < 0 || column >= ColumnCount)
         return;

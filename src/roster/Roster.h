@@ -49,6 +49,10 @@ public:
     int participantCount() const;
 
     QString text(int row, int column) const;
+    // The "#" cell as a number, -1 while it is empty; no text is built.
+    int number(int row) const { return isDataRow(row) ? rowAt(row).number : -1; }
+    // A cell's text without copying it, valid until the cell changes.
+    QStringView textView(int row, int column) const;
     void setText(int row, int column, const QString& text);
     CellColor foreColor(int row, int column) const;
     CellColor backColor(int row, int column) const;

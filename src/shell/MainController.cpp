@@ -7,7 +7,7 @@
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_files(files), m_selection(m_roster, m_commands),
-      m_editing(m_roster, prompt) {
+      m_editing(m_roster, prompt), m_drawing(*this) {
     connect(&m_roster, &Roster::updateButtonEnablesRequested, this, [this] { UpdateButtonEnables(false); });
     setMenuHandler(QStringLiteral("mnuNew"), [this] { mnuNew_Click(); });
     setMenuHandler(QStringLiteral("mnuExit"), [this] { mnuExit_Click(); });
@@ -20,6 +20,7 @@ MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* 
     setMenuHandler(QStringLiteral("mnuSetGroupExclusion"), [this] { m_selection.SetGroupExclusion(); });
     setMenuHandler(QStringLiteral("mnuSetIndividualExclusion"),
                    [this] { m_selection.SetIndividualExclusion(); });
+    setMenuHandler(QStringLiteral("mnuCalculateView"), [this] { m_drawing.CalculateAndView(); });
     setMenuHandler(QStringLiteral("mnuClearSelected"), [this] { m_selection.ClearSelected(); });
     setMenuHandler(QStringLiteral("mnuClearExclusions"), [this] { m_selection.ClearExclusions(); });
 }

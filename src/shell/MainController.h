@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandState.h"
+#include "drawing/DrawingFlow.h"
 #include "drawing/SelectionMarks.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
@@ -27,6 +28,7 @@ public:
     CommandState& commands() { return m_commands; }
     SelectionMarks& selection() { return m_selection; }
     ParticipantEditing& editing() { return m_editing; }
+    DrawingFlow& drawing() { return m_drawing; }
     void setDialogHost(DialogHost* host) { m_dialogs = host; }
     AppSettings& settings() { return m_settings; }
     UserPrompt& prompt() { return m_prompt; }
@@ -68,6 +70,7 @@ private:
     CommandState m_commands;
     SelectionMarks m_selection;
     ParticipantEditing m_editing;
+    DrawingFlow m_drawing;
     DialogHost* m_dialogs = nullptr;
     AppSettings m_settings;
     bool m_reSendMode = false;

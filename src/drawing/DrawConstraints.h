@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Roster;
+
+// Who may not give to whom, for givers and receivers 0 to n - 1 (row r of the roster is index r - 1):
+// each giver's own number and every number on its exclusion list, kept sorted per giver.
+class DrawConstraints {
+public:
+    // Reads the roster: a giver may not draw the number in its "#" cell or any number its list names.
+    static DrawConstraints fromRoster(const Roster& roster);
+    // Builds directly from forbidden receivers per giver (self is added).
+    static DrawConstraints fromLists(const QList<QList<int>>& forbidden);
+
+    int size() const { return m_size; }
+    bool allowed(int giver, int receiver) const;
+    const int* forbiddenBegin(int giver) const { return m_forbidden.constData() + m_offsets[giver]; }
+    const int* forbiddenEnd(int giver) const { return m_forbidden.constData() + m_offsets[giver + 1]; }
+    int forbiddenCount(int giver) const { return m_offsets[giver + 1] - m_offsets[giver]; }
+    // How many givers may give to each receiver.
+    QList<int> giversPerReceiver() const;
+
+private:
+    void finishGiver(qsizetype start);
+
+    int m_size = 0;
+    QList<int> m_offsets{0};
+    QList<int> m_forbidden;
+};

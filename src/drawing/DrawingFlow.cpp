@@ -1,0 +1,125 @@
+#include "DrawingFlow.h"
+
+#include "DrawConstraints.h"
+#include "DrawRandom.h"
+#include "roster/ExclusionList.h"
+#include "shell/CWaitCursor.h"
+#include "shell/MainController.h"
+#include "shell/UserPrompt.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString tr(const char* text) {
+    return QCoreApplication::translate("DrawingFlow", text);
+}
+
+// "Ann", "Ann and Bo", "Ann, Bo and Cy", or the first few and how many more.
+QString nameList(const QList<int>& indexes, const QStringList& names) {
+    constexpr int Shown = 8;
+    QStringList shown;
+    for (int i = 0; i < indexes.size() && i < Shown; ++i)
+        shown.append(names.value(indexes[i]));
+    if (indexes.size() > Shown)
+        return shown.join(QStringLiteral(", ")) + tr(" and %1 more").arg(indexes.size() - Shown);
+    if (shown.size() == 1)
+        return shown.front();
+    const QString last = shown.takeLast();
+    return shown.join(QStringLiteral(", ")) + tr(" and ") + last;
+}
+} // namespace
+
+DrawingFlow::DrawingFlow(MainController& main) : m_main(main) {}
+
+QString DrawingFlow::explain(const DrawingEngine::Result& result, const QStringList& names) {
+    switch (result.obstacle) {
+    case DrawingEngine::Obstacle::GiverWithoutReceiver:
+        return tr("%1 may give to nobody: everyone else is on their exclusion list.")
+            .arg(names.value(result.givers.value(0)));
+    case DrawingEngine::Obstacle::ReceiverWithoutGiver:
+        return tr("Nobody may give to %1: every other participant excludes them.")
+            .arg(names.value(result.givers.value(0)));
+    case DrawingEngine::Obstacle::Shortage:
+        if (result.receivers.isEmpty())
+            return tr("%1 may give to nobody.").arg(nameList(result.givers, names));
+        return tr("%1 may between them give only to %2: %3 givers for %4 receivers, so someone would be left "
+                  "without a receiver.")
+            .arg(nameList(result.givers, names), nameList(result.receivers, names))
+            .arg(result.givers.size())
+            .arg(result.receivers.size());
+    case DrawingEngine::Obstacle::None:
+        break;
+    }
+    return {};
+}
+
+bool DrawingFlow::CalculateDrawing() {
+    Roster& roster = m_main.roster();
+    CWaitCursor wait;
+    wait.SetCursor(CWaitCursor::HourGlass);
+    m_main.setStatusText(tr("Calculating..."));
+    m_main.UpdateButtonEnables(true);
+    m_main.setStatusText(tr("Calculating ..."));
+
+    roster.setRedraw(false);
+    for (int row = 1; row < roster.gridRowCount(); ++row) {
+        roster.setText(row, Roster::SantaColumn, QString());
+        roster.setForeColor(row, Roster::SantaColumn, CellColor::Hidden);
+        roster.setBackColor(row, Roster::SantaColumn, CellColor::Hidden);
+    }
+    roster.setRedraw(true);
+    QCoreApplication::processEvents();
+
+    roster.setRedraw(false);
+    const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
+    DrawRandom random(m_seed != 0 ? m_seed + m_draws++ : DrawRandom::freshSeed());
+    const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, m_options);
+    m_lastMethod = result.method;
+    bool ok = false;
+    if (result.ok) {
+        QChar digits[8];
+        for (int giver = 0; giver < constraints.size(); ++giver) {
+            const qsizetype length =
+                ExclusionList::appendDecimal(digits, result.receiverOf[giver] + 1) - digits;
+            roster.setText(giver + 1, Roster::SantaColumn, QString(digits, length));
+        }
+        m_main.setStatusText(tr("Ready"));
+        ok = true;
+    } else {
+        m_main.setStatusText(tr("Calculation Aborted, Too many Exclusions set"));
+        QStringList names;
+        for (int row = 1; row < roster.gridRowCount(); ++row)
+            names.append(roster.text(row, Roster::NameColumn));
+        m_main.prompt().ask(PromptMessage{tr("Calculation Aborted: You may have too many Exclusions set."),
+                                          QStringLiteral("KRNG"), PromptIcon::Critical, PromptButtons::Ok,
+                                          explain(result, names)});
+        m_main.setStatusText(tr("Calculation Aborted"));
+    }
+    m_main.UpdateButtonEnables(false);
+    roster.setRedraw(true);
+    return ok;
+}
+
+void DrawingFlow::CalculateAndView() {
+    m_main.selection().ResetSelection(false);
+    const bool ok = CalculateDrawing();
+    UpdateSecretSantaInfo(ok);
+}
+
+void DrawingFlow::UpdateSecretSantaInfo(bool bReveal) {
+    Roster& roster = m_main.roster();
+    m_main.setStatusText(tr("Updating Secret Santa Info..."));
+    if (bReveal) {
+        roster.setRedraw(false);
+        for (int row = 1; row < roster.gridRowCount(); ++row) {
+            const int receiver = ExclusionList::canonicalValue(roster.text(row, Roster::SantaColumn));
+            roster.setBackColor(row, Roster::SantaColumn, CellColor::Default);
+            roster.setForeColor(row, Roster::SantaColumn, CellColor::Black);
+            roster.setText(row, Roster::SantaColumn, roster.text(receiver, Roster::NameColumn));
+        }
+        roster.setRedraw(true);
+    }
+    m_main.setStatusText(m_main.reSendMode()
+                             ? tr("Re-Send Mode: Single click Participant Name to set for Re-Send")
+                             : tr("Ready"));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "DrawingEngine.h"
+
+#include <QStringList>
+
+class MainController;
+
+// The drawing as the organiser runs it: status texts, disabled commands and the busy pointer around the
+// engine, the hidden result in the "Secret Santa For" column, and Calculate & View's reveal.
+class DrawingFlow {
+public:
+    explicit DrawingFlow(MainController& main);
+
+    bool CalculateDrawing();
+    void CalculateAndView();
+    void UpdateSecretSantaInfo(bool bReveal);
+
+    // For tests: the engine's options and a fixed seed (0 draws a fresh seed for every drawing).
+    void setEngineOptions(const DrawingEngine::Options& options) { m_options = options; }
+    void setSeed(quint64 seed) { m_seed = seed; }
+    DrawingEngine::Method lastMethod() const { return m_lastMethod; }
+
+    // Why no drawing exists, in the roster's names.
+    static QString explain(const DrawingEngine::Result& result, const QStringList& names);
+
+private:
+    MainController& m_main;
+    DrawingEngine::Options m_options;
+    quint64 m_seed = 0;
+    quint64 m_draws = 0;
+    DrawingEngine::Method m_lastMethod = DrawingEngine::Method::None;
+};
