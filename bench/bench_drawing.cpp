@@ -44,13 +44,17 @@ QList<QString> oneWayLists(int n, DrawRandom& random) {
     return lists;
 }
 
-// Households, and nobody may give to participant 1.
+// Households, and participants 1 and 2 may give only to participant 3: every simple check passes, and
+// only the matching finds that two givers share one receiver.
 QList<QString> infeasibleLists(int n, DrawRandom& random) {
     QList<QString> lists = householdLists(n, random);
-    for (int row = 2; row <= n; ++row)
-        if (!lists[row - 1].split(QLatin1Char(',')).contains(QStringLiteral("1")))
-            lists[row - 1] = QStringLiteral("1") +
-                             (lists[row - 1].isEmpty() ? QString() : QStringLiteral(",")) + lists[row - 1];
+    for (int giver = 1; giver <= 2; ++giver) {
+        QStringList others;
+        for (int receiver = 1; receiver <= n; ++receiver)
+            if (receiver != giver && receiver != 3)
+                others.append(QString::number(receiver));
+        lists[giver - 1] = others.join(QLatin1Char(','));
+    }
     return lists;
 }
 
@@ -75,7 +79,12 @@ void runCase(const QString& name, int n, const Shape& shape) {
     QList<QString> numbers;
     for (int row = 1; row <= n; ++row)
         numbers.append(QString::number(row));
-    const int baselineRuns = n <= 100 ? 41 : n <= 1000 ? 11 : n <= 10000 ? 1 : 0;
+    // The baseline is quadratic and gives up from about 1,000 participants on: one run at 10,000 for the
+    // roster without exclusions shows its cost, larger runs would take minutes.
+    const int baselineRuns = n <= 100                                             ? 41
+                             : n <= 1000                                          ? 11
+                             : (n <= 10000 && name == QLatin1String("draw-none")) ? 1
+                                                                                  : 0;
     int baselineSuccesses = 0;
     QStringList figures{"success=" + QString::number(100.0 * successes / runs, 'f', 1),
                         "median_ms=" + BenchReport::ms(engine)};
@@ -96,7 +105,7 @@ void runCase(const QString& name, int n, const Shape& shape) {
 }
 } // namespace
 
-void runDrawingBenchmarks() {
+void runDrawingBenchmarks(const QStringList& only) {
     const QList<QPair<QString, Shape>> cases{
         {QStringLiteral("draw-none"), [](int n, DrawRandom&) { return QList<QString>(n); }},
         {QStringLiteral("draw-households"), householdLists},
@@ -104,6 +113,7 @@ void runDrawingBenchmarks() {
         {QStringLiteral("draw-infeasible"), infeasibleLists},
     };
     for (const auto& [name, shape] : cases)
-        for (int n : {10, 100, 1000, 10000, Roster::MaxParticipants})
-            runCase(name, n, shape);
+        if (only.isEmpty() || only.contains(QStringLiteral("drawing")) || only.contains(name))
+            for (int n : {10, 100, 1000, 10000, Roster::MaxParticipants})
+                runCase(name, n, shape);
 }

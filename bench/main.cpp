@@ -2,14 +2,16 @@
 #include <QStringList>
 
 void runRosterBenchmarks();
-void runDrawingBenchmarks();
+void runDrawingBenchmarks(const QStringList& only);
+void runUniformityBenchmarks();
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList only = app.arguments().mid(1);
     if (only.isEmpty() || only.contains(QStringLiteral("roster")))
         runRosterBenchmarks();
-    if (only.isEmpty() || only.contains(QStringLiteral("drawing")))
-        runDrawingBenchmarks();
+    runDrawingBenchmarks(only);
+    if (only.isEmpty() || only.contains(QStringLiteral("uniformity")))
+        runUniformityBenchmarks();
     return 0;
 }

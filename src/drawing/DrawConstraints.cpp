@@ -53,18 +53,6 @@ void DrawConstraints::finishGiver(qsizetype start) {
     m_offsets.append(int(m_forbidden.size()));
 }
 
-bool DrawConstraints::allowed(int giver, int receiver) const {
-    const int* begin = forbiddenBegin(giver);
-    const int* end = forbiddenEnd(giver);
-    if (end - begin <= 8) {
-        for (const int* it = begin; it != end; ++it)
-            if (*it == receiver)
-                return false;
-        return true;
-    }
-    return !std::binary_search(begin, end, receiver);
-}
-
 QList<int> DrawConstraints::giversPerReceiver() const {
     QList<int> count(m_size, m_size);
     for (int forbidden : m_forbidden)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+
 class Roster;
 
 // Who may not give to whom, for givers and receivers 0 to n - 1 (row r of the roster is index r - 1):
@@ -15,7 +17,17 @@ public:
     static DrawConstraints fromLists(const QList<QList<int>>& forbidden);
 
     int size() const { return m_size; }
-    bool allowed(int giver, int receiver) const;
+    bool allowed(int giver, int receiver) const {
+        const int* begin = m_forbidden.constData() + m_offsets.constData()[giver];
+        const int* end = m_forbidden.constData() + m_offsets.constData()[giver + 1];
+        if (end - begin <= 8) {
+            for (; begin != end; ++begin)
+                if (*begin == receiver)
+                    return false;
+            return true;
+        }
+        return !std::binary_search(begin, end, receiver);
+    }
     const int* forbiddenBegin(int giver) const { return m_forbidden.constData() + m_offsets[giver]; }
     const int* forbiddenEnd(int giver) const { return m_forbidden.constData() + m_offsets[giver + 1]; }
     int forbiddenCount(int giver) const { return m_offsets[giver + 1] - m_offsets[giver]; }

@@ -2,12 +2,6 @@
 
 #include <QRandomGenerator>
 
-namespace {
-quint64 rotl(quint64 x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
-} // namespace
-
 DrawRandom::DrawRandom(quint64 seed) {
     for (quint64& word : m_state) {
         seed += 0x9e3779b97f4a7c15ULL;
@@ -22,39 +16,11 @@ quint64 DrawRandom::freshSeed() {
     return QRandomGenerator::system()->generate64();
 }
 
-quint64 DrawRandom::next() {
-    const quint64 result = rotl(m_state[1] * 5, 7) * 9;
-    const quint64 t = m_state[1] << 17;
-    m_state[2] ^= m_state[0];
-    m_state[3] ^= m_state[1];
-    m_state[1] ^= m_state[2];
-    m_state[0] ^= m_state[3];
-    m_state[2] ^= t;
-    m_state[3] = rotl(m_state[3], 45);
-    return result;
-}
-
-quint32 DrawRandom::next32() {
-    if (m_hasSpare) {
-        m_hasSpare = false;
-        return quint32(m_spare);
-    }
-    const quint64 value = next();
-    m_spare = value;
-    m_hasSpare = true;
-    return quint32(value >> 32);
-}
-
-quint32 DrawRandom::below(quint32 bound) {
-    quint64 product = quint64(next32()) * bound;
-    quint32 low = quint32(product);
-    if (low < bound) {
-        const quint32 threshold = quint32(-bound) % bound;
-        while (low < threshold) {
-            product = quint64(next32()) * bound;
-            low = quint32(product);
-        }
-    }
+quint32 DrawRandom::belowSlow(quint32 bound, quint64 product) {
+    // Lemire's method: reject the few low parts that would make some results more likely.
+    const quint32 threshold = quint32(-bound) % bound;
+    while (quint32(product) < threshold)
+        product = quint64(next32()) * bound;
     return quint32(product >> 32);
 }
 

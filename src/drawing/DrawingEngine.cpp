@@ -5,6 +5,7 @@
 #include "PerfectMatching.h"
 
 #include <bit>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -14,14 +15,24 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
     const int n = constraints.size();
     if (n == 0 || quickObstacle(constraints, result))
         return result;
-    if (n <= options.countingLimit && n <= 20) {
-        if (count(constraints, random, result))
-            return result;
-    } else if (shuffle(constraints, random, options, result)) {
+    const bool counted = n <= options.countingLimit && n <= 20;
+    if (counted && count(constraints, random, result))
         return result;
-    }
 
-    // No drawing yet: either none exists, or valid assignments are too rare for shuffling to find.
+    // Shuffling first gets a few times the tries that a valid assignment is expected to need (roughly
+    // e to the power of the forbidden pairs per giver), so a roster without any valid assignment costs
+    // little before the matching proves it.
+    Budget budget{options.rejectionTries,
+                  options.rejectionWork >= 0 ? options.rejectionWork : 64LL * n + 100000};
+    qint64 forbiddenPairs = 0;
+    for (int giver = 0; giver < n; ++giver)
+        forbiddenPairs += constraints.forbiddenCount(giver);
+    const double expectedTries = std::exp(qMin(30.0, double(forbiddenPairs) / n));
+    const qint64 firstTries = qMin(budget.tries, qint64(4 * expectedTries) + 16);
+    if (!counted && shuffle(constraints, random, firstTries, budget, result))
+        return result;
+
+    // No drawing yet: either none exists, or valid assignments are rarer than expected.
     PerfectMatching matching(constraints, random);
     if (!matching.isPerfect()) {
         const PerfectMatching::Shortage shortage = matching.shortage();
@@ -30,6 +41,8 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
         result.receivers = shortage.receivers;
         return result;
     }
+    if (!counted && shuffle(constraints, random, budget.tries, budget, result))
+        return result;
     result.receiverOf = matching.receiverOf();
     walk(constraints, random, options.walkSteps >= 0 ? options.walkSteps : 200LL * n + 20000,
          result.receiverOf);
@@ -108,25 +121,26 @@ bool DrawingEngine::count(const DrawConstraints& constraints, DrawRandom& random
     return true;
 }
 
-bool DrawingEngine::shuffle(const DrawConstraints& constraints, DrawRandom& random, const Options& options,
-                            Result& result) {
+bool DrawingEngine::shuffle(const DrawConstraints& constraints, DrawRandom& random, qint64 tries,
+                            Budget& budget, Result& result) {
     // A uniform random permutation conditioned on being valid is a uniform valid assignment. The shuffle
     // fixes one giver's receiver at a time and stops at the first forbidden pair; whatever order the
-    // receivers are left in, the next shuffle is again uniform.
+    // receivers are left in, the next shuffle is again uniform. When to stop depends only on failures,
+    // so stopping early never favours one valid assignment over another.
     const int n = constraints.size();
     QList<int> receiverOf(n);
     std::iota(receiverOf.begin(), receiverOf.end(), 0);
-    const qint64 workLimit = options.rejectionWork >= 0 ? options.rejectionWork : 64LL * n + 100000;
-    qint64 work = 0;
-    for (int attempt = 0; attempt < options.rejectionTries && work < workLimit; ++attempt) {
+    int* const receivers = receiverOf.data();
+    for (qint64 attempt = 0; attempt < tries && budget.tries > 0 && budget.work > 0; ++attempt) {
+        --budget.tries;
         int giver = 0;
         for (; giver < n; ++giver) {
             const int pick = giver + int(random.below(quint32(n - giver)));
-            std::swap(receiverOf[giver], receiverOf[pick]);
-            if (!constraints.allowed(giver, receiverOf[giver]))
+            std::swap(receivers[giver], receivers[pick]);
+            if (!constraints.allowed(giver, receivers[giver]))
                 break;
         }
-        work += giver + 1;
+        budget.work -= giver + 1;
         if (giver == n) {
             result.receiverOf = receiverOf;
             result.ok = true;

@@ -27,10 +27,10 @@ public:
     };
 
     struct Options {
-        int countingLimit = 20;       // rosters up to this size are counted exactly
-        int rejectionTries = 1000000; // shuffles before the walk takes over
-        qint64 rejectionWork = -1;    // shuffle steps before the walk takes over (-1: 64 per giver + 100,000)
-        qint64 walkSteps = -1;        // moves of the random walk (-1: 200 per giver + 20,000)
+        int countingLimit = 20;          // rosters up to this size are counted exactly
+        qint64 rejectionTries = 1000000; // shuffles before the walk takes over
+        qint64 rejectionWork = -1; // shuffle steps before the walk takes over (-1: 64 per giver + 100,000)
+        qint64 walkSteps = -1;     // moves of the random walk (-1: 200 per giver + 20,000)
     };
 
     struct Result {
@@ -49,7 +49,11 @@ public:
 
 private:
     static bool count(const DrawConstraints& constraints, DrawRandom& random, Result& result);
-    static bool shuffle(const DrawConstraints& constraints, DrawRandom& random, const Options& options,
+    struct Budget {
+        qint64 tries;
+        qint64 work;
+    };
+    static bool shuffle(const DrawConstraints& constraints, DrawRandom& random, qint64 tries, Budget& budget,
                         Result& result);
     static void walk(const DrawConstraints& constraints, DrawRandom& random, qint64 steps,
                      QList<int>& receiverOf);
