@@ -4,6 +4,7 @@
 void runRosterBenchmarks();
 void runDrawingBenchmarks(const QStringList& only);
 void runUniformityBenchmarks();
+void runListFileBenchmarks();
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -11,6 +12,8 @@ int main(int argc, char* argv[]) {
     if (only.isEmpty() || only.contains(QStringLiteral("roster")))
         runRosterBenchmarks();
     runDrawingBenchmarks(only);
+    if (only.isEmpty() || only.contains(QStringLiteral("listfile")))
+        runListFileBenchmarks();
     if (only.isEmpty() || only.contains(QStringLiteral("uniformity")))
         runUniformityBenchmarks();
     return 0;

@@ -3,7 +3,10 @@
 #include "shell/OverrideCursorHost.h"
 #include "shell/frmMain.h"
 
+#include "shell/MainController.h"
+
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,6 +20,12 @@ int main(int argc, char* argv[]) {
 
     frmMain window;
     window.show();
+    // A list file named on the command line (as a file manager passes it) opens once the window is up.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (!arguments.isEmpty()) {
+        const QString path = arguments.constFirst();
+        QTimer::singleShot(0, &window, [&window, path] { window.controller().lists().openWithDefaults(path); });
+    }
     const int result = QApplication::exec();
     CWaitCursor::setHost(nullptr);
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/LoadOptions.h"
+
 // The dialogs that the command logic opens; the main window shows them modally over itself.
 class DialogHost {
 public:
@@ -7,4 +9,7 @@ public:
     virtual void showManualAddition() = 0;
     // Edits the participant in the selected row.
     virtual void showEditParticipant() = 0;
+    // How to load a list file; the last option is offered only when the file holds a drawing's results.
+    // A dialog closed without "Continue" leaves every option off.
+    virtual LoadOptions chooseLoadOptions(bool previousEnabled) = 0;
 };

@@ -7,10 +7,12 @@
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_files(files), m_selection(m_roster, m_commands),
-      m_editing(m_roster, prompt), m_drawing(*this) {
+      m_editing(m_roster, prompt), m_drawing(*this), m_lists(*this), m_history(*this) {
     connect(&m_roster, &Roster::updateButtonEnablesRequested, this, [this] { UpdateButtonEnables(false); });
     setMenuHandler(QStringLiteral("mnuNew"), [this] { mnuNew_Click(); });
     setMenuHandler(QStringLiteral("mnuExit"), [this] { mnuExit_Click(); });
+    setMenuHandler(QStringLiteral("mnuOpen"), [this] { m_lists.mnuOpen_Click(); });
+    setMenuHandler(QStringLiteral("mnuSave"), [this] { m_lists.mnuSave_Click(); });
     setMenuHandler(QStringLiteral("mnuManualAddition"), [this] {
         if (m_dialogs)
             m_dialogs->showManualAddition();

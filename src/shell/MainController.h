@@ -3,6 +3,8 @@
 #include "CommandState.h"
 #include "drawing/DrawingFlow.h"
 #include "drawing/SelectionMarks.h"
+#include "history/DrawingHistory.h"
+#include "storage/ListCommands.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
 #include "storage/AppSettings.h"
@@ -30,6 +32,9 @@ public:
     ParticipantEditing& editing() { return m_editing; }
     DrawingFlow& drawing() { return m_drawing; }
     void setDialogHost(DialogHost* host) { m_dialogs = host; }
+    DialogHost* dialogs() const { return m_dialogs; }
+    ListCommands& lists() { return m_lists; }
+    DrawingHistory& history() { return m_history; }
     AppSettings& settings() { return m_settings; }
     UserPrompt& prompt() { return m_prompt; }
     FileChooser& files() { return m_files; }
@@ -71,6 +76,8 @@ private:
     SelectionMarks m_selection;
     ParticipantEditing m_editing;
     DrawingFlow m_drawing;
+    ListCommands m_lists;
+    DrawingHistory m_history;
     DialogHost* m_dialogs = nullptr;
     AppSettings m_settings;
     bool m_reSendMode = false;

@@ -7,6 +7,7 @@
 #include "roster/RosterGrid.h"
 #include "roster/frmEdit.h"
 #include "roster/frmManualAddition.h"
+#include "storage/frmLoadFileOptions.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -175,6 +176,12 @@ void frmMain::showManualAddition() {
 void frmMain::showEditParticipant() {
     frmEdit dialog(m_controller->editing(), m_controller->roster().selectedRow(), this);
     dialog.exec();
+}
+
+LoadOptions frmMain::chooseLoadOptions(bool previousEnabled) {
+    frmLoadFileOptions dialog(previousEnabled, this);
+    dialog.exec();
+    return dialog.options();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

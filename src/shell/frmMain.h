@@ -38,6 +38,7 @@ public:
     // DialogHost
     void showManualAddition() override;
     void showEditParticipant() override;
+    LoadOptions chooseLoadOptions(bool previousEnabled) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

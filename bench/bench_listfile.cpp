@@ -1,0 +1,50 @@
+#include "BenchReport.h"
+#include "roster/Roster.h"
+#include "shell/UserPrompt.h"
+#include "storage/ListFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+class SilentPrompt : public UserPrompt {
+public:
+    PromptAnswer ask(const PromptMessage&) override { return PromptAnswer::Ok; }
+};
+
+void fill(Roster& roster, int n) {
+    roster.setGridRowCount(2);
+    for (int row = 1; row <= n; ++row) {
+        const int first = (row - 1) / 4 * 4 + 1;
+        QStringList others;
+        for (int member = first; member < first + 4 && member <= n; ++member)
+            if (member != row)
+                others.append(QString::number(member));
+        roster.AddParticipant(others.join(QLatin1Char(',')), QStringLiteral("Participant %1").arg(row),
+                              QStringLiteral("p%1@example.org").arg(row), QStringLiteral("Books, tea"),
+                              false);
+        // A drawing's result, so the file carries receivers for the previous-exclusions pass.
+        roster.setText(row, Roster::SantaColumn, QString::number(row % n + 1));
+    }
+}
+} // namespace
+
+void runListFileBenchmarks() {
+    const int n = Roster::MaxParticipants;
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("bench.krg"));
+    SilentPrompt prompt;
+    Roster roster;
+    fill(roster, n);
+    ListFile file(roster, prompt);
+    const double save = BenchReport::medianMs(11, {}, [&] { file.WriteListFile(path, false); });
+    BenchReport::print(QStringLiteral("list-save"), QString::number(n),
+                       {"median_ms=" + BenchReport::ms(save)});
+
+    file.WriteListFile(path, true);
+    const double open = BenchReport::medianMs(11, {}, [&] {
+        file.LoadListFile(path, false, [](bool) { return LoadOptions{true, true, true, true}; });
+    });
+    BenchReport::print(QStringLiteral("list-open"), QString::number(n),
+                       {"options=all", "median_ms=" + BenchReport::ms(open)});
+}

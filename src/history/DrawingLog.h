@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class Roster;
+class UserPrompt;
+
+// The HTML page that records a sent drawing: a table with one row per participant and whom each gives to.
+class DrawingLog {
+public:
+    DrawingLog(const Roster& roster, UserPrompt& prompt);
+
+    // Writes the page; the file is replaced only when the whole page was written.
+    bool WriteDrawingLog(const QString& path);
+    // The page's text, or an empty text when a receiver number does not name a row.
+    static QString page(const Roster& roster, const QString& path);
+
+private:
+    const Roster& m_roster;
+    UserPrompt& m_prompt;
+};

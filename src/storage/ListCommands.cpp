@@ -1,0 +1,71 @@
+#include "ListCommands.h"
+
+#include "DataFolder.h"
+#include "ListFile.h"
+#include "shell/DialogHost.h"
+#include "shell/FileChooser.h"
+#include "shell/MainController.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace {
+QString tr(const char* text) {
+    return QCoreApplication::translate("ListCommands", text);
+}
+} // namespace
+
+ListCommands::ListCommands(MainController& main) : m_main(main) {}
+
+QString ListCommands::defaultSaveName() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")) + QStringLiteral(".krg");
+}
+
+void ListCommands::leaveReSendMode() {
+    if (!m_main.reSendMode())
+        return;
+    m_main.setReSendMode(false);
+    m_main.selection().ResetSelection(false);
+    m_main.UpdateButtonEnables(false);
+}
+
+void ListCommands::mnuOpen_Click() {
+    leaveReSendMode();
+    m_main.setStatusText(tr("Adding participants from File..."));
+    FileRequest request;
+    request.mode = FileRequest::Mode::Open;
+    request.folder = DataFolder::savedFolder();
+    request.filters = {tr("All Files (*)"), tr("SecretSanta Files (*.krg)")};
+    request.selectedFilter = 1;
+    const QString path = m_main.files().choose(request);
+    if (!path.isEmpty()) {
+        ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, false, [this](bool previousEnabled) {
+            return m_main.dialogs() ? m_main.dialogs()->chooseLoadOptions(previousEnabled) : LoadOptions{};
+        });
+        m_main.UpdateButtonEnables(false);
+    }
+    m_main.setStatusText(tr("Ready"));
+}
+
+void ListCommands::mnuSave_Click() {
+    m_main.setStatusText(tr("Saving participants to File..."));
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.folder = DataFolder::savedFolder();
+    request.proposedName = defaultSaveName();
+    request.filters = {tr("SecretSanta Files (*.krg)")};
+    const QString path = m_main.files().choose(request);
+    if (!path.isEmpty())
+        ListFile(m_main.roster(), m_main.prompt()).WriteListFile(path, false);
+    m_main.setStatusText(tr("Ready"));
+}
+
+bool ListCommands::openWithDefaults(const QString& path) {
+    leaveReSendMode();
+    const bool ok = ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, false, [](bool) {
+        return LoadOptions{};
+    });
+    m_main.UpdateButtonEnables(false);
+    m_main.setStatusText(tr("Ready"));
+    return ok;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "LoadOptions.h"
+
+#include <QString>
+
+#include <functional>
+
+class Roster;
+class UserPrompt;
+
+// Participant list files (".krg"): one line per participant, five quoted fields (exclusions, name,
+// address, receiver's name in drawing history files, notes) separated by commas; older files have the
+// first three fields only.
+class ListFile {
+public:
+    // Asks how to load a file; `previousEnabled` says whether the file holds a drawing's results.
+    using OptionsChooser = std::function<LoadOptions(bool previousEnabled)>;
+
+    ListFile(Roster& roster, UserPrompt& prompt);
+
+    // Writes the roster, with each participant's receiver by name when `withResults` is set. The file is
+    // replaced only when the whole of it was written.
+    bool WriteListFile(const QString& path, bool withResults);
+    // Loads a file into the roster. In re-send mode the options are fixed and the previous drawing's
+    // receivers are restored into the "Secret Santa For" column; otherwise `choose` supplies them.
+    bool LoadListFile(const QString& path, bool reSendMode, const OptionsChooser& choose);
+
+    // The text a roster is written as (for tests and benchmarks).
+    static QString serialise(const Roster& roster, bool withResults, bool* ok);
+
+private:
+    bool readError(const QString& stage, const QString& path, int record);
+
+    Roster& m_roster;
+    UserPrompt& m_prompt;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "LoadOptions.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QPushButton;
+
+// Asks how a list file is merged into the roster.
+class frmLoadFileOptions : public QDialog {
+    Q_OBJECT
+public:
+    frmLoadFileOptions(bool previousEnabled, QWidget* parent);
+
+    // The options as the boxes stand; all off unless the dialog was left with "Continue".
+    LoadOptions options() const;
+
+    QCheckBox* chkClearList;
+    QCheckBox* chkAddParticipants;
+    QCheckBox* chkIncludeExclusions;
+    QCheckBox* chkSetExclusions;
+    QPushButton* cmdContinue;
+};

@@ -1,0 +1,300 @@
+#include "history/DrawingHistory.h"
+#include "history/DrawingLog.h"
+#include "storage/DataFolder.h"
+#include "storage/ListCommands.h"
+#include "storage/ListFile.h"
+#include "storage/TextEncoding.h"
+#include "storage/frmLoadFileOptions.h"
+#include "support/TestMain.h"
+#include "support/WindowFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(LoadOptions)
+
+namespace {
+QString writeFile(const QString& name, const QByteArray& bytes) {
+    const QString path = QDir(DataFolder::path()).filePath(name);
+    QDir().mkpath(DataFolder::path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each row as "exclusions|name|address|santa|notes".
+QStringList rows(const Roster& roster) {
+    QStringList result;
+    for (int row = 1; row < roster.gridRowCount(); ++row) {
+        QStringList cells;
+        for (int column : {1, 2, 3, 4, 5})
+            cells.append(roster.text(row, column));
+        result.append(cells.join(QLatin1Char('|')));
+    }
+    return result;
+}
+
+const QByteArray HistoryFile = "\"2,3\",\"Ann\",\"ann@x.org\",\"Cid\",\"books\"\r\n"
+                               "\"\",\"Bob\",\"bob@x.org\",\"Ann\",\"\"\r\n"
+                               "\"1\",\"Cid\",\"cid@x.org\",\"Bob\",\"tea, green\"\r\n";
+} // namespace
+
+class TestListFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loading_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<LoadOptions>("options");
+        QTest::addColumn<bool>("reSend");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("message");
+        const LoadOptions defaults;
+        QTest::newRow("history file, defaults")
+            << HistoryFile << defaults << false
+            << QStringList{"2,3|Ann|ann@x.org||books", "|Bob|bob@x.org||", "1|Cid|cid@x.org||tea, green"} << QString();
+        QTest::newRow("without exclusions")
+            << HistoryFile << LoadOptions{true, true, false, false} << false
+            << QStringList{"|Ann|ann@x.org||books", "|Bob|bob@x.org||", "|Cid|cid@x.org||tea, green"} << QString();
+        QTest::newRow("previous receivers excluded")
+            << HistoryFile << LoadOptions{true, true, false, true} << false
+            << QStringList{"3|Ann|ann@x.org||books", "1|Bob|bob@x.org||", "2|Cid|cid@x.org||tea, green"} << QString();
+        QTest::newRow("clear only") << HistoryFile << LoadOptions{true, false, true, false} << false
+                                    << QStringList{"||||"} << QString();
+        QTest::newRow("re-send restores receivers")
+            << HistoryFile << defaults << true
+            << QStringList{"2,3|Ann|ann@x.org|3|books", "|Bob|bob@x.org|1|", "1|Cid|cid@x.org|2|tea, green"} << QString();
+        QTest::newRow("older three-field file")
+            << QByteArray("\"2\",\"Ann\",\"ann@x.org\"\r\n\"\",\"Bob\",\"bob@x.org\"\n") << defaults << false
+            << QStringList{"2|Ann|ann@x.org||", "|Bob|bob@x.org||"} << QString();
+        QTest::newRow("older file refused for re-send")
+            << QByteArray("\"2\",\"Ann\",\"ann@x.org\"\r\n") << defaults << true << QStringList{"||||"}
+            << QStringLiteral("Error version of file must be 3.0 or greater");
+        QTest::newRow("history without a receiver refused for re-send")
+            << QByteArray("\"\",\"Ann\",\"a@x.org\",\"Bob\",\"\"\r\n\"\",\"Bob\",\"b@x.org\",\"\",\"\"\r\n") << defaults
+            << true << QStringList{"|Ann|a@x.org||", "|Bob|b@x.org||"}
+            << QStringLiteral("Error file does not contain Secret Santa history information");
+        QTest::newRow("empty file") << QByteArray() << defaults << true << QStringList{"||||"} << QString();
+        QTest::newRow("saved empty roster") << QByteArray("\"\",\"\",\"\",\"\",\"\"\r\n") << defaults << false
+                                            << QStringList{"||||"} << QString();
+        QTest::newRow("record ends early")
+            << QByteArray("\"\",\"Ann\",\"a@x.org\",\"\",\"\"\r\n\"\",\"Bob\"") << defaults << false
+            << QStringList{"||||"} << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 2");
+        QTest::newRow("stray text after a quote, spaces, unquoted fields")
+            << QByteArray("\"1\"x,\"Ann\",\"ann@x.org\",\"\",\"n\" junk\r\n\"\",   Bob  ,bob@x.org, \"\",\"\"\r\n")
+            << defaults << false << QStringList{"1|Ann|ann@x.org||n", "|Bob|bob@x.org||"} << QString();
+        QTest::newRow("windows-1252 from an older copy")
+            << QByteArray("\"\",\"Ren\xe9\",\"r@x.org\",\"\",\"\x80 5\"\r\n") << defaults << false
+            << QStringList{QStringLiteral("|René|r@x.org||€ 5")} << QString();
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\x01\"\x02,\r\n\x7f", 9) << defaults << false
+                                        << QStringList{"||||"}
+                                        << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 1");
+    }
+    void loading() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(LoadOptions, options);
+        QFETCH(bool, reSend);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, message);
+        RecordingPrompt prompt;
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant({}, QStringLiteral("Old"), QStringLiteral("old@x.org"), {}, false);
+        roster.ClearList();
+        const QString path = writeFile(QStringLiteral("case.krg"), bytes);
+        bool offeredPrevious = false;
+        const bool ok = ListFile(roster, prompt).LoadListFile(path, reSend, [&](bool previous) {
+            offeredPrevious = previous;
+            return options;
+        });
+        QCOMPARE(rows(roster), expected);
+        QCOMPARE(prompt.lastText(), message.arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(ok, message.isEmpty());
+        if (!reSend)
+            QCOMPARE(offeredPrevious, bytes == HistoryFile);
+    }
+
+    void missingAndVanishingFiles() {
+        RecordingPrompt prompt;
+        Roster roster;
+        roster.setGridRowCount(2);
+        const QString missing = QDir(DataFolder::path()).filePath(QStringLiteral("missing.krg"));
+        QVERIFY(!ListFile(roster, prompt).LoadListFile(missing, false, [](bool) { return LoadOptions{}; }));
+        QCOMPARE(prompt.lastText(), QStringLiteral("Error while Checking File Version from file [%1] on line number 0")
+                                        .arg(QDir::toNativeSeparators(missing)));
+
+        // The file disappears while the options dialog is open.
+        const QString path = writeFile(QStringLiteral("vanishing.krg"), HistoryFile);
+        QVERIFY(!ListFile(roster, prompt).LoadListFile(path, false, [&](bool) {
+            QFile::remove(path);
+            return LoadOptions{};
+        }));
+        QVERIFY(prompt.lastText().startsWith(QStringLiteral("Error while Loading Participant Information")));
+        QCOMPARE(roster.participantCount(), 0);
+    }
+
+    void tooManyRecordsAreRefused() {
+        RecordingPrompt prompt;
+        Roster roster;
+        roster.setGridRowCount(2);
+        QByteArray bytes;
+        for (int i = 0; i <= Roster::MaxParticipants; ++i)
+            bytes += "\"\",\"N\",\"n@x.org\",\"\",\"\"\r\n";
+        const QString path = writeFile(QStringLiteral("huge.krg"), bytes);
+        QVERIFY(!ListFile(roster, prompt).LoadListFile(path, false, [](bool) { return LoadOptions{}; }));
+        QVERIFY(prompt.lastText().endsWith(QStringLiteral("on line number 32768")));
+        QCOMPARE(roster.participantCount(), 0);
+    }
+
+    void roundTripsKeepEveryName() {
+        RecordingPrompt prompt;
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant(QStringLiteral("2"), QStringLiteral("Zoë Ærø"), QStringLiteral("zoe@x.org"),
+                              QStringLiteral("line one\r\nline two"), false);
+        roster.AddParticipant(QStringLiteral("1"), QStringLiteral("Bob"), QStringLiteral("bob@x.org"), {}, false);
+        ListFile file(roster, prompt);
+        const QString latin = QDir(DataFolder::path()).filePath(QStringLiteral("latin.krg"));
+        QVERIFY(file.WriteListFile(latin, false));
+        QVERIFY(readFile(latin).startsWith("\"2\",\"Zo\xeb \xc6r\xf8\",\"zoe@x.org\",\"\",\"line one\r\nline two\"\r\n"));
+
+        roster.AddParticipant({}, QStringLiteral("Ελένη 王芳"), QStringLiteral("el@x.org"), {}, false);
+        const QString unicode = QDir(DataFolder::path()).filePath(QStringLiteral("unicode.krg"));
+        QVERIFY(file.WriteListFile(unicode, false));
+        QVERIFY(readFile(unicode).startsWith("\xEF\xBB\xBF"));
+
+        const QStringList before = rows(roster);
+        QVERIFY(file.LoadListFile(unicode, false, [](bool) { return LoadOptions{}; }));
+        QCOMPARE(rows(roster), before);
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
+    void failedWriteKeepsTheOldFile() {
+        RecordingPrompt prompt;
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
+        roster.AddParticipant({}, QStringLiteral("Bob"), QStringLiteral("b@x.org"), {}, false);
+        const QString path = writeFile(QStringLiteral("good.krg"), HistoryFile);
+        // Results asked for, but the roster holds no drawing: nothing is replaced.
+        QVERIFY(!ListFile(roster, prompt).WriteListFile(path, true));
+        QCOMPARE(prompt.lastText(),
+                 QStringLiteral("Error while attempting to save information to file [%1]").arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(readFile(path), HistoryFile);
+        const QString noFolder = writeFile(QStringLiteral("plain"), "x") + QStringLiteral("/inside.krg");
+        QVERIFY(!ListFile(roster, prompt).WriteListFile(noFolder, false));
+        QCOMPARE(prompt.messages.size(), 2);
+    }
+
+    void historyPairsNeverReplaceEachOther() {
+        WindowFixture f(false);
+        for (const char* name : {"Ann", "Bob", "Cid"})
+            f.roster.AddParticipant({}, QString::fromLatin1(name), QString::fromLatin1(name).toLower() + "@x.org", {}, true);
+        f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
+        f.roster.setText(2, Roster::NameColumn, QStringLiteral("Bob <b>&</b>"));
+        for (const auto& [row, receiver] : {std::pair{1, "3"}, std::pair{2, "1"}, std::pair{3, "2"}})
+            f.roster.setText(row, Roster::SantaColumn, QString::fromLatin1(receiver));
+        const QString folder = QDir(DataFolder::path()).filePath(QStringLiteral("History"));
+        QDir(folder).removeRecursively();
+
+        f.controller.history().SaveDrawingHistory();
+        const QString first = f.controller.history().lastBaseName();
+        QVERIFY(!f.controller.commands().menuEnabled("mnuCalculateView"));
+        QVERIFY(!f.controller.commands().buttonEnabled("CALCSEND"));
+        f.controller.history().SaveDrawingHistory();
+        const QString second = f.controller.history().lastBaseName();
+        QCOMPARE(QFileInfo(first).path(), folder);
+        QVERIFY(QFileInfo(first).fileName().contains(QRegularExpression(QStringLiteral("^\\d{8}-\\d{4}$"))));
+        QCOMPARE(second, first + QStringLiteral("-2"));
+        QVERIFY(f.prompt.messages.isEmpty());
+
+        QCOMPARE(readFile(first + ".krg"), QByteArray("\"2\",\"Ann\",\"ann@x.org\",\"Cid\",\"\"\r\n"
+                                                      "\"\",\"Bob <b>&</b>\",\"bob@x.org\",\"Ann\",\"\"\r\n"
+                                                      "\"\",\"Cid\",\"cid@x.org\",\"Bob <b>&</b>\",\"\"\r\n"));
+        const QList<QByteArray> lines = readFile(first + ".htm").split('\n');
+        QCOMPARE(lines.size(), 28); // 27 lines, each ended by CR LF
+        const QByteArray p = QDir::toNativeSeparators(first + ".htm").toUtf8();
+        QCOMPARE(lines[0], "<html><head><title>" + p + "</title></head><body><table cellpadding=\"4\">\r");
+        QCOMPARE(lines[1], "<tr><td width=\"16%\" colspan=\"6\" bgcolor=\"#C0C0C0\"><b>Kringlet History Log File " + p +
+                               "</b></td></tr>\r");
+        QCOMPARE(lines[7], QByteArray("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Notes</b></font>"
+                                      "</td></tr>\r"));
+        QCOMPARE(lines[8], QByteArray("<tr><td width=\"16%\">1</td>\r"));
+        QCOMPARE(lines[9], QByteArray("<td width=\"16%\">2</td>\r"));
+        QCOMPARE(lines[12], QByteArray("<td width=\"17%\">Cid</td>\r"));
+        QCOMPARE(lines[13], QByteArray("<td width=\"17%\"></td></tr>\r"));
+        QCOMPARE(lines[16], QByteArray("<td width=\"17%\">Bob &lt;b&gt;&amp;&lt;/b&gt;</td>\r"));
+        QCOMPARE(lines[26], QByteArray("</table></body></html>\r"));
+    }
+
+    void logWithoutResultsIsReported() {
+        RecordingPrompt prompt;
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
+        const QString path = QDir(DataFolder::path()).filePath(QStringLiteral("nolog.htm"));
+        QVERIFY(!DrawingLog(roster, prompt).WriteDrawingLog(path));
+        QCOMPARE(prompt.lastText(), QStringLiteral("Error while attempting to save information to log file [%1]")
+                                        .arg(QDir::toNativeSeparators(path)));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void openAndSaveThroughTheWindow() {
+        WindowFixture f;
+        f.addParticipants(3, QStringLiteral("1"));
+        const QString path = QDir(DataFolder::savedFolder()).filePath(QStringLiteral("family.krg"));
+        f.files.answers = {path};
+        f.window.buttonAction("SAVE")->trigger();
+        const FileRequest save = f.files.requests.back();
+        QCOMPARE(save.mode, FileRequest::Mode::Save);
+        QCOMPARE(save.folder, DataFolder::savedFolder());
+        QCOMPARE(save.proposedName, ListCommands::defaultSaveName());
+        QCOMPARE(save.filters, QStringList{"SecretSanta Files (*.krg)"});
+        QCOMPARE(f.window.statusPanelText(1), QStringLiteral("Ready"));
+
+        f.window.menuAction("mnuNew")->trigger();
+        f.files.answers = {path};
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<frmLoadFileOptions*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            shown = true;
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Load From File Options"));
+            QVERIFY(dialog->chkClearList->isChecked() && dialog->chkAddParticipants->isChecked());
+            QVERIFY(dialog->chkIncludeExclusions->isChecked() && !dialog->chkSetExclusions->isChecked());
+            QVERIFY(!dialog->chkSetExclusions->isEnabled()); // a saved list holds no results
+            dialog->chkAddParticipants->click();
+            QVERIFY(!dialog->chkIncludeExclusions->isEnabled());
+            dialog->chkAddParticipants->click();
+            dialog->cmdContinue->click();
+        });
+        f.window.buttonAction("OPEN")->trigger();
+        QVERIFY(shown);
+        const FileRequest open = f.files.requests.back();
+        QCOMPARE(open.filters, (QStringList{"All Files (*)", "SecretSanta Files (*.krg)"}));
+        QCOMPARE(open.selectedFilter, 1);
+        QCOMPARE(rows(f.roster), (QStringList{"1|P1|p1@x.org||", "1|P2|p2@x.org||", "1|P3|p3@x.org||"}));
+        QVERIFY(f.window.menuAction("mnuCalculateView")->isEnabled());
+
+        // Cancelling the file dialog changes nothing; a list given on the command line opens without asking.
+        f.window.menuAction("mnuOpen")->trigger();
+        QCOMPARE(f.roster.participantCount(), 3);
+        f.window.menuAction("mnuNew")->trigger();
+        QVERIFY(f.controller.lists().openWithDefaults(path));
+        QCOMPARE(f.roster.participantCount(), 3);
+        QVERIFY(f.prompt.messages.isEmpty());
+    }
+};
+
+KRNG_TEST_MAIN(TestListFile, QApplication)
+#include "tst_listfile.moc"
