@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QApplication::arguments().mid(1);
     if (!arguments.isEmpty()) {
         const QString path = arguments.constFirst();
-        QTimer::singleShot(0, &window, [&window, path] { window.controller().lists().openWithDefaults(path); });
+        QTimer::singleShot(0, &window,
+                           [&window, path] { window.controller().lists().openWithDefaults(path); });
     }
     const int result = QApplication::exec();
     CWaitCursor::setHost(nullptr);

@@ -42,15 +42,31 @@ QString DrawingLog::page(const Roster& roster, const QString& path) {
     const QString p = escaped(QDir::toNativeSeparators(path));
     const QString crlf = QStringLiteral("\r\n");
     QString text;
-    text += QStringLiteral("<html><head><title>") + p + QStringLiteral("</title></head><body><table cellpadding=\"4\">") + crlf;
-    text += QStringLiteral("<tr><td width=\"16%\" colspan=\"6\" bgcolor=\"#C0C0C0\"><b>Kringlet History Log File ") + p +
-            QStringLiteral("</b></td></tr>") + crlf;
-    text += QStringLiteral("<tr><td width=\"16%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>#</b></font></td>") + crlf;
-    text += QStringLiteral("<td width=\"16%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Exclusion #</b></font></td>") + crlf;
-    text += QStringLiteral("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Participant Name</b></font></td>") + crlf;
-    text += QStringLiteral("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Email Address</b></font></td>") + crlf;
-    text += QStringLiteral("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Secret Santa For</b></font></td>") + crlf;
-    text += QStringLiteral("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Notes</b></font></td></tr>") + crlf;
+    text += QStringLiteral("<html><head><title>") + p +
+            QStringLiteral("</title></head><body><table cellpadding=\"4\">") + crlf;
+    text += QStringLiteral(
+                "<tr><td width=\"16%\" colspan=\"6\" bgcolor=\"#C0C0C0\"><b>Kringlet History Log File ") +
+            p + QStringLiteral("</b></td></tr>") + crlf;
+    text += QStringLiteral(
+                "<tr><td width=\"16%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>#</b></font></td>") +
+            crlf;
+    text +=
+        QStringLiteral(
+            "<td width=\"16%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Exclusion #</b></font></td>") +
+        crlf;
+    text += QStringLiteral("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Participant "
+                           "Name</b></font></td>") +
+            crlf;
+    text += QStringLiteral("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Email "
+                           "Address</b></font></td>") +
+            crlf;
+    text += QStringLiteral("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Secret Santa "
+                           "For</b></font></td>") +
+            crlf;
+    text +=
+        QStringLiteral(
+            "<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Notes</b></font></td></tr>") +
+        crlf;
     const int last = roster.gridRowCount() - 1;
     for (int row = 1; row <= last; ++row) {
         const int receiver = ExclusionList::canonicalValue(roster.textView(row, Roster::SantaColumn));
@@ -81,7 +97,8 @@ bool DrawingLog::WriteDrawingLog(const QString& path) {
         ok = file.open(QIODevice::WriteOnly) && file.write(TextEncoding::encode(text)) >= 0 && file.commit();
     }
     if (!ok)
-        m_prompt.tell(QCoreApplication::translate("DrawingLog", "Error while attempting to save information to log file [") +
+        m_prompt.tell(QCoreApplication::translate(
+                          "DrawingLog", "Error while attempting to save information to log file [") +
                           QDir::toNativeSeparators(path) + QLatin1Char(']'),
                       PromptIcon::Critical);
     return ok;

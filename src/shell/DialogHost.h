@@ -2,6 +2,8 @@
 
 #include "storage/LoadOptions.h"
 
+struct MailDraft;
+
 // The dialogs that the command logic opens; the main window shows them modally over itself.
 class DialogHost {
 public:
@@ -12,4 +14,8 @@ public:
     // How to load a list file; the last option is offered only when the file holds a drawing's results.
     // A dialog closed without "Continue" leaves every option off.
     virtual LoadOptions chooseLoadOptions(bool previousEnabled) = 0;
+    // The wording of the drawing notices (frmSend) and of a general message (frmSendMessage); each
+    // fills the draft and sets its Confirmed flag when the organiser presses Send.
+    virtual void showSend(MailDraft& draft) = 0;
+    virtual void showSendMessage(MailDraft& draft) = 0;
 };

@@ -7,7 +7,9 @@
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_files(files), m_selection(m_roster, m_commands),
-      m_editing(m_roster, prompt), m_drawing(*this), m_lists(*this), m_history(*this) {
+      m_editing(m_roster, prompt), m_drawing(*this), m_lists(*this), m_history(*this), m_smtp(*this) {
+    connect(&m_smtp, &SmtpEngine::runningChanged, this, &MainController::lockForRun);
+    setMenuHandler(QStringLiteral("mnuSendMessage"), [this] { mnuSendMessage_Click(); });
     connect(&m_roster, &Roster::updateButtonEnablesRequested, this, [this] { UpdateButtonEnables(false); });
     setMenuHandler(QStringLiteral("mnuNew"), [this] { mnuNew_Click(); });
     setMenuHandler(QStringLiteral("mnuExit"), [this] { mnuExit_Click(); });
@@ -51,9 +53,26 @@ void MainController::Form_Unload() {
     setStatusText(tr("Exiting..."));
 }
 
+void MainController::lockForRun(bool running) {
+    for (const char* name : {"mnuNew", "mnuOpen", "mnuReSendList", "mnuSetup"})
+        m_commands.setCommandEnabled(QLatin1String(name), !running);
+    UpdateButtonEnables(running);
+}
+
+void MainController::mnuSendMessage_Click() {
+    if (m_settings.UseSMTP)
+        m_smtp.ConnectForMessage();
+}
+
 void MainController::UpdateButtonEnables(bool bDisableAll) {
     for (const QString& name : MenuLayout::switchableMenus())
         m_commands.setCommandEnabled(name, false);
+    if (runActive()) {
+        // While messages go out, nothing may change the roster or start another run.
+        m_commands.setButtonEnabled(QStringLiteral("CALCVIEW"), false);
+        m_commands.setButtonEnabled(QStringLiteral("CALCSEND"), false);
+        return;
+    }
 
     if (m_reSendMode) {
         m_commands.setButtonEnabled(QStringLiteral("CALCVIEW"), true);
@@ -139,11 +158,14 @@ void MainController::mnuEditParticipant_Click() {
 }
 
 void MainController::MSFlexGrid_MouseDown() {
+    if (runActive())
+        return;
     m_selection.MSFlexGrid_MouseDown(m_reSendMode);
 }
 
 void MainController::MSFlexGrid_DblClick() {
-    if (m_roster.gridRowCount() <= 1 || m_roster.currentColumn() == Roster::NameColumn || !m_dialogs)
+    if (m_roster.gridRowCount() <= 1 || m_roster.currentColumn() == Roster::NameColumn || !m_dialogs ||
+        runActive())
         return;
     m_roster.setSelectedRow(m_roster.currentRow());
     if (!m_editing.selectedRowExists())

@@ -4,10 +4,12 @@
 #include "drawing/DrawingFlow.h"
 #include "drawing/SelectionMarks.h"
 #include "history/DrawingHistory.h"
-#include "storage/ListCommands.h"
+#include "mail/MailDraft.h"
+#include "mail/SmtpEngine.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
 #include "storage/AppSettings.h"
+#include "storage/ListCommands.h"
 
 #include <QHash>
 #include <QObject>
@@ -35,6 +37,10 @@ public:
     DialogHost* dialogs() const { return m_dialogs; }
     ListCommands& lists() { return m_lists; }
     DrawingHistory& history() { return m_history; }
+    MailDraft& draft() { return m_draft; }
+    SmtpEngine& smtp() { return m_smtp; }
+    // True while messages are being sent: nothing may change the roster or start another run.
+    bool runActive() const { return m_smtp.isRunning(); }
     AppSettings& settings() { return m_settings; }
     UserPrompt& prompt() { return m_prompt; }
     FileChooser& files() { return m_files; }
@@ -60,6 +66,7 @@ public:
     void mnuNew_Click();
     void mnuExit_Click();
     void mnuEditParticipant_Click();
+    void mnuSendMessage_Click();
     void MSFlexGrid_MouseDown();
     void MSFlexGrid_DblClick();
 
@@ -69,6 +76,8 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void lockForRun(bool running);
+
     UserPrompt& m_prompt;
     FileChooser& m_files;
     Roster m_roster;
@@ -78,6 +87,8 @@ private:
     DrawingFlow m_drawing;
     ListCommands m_lists;
     DrawingHistory m_history;
+    MailDraft m_draft;
+    SmtpEngine m_smtp;
     DialogHost* m_dialogs = nullptr;
     AppSettings m_settings;
     bool m_reSendMode = false;

@@ -4,6 +4,8 @@
 #include "MainController.h"
 #include "MenuLayout.h"
 #include "MessageBoxPrompt.h"
+#include "mail/frmSend.h"
+#include "mail/frmSendMessage.h"
 #include "roster/RosterGrid.h"
 #include "roster/frmEdit.h"
 #include "roster/frmManualAddition.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -47,6 +50,11 @@ frmMain::frmMain(UserPrompt* prompt, FileChooser* files, QWidget* parent)
     connect(m_grid, &RosterGrid::mouseDown, m_controller, &MainController::MSFlexGrid_MouseDown);
     connect(m_grid, &RosterGrid::cellDoubleClicked, m_controller, &MainController::MSFlexGrid_DblClick);
     m_controller->setDialogHost(this);
+    connect(&m_controller->smtp(), &SmtpEngine::runningChanged, m_progress, &QWidget::setVisible);
+    connect(&m_controller->smtp(), &SmtpEngine::progressChanged, this, [this](int done, int total) {
+        m_progress->setRange(0, qMax(1, total));
+        m_progress->setValue(done);
+    });
 
     // The grid fills the window's working area at its design size and then follows the window's size.
     ensurePolished();
@@ -135,6 +143,12 @@ void frmMain::buildStatusBar() {
     m_datePanel->setObjectName(QStringLiteral("sbPanel2"));
     m_timePanel->setObjectName(QStringLiteral("sbPanel3"));
     bar->addWidget(m_statusPanel, 1);
+    m_progress = new QProgressBar(bar);
+    m_progress->setObjectName(QStringLiteral("sbProgress"));
+    m_progress->setMaximumWidth(180);
+    m_progress->setFormat(tr("%v of %m"));
+    m_progress->hide();
+    bar->addPermanentWidget(m_progress);
     bar->addPermanentWidget(m_datePanel);
     bar->addPermanentWidget(m_timePanel);
     m_clock = new QTimer(this);
@@ -182,6 +196,16 @@ LoadOptions frmMain::chooseLoadOptions(bool previousEnabled) {
     frmLoadFileOptions dialog(previousEnabled, this);
     dialog.exec();
     return dialog.options();
+}
+
+void frmMain::showSend(MailDraft& draft) {
+    frmSend dialog(draft, m_controller->settings().SMTPAccountName, this);
+    dialog.exec();
+}
+
+void frmMain::showSendMessage(MailDraft& draft) {
+    frmSendMessage dialog(draft, this);
+    dialog.exec();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

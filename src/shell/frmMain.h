@@ -11,6 +11,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QTimer;
 class QToolBar;
 class MainController;
@@ -39,6 +40,8 @@ public:
     void showManualAddition() override;
     void showEditParticipant() override;
     LoadOptions chooseLoadOptions(bool previousEnabled) override;
+    void showSend(MailDraft& draft) override;
+    void showSendMessage(MailDraft& draft) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +67,7 @@ private:
     QLabel* m_datePanel = nullptr;
     QLabel* m_timePanel = nullptr;
     QTimer* m_clock = nullptr;
+    QProgressBar* m_progress = nullptr;
     std::unique_ptr<ControlResizer> m_resizer;
     QHash<QString, QAction*> m_menuActions;
     QHash<QString, QAction*> m_buttonActions;

@@ -98,8 +98,8 @@ bool ListFile::WriteListFile(const QString& path, bool withResults) {
         ok = file.open(QIODevice::WriteOnly) && file.write(TextEncoding::encode(text)) >= 0 && file.commit();
     }
     if (!ok)
-        m_prompt.tell(tr("Error while attempting to save information to file [") + QDir::toNativeSeparators(path) +
-                          QLatin1Char(']'),
+        m_prompt.tell(tr("Error while attempting to save information to file [") +
+                          QDir::toNativeSeparators(path) + QLatin1Char(']'),
                       PromptIcon::Critical);
     return ok;
 }
@@ -168,7 +168,8 @@ bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsC
             if (fields.size() < fieldCount)
                 return finish(readError(stage, path, i + 1));
             const QString exclusions = options.includeExclusions ? fields[0] : QString();
-            if (!m_roster.AddParticipant(exclusions, fields[1], fields[2], fiveFields ? fields[4] : QString(), false))
+            if (!m_roster.AddParticipant(exclusions, fields[1], fields[2], fiveFields ? fields[4] : QString(),
+                                         false))
                 return finish(readError(stage, path, i + 1));
         }
     }
@@ -189,9 +190,10 @@ bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsC
             const int self = m_roster.number(giverRow);
             if (recipient < 1 || self < 0)
                 continue;
-            m_roster.setText(giverRow, Roster::ExclusionColumn,
-                             SelectionMarks::MergeExclusionList(m_roster.text(giverRow, Roster::ExclusionColumn),
-                                                                {recipient}, self, lastRow));
+            m_roster.setText(
+                giverRow, Roster::ExclusionColumn,
+                SelectionMarks::MergeExclusionList(m_roster.text(giverRow, Roster::ExclusionColumn),
+                                                   {recipient}, self, lastRow));
         }
     }
 
@@ -208,7 +210,8 @@ bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsC
             int giverRow = 0;
             int recipientRow = 0;
             if (names.find(fields[1], fields[3], giverRow, recipientRow))
-                m_roster.setText(giverRow, Roster::SantaColumn, m_roster.text(recipientRow, Roster::NumberColumn));
+                m_roster.setText(giverRow, Roster::SantaColumn,
+                                 m_roster.text(recipientRow, Roster::NumberColumn));
         }
     }
     return finish(true);

@@ -54,7 +54,8 @@ int ListRecordReader::separatorsInFirstLine(const QString& text) {
         end = text.size();
     const QStringView line = QStringView(text).first(end);
     int count = 0;
-    for (qsizetype at = line.indexOf(QLatin1String("\",\""), 1); at >= 0; at = line.indexOf(QLatin1String("\",\""), at + 1))
+    for (qsizetype at = line.indexOf(QLatin1String("\",\""), 1); at >= 0;
+         at = line.indexOf(QLatin1String("\",\""), at + 1))
         ++count;
     return count;
 }

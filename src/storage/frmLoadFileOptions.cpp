@@ -39,6 +39,7 @@ frmLoadFileOptions::frmLoadFileOptions(bool previousEnabled, QWidget* parent)
 LoadOptions frmLoadFileOptions::options() const {
     if (result() != QDialog::Accepted)
         return LoadOptions{false, false, false, false};
-    return LoadOptions{chkClearList->isChecked(), chkAddParticipants->isChecked(), chkIncludeExclusions->isChecked(),
+    return LoadOptions{chkClearList->isChecked(), chkAddParticipants->isChecked(),
+                       chkIncludeExclusions->isChecked(),
                        chkSetExclusions->isChecked() && chkSetExclusions->isEnabled()};
 }

@@ -62,18 +62,22 @@ private Q_SLOTS:
         const LoadOptions defaults;
         QTest::newRow("history file, defaults")
             << HistoryFile << defaults << false
-            << QStringList{"2,3|Ann|ann@x.org||books", "|Bob|bob@x.org||", "1|Cid|cid@x.org||tea, green"} << QString();
+            << QStringList{"2,3|Ann|ann@x.org||books", "|Bob|bob@x.org||", "1|Cid|cid@x.org||tea, green"}
+            << QString();
         QTest::newRow("without exclusions")
             << HistoryFile << LoadOptions{true, true, false, false} << false
-            << QStringList{"|Ann|ann@x.org||books", "|Bob|bob@x.org||", "|Cid|cid@x.org||tea, green"} << QString();
+            << QStringList{"|Ann|ann@x.org||books", "|Bob|bob@x.org||", "|Cid|cid@x.org||tea, green"}
+            << QString();
         QTest::newRow("previous receivers excluded")
             << HistoryFile << LoadOptions{true, true, false, true} << false
-            << QStringList{"3|Ann|ann@x.org||books", "1|Bob|bob@x.org||", "2|Cid|cid@x.org||tea, green"} << QString();
+            << QStringList{"3|Ann|ann@x.org||books", "1|Bob|bob@x.org||", "2|Cid|cid@x.org||tea, green"}
+            << QString();
         QTest::newRow("clear only") << HistoryFile << LoadOptions{true, false, true, false} << false
                                     << QStringList{"||||"} << QString();
         QTest::newRow("re-send restores receivers")
             << HistoryFile << defaults << true
-            << QStringList{"2,3|Ann|ann@x.org|3|books", "|Bob|bob@x.org|1|", "1|Cid|cid@x.org|2|tea, green"} << QString();
+            << QStringList{"2,3|Ann|ann@x.org|3|books", "|Bob|bob@x.org|1|", "1|Cid|cid@x.org|2|tea, green"}
+            << QString();
         QTest::newRow("older three-field file")
             << QByteArray("\"2\",\"Ann\",\"ann@x.org\"\r\n\"\",\"Bob\",\"bob@x.org\"\n") << defaults << false
             << QStringList{"2|Ann|ann@x.org||", "|Bob|bob@x.org||"} << QString();
@@ -81,24 +85,26 @@ private Q_SLOTS:
             << QByteArray("\"2\",\"Ann\",\"ann@x.org\"\r\n") << defaults << true << QStringList{"||||"}
             << QStringLiteral("Error version of file must be 3.0 or greater");
         QTest::newRow("history without a receiver refused for re-send")
-            << QByteArray("\"\",\"Ann\",\"a@x.org\",\"Bob\",\"\"\r\n\"\",\"Bob\",\"b@x.org\",\"\",\"\"\r\n") << defaults
-            << true << QStringList{"|Ann|a@x.org||", "|Bob|b@x.org||"}
+            << QByteArray("\"\",\"Ann\",\"a@x.org\",\"Bob\",\"\"\r\n\"\",\"Bob\",\"b@x.org\",\"\",\"\"\r\n")
+            << defaults << true << QStringList{"|Ann|a@x.org||", "|Bob|b@x.org||"}
             << QStringLiteral("Error file does not contain Secret Santa history information");
         QTest::newRow("empty file") << QByteArray() << defaults << true << QStringList{"||||"} << QString();
         QTest::newRow("saved empty roster") << QByteArray("\"\",\"\",\"\",\"\",\"\"\r\n") << defaults << false
                                             << QStringList{"||||"} << QString();
         QTest::newRow("record ends early")
             << QByteArray("\"\",\"Ann\",\"a@x.org\",\"\",\"\"\r\n\"\",\"Bob\"") << defaults << false
-            << QStringList{"||||"} << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 2");
+            << QStringList{"||||"}
+            << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 2");
         QTest::newRow("stray text after a quote, spaces, unquoted fields")
-            << QByteArray("\"1\"x,\"Ann\",\"ann@x.org\",\"\",\"n\" junk\r\n\"\",   Bob  ,bob@x.org, \"\",\"\"\r\n")
+            << QByteArray(
+                   "\"1\"x,\"Ann\",\"ann@x.org\",\"\",\"n\" junk\r\n\"\",   Bob  ,bob@x.org, \"\",\"\"\r\n")
             << defaults << false << QStringList{"1|Ann|ann@x.org||n", "|Bob|bob@x.org||"} << QString();
         QTest::newRow("windows-1252 from an older copy")
             << QByteArray("\"\",\"Ren\xe9\",\"r@x.org\",\"\",\"\x80 5\"\r\n") << defaults << false
             << QStringList{QStringLiteral("|René|r@x.org||€ 5")} << QString();
-        QTest::newRow("binary garbage") << QByteArray("\x00\xff\x01\"\x02,\r\n\x7f", 9) << defaults << false
-                                        << QStringList{"||||"}
-                                        << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 1");
+        QTest::newRow("binary garbage")
+            << QByteArray("\x00\xff\x01\"\x02,\r\n\x7f", 9) << defaults << false << QStringList{"||||"}
+            << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 1");
     }
     void loading() {
         QFETCH(QByteArray, bytes);
@@ -130,8 +136,9 @@ private Q_SLOTS:
         roster.setGridRowCount(2);
         const QString missing = QDir(DataFolder::path()).filePath(QStringLiteral("missing.krg"));
         QVERIFY(!ListFile(roster, prompt).LoadListFile(missing, false, [](bool) { return LoadOptions{}; }));
-        QCOMPARE(prompt.lastText(), QStringLiteral("Error while Checking File Version from file [%1] on line number 0")
-                                        .arg(QDir::toNativeSeparators(missing)));
+        QCOMPARE(prompt.lastText(),
+                 QStringLiteral("Error while Checking File Version from file [%1] on line number 0")
+                     .arg(QDir::toNativeSeparators(missing)));
 
         // The file disappears while the options dialog is open.
         const QString path = writeFile(QStringLiteral("vanishing.krg"), HistoryFile);
@@ -162,11 +169,13 @@ private Q_SLOTS:
         roster.setGridRowCount(2);
         roster.AddParticipant(QStringLiteral("2"), QStringLiteral("Zoë Ærø"), QStringLiteral("zoe@x.org"),
                               QStringLiteral("line one\r\nline two"), false);
-        roster.AddParticipant(QStringLiteral("1"), QStringLiteral("Bob"), QStringLiteral("bob@x.org"), {}, false);
+        roster.AddParticipant(QStringLiteral("1"), QStringLiteral("Bob"), QStringLiteral("bob@x.org"), {},
+                              false);
         ListFile file(roster, prompt);
         const QString latin = QDir(DataFolder::path()).filePath(QStringLiteral("latin.krg"));
         QVERIFY(file.WriteListFile(latin, false));
-        QVERIFY(readFile(latin).startsWith("\"2\",\"Zo\xeb \xc6r\xf8\",\"zoe@x.org\",\"\",\"line one\r\nline two\"\r\n"));
+        QVERIFY(readFile(latin).startsWith(
+            "\"2\",\"Zo\xeb \xc6r\xf8\",\"zoe@x.org\",\"\",\"line one\r\nline two\"\r\n"));
 
         roster.AddParticipant({}, QStringLiteral("Ελένη 王芳"), QStringLiteral("el@x.org"), {}, false);
         const QString unicode = QDir(DataFolder::path()).filePath(QStringLiteral("unicode.krg"));
@@ -188,8 +197,8 @@ private Q_SLOTS:
         const QString path = writeFile(QStringLiteral("good.krg"), HistoryFile);
         // Results asked for, but the roster holds no drawing: nothing is replaced.
         QVERIFY(!ListFile(roster, prompt).WriteListFile(path, true));
-        QCOMPARE(prompt.lastText(),
-                 QStringLiteral("Error while attempting to save information to file [%1]").arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(prompt.lastText(), QStringLiteral("Error while attempting to save information to file [%1]")
+                                        .arg(QDir::toNativeSeparators(path)));
         QCOMPARE(readFile(path), HistoryFile);
         const QString noFolder = writeFile(QStringLiteral("plain"), "x") + QStringLiteral("/inside.krg");
         QVERIFY(!ListFile(roster, prompt).WriteListFile(noFolder, false));
@@ -199,7 +208,8 @@ private Q_SLOTS:
     void historyPairsNeverReplaceEachOther() {
         WindowFixture f(false);
         for (const char* name : {"Ann", "Bob", "Cid"})
-            f.roster.AddParticipant({}, QString::fromLatin1(name), QString::fromLatin1(name).toLower() + "@x.org", {}, true);
+            f.roster.AddParticipant({}, QString::fromLatin1(name),
+                                    QString::fromLatin1(name).toLower() + "@x.org", {}, true);
         f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
         f.roster.setText(2, Roster::NameColumn, QStringLiteral("Bob <b>&</b>"));
         for (const auto& [row, receiver] : {std::pair{1, "3"}, std::pair{2, "1"}, std::pair{3, "2"}})
@@ -218,17 +228,21 @@ private Q_SLOTS:
         QCOMPARE(second, first + QStringLiteral("-2"));
         QVERIFY(f.prompt.messages.isEmpty());
 
-        QCOMPARE(readFile(first + ".krg"), QByteArray("\"2\",\"Ann\",\"ann@x.org\",\"Cid\",\"\"\r\n"
-                                                      "\"\",\"Bob <b>&</b>\",\"bob@x.org\",\"Ann\",\"\"\r\n"
-                                                      "\"\",\"Cid\",\"cid@x.org\",\"Bob <b>&</b>\",\"\"\r\n"));
+        QCOMPARE(readFile(first + ".krg"),
+                 QByteArray("\"2\",\"Ann\",\"ann@x.org\",\"Cid\",\"\"\r\n"
+                            "\"\",\"Bob <b>&</b>\",\"bob@x.org\",\"Ann\",\"\"\r\n"
+                            "\"\",\"Cid\",\"cid@x.org\",\"Bob <b>&</b>\",\"\"\r\n"));
         const QList<QByteArray> lines = readFile(first + ".htm").split('\n');
         QCOMPARE(lines.size(), 28); // 27 lines, each ended by CR LF
         const QByteArray p = QDir::toNativeSeparators(first + ".htm").toUtf8();
         QCOMPARE(lines[0], "<html><head><title>" + p + "</title></head><body><table cellpadding=\"4\">\r");
-        QCOMPARE(lines[1], "<tr><td width=\"16%\" colspan=\"6\" bgcolor=\"#C0C0C0\"><b>Kringlet History Log File " + p +
-                               "</b></td></tr>\r");
-        QCOMPARE(lines[7], QByteArray("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Notes</b></font>"
-                                      "</td></tr>\r"));
+        QCOMPARE(lines[1],
+                 "<tr><td width=\"16%\" colspan=\"6\" bgcolor=\"#C0C0C0\"><b>Kringlet History Log File " + p +
+                     "</b></td></tr>\r");
+        QCOMPARE(
+            lines[7],
+            QByteArray("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Notes</b></font>"
+                       "</td></tr>\r"));
         QCOMPARE(lines[8], QByteArray("<tr><td width=\"16%\">1</td>\r"));
         QCOMPARE(lines[9], QByteArray("<td width=\"16%\">2</td>\r"));
         QCOMPARE(lines[12], QByteArray("<td width=\"17%\">Cid</td>\r"));
@@ -244,8 +258,9 @@ private Q_SLOTS:
         roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
         const QString path = QDir(DataFolder::path()).filePath(QStringLiteral("nolog.htm"));
         QVERIFY(!DrawingLog(roster, prompt).WriteDrawingLog(path));
-        QCOMPARE(prompt.lastText(), QStringLiteral("Error while attempting to save information to log file [%1]")
-                                        .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(prompt.lastText(),
+                 QStringLiteral("Error while attempting to save information to log file [%1]")
+                     .arg(QDir::toNativeSeparators(path)));
         QVERIFY(!QFile::exists(path));
     }
 

@@ -1,0 +1,47 @@
+#include "MailTexts.h"
+
+#include "roster/ExclusionList.h"
+#include "roster/Roster.h"
+#include "web/WebAddresses.h"
+
+namespace {
+const QString CrLf = QStringLiteral("\r\n");
+}
+
+QString MailTexts::MailFooter() {
+    return CrLf + CrLf + QString(65, QLatin1Char('=')) + CrLf +
+           QStringLiteral("This message was sent to you using the Kringlet") + CrLf +
+           QStringLiteral("Get Your copy at ") + WebAddresses::product() + CrLf + CrLf;
+}
+
+QString MailTexts::subject(const Roster& roster, int row, const MailDraft& draft) {
+    return roster.text(row, Roster::NameColumn) + QLatin1Char(' ') + draft.Subject;
+}
+
+QString MailTexts::noticeText(const Roster& roster, int row, const MailDraft& draft, bool* ok) {
+    const int receiver = ExclusionList::canonicalValue(roster.textView(row, Roster::SantaColumn));
+    const bool usable = receiver >= 1 && receiver < roster.gridRowCount();
+    if (ok)
+        *ok = usable;
+    if (!usable)
+        return {};
+    const QString name = roster.text(receiver, Roster::NameColumn);
+    QString text = draft.Body + CrLf;
+    for (int i = 0; i < 10; ++i)
+        text += QStringLiteral("    :") + CrLf;
+    text += draft.Trailer + QLatin1Char(' ') + name + CrLf + CrLf;
+    text += QStringLiteral("Notes, Gift Suggestions, or Special Instructions for ") + name +
+            QLatin1Char(':') + CrLf;
+    text += roster.text(receiver, Roster::NotesColumn);
+    return text + MailFooter();
+}
+
+QString MailTexts::generalText(const MailDraft& draft) {
+    return draft.Body + MailFooter();
+}
+
+QString MailTexts::recipient(const Roster& roster, int row, const MailDraft& draft, bool generalMessage) {
+    if (draft.TestMode && !generalMessage)
+        return draft.TestAddress;
+    return roster.text(row, Roster::EmailColumn);
+}

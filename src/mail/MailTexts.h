@@ -1,0 +1,22 @@
+#pragma once
+
+#include "MailDraft.h"
+
+#include <QString>
+
+class Roster;
+
+// The exact texts every participant receives, whichever way the mail leaves the machine.
+class MailTexts {
+public:
+    // The footer appended to every message.
+    static QString MailFooter();
+    // The participant's name, a space, then the subject as typed.
+    static QString subject(const Roster& roster, int row, const MailDraft& draft);
+    // The drawing notice for a row: the body, ten spacer lines, the trailer and the receiver's name,
+    // then the receiver's notes and the footer. Empty when the row holds no usable receiver number.
+    static QString noticeText(const Roster& roster, int row, const MailDraft& draft, bool* ok = nullptr);
+    static QString generalText(const MailDraft& draft);
+    // Where a row's message goes: the test address for notices in test mode, else the row's address.
+    static QString recipient(const Roster& roster, int row, const MailDraft& draft, bool generalMessage);
+};

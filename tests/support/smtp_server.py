@@ -1,0 +1,152 @@
+#!/usr/bin/python3
+"""A real SMTP server on loopback for Kringlet's tests, built on aiosmtpd.
+
+It prints "READY <port>" once it listens, and appends every accepted message to --record as one JSON
+line: envelope sender and recipients, the decoded From, To and Subject headers, the decoded body, all
+header names, and the raw message in Base64. Faults are scripted with --fault (several allowed):
+
+  late-greeting          the greeting comes after one second
+  split-replies          every reply is sent in two pieces
+  421-on-3               the third message is refused with 421 and the connection closed
+  drop-during-data-2     the connection is dropped while the second message's data arrives (once)
+  silent-on-2            the second message's end of data is never answered
+  no-8bitmime            the server does not offer 8BITMIME
+"""
+import argparse
+import asyncio
+import base64
+import email
+import email.policy
+import json
+import ssl
+import sys
+
+from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+
+class Recorder:
+    def __init__(self, args):
+        self.args = args
+        self.messages = 0
+        self.dropped = False
+
+    async def handle_DATA(self, server, session, envelope):
+        self.messages += 1
+        faults = self.args.fault
+        if "421-on-3" in faults and self.messages == 3:
+            asyncio.get_event_loop().call_later(0.05, server.transport.close)
+            return "421 Service not available, closing transmission channel"
+        if "drop-during-data-2" in faults and self.messages == 2 and not self.dropped:
+            self.dropped = True
+            server.transport.abort()
+            return "451 dropped"
+        if "silent-on-2" in faults and self.messages == 2:
+            await asyncio.sleep(3600)
+        raw = envelope.original_content or envelope.content
+        if isinstance(raw, str):
+            raw = raw.encode("utf-8")
+        parsed = email.message_from_bytes(raw, policy=email.policy.default)
+        record = {
+            "mail_from": envelope.mail_from,
+            "rcpt_tos": envelope.rcpt_tos,
+            "from": str(parsed["From"]),
+            "to": str(parsed["To"]),
+            "subject": str(parsed["Subject"]),
+            "headers": list(parsed.keys()),
+            "body": parsed.get_content(),
+            "raw": base64.b64encode(raw).decode("ascii"),
+            "tls": session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None,
+            "authenticated": bool(session.authenticated),
+        }
+        with open(self.args.record, "a", encoding="utf-8") as out:
+            out.write(json.dumps(record) + "\n")
+        return "250 Message accepted for delivery"
+
+
+class FaultySMTP(SMTP):
+    faults = []
+
+    async def push(self, status):
+        if "late-greeting" in self.faults and status.startswith("220 ") and not getattr(self, "_greeted", False):
+            self._greeted = True
+            await asyncio.sleep(1.0)
+        if "split-replies" in self.faults and len(status) > 4:
+            data = (status + "\r\n").encode("utf-8")
+            half = len(data) // 2
+            self._writer.write(data[:half])
+            await self._writer.drain()
+            await asyncio.sleep(0.05)
+            self._writer.write(data[half:])
+            await self._writer.drain()
+            return
+        await super().push(status)
+
+
+class Authenticator:
+    def __init__(self, user, password):
+        self.user = user
+        self.password = password
+
+    def __call__(self, server, session, envelope, mechanism, auth_data):
+        if isinstance(auth_data, LoginPassword) and auth_data.login.decode() == self.user \
+                and auth_data.password.decode() == self.password:
+            return AuthResult(success=True)
+        return AuthResult(success=False, handled=False)
+
+
+class FaultyController(Controller):
+    def factory(self):
+        return FaultySMTP(self.handler, **self.SMTP_kwargs)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--host", default="127.0.0.1")
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--record", required=True)
+    parser.add_argument("--auth", help="user:password; AUTH LOGIN is offered and required")
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    parser.add_argument("--implicit-tls", action="store_true")
+    parser.add_argument("--fault", action="append", default=[])
+    args = parser.parse_args()
+
+    FaultySMTP.faults = args.fault
+    kwargs = {"decode_data": False, "enable_SMTPUTF8": False}
+    context = None
+    if args.cert:
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(args.cert, args.key)
+    if args.auth:
+        user, password = args.auth.split(":", 1)
+        kwargs["authenticator"] = Authenticator(user, password)
+        kwargs["auth_require_tls"] = context is not None and not args.implicit_tls
+        kwargs["auth_exclude_mechanism"] = ["PLAIN"]
+    else:
+        kwargs["auth_require_tls"] = False
+    if context is not None and not args.implicit_tls:
+        kwargs["tls_context"] = context
+    if "no-8bitmime" in args.fault:
+        kwargs["decode_data"] = True
+
+    port = args.port
+    if port == 0:
+        import socket
+        probe = socket.socket()
+        probe.bind((args.host, 0))
+        port = probe.getsockname()[1]
+        probe.close()
+    controller = FaultyController(Recorder(args), hostname=args.host, port=port,
+                                  ssl_context=context if args.implicit_tls else None, ready_timeout=10,
+                                  **kwargs)
+    controller.start()
+    print(f"READY {port}", flush=True)
+    try:
+        sys.stdin.read()
+    finally:
+        controller.stop()
+
+
+if __name__ == "__main__":
+    main()
