@@ -5,6 +5,7 @@ void runRosterBenchmarks();
 void runDrawingBenchmarks(const QStringList& only);
 void runUniformityBenchmarks();
 void runListFileBenchmarks();
+void runSmtpBenchmarks();
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     runDrawingBenchmarks(only);
     if (only.isEmpty() || only.contains(QStringLiteral("listfile")))
         runListFileBenchmarks();
+    if (only.isEmpty() || only.contains(QStringLiteral("smtp")))
+        runSmtpBenchmarks();
     if (only.isEmpty() || only.contains(QStringLiteral("uniformity")))
         runUniformityBenchmarks();
     return 0;
