@@ -124,7 +124,8 @@ QByteArray MimeMessage::toBytes(bool eightBit) const {
     const QString domain = fromAddress.section(QLatin1Char('@'), 1);
     message += "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" +
                (domain.isEmpty() ? QByteArray("kringlet.invalid") : domain.toLatin1()) + ">\r\n";
-    message += "From: " + mailbox(fromName, fromAddress) + "\r\n";
+    if (!fromAddress.isEmpty())
+        message += "From: " + mailbox(fromName, fromAddress) + "\r\n";
     message += "To: " + mailbox(toName, toAddress) + "\r\n";
     const QString subjectLine = oneLine(subject);
     message +=

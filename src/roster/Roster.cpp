@@ -164,6 +164,36 @@ bool Roster::AddParticipant(const QString& exclusions, const QString& name, cons
     return true;
 }
 
+int Roster::appendImported(const QList<QPair<QString, QString>>& people) {
+    setCurrentCell(qMin(1, gridRowCount() - 1), NameColumn);
+    int first;
+    int count = int(people.size());
+    if (gridRowCount() == 2 && text(1, NameColumn).isEmpty()) {
+        count = qMin(count, MaxParticipants);
+        first = 1;
+        setGridRowCount(count + 1);
+    } else {
+        count = qMin(count, MaxParticipants + 1 - gridRowCount());
+        first = gridRowCount();
+        setGridRowCount(gridRowCount() + count);
+    }
+    for (int k = 0; k < count; ++k) {
+        Row& row = rowAt(first + k);
+        row.number = m_nextNumber++;
+        row.cells[ExclusionColumn].fore = CellColor::Red;
+        row.cells[ExclusionColumn].text.clear();
+        row.cells[NameColumn].fore = CellColor::Blue;
+        row.cells[NameColumn].text = people[k].first;
+        row.cells[EmailColumn].fore = CellColor::Blue;
+        row.cells[EmailColumn].text = people[k].second;
+        row.cells[SantaColumn].fore = CellColor::Hidden;
+        row.cells[SantaColumn].back = CellColor::Hidden;
+    }
+    if (count > 0)
+        announce(first, first + count - 1, 0, ColumnCount - 1);
+    return count;
+}
+
 void Roster::RemoveParticipant() {
     const int removed = m_selectedRow;
     if (!isDataRow(removed))

@@ -82,6 +82,9 @@ public:
     bool AddParticipant(const QString& exclusions, const QString& name, const QString& email,
                         const QString& notes, bool updateCommands);
     void RemoveParticipant();
+    // Appends participants picked from an address book (name, address), taking over the empty
+    // placeholder; returns how many were added (the roster never grows past its limit).
+    int appendImported(const QList<QPair<QString, QString>>& people);
     void ReOrderParticipants();
     void ClearList();
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "roster/VCardReader.h"
 #include "storage/LoadOptions.h"
+
+#include <QList>
+#include <QString>
 
 struct MailDraft;
 
@@ -18,4 +22,7 @@ public:
     // fills the draft and sets its Confirmed flag when the organiser presses Send.
     virtual void showSend(MailDraft& draft) = 0;
     virtual void showSendMessage(MailDraft& draft) = 0;
+    // The address-book picker: the contacts of a vCard file, searchable; the user may switch to another
+    // file (the path is updated). Returns the picked contacts, none when cancelled.
+    virtual QList<VCardReader::Contact> pickContacts(QString& addressBookFile) = 0;
 };

@@ -7,8 +7,11 @@
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_files(files), m_selection(m_roster, m_commands),
-      m_editing(m_roster, prompt), m_drawing(*this), m_lists(*this), m_history(*this), m_smtp(*this) {
+      m_editing(m_roster, prompt), m_drawing(*this), m_lists(*this), m_history(*this), m_smtp(*this),
+      m_mapi(*this), m_addressBook(*this) {
     connect(&m_smtp, &SmtpEngine::runningChanged, this, &MainController::lockForRun);
+    connect(&m_mapi, &MapiDelivery::runningChanged, this, &MainController::lockForRun);
+    setMenuHandler(QStringLiteral("mnuAddressBook"), [this] { m_addressBook.AddFromAddressBook(); });
     setMenuHandler(QStringLiteral("mnuSendMessage"), [this] { mnuSendMessage_Click(); });
     connect(&m_roster, &Roster::updateButtonEnablesRequested, this, [this] { UpdateButtonEnables(false); });
     setMenuHandler(QStringLiteral("mnuNew"), [this] { mnuNew_Click(); });
@@ -51,6 +54,8 @@ void MainController::Form_Load() {
 
 void MainController::Form_Unload() {
     setStatusText(tr("Exiting..."));
+    if (m_mapiLoggedOn)
+        MapiLogoff();
 }
 
 void MainController::lockForRun(bool running) {
@@ -62,6 +67,24 @@ void MainController::lockForRun(bool running) {
 void MainController::mnuSendMessage_Click() {
     if (m_settings.UseSMTP)
         m_smtp.ConnectForMessage();
+    else
+        m_mapi.SendMessageByMapi();
+}
+
+bool MainController::MapiLogon(MapiPurpose purpose) {
+    setStatusText(tr("Logging on to MAPI Email Client..."));
+    m_mapiLoggedOn = false;
+    const bool found = purpose == MapiPurpose::Delivery ? !MailProgram::locate().isEmpty()
+                                                        : !m_addressBook.addressBookFile(true).isEmpty();
+    if (!found)
+        return false;
+    m_mapiLoggedOn = true;
+    setStatusText(tr("Ready"));
+    return true;
+}
+
+void MainController::MapiLogoff() {
+    m_mapiLoggedOn = false;
 }
 
 void MainController::UpdateButtonEnables(bool bDisableAll) {

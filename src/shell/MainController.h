@@ -5,7 +5,9 @@
 #include "drawing/SelectionMarks.h"
 #include "history/DrawingHistory.h"
 #include "mail/MailDraft.h"
+#include "mail/MapiDelivery.h"
 #include "mail/SmtpEngine.h"
+#include "roster/AddressBookImport.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
 #include "storage/AppSettings.h"
@@ -39,8 +41,16 @@ public:
     DrawingHistory& history() { return m_history; }
     MailDraft& draft() { return m_draft; }
     SmtpEngine& smtp() { return m_smtp; }
+    MapiDelivery& mapi() { return m_mapi; }
+    AddressBookImport& addressBook() { return m_addressBook; }
     // True while messages are being sent: nothing may change the roster or start another run.
-    bool runActive() const { return m_smtp.isRunning(); }
+    bool runActive() const { return m_smtp.isRunning() || m_mapi.isRunning(); }
+
+    // The mail-client session: signing on finds what the purpose needs, a mail program for delivery or
+    // an address book file for picking participants.
+    enum class MapiPurpose { Delivery, AddressBook };
+    bool MapiLogon(MapiPurpose purpose);
+    void MapiLogoff();
     AppSettings& settings() { return m_settings; }
     UserPrompt& prompt() { return m_prompt; }
     FileChooser& files() { return m_files; }
@@ -89,6 +99,8 @@ private:
     DrawingHistory m_history;
     MailDraft m_draft;
     SmtpEngine m_smtp;
+    MapiDelivery m_mapi;
+    AddressBookImport m_addressBook;
     DialogHost* m_dialogs = nullptr;
     AppSettings m_settings;
     bool m_reSendMode = false;

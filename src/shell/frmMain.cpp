@@ -7,8 +7,10 @@
 #include "mail/frmSend.h"
 #include "mail/frmSendMessage.h"
 #include "roster/RosterGrid.h"
+#include "roster/frmAddressBook.h"
 #include "roster/frmEdit.h"
 #include "roster/frmManualAddition.h"
+#include "storage/SettingsStore.h"
 #include "storage/frmLoadFileOptions.h"
 
 #include <QCloseEvent>
@@ -50,11 +52,14 @@ frmMain::frmMain(UserPrompt* prompt, FileChooser* files, QWidget* parent)
     connect(m_grid, &RosterGrid::mouseDown, m_controller, &MainController::MSFlexGrid_MouseDown);
     connect(m_grid, &RosterGrid::cellDoubleClicked, m_controller, &MainController::MSFlexGrid_DblClick);
     m_controller->setDialogHost(this);
-    connect(&m_controller->smtp(), &SmtpEngine::runningChanged, m_progress, &QWidget::setVisible);
-    connect(&m_controller->smtp(), &SmtpEngine::progressChanged, this, [this](int done, int total) {
+    const auto showProgress = [this](int done, int total) {
         m_progress->setRange(0, qMax(1, total));
         m_progress->setValue(done);
-    });
+    };
+    connect(&m_controller->smtp(), &SmtpEngine::runningChanged, m_progress, &QWidget::setVisible);
+    connect(&m_controller->smtp(), &SmtpEngine::progressChanged, this, showProgress);
+    connect(&m_controller->mapi(), &MapiDelivery::runningChanged, m_progress, &QWidget::setVisible);
+    connect(&m_controller->mapi(), &MapiDelivery::progressChanged, this, showProgress);
 
     // The grid fills the window's working area at its design size and then follows the window's size.
     ensurePolished();
@@ -206,6 +211,16 @@ void frmMain::showSend(MailDraft& draft) {
 void frmMain::showSendMessage(MailDraft& draft) {
     frmSendMessage dialog(draft, this);
     dialog.exec();
+}
+
+QList<VCardReader::Contact> frmMain::pickContacts(QString& addressBookFile) {
+    frmAddressBook dialog(addressBookFile, m_files, this);
+    dialog.exec();
+    if (dialog.file() != addressBookFile) {
+        addressBookFile = dialog.file();
+        SettingsStore::StoreSettingValue(QStringLiteral("AddressBookFile"), addressBookFile);
+    }
+    return dialog.picked();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

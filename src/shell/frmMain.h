@@ -42,6 +42,7 @@ public:
     LoadOptions chooseLoadOptions(bool previousEnabled) override;
     void showSend(MailDraft& draft) override;
     void showSendMessage(MailDraft& draft) override;
+    QList<VCardReader::Contact> pickContacts(QString& addressBookFile) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

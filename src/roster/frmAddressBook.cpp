@@ -1,0 +1,89 @@
+#include "frmAddressBook.h"
+
+#include "shell/FileChooser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmAddressBook::frmAddressBook(const QString& file, FileChooser& files, QWidget* parent)
+    : QDialog(parent), txtSearch(new QLineEdit(this)), lstContacts(new QListWidget(this)),
+      lblFile(new QLabel(this)), cmdOtherFile(new QPushButton(tr("Other Address Book..."), this)),
+      cmdAdd(new QPushButton(tr("&Add"), this)), cmdCancel(new QPushButton(tr("&Cancel"), this)),
+      m_files(files) {
+    setObjectName(QStringLiteral("frmAddressBook"));
+    setWindowTitle(tr("Add Participants from Address Book"));
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setPlaceholderText(tr("Search names and addresses"));
+    txtSearch->setClearButtonEnabled(true);
+    lstContacts->setObjectName(QStringLiteral("lstContacts"));
+    lstContacts->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    cmdAdd->setDefault(true);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(lblFile);
+    column->addWidget(txtSearch);
+    column->addWidget(lstContacts, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOtherFile);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdCancel);
+    column->addLayout(buttons);
+    resize(480, 420);
+
+    connect(txtSearch, &QLineEdit::textChanged, this, &frmAddressBook::filter);
+    connect(lstContacts, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(cmdAdd, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdOtherFile, &QPushButton::clicked, this, [this] {
+        FileRequest request;
+        request.mode = FileRequest::Mode::Open;
+        request.folder = QFileInfo(m_file).absolutePath();
+        request.filters = {tr("vCard Files (*.vcf *.vcard)"), tr("All Files (*)")};
+        const QString chosen = m_files.choose(request);
+        if (!chosen.isEmpty())
+            load(chosen);
+    });
+    load(file);
+}
+
+void frmAddressBook::load(const QString& file) {
+    m_file = file;
+    QFile input(file);
+    m_contacts =
+        input.open(QIODevice::ReadOnly) ? VCardReader::read(input.readAll()) : QList<VCardReader::Contact>();
+    lblFile->setText(tr("%1 contacts in %2").arg(m_contacts.size()).arg(QDir::toNativeSeparators(file)));
+    lstContacts->clear();
+    for (qsizetype i = 0; i < m_contacts.size(); ++i) {
+        auto* item = new QListWidgetItem(
+            m_contacts[i].name + QStringLiteral("  <") + m_contacts[i].email + QLatin1Char('>'), lstContacts);
+        item->setData(Qt::UserRole, int(i));
+    }
+    filter(txtSearch->text());
+}
+
+void frmAddressBook::filter(const QString& text) {
+    for (int i = 0; i < lstContacts->count(); ++i) {
+        QListWidgetItem* item = lstContacts->item(i);
+        item->setHidden(!text.isEmpty() && !item->text().contains(text, Qt::CaseInsensitive));
+    }
+}
+
+QList<VCardReader::Contact> frmAddressBook::picked() const {
+    QList<VCardReader::Contact> result;
+    if (this->result() != QDialog::Accepted)
+        return result;
+    for (int i = 0; i < lstContacts->count(); ++i) {
+        QListWidgetItem* item = lstContacts->item(i);
+        if (item->isSelected() && !item->isHidden())
+            result.append(m_contacts[item->data(Qt::UserRole).toInt()]);
+    }
+    return result;
+}

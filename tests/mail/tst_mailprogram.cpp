@@ -1,0 +1,234 @@
+#include "mail/MailProgram.h"
+#include "mail/frmSendMessage.h"
+#include "roster/VCardReader.h"
+#include "roster/frmAddressBook.h"
+#include "storage/SettingsStore.h"
+#include "support/SmtpTestServer.h"
+#include "support/TestMain.h"
+#include "support/WindowFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(QList<VCardReader::Contact>)
+
+namespace {
+// msmtp as the system's sendmail, relaying to the loopback test server.
+void useMsmtp(int port) {
+    const QString folder = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("msmtp"));
+    QDir().mkpath(folder);
+    QFile config(QDir(folder).filePath(QStringLiteral("config")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("defaults\nauth off\ntls off\naccount default\nhost 127.0.0.1\nport %1\n"
+                                "from santa@example.org\n")
+                     .arg(port)
+                     .toLatin1());
+    config.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    SettingsStore::StoreSettingValue(QStringLiteral("SendmailProgram"), QStringLiteral("/usr/bin/msmtp"));
+}
+
+QString script(const QString& name, const QByteArray& body) {
+    const QString path = QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("#!/bin/sh\n" + body + "\n");
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+bool waitForRunEnd(MainController& controller) {
+    if (!controller.runActive())
+        return true;
+    QSignalSpy ended(&controller.mapi(), &MapiDelivery::runningChanged);
+    return ended.wait(30000) || !controller.runActive();
+}
+
+void prepareDrawing(WindowFixture& f, const QStringList& names) {
+    for (const QString& name : names)
+        f.roster.AddParticipant({}, name, name.toLower() + QStringLiteral("@guests.example.org"), {}, true);
+    for (int row = 1; row <= names.size(); ++row)
+        f.roster.setText(row, Roster::SantaColumn, QString::number(row % names.size() + 1));
+    f.controller.draft() = MailDraft{QStringLiteral("Your Secret Santa"),
+                                     QStringLiteral("Hi"),
+                                     QStringLiteral("You give to"),
+                                     false,
+                                     {},
+                                     true};
+    f.controller.settings().UseSMTP = false;
+    f.controller.settings().SMTPAccountName = QStringLiteral("santa@example.org");
+    f.controller.settings().SMTPUserName = QStringLiteral("Santa");
+}
+} // namespace
+
+class TestMailProgram : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void vcards_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected"); // "name|address"
+        QTest::newRow("3.0 with a preferred address")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Berg\r\nEMAIL;TYPE=INTERNET:ann@work.org\r\n"
+                          "EMAIL;TYPE=INTERNET,PREF:ann@home.org\r\nEND:VCARD\r\n")
+            << QStringList{"Ann Berg|ann@home.org"};
+        QTest::newRow("4.0 PREF=1, folded name")
+            << QByteArray("BEGIN:VCARD\nVERSION:4.0\nFN:Bruno\n  "
+                          "Berg\nEMAIL:b1@x.org\nEMAIL;PREF=1:b2@x.org\nEND:VCARD\n")
+            << QStringList{"Bruno Berg|b2@x.org"};
+        QTest::newRow("2.1 quoted-printable with charset")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:Ren="
+                          "E9e =\r\n"
+                          "M=FCller\r\nEMAIL;PREF;INTERNET:renee@x.org\r\nEND:VCARD\r\n")
+            << QStringList{QStringLiteral("Renée Müller|renee@x.org")};
+        QTest::newRow("N without FN, first address")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Olsen;Eve;;Dr.;\r\nEMAIL:eve@x.org\r\nEMAIL:eve2@"
+                          "x.org\r\n"
+                          "END:VCARD\r\n")
+            << QStringList{"Dr. Eve Olsen|eve@x.org"};
+        QTest::newRow("several cards, one without address, grouped property")
+            << QByteArray("BEGIN:VCARD\r\nFN:No Mail\r\nTEL:123\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Cy\r\n"
+                          "item1.EMAIL;type=INTERNET:cy@x.org\r\nEND:VCARD\r\n")
+            << QStringList{"Cy|cy@x.org"};
+        QTest::newRow("broken: no end, garbage")
+            << QByteArray("BEGIN:VCARD\r\nFN:Lost\r\nEMAIL:l@x.org\r\n\x01\xff:") << QStringList{};
+    }
+    void vcards() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        QStringList got;
+        for (const VCardReader::Contact& contact : VCardReader::read(text))
+            got.append(contact.name + QLatin1Char('|') + contact.email);
+        QCOMPARE(got, expected);
+    }
+
+    // A new user who never opened the settings: the general message goes through the mail program.
+    void generalMessageThroughTheMailProgram() {
+        SmtpTestServer server;
+        useMsmtp(server.port());
+        WindowFixture f;
+        prepareDrawing(f, {"Ann", "Bob", "Zoë"});
+        f.roster.setText(3, Roster::EmailColumn, QStringLiteral("zoe@guests.example.org"));
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<frmSendMessage*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->txtSubject->setText(QStringLiteral("Party"));
+            dialog->txtBody->setPlainText(QStringLiteral("Friday at six."));
+            dialog->cmdSend->click();
+        });
+        f.window.menuAction("mnuSendMessage")->trigger();
+        QVERIFY(waitForRunEnd(f.controller));
+        const QList<QJsonObject> received = server.received();
+        QCOMPARE(received.size(), 3);
+        QCOMPARE(received[2]["subject"].toString(), QStringLiteral("Zoë Party"));
+        QCOMPARE(received[2]["rcpt_tos"].toArray().first().toString(),
+                 QStringLiteral("zoe@guests.example.org"));
+        QVERIFY(received[0]["body"].toString().startsWith(QStringLiteral("Friday at six.")));
+        QCOMPARE(f.prompt.lastText(),
+                 QStringLiteral("3 Mail Messages Sent to\nAnn;Bob;Zoë;\n\r\rPlease check your "
+                                "email client's OutBox Folder to verify that messages have been "
+                                "sent."));
+        QCOMPARE(f.window.statusPanelText(1), QStringLiteral("3 Mail Messages Sent"));
+        QVERIFY(!f.controller.mapiLoggedOn());
+    }
+
+    void drawingNoticesThroughTheMailProgram() {
+        SmtpTestServer server;
+        useMsmtp(server.port());
+        WindowFixture f;
+        prepareDrawing(f, {"Ann", "Bob", "Cid"});
+        f.roster.setText(2, Roster::EmailColumn, QStringLiteral("-oQ/tmp/x@evil.org"));
+        f.controller.mapi().SendDrawingByMapi();
+        QVERIFY(waitForRunEnd(f.controller));
+        const QList<QJsonObject> received = server.received();
+        QCOMPARE(received.size(), 2);
+        QVERIFY(received[0]["body"].toString().contains(QStringLiteral("You give to Bob")));
+        QVERIFY(received[1]["body"].toString().contains(QStringLiteral("You give to Ann")));
+        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("2 Mail Messages Sent to\nAnn;Cid;\n")));
+        QVERIFY(f.prompt.lastText().endsWith(QStringLiteral("cannot be used safely: Bob")));
+    }
+
+    void failingMailPrograms_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("missing") << QStringLiteral("/nonexistent/sendmail")
+                                 << QStringLiteral("No mail program was found");
+        QTest::newRow("refuses") << script(QStringLiteral("refuse.sh"),
+                                           "cat >/dev/null; echo no relay; exit 75")
+                                 << QStringLiteral(
+                                        "The mail program refused the message (exit code 75). no relay");
+        QTest::newRow("hangs") << script(QStringLiteral("hang.sh"), "exec sleep 60")
+                               << QStringLiteral("The mail program did not finish in time and was stopped.");
+    }
+    void failingMailPrograms() {
+        QFETCH(QString, program);
+        QFETCH(QString, detail);
+        SettingsStore::StoreSettingValue(QStringLiteral("SendmailProgram"), program);
+        WindowFixture f;
+        prepareDrawing(f, {"Ann", "Bob"});
+        f.controller.mapi().setTimeout(500);
+        f.controller.mapi().SendDrawingByMapi();
+        QVERIFY(waitForRunEnd(f.controller));
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.lastText(),
+                 QStringLiteral("Error while attempting to send messages to MAPI Email Client"));
+        QVERIFY2(f.prompt.messages.back().detail.startsWith(detail),
+                 qPrintable(f.prompt.messages.back().detail));
+    }
+
+    void addressBookFillsTheRoster() {
+        const QString book =
+            QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("contacts.vcf"));
+        QFile file(book);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCARD\r\nFN:Ann \"Nan\" Berg\r\nEMAIL:SMTP:ann@x.org\r\nEND:VCARD\r\n"
+                   "BEGIN:VCARD\r\nFN:Bob\r\nEMAIL:smtp:bob@x.org\r\nEND:VCARD\r\n"
+                   "BEGIN:VCARD\r\nFN:Cid\r\nEMAIL:cid@x.org\r\nEND:VCARD\r\n");
+        file.close();
+        SettingsStore::StoreSettingValue(QStringLiteral("AddressBookFile"), QString());
+        WindowFixture f;
+
+        // First use: the address book file is chosen; cancelling that is a failed sign-on.
+        f.window.buttonAction("PAB")->trigger();
+        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("Error Failed to Logon to MAPI Email Client")));
+        QCOMPARE(f.roster.gridRowCount(), 2);
+
+        f.files.answers = {book};
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<frmAddressBook*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->lstContacts->count(), 3);
+            dialog->txtSearch->setText(QStringLiteral("b"));
+            QVERIFY(dialog->lstContacts->item(2)->isHidden());
+            dialog->lstContacts->item(0)->setSelected(true);
+            dialog->lstContacts->item(1)->setSelected(true);
+            dialog->cmdAdd->click();
+        });
+        f.window.menuAction("mnuAddressBook")->trigger();
+        QCOMPARE(f.roster.gridRowCount(), 3);
+        QCOMPARE(f.roster.text(1, Roster::NameColumn), QStringLiteral("Ann Nan Berg"));
+        QCOMPARE(f.roster.text(1, Roster::EmailColumn), QStringLiteral("ann@x.org"));
+        QCOMPARE(f.roster.text(2, Roster::EmailColumn), QStringLiteral("smtp:bob@x.org"));
+        QCOMPARE(f.roster.text(2, Roster::NumberColumn), QStringLiteral("2"));
+        QVERIFY(f.roster.isHidden(2, Roster::SantaColumn));
+        QVERIFY(f.window.menuAction("mnuCalculateView")->isEnabled());
+        QCOMPARE(SettingsStore::FetchSettingValue(QStringLiteral("AddressBookFile")).toString(), book);
+
+        // Cancelling the picker on an empty roster leaves no data row at all.
+        f.window.menuAction("mnuNew")->trigger();
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        f.window.menuAction("mnuAddressBook")->trigger();
+        QCOMPARE(f.roster.gridRowCount(), 1);
+        f.addParticipants(1);
+        QCOMPARE(f.roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
+    }
+};
+
+KRNG_TEST_MAIN(TestMailProgram, QApplication)
+#include "tst_mailprogram.moc"
