@@ -4,6 +4,7 @@
 #include "DrawRandom.h"
 #include "roster/ExclusionList.h"
 #include "shell/CWaitCursor.h"
+#include "shell/DialogHost.h"
 #include "shell/MainController.h"
 #include "shell/UserPrompt.h"
 
@@ -122,4 +123,27 @@ void DrawingFlow::UpdateSecretSantaInfo(bool bReveal) {
     m_main.setStatusText(m_main.reSendMode()
                              ? tr("Re-Send Mode: Single click Participant Name to set for Re-Send")
                              : tr("Ready"));
+}
+
+void DrawingFlow::CalculateAndSend() {
+    if (m_main.runActive())
+        return;
+    if (!m_main.reSendMode()) {
+        m_main.selection().ResetSelection(false);
+        if (!CalculateDrawing())
+            return;
+        UpdateSecretSantaInfo(false);
+    }
+    MailDraft& draft = m_main.draft();
+    draft.Confirmed = false;
+    if (m_main.dialogs())
+        m_main.dialogs()->showSend(draft);
+    if (!draft.Confirmed)
+        return;
+    // The history is written before any message leaves, so it exists even if sending fails later.
+    m_main.history().SaveDrawingHistory();
+    if (m_main.settings().UseSMTP)
+        m_main.smtp().ConnectForDrawing();
+    else
+        m_main.mapi().SendDrawingByMapi();
 }

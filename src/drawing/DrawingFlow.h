@@ -15,6 +15,9 @@ public:
     bool CalculateDrawing();
     void CalculateAndView();
     void UpdateSecretSantaInfo(bool bReveal);
+    // Draws without showing the result (or, in re-send mode, takes the loaded drawing), asks for the
+    // wording, keeps the drawing in the history and sends every participant their notice.
+    void CalculateAndSend();
 
     // For tests: the engine's options and a fixed seed (0 draws a fresh seed for every drawing).
     void setEngineOptions(const DrawingEngine::Options& options) { m_options = options; }

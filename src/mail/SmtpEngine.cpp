@@ -258,12 +258,9 @@ void SmtpEngine::onSocketError() {
         return;
     }
     const QString description = m_socket->errorString();
-    m_main.prompt().ask(PromptMessage{tr("Winsock1 Error number ") + QString::number(int(error)) +
-                                          QStringLiteral("\r\n") + description,
-                                      tr("Winsock1 Error"),
-                                      PromptIcon::Exclamation,
-                                      PromptButtons::Ok,
-                                      {}});
+    m_main.prompt().ask(PromptMessage{
+        tr("Winsock1 Error number ") + QString::number(int(error)) + QStringLiteral("\r\n") + description,
+        tr("Winsock1 Error"), PromptIcon::Exclamation, PromptButtons::Ok, notSentDetail()});
     closeSocket();
     m_log.close();
     endRun();
@@ -393,6 +390,7 @@ void SmtpEngine::act(const QByteArray& reply) {
     case SmtpState::AwaitMessageAccepted:
         m_log.write(QStringLiteral("START MAIL_DOT"));
         ++m_session.accepted;
+        m_session.acceptedRows.append(m_session.CurrentRow);
         m_session.SentNames += m_currentName + QLatin1Char(';');
         Q_EMIT progressChanged(m_session.accepted, m_session.GeneralMessage
                                                        ? m_main.roster().gridRowCount() - 1
@@ -531,12 +529,14 @@ void SmtpEngine::ConversationError(const QString& reply) {
             return;
         }
         m_main.setStatusText(tr("User aborted SMTP Error: ") + reply);
+        m_main.prompt().ask(PromptMessage{tr("Sending was stopped."), QStringLiteral("KRNG"),
+                                          PromptIcon::Information, PromptButtons::Ok, notSentDetail()});
         m_log.close();
         endRun();
         return;
     }
-    m_main.prompt().ask(PromptMessage{
-        tr("SMTP Error: ") + reply, tr("SMTP Error"), PromptIcon::Information, PromptButtons::Ok, {}});
+    m_main.prompt().ask(PromptMessage{tr("SMTP Error: ") + reply, tr("SMTP Error"), PromptIcon::Information,
+                                      PromptButtons::Ok, notSentDetail()});
     m_log.close();
     endRun();
     if (m_main.reSendMode())
@@ -569,9 +569,26 @@ void SmtpEngine::failure(const QString& text) {
     closeSocket();
     m_log.write(QStringLiteral("SMTP ERROR: ") + text);
     m_log.close();
-    m_main.prompt().tell(text, PromptIcon::Critical);
+    m_main.prompt().ask(PromptMessage{text, QStringLiteral("KRNG"), PromptIcon::Critical, PromptButtons::Ok,
+                                      notSentDetail()});
     m_main.setStatusText(tr("Ready"));
     endRun();
+}
+
+QString SmtpEngine::notSentDetail() const {
+    const Roster& roster = m_main.roster();
+    QStringList names;
+    for (int row = 1; row < roster.gridRowCount(); ++row)
+        if (isEligibleRow(row) && !m_session.acceptedRows.contains(row))
+            names.append(roster.text(row, Roster::NameColumn));
+    if (names.isEmpty())
+        return {};
+    QString detail = tr("Not sent to: %1.").arg(names.join(QStringLiteral("; ")));
+    if (!m_session.GeneralMessage)
+        detail += QLatin1Char(' ') +
+                  tr("The drawing is kept in the history: use Tools->Re-Send Previous Drawing..., "
+                     "mark these participants and send again.");
+    return detail;
 }
 
 QString SmtpEngine::connectionFailureText(const QString& whenConnected) const {

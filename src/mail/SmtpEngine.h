@@ -42,6 +42,7 @@ public:
         QString SentNames; // "name;" for every message the server accepted
         int accepted = 0;
         QStringList unsafe; // participants whose address cannot be sent safely
+        QList<int> acceptedRows;
     };
 
     explicit SmtpEngine(MainController& main);
@@ -89,6 +90,8 @@ private:
     QString localPart() const;
     QString account() const;
     QString connectionFailureText(const QString& whenConnected) const;
+    // For a run cut off part-way: exactly who did not get their message.
+    QString notSentDetail() const;
 
     MainController& m_main;
     SmtpSession m_session;

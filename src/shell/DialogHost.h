@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 struct MailDraft;
 
@@ -25,4 +26,6 @@ public:
     // The address-book picker: the contacts of a vCard file, searchable; the user may switch to another
     // file (the path is updated). Returns the picked contacts, none when cancelled.
     virtual QList<VCardReader::Contact> pickContacts(QString& addressBookFile) = 0;
+    // Opens a web address or a file with the desktop's default application.
+    virtual bool openUrl(const QUrl& url) = 0;
 };

@@ -8,7 +8,10 @@
 MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_files(files), m_selection(m_roster, m_commands),
       m_editing(m_roster, prompt), m_drawing(*this), m_lists(*this), m_history(*this), m_smtp(*this),
-      m_mapi(*this), m_addressBook(*this) {
+      m_mapi(*this), m_addressBook(*this), m_reSend(*this) {
+    setMenuHandler(QStringLiteral("mnuCalculateSend"), [this] { m_drawing.CalculateAndSend(); });
+    setMenuHandler(QStringLiteral("mnuReSendList"), [this] { m_reSend.mnuReSendList_Click(); });
+    setMenuHandler(QStringLiteral("mnuViewDrawingLog"), [this] { m_reSend.mnuViewDrawingLog_Click(); });
     connect(&m_smtp, &SmtpEngine::runningChanged, this, &MainController::lockForRun);
     connect(&m_mapi, &MapiDelivery::runningChanged, this, &MainController::lockForRun);
     setMenuHandler(QStringLiteral("mnuAddressBook"), [this] { m_addressBook.AddFromAddressBook(); });

@@ -4,6 +4,7 @@
 #include "drawing/DrawingFlow.h"
 #include "drawing/SelectionMarks.h"
 #include "history/DrawingHistory.h"
+#include "history/ReSendCommands.h"
 #include "mail/MailDraft.h"
 #include "mail/MapiDelivery.h"
 #include "mail/SmtpEngine.h"
@@ -43,6 +44,7 @@ public:
     SmtpEngine& smtp() { return m_smtp; }
     MapiDelivery& mapi() { return m_mapi; }
     AddressBookImport& addressBook() { return m_addressBook; }
+    ReSendCommands& reSend() { return m_reSend; }
     // True while messages are being sent: nothing may change the roster or start another run.
     bool runActive() const { return m_smtp.isRunning() || m_mapi.isRunning(); }
 
@@ -101,6 +103,7 @@ private:
     SmtpEngine m_smtp;
     MapiDelivery m_mapi;
     AddressBookImport m_addressBook;
+    ReSendCommands m_reSend;
     DialogHost* m_dialogs = nullptr;
     AppSettings m_settings;
     bool m_reSendMode = false;

@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -221,6 +222,10 @@ QList<VCardReader::Contact> frmMain::pickContacts(QString& addressBookFile) {
         SettingsStore::StoreSettingValue(QStringLiteral("AddressBookFile"), addressBookFile);
     }
     return dialog.picked();
+}
+
+bool frmMain::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -43,6 +43,7 @@ public:
     void showSend(MailDraft& draft) override;
     void showSendMessage(MailDraft& draft) override;
     QList<VCardReader::Contact> pickContacts(QString& addressBookFile) override;
+    bool openUrl(const QUrl& url) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,59 @@
+#include "ReSendCommands.h"
+
+#include "shell/DialogHost.h"
+#include "shell/FileChooser.h"
+#include "shell/MainController.h"
+#include "storage/DataFolder.h"
+#include "storage/ListFile.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+namespace {
+QString tr(const char* text) {
+    return QCoreApplication::translate("ReSendCommands", text);
+}
+} // namespace
+
+ReSendCommands::ReSendCommands(MainController& main) : m_main(main) {}
+
+void ReSendCommands::mnuReSendList_Click() {
+    if (m_main.reSendMode()) {
+        m_main.mnuNew_Click();
+        return;
+    }
+    m_main.roster().ClearList();
+    m_main.setStatusText(tr("Select Previous Drawing File from Saved History..."));
+    FileRequest request;
+    request.mode = FileRequest::Mode::Open;
+    request.folder = DataFolder::historyFolder();
+    request.filters = {tr("All Files (*)"), tr("SecretSanta Files (*.krg)")};
+    request.selectedFilter = 1;
+    const QString path = m_main.files().choose(request);
+    if (path.isEmpty() || !ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, true, [](bool) {
+            return LoadOptions{};
+        })) {
+        m_main.mnuNew_Click();
+        return;
+    }
+    m_main.UpdateButtonEnables(true);
+    m_main.draft().Confirmed = false;
+    m_main.setReSendMode(true);
+    m_main.UpdateButtonEnables(false);
+    m_main.setStatusText(tr("Re-Send Mode: Single click Participant Name to set for Re-Send"));
+}
+
+void ReSendCommands::mnuViewDrawingLog_Click() {
+    m_main.setStatusText(tr("Select Previous Drawing Log File from Saved History..."));
+    FileRequest request;
+    request.mode = FileRequest::Mode::Open;
+    request.folder = DataFolder::historyFolder();
+    request.filters = {tr("All Files (*)"), tr("SecretSanta Log Files (*.htm)")};
+    request.selectedFilter = 1;
+    const QString path = m_main.files().choose(request);
+    if (path.isEmpty())
+        return;
+    if (m_main.dialogs())
+        m_main.dialogs()->openUrl(QUrl::fromLocalFile(path));
+    m_main.setStatusText(QString());
+}

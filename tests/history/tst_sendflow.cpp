@@ -1,0 +1,289 @@
+#include "mail/frmSend.h"
+#include "storage/DataFolder.h"
+#include "storage/SettingsStore.h"
+#include "support/SmtpTestServer.h"
+#include "support/TestMain.h"
+#include "support/WindowFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+// Receives what the program asks the desktop to open.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+bool waitForRunEnd(MainController& controller) {
+    for (int i = 0; i < 600 && controller.runActive(); ++i)
+        QTest::qWait(50);
+    return !controller.runActive();
+}
+
+QStringList historyFiles() {
+    return QDir(DataFolder::historyFolder()).entryList(QDir::Files, QDir::Name);
+}
+
+void family(WindowFixture& f) {
+    for (const char* name : {"Ada", "Ben", "Cy", "Dot", "Eli"})
+        f.roster.AddParticipant({}, QString::fromLatin1(name),
+                                QString::fromLatin1(name).toLower() + QStringLiteral("@family.example.org"),
+                                QStringLiteral("Wishes of ") + QString::fromLatin1(name), true);
+    f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
+    f.roster.setText(2, Roster::ExclusionColumn, QStringLiteral("1"));
+}
+
+// Answers the send dialog once it is up: Send (optionally in test mode) or Cancel.
+void answerSendDialog(bool send, const QString& testAddress = {}) {
+    // The drawing processes pending events once, so wait for the dialog itself rather than the next turn.
+    auto* poll = new QTimer(qApp);
+    poll->start(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, send, testAddress] {
+        auto* dialog = qobject_cast<frmSend*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Send Email Notifications to Participants"));
+        if (!testAddress.isEmpty()) {
+            dialog->chkSendOption->setChecked(true);
+            dialog->txtTestEmailAddress->setText(testAddress);
+        }
+        (send ? dialog->cmdSend : dialog->cmdCancel)->click();
+    });
+}
+
+void useSmtp(WindowFixture& f, int port) {
+    AppSettings& settings = f.controller.settings();
+    settings.UseSMTP = true;
+    settings.SMTPServer = QStringLiteral("127.0.0.1:%1").arg(port);
+    settings.SMTPAccountName = QStringLiteral("santa@example.org");
+    settings.SMTPUserName = QStringLiteral("Santa Claus");
+    settings.ServerRequiresAuthentication = false;
+    f.controller.smtp().setReconnectPauses(20, 20);
+}
+
+// Who each participant was told to give to, read from the received notices.
+QMap<QString, QString> notices(const QList<QJsonObject>& received) {
+    QMap<QString, QString> result;
+    for (const QJsonObject& message : received) {
+        const QString body = message["body"].toString();
+        const qsizetype at = body.indexOf(QStringLiteral("You are a Secret Santa for "));
+        result.insert(message["to"].toString().section(QLatin1Char(' '), 0, 0),
+                      body.mid(at + 27).section(QLatin1Char('\r'), 0, 0));
+    }
+    return result;
+}
+} // namespace
+
+class TestSendFlow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QDir(DataFolder::historyFolder()).removeRecursively(); }
+
+    void calculateAndSendBySmtp() {
+        SmtpTestServer server;
+        WindowFixture f;
+        family(f);
+        useSmtp(f, server.port());
+        answerSendDialog(true);
+        f.window.buttonAction("CALCSEND")->trigger();
+        // The history pair exists before the first message leaves.
+        QCOMPARE(historyFiles().size(), 2);
+        QVERIFY(server.received().isEmpty());
+        QVERIFY(!f.window.menuAction("mnuCalculateView")->isEnabled());
+        QVERIFY(waitForRunEnd(f.controller));
+
+        const QMap<QString, QString> told = notices(server.received());
+        QCOMPARE(told.size(), 5);
+        QVERIFY(told.value(QStringLiteral("Ada")) != QStringLiteral("Ben"));
+        QVERIFY(told.value(QStringLiteral("Ben")) != QStringLiteral("Ada"));
+        QStringList receivers = told.values();
+        receivers.sort();
+        QCOMPARE(receivers, (QStringList{"Ada", "Ben", "Cy", "Dot", "Eli"}));
+        // What was mailed is what the history file keeps.
+        QFile history(QDir(DataFolder::historyFolder())
+                          .filePath(historyFiles().filter(QStringLiteral(".krg")).first()));
+        QVERIFY(history.open(QIODevice::ReadOnly));
+        const QString kept = QString::fromLatin1(history.readAll());
+        for (auto it = told.begin(); it != told.end(); ++it)
+            QVERIFY(kept.contains(QStringLiteral("\"") + it.key() + QStringLiteral("\",\"") +
+                                  it.key().toLower() + QStringLiteral("@family.example.org\",\"") +
+                                  it.value() + QStringLiteral("\"")));
+        for (int row = 1; row <= 5; ++row)
+            QVERIFY(f.roster.isHidden(row, Roster::SantaColumn));
+    }
+
+    void cancelGiveUpAndTestMode() {
+        SmtpTestServer server;
+        WindowFixture f;
+        family(f);
+        useSmtp(f, server.port());
+        answerSendDialog(false);
+        f.window.menuAction("mnuCalculateSend")->trigger();
+        QVERIFY(historyFiles().isEmpty());
+        QVERIFY(!f.controller.runActive());
+        QVERIFY(f.roster.isHidden(1, Roster::SantaColumn));
+        QVERIFY(!f.roster.text(1, Roster::SantaColumn).isEmpty());
+
+        answerSendDialog(true, QStringLiteral("organiser@example.org"));
+        f.window.menuAction("mnuCalculateSend")->trigger();
+        QVERIFY(waitForRunEnd(f.controller));
+        const QList<QJsonObject> received = server.received();
+        QCOMPARE(received.size(), 5);
+        for (const QJsonObject& message : received)
+            QCOMPARE(message["rcpt_tos"].toArray().first().toString(),
+                     QStringLiteral("organiser@example.org"));
+        QCOMPARE(received[3]["subject"].toString(),
+                 QStringLiteral("Dot Your Secret Santa Information Enclosed"));
+
+        // A drawing that is given up opens no dialog and keeps nothing.
+        f.window.menuAction("mnuNew")->trigger();
+        f.addParticipants(1);
+        f.window.menuAction("mnuManualAddition");
+        f.roster.AddParticipant(QStringLiteral("1"), QStringLiteral("Solo"), QStringLiteral("s@x.org"), {},
+                                true);
+        const int before = int(historyFiles().size());
+        f.window.menuAction("mnuCalculateSend")->trigger();
+        QCOMPARE(f.prompt.lastText(),
+                 QStringLiteral("Calculation Aborted: You may have too many Exclusions set."));
+        QCOMPARE(int(historyFiles().size()), before);
+        QCOMPARE(f.window.statusPanelText(1), QStringLiteral("Calculation Aborted"));
+    }
+
+    void calculateAndSendThroughTheMailProgram() {
+        SmtpTestServer server;
+        const QString folder =
+            QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("msmtp"));
+        QDir().mkpath(folder);
+        QFile config(QDir(folder).filePath(QStringLiteral("config")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("account default\nhost 127.0.0.1\nport %1\nfrom santa@example.org\n")
+                         .arg(server.port())
+                         .toLatin1());
+        config.close();
+        config.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        SettingsStore::StoreSettingValue(QStringLiteral("SendmailProgram"), QStringLiteral("/usr/bin/msmtp"));
+        WindowFixture f;
+        family(f);
+        f.controller.settings().UseSMTP = false;
+        answerSendDialog(true);
+        f.window.buttonAction("CALCSEND")->trigger();
+        QCOMPARE(historyFiles().size(), 2);
+        QVERIFY(waitForRunEnd(f.controller));
+        QCOMPARE(notices(server.received()).size(), 5);
+        QVERIFY(f.prompt.lastText().contains(QStringLiteral("OutBox Folder")));
+    }
+
+    // A lost notice: the stored drawing is loaded again and only the marked participants are sent theirs.
+    void reSendToMarkedParticipants() {
+        SmtpTestServer server;
+        WindowFixture f;
+        family(f);
+        useSmtp(f, server.port());
+        answerSendDialog(true);
+        f.window.buttonAction("CALCSEND")->trigger();
+        QVERIFY(waitForRunEnd(f.controller));
+        const QMap<QString, QString> first = notices(server.received());
+        const QString stored =
+            QDir(DataFolder::historyFolder()).filePath(historyFiles().filter(QStringLiteral(".krg")).first());
+
+        f.files.answers = {stored};
+        f.window.menuAction("mnuReSendList")->trigger();
+        QVERIFY(f.controller.reSendMode());
+        QCOMPARE(f.files.requests.back().folder, DataFolder::historyFolder());
+        QCOMPARE(f.window.statusPanelText(1),
+                 QStringLiteral("Re-Send Mode: Single click Participant Name to set for Re-Send"));
+        QCOMPARE(f.roster.participantCount(), 5);
+        QCOMPARE(f.roster.markedCount(), 0);
+        for (int row : {2, 4}) {
+            f.roster.setCurrentCell(row, Roster::NameColumn);
+            f.controller.MSFlexGrid_MouseDown();
+        }
+        answerSendDialog(true);
+        f.window.buttonAction("CALCSEND")->trigger();
+        QCOMPARE(historyFiles().size(), 4);
+        QVERIFY(waitForRunEnd(f.controller));
+        const QList<QJsonObject> all = server.received();
+        QCOMPARE(all.size(), 7);
+        const QMap<QString, QString> again = notices(all.mid(5));
+        QCOMPARE(again.keys(), (QStringList{"Ben", "Dot"}));
+        QCOMPARE(again.value(QStringLiteral("Ben")), first.value(QStringLiteral("Ben")));
+        QCOMPARE(again.value(QStringLiteral("Dot")), first.value(QStringLiteral("Dot")));
+        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("2 Mail Messages Re-Sent to\nBen;Dot;")));
+        QVERIFY(!f.controller.reSendMode());
+        QCOMPARE(f.roster.participantCount(), 0);
+    }
+
+    void reSendRefusalsLeaveAnEmptyList() {
+        WindowFixture f;
+        family(f);
+        const QString saved = QDir(DataFolder::savedFolder()).filePath(QStringLiteral("plain.krg"));
+        f.files.answers = {saved};
+        f.window.menuAction("mnuSave")->trigger();
+        f.files.answers = {saved};
+        f.window.menuAction("mnuReSendList")->trigger();
+        QCOMPARE(f.prompt.lastText(),
+                 QStringLiteral("Error file does not contain Secret Santa history information"));
+        QVERIFY(!f.controller.reSendMode());
+        QCOMPARE(f.roster.participantCount(), 0);
+
+        family(f);
+        f.window.menuAction("mnuReSendList")->trigger(); // cancelled
+        QCOMPARE(f.roster.participantCount(), 0);
+        QVERIFY(QDir(DataFolder::historyFolder()).exists());
+    }
+
+    void viewLogOpensTheChosenFile() {
+        OpenedUrls opened;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+        WindowFixture f;
+        const QString log = QDir(DataFolder::historyFolder()).filePath(QStringLiteral("20261216-0900.htm"));
+        f.files.answers = {log};
+        f.window.menuAction("mnuViewDrawingLog")->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(log)});
+        QCOMPARE(f.files.requests.back().filters.last(), QStringLiteral("SecretSanta Log Files (*.htm)"));
+        QCOMPARE(f.window.statusPanelText(1), QString());
+    }
+
+    void aCutOffRunNamesWhoWasNotSent() {
+        SmtpTestServer server({"--fault", "421-on-3"});
+        WindowFixture f;
+        family(f);
+        useSmtp(f, server.port());
+        // Refused before the second message was accepted: the Part ends the run there.
+        f.controller.smtp().setReplyTimeout(2000);
+        answerSendDialog(true);
+        f.window.buttonAction("CALCSEND")->trigger();
+        QVERIFY(waitForRunEnd(f.controller));
+        f.controller.smtp().setReplyTimeout(-1);
+        // Three messages in, the 421 led to a reconnect; everyone still got their notice exactly once.
+        QCOMPARE(notices(server.received()).size(), 5);
+
+        SmtpTestServer refusing({"--auth", "x:y"});
+        useSmtp(f, refusing.port());
+        f.controller.settings().ServerRequiresAuthentication = true;
+        f.controller.settings().SMTPAccountPassword = QStringLiteral("d3Jvbmc=");
+        f.controller.settings().passwordKnown = true;
+        f.controller.smtp().ConnectForDrawing();
+        QVERIFY(waitForRunEnd(f.controller));
+        QVERIFY2(f.prompt.messages.back().text.startsWith(QStringLiteral("SMTP Error: 535")),
+                 qPrintable(f.prompt.lastText()));
+        QCOMPARE(f.prompt.messages.back().detail.left(37),
+                 QStringLiteral("Not sent to: Ada; Ben; Cy; Dot; Eli. "));
+    }
+};
+
+KRNG_TEST_MAIN(TestSendFlow, QApplication)
+#include "tst_sendflow.moc"
