@@ -28,4 +28,6 @@ public:
     virtual QList<VCardReader::Contact> pickContacts(QString& addressBookFile) = 0;
     // Opens a web address or a file with the desktop's default application.
     virtual bool openUrl(const QUrl& url) = 0;
+    // The settings dialog; saving changes the program's settings at once.
+    virtual void showSettings() = 0;
 };

@@ -9,6 +9,10 @@ MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* 
     : QObject(parent), m_prompt(prompt), m_files(files), m_selection(m_roster, m_commands),
       m_editing(m_roster, prompt), m_drawing(*this), m_lists(*this), m_history(*this), m_smtp(*this),
       m_mapi(*this), m_addressBook(*this), m_reSend(*this) {
+    setMenuHandler(QStringLiteral("mnuSetup"), [this] {
+        if (m_dialogs)
+            m_dialogs->showSettings();
+    });
     setMenuHandler(QStringLiteral("mnuCalculateSend"), [this] { m_drawing.CalculateAndSend(); });
     setMenuHandler(QStringLiteral("mnuReSendList"), [this] { m_reSend.mnuReSendList_Click(); });
     setMenuHandler(QStringLiteral("mnuViewDrawingLog"), [this] { m_reSend.mnuViewDrawingLog_Click(); });

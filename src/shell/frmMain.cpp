@@ -12,6 +12,7 @@
 #include "roster/frmManualAddition.h"
 #include "storage/SettingsStore.h"
 #include "storage/frmLoadFileOptions.h"
+#include "storage/frmSettings.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -226,6 +227,11 @@ QList<VCardReader::Contact> frmMain::pickContacts(QString& addressBookFile) {
 
 bool frmMain::openUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
+}
+
+void frmMain::showSettings() {
+    frmSettings dialog(m_controller->settings(), m_prompt, this);
+    dialog.exec();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -44,6 +44,7 @@ public:
     void showSendMessage(MailDraft& draft) override;
     QList<VCardReader::Contact> pickContacts(QString& addressBookFile) override;
     bool openUrl(const QUrl& url) override;
+    void showSettings() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -31,7 +31,9 @@ void PasswordVault::write(const QString& base64Password) {
     job->setKey(QLatin1String(SettingsStore::PasswordValue));
     job->setInsecureFallback(false);
     job->setTextData(base64Password);
+    m_writing = true;
     connect(job, &QKeychain::Job::finished, this, [this, job] {
+        m_writing = false;
         const bool ok = job->error() == QKeychain::NoError;
         if (ok)
             SettingsStore::forgetPlainPassword();

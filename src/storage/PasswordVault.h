@@ -12,6 +12,7 @@ public:
 
     void read();
     void write(const QString& base64Password);
+    bool isWriting() const { return m_writing; }
 
 Q_SIGNALS:
     // An absent entry reads as an empty password without error; `error` is set only when the keyring
@@ -21,4 +22,5 @@ Q_SIGNALS:
 
 private:
     static QString serviceName();
+    bool m_writing = false;
 };

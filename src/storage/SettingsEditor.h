@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+struct AppSettings;
+class PasswordVault;
+class UserPrompt;
+
+// The rules of the settings dialog: the checks of the SMTP entries and the saving order.
+class SettingsEditor {
+public:
+    struct Entries {
+        bool useSmtp = false;
+        QString server;
+        QString userName;
+        QString accountName;
+        QString password; // as the box shows it: the stored Base64 text, or a newly typed password
+        bool requiresAuthentication = false;
+    };
+
+    // The six example servers (the second with its submission port) and the "type one in" entry.
+    static QStringList serverChoices();
+
+    // Saves the entries into the settings and the store; false (dialog stays open) when a check failed.
+    // The password goes to the keyring; the vault reports when it is stored.
+    static bool save(const Entries& entries, AppSettings& settings, UserPrompt& prompt, PasswordVault& vault);
+};

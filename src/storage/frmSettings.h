@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+struct AppSettings;
+class PasswordVault;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class URLLink;
+class UserPrompt;
+
+// How messages are sent: through the organiser's SMTP server (with its settings) or the mail program.
+class frmSettings : public QDialog {
+    Q_OBJECT
+public:
+    frmSettings(AppSettings& settings, UserPrompt& prompt, QWidget* parent);
+
+    QGroupBox* Frame2;
+    QRadioButton* optSendSmtp; // optSend index 1
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QComboBox* cboSMTPServer;
+    QLabel* Label3;
+    URLLink* URLLink1;
+    QLabel* Label5;
+    QLineEdit* txtUserName;
+    QLabel* Label2;
+    QLineEdit* txtAccountName;
+    QLabel* Label4;
+    QCheckBox* chkServerRequiresAuthentication;
+    QLabel* Label6;
+    QLineEdit* txtAccountPassword;
+    QRadioButton* optSendProgram; // optSend index 0
+    QPlainTextEdit* Text1;
+    QPushButton* cmdSaveSettings;
+    QPushButton* cmdCancel;
+    QLabel* lblKeyring;
+
+private:
+    void applyEnablingRules();
+    void cmdSaveSettings_Click();
+
+    AppSettings& m_settings;
+    UserPrompt& m_prompt;
+    PasswordVault* m_vault;
+    bool m_passwordReady = true;
+};

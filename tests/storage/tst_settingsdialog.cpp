@@ -1,0 +1,194 @@
+#include "storage/AppSettings.h"
+#include "storage/PasswordVault.h"
+#include "storage/SettingsEditor.h"
+#include "storage/SettingsStore.h"
+#include "storage/frmSettings.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestMain.h"
+#include "web/URLLink.h"
+#include "web/WebAddresses.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+namespace {
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+QString readKeyring() {
+    PasswordVault vault;
+    QSignalSpy done(&vault, &PasswordVault::readFinished);
+    vault.read();
+    return done.wait(20000) && done.at(0).at(1).toString().isEmpty() ? done.at(0).at(0).toString()
+                                                                     : QStringLiteral("<unreadable>");
+}
+} // namespace
+
+class TestSettingsDialog : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void checks_data() {
+        QTest::addColumn<bool>("smtp");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("mail program: nothing checked") << false << ""
+                                                       << "x"
+                                                       << "" << QString();
+        QTest::newRow("type one in") << true << "< type one in>"
+                                     << "ann@x.org"
+                                     << "Santa"
+                                     << "Invalid SMTP Server entry";
+        QTest::newRow("dot first") << true << ".abcd"
+                                   << "ann@x.org"
+                                   << "Santa"
+                                   << "Invalid SMTP Server entry";
+        QTest::newRow("dot second, four characters") << true << "a.bc"
+                                                     << "ann@x.org"
+                                                     << "Santa" << QString();
+        QTest::newRow("five-character address") << true << "smtp.x.org"
+                                                << "a@b.c"
+                                                << "Santa"
+                                                << "Invalid SMTP email address entry";
+        QTest::newRow("six characters, @ second") << true << "smtp.x.org"
+                                                  << "a@bcde"
+                                                  << "Santa" << QString();
+        QTest::newRow("two-character name") << true << "smtp.x.org"
+                                            << "ann@x.org"
+                                            << "Al"
+                                            << "Invalid SMTP name entry, must be longer than 2 characters";
+        QTest::newRow("three-character name, refused by sending")
+            << true << "smtp.x.org"
+            << "ann@x.org"
+            << "Bob"
+            << "Your name must be at least 4 characters long to send through your SMTP server.";
+    }
+    void checks() {
+        QFETCH(bool, smtp);
+        QFETCH(QString, server);
+        QFETCH(QString, account);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        RecordingPrompt prompt;
+        PasswordVault vault;
+        AppSettings settings;
+        settings.SMTPServer = QStringLiteral("before.example.org");
+        settings.passwordKnown = true;
+        SettingsStore::StoreSettingValue(QStringLiteral("UseSMTP"), smtp ? 0 : 1);
+        const bool saved =
+            SettingsEditor::save({smtp, server, name, account, QString(), false}, settings, prompt, vault);
+        QCOMPARE(saved, message.isEmpty());
+        QCOMPARE(prompt.lastText(), message);
+        // The delivery choice is stored before the checks and stays, as the store shows after a restart.
+        QCOMPARE(SettingsStore::load().UseSMTP, smtp);
+        QCOMPARE(settings.SMTPServer, saved ? server : QStringLiteral("before.example.org"));
+        if (saved)
+            QCOMPARE(SettingsStore::FetchSettingValue(QStringLiteral("InitSetup")).toInt(), 1);
+    }
+
+    void dialogRulesAndThePassword() {
+        RecordingPrompt prompt;
+        AppSettings settings;
+        settings.UseSMTP = true;
+        settings.SMTPServer = QStringLiteral("smtp.example.org:587");
+        settings.SMTPAccountName = QStringLiteral("santa@example.org");
+        settings.SMTPUserName = QStringLiteral("Santa Claus");
+        settings.SMTPAccountPassword = QStringLiteral("b2xk");
+        settings.passwordKnown = true;
+        {
+            frmSettings dialog(settings, prompt, nullptr);
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
+            QCOMPARE(dialog.cboSMTPServer->count(), 7);
+            QCOMPARE(dialog.cboSMTPServer->itemText(1).right(4), QStringLiteral(":587"));
+            QCOMPARE(dialog.cboSMTPServer->itemText(6), QStringLiteral("< type one in>"));
+            QCOMPARE(dialog.URLLink1->Text(), QStringLiteral("List of SMTP Servers"));
+            QVERIFY(dialog.URLLink1->URL().endsWith(QStringLiteral("#faq-03")));
+            QCOMPARE(dialog.txtAccountPassword->echoMode(), QLineEdit::Password);
+            QVERIFY(!dialog.txtAccountPassword->isEnabled()); // authentication is off
+            dialog.chkServerRequiresAuthentication->setChecked(true);
+            QVERIFY(dialog.txtAccountPassword->isEnabled());
+            dialog.optSendProgram->setChecked(true);
+            QVERIFY(!dialog.txtAccountPassword->isEnabled() && !dialog.cboSMTPServer->isEnabled());
+            dialog.optSendSmtp->setChecked(true);
+            // Saving without touching the password keeps the stored text.
+            dialog.cmdSaveSettings->click();
+            QVERIFY(prompt.messages.isEmpty());
+        }
+        QCOMPARE(settings.SMTPAccountPassword, QStringLiteral("b2xk"));
+        QVERIFY(settings.ServerRequiresAuthentication);
+        {
+            frmSettings dialog(settings, prompt, nullptr);
+            dialog.txtAccountPassword->setText(QStringLiteral("n3w pass"));
+            dialog.cmdSaveSettings->click();
+        }
+        QCOMPARE(settings.SMTPAccountPassword, QString::fromLatin1(QByteArray("n3w pass").toBase64()));
+        // The keyring holds it when one is reachable (the test command provides one).
+        if (qEnvironmentVariableIsSet("KRNG_REQUIRE_KEYRING"))
+            QTRY_COMPARE_WITH_TIMEOUT(readKeyring(), settings.SMTPAccountPassword, 20000);
+        const AppSettings reloaded = SettingsStore::load();
+        QCOMPARE(reloaded.SMTPServer, QStringLiteral("smtp.example.org:587"));
+        QCOMPARE(reloaded.SMTPUserName, QStringLiteral("Santa Claus"));
+        QVERIFY(reloaded.ServerRequiresAuthentication && reloaded.UseSMTP);
+        QVERIFY(!SettingsStore::FetchSettingValue(QStringLiteral("SMTPAccountPassword")).isValid());
+    }
+
+    void linkPropertiesAndClicks() {
+        OpenedUrls opened;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+        URLLink link;
+        QCOMPARE(link.Text(), WebAddresses::maker());
+        QCOMPARE(link.URL(), WebAddresses::product());
+        QVERIFY(link.writeProperties().isEmpty());
+        link.setText(QStringLiteral("A much longer text for the link"));
+        QCOMPARE(link.lblURL->geometry(),
+                 QRect(0, 0, QFontMetrics(link.lblURL->font()).horizontalAdvance(link.Text()),
+                       QFontMetrics(link.lblURL->font()).height()));
+        QVERIFY(link.lblURL->font().underline());
+        QCOMPARE(link.lblURL->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(link.lblURL->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(link.lblURL->toolTip(), QString());
+        link.setShowToolTip(true);
+        QCOMPARE(link.lblURL->toolTip(), WebAddresses::product());
+        link.setURL(QStringLiteral("https://example.org/a"));
+        QCOMPARE(link.lblURL->toolTip(), QStringLiteral("https://example.org/a"));
+        QCOMPARE(link.writeProperties().size(), 3);
+
+        QTest::mouseClick(link.lblURL, Qt::RightButton);
+        QTest::mouseClick(link.lblURL, Qt::LeftButton);
+        connect(&link, &URLLink::GoToURL, this, [](QString& url, bool& cancel) {
+            if (url.endsWith(QLatin1Char('a')))
+                url = QStringLiteral("https://example.org/b");
+            else
+                cancel = true;
+        });
+        QTest::mouseClick(link.lblURL, Qt::LeftButton);
+        link.setURL(QStringLiteral("https://example.org/c"));
+        QTest::mouseClick(link.lblURL, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(opened.urls, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/a")),
+                                           QUrl(QStringLiteral("https://example.org/b"))}));
+        QCOMPARE(link.URL(), QStringLiteral("https://example.org/c"));
+
+        URLLink stored;
+        stored.readProperties({{QStringLiteral("URL"), QStringLiteral("https://example.org/z")}});
+        QCOMPARE(stored.Text(), WebAddresses::maker());
+        QCOMPARE(stored.URL(), QStringLiteral("https://example.org/z"));
+    }
+};
+
+KRNG_TEST_MAIN(TestSettingsDialog, QApplication)
+#include "tst_settingsdialog.moc"
