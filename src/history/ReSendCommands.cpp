@@ -22,6 +22,8 @@ void ReSendCommands::mnuReSendList_Click() {
         m_main.mnuNew_Click();
         return;
     }
+    if (!m_main.confirmDiscard())
+        return;
     m_main.roster().ClearList();
     m_main.setStatusText(tr("Select Previous Drawing File from Saved History..."));
     FileRequest request;
@@ -30,12 +32,15 @@ void ReSendCommands::mnuReSendList_Click() {
     request.filters = {tr("All Files (*)"), tr("SecretSanta Files (*.krg)")};
     request.selectedFilter = 1;
     const QString path = m_main.files().choose(request);
-    if (path.isEmpty() || !ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, true, [](bool) {
-            return LoadOptions{};
-        })) {
+    const auto fixedOptions = [](bool) { return LoadOptions{}; };
+    if (path.isEmpty() ||
+        !ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, true, fixedOptions)) {
+        // What a refused file brought in is not the organiser's work: it goes without a question.
+        m_main.roster().setModified(false);
         m_main.mnuNew_Click();
         return;
     }
+    m_main.roster().setModified(false);
     m_main.UpdateButtonEnables(true);
     m_main.draft().Confirmed = false;
     m_main.setReSendMode(true);

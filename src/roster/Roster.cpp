@@ -54,7 +54,10 @@ void Roster::setText(int row, int column, const QString& text) {
     if (column == NumberColumn) {
         setNumber(row, ExclusionList::canonicalValue(text));
     } else {
-        rowAt(row).cells[column].text = text;
+        QString& cell = rowAt(row).cells[column].text;
+        if (column != SantaColumn && cell != text)
+            m_modified = true;
+        cell = text;
     }
     announce(row, row, column, column);
 }
@@ -157,6 +160,7 @@ bool Roster::AddParticipant(const QString& exclusions, const QString& name, cons
     row.cells[SantaColumn].back = CellColor::Hidden;
     row.cells[NotesColumn].text = notes;
     row.cells[NotesColumn].fore = CellColor::Default;
+    m_modified = true;
     announce(target, target, 0, ColumnCount - 1);
     setCurrentCell(target, NameColumn);
     if (updateCommands)
@@ -189,8 +193,10 @@ int Roster::appendImported(const QList<QPair<QString, QString>>& people) {
         row.cells[SantaColumn].fore = CellColor::Hidden;
         row.cells[SantaColumn].back = CellColor::Hidden;
     }
-    if (count > 0)
+    if (count > 0) {
+        m_modified = true;
         announce(first, first + count - 1, 0, ColumnCount - 1);
+    }
     return count;
 }
 
@@ -206,6 +212,7 @@ void Roster::RemoveParticipant() {
     m_rows.removeAt(removed - 1);
     endRemoveRows();
 
+    m_modified = true;
     const int lastOldNumber = gridRowCount();
     for (int row = 1; row < gridRowCount(); ++row) {
         Row& r = rowAt(row);
@@ -242,6 +249,7 @@ void Roster::ReOrderParticipants() {
 }
 
 void Roster::ClearList() {
+    m_modified = false;
     m_nextNumber = 1;
     setGridRowCount(2);
     setNumber(1, 1);

@@ -75,6 +75,10 @@ public:
     int markedCount() const { return m_markedCount; }
     QList<int> markedRows() const;
 
+    // Whether participants or exclusions changed since the roster was last saved, opened or loaded.
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+
     // While redraw is off, cell changes are announced once when it is switched back on.
     void setRedraw(bool on);
 
@@ -119,4 +123,5 @@ private:
     int m_nextNumber = 1;
     int m_markedCount = 0;
     int m_redrawOff = 0;
+    bool m_modified = false;
 };

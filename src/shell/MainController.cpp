@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "DialogHost.h"
 #include "MenuLayout.h"
+#include "UserPrompt.h"
 #include "storage/SettingsStore.h"
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* parent)
@@ -164,7 +165,22 @@ void MainController::setMenuHandler(const QString& name, std::function<void()> h
     m_handlers.insert(name, std::move(handler));
 }
 
+bool MainController::confirmDiscard() {
+    if (m_reSendMode || !m_roster.isModified() || m_roster.participantCount() == 0)
+        return true;
+    switch (m_prompt.tell(tr("Save changes to the participant list?"), PromptIcon::Question, PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Yes:
+        return m_lists.mnuSave_Click();
+    case PromptAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void MainController::mnuNew_Click() {
+    if (!confirmDiscard())
+        return;
     m_roster.ClearList();
     if (m_reSendMode) {
         m_reSendMode = false;

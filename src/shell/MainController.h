@@ -75,6 +75,9 @@ public:
     // Lets the window supply the commands that open its dialogs.
     void setMenuHandler(const QString& name, std::function<void()> handler);
 
+    // Before a changed, non-empty list is discarded: "Save changes to the participant list?" Yes saves
+    // (a cancelled save cancels), No goes on, Cancel stops. True when the caller may go on.
+    bool confirmDiscard();
     void mnuNew_Click();
     void mnuExit_Click();
     void mnuEditParticipant_Click();

@@ -235,6 +235,10 @@ void frmMain::showSettings() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (!m_controller->confirmDiscard()) {
+        event->ignore();
+        return;
+    }
     m_controller->Form_Unload();
     event->accept();
 }

@@ -39,15 +39,23 @@ void ListCommands::mnuOpen_Click() {
     request.selectedFilter = 1;
     const QString path = m_main.files().choose(request);
     if (!path.isEmpty()) {
-        ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, false, [this](bool previousEnabled) {
-            return m_main.dialogs() ? m_main.dialogs()->chooseLoadOptions(previousEnabled) : LoadOptions{};
-        });
+        const bool loaded =
+            ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, false, [this](bool previousEnabled) {
+                const LoadOptions options =
+                    m_main.dialogs() ? m_main.dialogs()->chooseLoadOptions(previousEnabled) : LoadOptions{};
+                // Clearing discards the current list: a changed one is offered for saving first.
+                if (options.clearList && !m_main.confirmDiscard())
+                    return LoadOptions{false, false, false, false};
+                return options;
+            });
+        if (loaded)
+            m_main.roster().setModified(false);
         m_main.UpdateButtonEnables(false);
     }
     m_main.setStatusText(tr("Ready"));
 }
 
-void ListCommands::mnuSave_Click() {
+bool ListCommands::mnuSave_Click() {
     m_main.setStatusText(tr("Saving participants to File..."));
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
@@ -55,16 +63,20 @@ void ListCommands::mnuSave_Click() {
     request.proposedName = defaultSaveName();
     request.filters = {tr("SecretSanta Files (*.krg)")};
     const QString path = m_main.files().choose(request);
-    if (!path.isEmpty())
-        ListFile(m_main.roster(), m_main.prompt()).WriteListFile(path, false);
+    const bool saved = !path.isEmpty() && ListFile(m_main.roster(), m_main.prompt()).WriteListFile(path, false);
+    if (saved)
+        m_main.roster().setModified(false);
     m_main.setStatusText(tr("Ready"));
+    return saved;
 }
 
 bool ListCommands::openWithDefaults(const QString& path) {
     leaveReSendMode();
-    const bool ok = ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, false, [](bool) {
-        return LoadOptions{};
+    const bool ok = ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, false, [this](bool) {
+        return m_main.confirmDiscard() ? LoadOptions{} : LoadOptions{false, false, false, false};
     });
+    if (ok)
+        m_main.roster().setModified(false);
     m_main.UpdateButtonEnables(false);
     m_main.setStatusText(tr("Ready"));
     return ok;

@@ -10,7 +10,8 @@ public:
     explicit ListCommands(MainController& main);
 
     void mnuOpen_Click();
-    void mnuSave_Click();
+    // True when the list was written.
+    bool mnuSave_Click();
     // Loads a file with the usual options (clear, add, include exclusions) and no options dialog.
     bool openWithDefaults(const QString& path);
     static QString defaultSaveName();

@@ -148,6 +148,7 @@ private Q_SLOTS:
                  QStringLiteral("Dot Your Secret Santa Information Enclosed"));
 
         // A drawing that is given up opens no dialog and keeps nothing.
+        f.prompt.answers = {PromptAnswer::No};
         f.window.menuAction("mnuNew")->trigger();
         f.addParticipants(1);
         f.window.menuAction("mnuManualAddition");
@@ -199,6 +200,7 @@ private Q_SLOTS:
             QDir(DataFolder::historyFolder()).filePath(historyFiles().filter(QStringLiteral(".krg")).first());
 
         f.files.answers = {stored};
+        f.prompt.answers = {PromptAnswer::No}; // the typed-in list itself is not kept
         f.window.menuAction("mnuReSendList")->trigger();
         QVERIFY(f.controller.reSendMode());
         QCOMPARE(f.files.requests.back().folder, DataFolder::historyFolder());
@@ -239,7 +241,8 @@ private Q_SLOTS:
         QCOMPARE(f.roster.participantCount(), 0);
 
         family(f);
-        f.window.menuAction("mnuReSendList")->trigger(); // cancelled
+        f.prompt.answers = {PromptAnswer::No};
+        f.window.menuAction("mnuReSendList")->trigger(); // the file dialog is cancelled
         QCOMPARE(f.roster.participantCount(), 0);
         QVERIFY(QDir(DataFolder::historyFolder()).exists());
     }

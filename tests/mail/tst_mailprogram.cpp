@@ -221,6 +221,7 @@ private Q_SLOTS:
         QCOMPARE(SettingsStore::FetchSettingValue(QStringLiteral("AddressBookFile")).toString(), book);
 
         // Cancelling the picker on an empty roster leaves no data row at all.
+        f.prompt.answers = {PromptAnswer::No};
         f.window.menuAction("mnuNew")->trigger();
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
         f.window.menuAction("mnuAddressBook")->trigger();

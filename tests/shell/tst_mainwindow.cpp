@@ -139,6 +139,7 @@ private Q_SLOTS:
         QVERIFY(window.menuAction("mnuReSendList")->isEnabled());
 
         // With the current row on an unnamed placeholder, saving and calculating stay off.
+        prompt.answers = {PromptAnswer::No}; // the changed list is not saved
         window.controller().menuClick("mnuNew");
         QCOMPARE(window.controller().roster().text(1, Roster::NumberColumn), QStringLiteral("1"));
         QCOMPARE(enabledSwitchables(window),
