@@ -2,6 +2,7 @@
 #include "drawing/DrawConstraints.h"
 #include "drawing/DrawRandom.h"
 #include "drawing/DrawingEngine.h"
+#include "support/DrawShapes.h"
 
 #include <QHash>
 
@@ -12,30 +13,8 @@
 namespace {
 using Lists = QList<QList<int>>;
 
-Lists households(const QList<int>& sizes) {
-    Lists lists;
-    int start = 0;
-    for (int size : sizes) {
-        for (int member = 0; member < size; ++member) {
-            QList<int> others;
-            for (int other = start; other < start + size; ++other)
-                if (other != start + member)
-                    others.append(other);
-            lists.append(others);
-        }
-        start += size;
-    }
-    return lists;
-}
-
-Lists ring(int n) {
-    Lists lists(n);
-    for (int giver = 0; giver < n; ++giver)
-        for (int receiver = 0; receiver < n; ++receiver)
-            if (receiver != (giver + 1) % n && receiver != (giver + 2) % n)
-                lists[giver].append(receiver);
-    return lists;
-}
+using DrawShapes::households;
+using DrawShapes::ring;
 
 int countValid(const DrawConstraints& constraints) {
     QList<int> permutation(constraints.size());

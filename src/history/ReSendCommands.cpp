@@ -17,6 +17,15 @@ QString tr(const char* text) {
 
 ReSendCommands::ReSendCommands(MainController& main) : m_main(main) {}
 
+QString ReSendCommands::chooseFromHistory(const QString& filter) {
+    FileRequest request;
+    request.mode = FileRequest::Mode::Open;
+    request.folder = DataFolder::historyFolder();
+    request.filters = {tr("All Files (*)"), filter};
+    request.selectedFilter = 1;
+    return m_main.files().choose(request);
+}
+
 void ReSendCommands::mnuReSendList_Click() {
     if (m_main.reSendMode()) {
         m_main.mnuNew_Click();
@@ -26,12 +35,7 @@ void ReSendCommands::mnuReSendList_Click() {
         return;
     m_main.roster().ClearList();
     m_main.setStatusText(tr("Select Previous Drawing File from Saved History..."));
-    FileRequest request;
-    request.mode = FileRequest::Mode::Open;
-    request.folder = DataFolder::historyFolder();
-    request.filters = {tr("All Files (*)"), tr("SecretSanta Files (*.krg)")};
-    request.selectedFilter = 1;
-    const QString path = m_main.files().choose(request);
+    const QString path = chooseFromHistory(tr("SecretSanta Files (*.krg)"));
     const auto fixedOptions = [](bool) { return LoadOptions{}; };
     if (path.isEmpty() ||
         !ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, true, fixedOptions)) {
@@ -50,12 +54,7 @@ void ReSendCommands::mnuReSendList_Click() {
 
 void ReSendCommands::mnuViewDrawingLog_Click() {
     m_main.setStatusText(tr("Select Previous Drawing Log File from Saved History..."));
-    FileRequest request;
-    request.mode = FileRequest::Mode::Open;
-    request.folder = DataFolder::historyFolder();
-    request.filters = {tr("All Files (*)"), tr("SecretSanta Log Files (*.htm)")};
-    request.selectedFilter = 1;
-    const QString path = m_main.files().choose(request);
+    const QString path = chooseFromHistory(tr("SecretSanta Log Files (*.htm)"));
     if (path.isEmpty())
         return;
     if (m_main.dialogs())

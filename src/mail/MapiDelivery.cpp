@@ -21,13 +21,8 @@ void MapiDelivery::setRunning(bool running) {
 void MapiDelivery::SendMessageByMapi() {
     if (m_running)
         return;
-    MailDraft& draft = m_main.draft();
-    draft.Confirmed = false;
-    if (m_main.dialogs())
-        m_main.dialogs()->showSendMessage(draft);
-    if (!draft.Confirmed)
-        return;
-    start(true);
+    if (m_main.composeGeneralMessage())
+        start(true);
 }
 
 void MapiDelivery::SendDrawingByMapi() {

@@ -77,13 +77,10 @@ bool SmtpEngine::settingsUsable() {
 void SmtpEngine::ConnectForMessage() {
     if (m_running)
         return;
-    MailDraft& draft = m_main.draft();
-    draft.Confirmed = false;
-    if (m_main.dialogs())
-        m_main.dialogs()->showSendMessage(draft);
+    const bool confirmed = m_main.composeGeneralMessage();
     m_session = SmtpSession{};
     m_session.GeneralMessage = true;
-    if (!draft.Confirmed)
+    if (!confirmed)
         return;
     m_main.setStatusText(tr("Connecting to SMTP mail server ") + server() + QStringLiteral("..."));
     if (!settingsUsable())

@@ -79,6 +79,13 @@ void MainController::mnuSendMessage_Click() {
         m_mapi.SendMessageByMapi();
 }
 
+bool MainController::composeGeneralMessage() {
+    m_draft.Confirmed = false;
+    if (m_dialogs)
+        m_dialogs->showSendMessage(m_draft);
+    return m_draft.Confirmed;
+}
+
 bool MainController::MapiLogon(MapiPurpose purpose) {
     setStatusText(tr("Logging on to MAPI Email Client..."));
     m_mapiLoggedOn = false;
@@ -168,7 +175,8 @@ void MainController::setMenuHandler(const QString& name, std::function<void()> h
 bool MainController::confirmDiscard() {
     if (m_reSendMode || !m_roster.isModified() || m_roster.participantCount() == 0)
         return true;
-    switch (m_prompt.tell(tr("Save changes to the participant list?"), PromptIcon::Question, PromptButtons::YesNoCancel)) {
+    switch (m_prompt.tell(tr("Save changes to the participant list?"), PromptIcon::Question,
+                          PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
         return m_lists.mnuSave_Click();
     case PromptAnswer::No:

@@ -82,6 +82,8 @@ public:
     void mnuExit_Click();
     void mnuEditParticipant_Click();
     void mnuSendMessage_Click();
+    // Opens frmSendMessage for a general message; true when the organiser pressed Send.
+    bool composeGeneralMessage();
     void MSFlexGrid_MouseDown();
     void MSFlexGrid_DblClick();
 

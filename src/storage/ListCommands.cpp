@@ -39,15 +39,18 @@ void ListCommands::mnuOpen_Click() {
     request.selectedFilter = 1;
     const QString path = m_main.files().choose(request);
     if (!path.isEmpty()) {
-        const bool loaded =
-            ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, false, [this](bool previousEnabled) {
-                const LoadOptions options =
-                    m_main.dialogs() ? m_main.dialogs()->chooseLoadOptions(previousEnabled) : LoadOptions{};
-                // Clearing discards the current list: a changed one is offered for saving first.
-                if (options.clearList && !m_main.confirmDiscard())
-                    return LoadOptions{false, false, false, false};
-                return options;
-            });
+        const bool loaded = ListFile(m_main.roster(), m_main.prompt())
+                                .LoadListFile(path, false, [this](bool previousEnabled) {
+                                    const LoadOptions options =
+                                        m_main.dialogs()
+                                            ? m_main.dialogs()->chooseLoadOptions(previousEnabled)
+                                            : LoadOptions{};
+                                    // Clearing discards the current list: a changed one is offered for saving
+                                    // first.
+                                    if (options.clearList && !m_main.confirmDiscard())
+                                        return LoadOptions{false, false, false, false};
+                                    return options;
+                                });
         if (loaded)
             m_main.roster().setModified(false);
         m_main.UpdateButtonEnables(false);
@@ -63,7 +66,8 @@ bool ListCommands::mnuSave_Click() {
     request.proposedName = defaultSaveName();
     request.filters = {tr("SecretSanta Files (*.krg)")};
     const QString path = m_main.files().choose(request);
-    const bool saved = !path.isEmpty() && ListFile(m_main.roster(), m_main.prompt()).WriteListFile(path, false);
+    const bool saved =
+        !path.isEmpty() && ListFile(m_main.roster(), m_main.prompt()).WriteListFile(path, false);
     if (saved)
         m_main.roster().setModified(false);
     m_main.setStatusText(tr("Ready"));

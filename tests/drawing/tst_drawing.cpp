@@ -3,6 +3,7 @@
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingFlow.h"
 #include "shell/CWaitCursor.h"
+#include "support/DrawShapes.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 
@@ -20,31 +21,8 @@ Q_DECLARE_METATYPE(Lists)
 Q_DECLARE_METATYPE(DrawingEngine::Obstacle)
 
 namespace {
-Lists households(const QList<int>& sizes) {
-    Lists lists;
-    int start = 0;
-    for (int size : sizes) {
-        for (int member = 0; member < size; ++member) {
-            QList<int> others;
-            for (int other = start; other < start + size; ++other)
-                if (other != start + member)
-                    others.append(other);
-            lists.append(others);
-        }
-        start += size;
-    }
-    return lists;
-}
-
-// Each may give only to the next two round the circle.
-Lists ring(int n) {
-    Lists lists(n);
-    for (int giver = 0; giver < n; ++giver)
-        for (int receiver = 0; receiver < n; ++receiver)
-            if (receiver != (giver + 1) % n && receiver != (giver + 2) % n)
-                lists[giver].append(receiver);
-    return lists;
-}
+using DrawShapes::households;
+using DrawShapes::ring;
 
 DrawingEngine::Options forced(Method method) {
     DrawingEngine::Options options;
