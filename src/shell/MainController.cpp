@@ -9,7 +9,9 @@
 MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_files(files), m_selection(m_roster, m_commands),
       m_editing(m_roster, prompt), m_drawing(*this), m_lists(*this), m_history(*this), m_smtp(*this),
-      m_mapi(*this), m_addressBook(*this), m_reSend(*this) {
+      m_mapi(*this), m_addressBook(*this), m_reSend(*this),
+      m_updates(*this) {
+    setMenuHandler(QStringLiteral("mnuCheckNewVersion"), [this] { m_updates.CheckForNewVersion(false); });
     setMenuHandler(QStringLiteral("mnuSetup"), [this] {
         if (m_dialogs)
             m_dialogs->showSettings();

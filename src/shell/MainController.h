@@ -9,6 +9,7 @@
 #include "mail/MapiDelivery.h"
 #include "mail/SmtpEngine.h"
 #include "roster/AddressBookImport.h"
+#include "web/UpdateCheck.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
 #include "storage/AppSettings.h"
@@ -45,6 +46,7 @@ public:
     MapiDelivery& mapi() { return m_mapi; }
     AddressBookImport& addressBook() { return m_addressBook; }
     ReSendCommands& reSend() { return m_reSend; }
+    UpdateCheck& updates() { return m_updates; }
     // True while messages are being sent: nothing may change the roster or start another run.
     bool runActive() const { return m_smtp.isRunning() || m_mapi.isRunning(); }
 
@@ -109,6 +111,7 @@ private:
     MapiDelivery m_mapi;
     AddressBookImport m_addressBook;
     ReSendCommands m_reSend;
+    UpdateCheck m_updates;
     DialogHost* m_dialogs = nullptr;
     AppSettings m_settings;
     bool m_reSendMode = false;

@@ -19,4 +19,11 @@ inline QString support() {
 inline QString maker() {
     return QStringLiteral("https://www.brindlework.com/");
 }
+// The version check script; $KRINGLET_UPDATE_URL replaces it (tests point it at a local server).
+inline QString versionCheck() {
+    const QString overridden = qEnvironmentVariable("KRINGLET_UPDATE_URL");
+    return overridden.isEmpty()
+               ? QStringLiteral("http://kringlet.brindlework.com/cgi-local/KRNG_versioncheck.cgi")
+               : overridden;
+}
 } // namespace WebAddresses

@@ -1,0 +1,136 @@
+#include "UpdateCheck.h"
+
+#include "NetworkStatus.h"
+#include "WebAddresses.h"
+#include "shell/AppInfo.h"
+#include "shell/MainController.h"
+#include "shell/UserPrompt.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <optional>
+
+UpdateCheck::UpdateCheck(MainController& main) : m_main(main), m_network(new QNetworkAccessManager(this)) {
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(30000);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        // No answer in time counts as an empty reply.
+        if (m_reply) {
+            m_reply->disconnect(this);
+            m_reply->abort();
+            m_reply->deleteLater();
+        }
+        handleReply(QString());
+    });
+}
+
+bool UpdateCheck::SplitUrl(const QString& url, QString& host, QString& path) {
+    const qsizetype slash = url.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return false;
+    const QString rest = url.mid(slash + 2);
+    const qsizetype pathStart = rest.indexOf(QLatin1Char('/'));
+    if (pathStart < 0)
+        return false;
+    host = rest.left(pathStart);
+    path = rest.mid(pathStart);
+    return true;
+}
+
+std::optional<int> UpdateCheck::compareVersions(const QString& a, const QString& b) {
+    const QStringList left = a.split(QLatin1Char('.'));
+    const QStringList right = b.split(QLatin1Char('.'));
+    if (left.size() != 3 || right.size() != 3)
+        return std::nullopt;
+    for (int i = 0; i < 3; ++i) {
+        bool okLeft = false;
+        bool okRight = false;
+        const int l = left[i].toInt(&okLeft);
+        const int r = right[i].toInt(&okRight);
+        if (!okLeft || !okRight || l < 0 || r < 0)
+            return std::nullopt;
+        if (l != r)
+            return l < r ? -1 : 1;
+    }
+    return 0;
+}
+
+void UpdateCheck::tell(const QString& text, bool critical) {
+    m_main.prompt().tell(text, critical ? PromptIcon::Critical : PromptIcon::Information);
+}
+
+void UpdateCheck::CheckForNewVersion(bool bAbout) {
+    if (m_reply)
+        return;
+    m_about = bAbout;
+    const QString url = WebAddresses::versionCheck();
+    const QUrl target(url);
+    const bool local =
+        target.host() == QLatin1String("127.0.0.1") || target.host() == QLatin1String("localhost");
+    if (!local && !NetworkStatus::IsInternetConnected()) {
+        if (!bAbout)
+            tell(tr("Check For Updated Version of Kringlet") + QLatin1Char('\n') +
+                     tr("Failed: You do not appear to be connected to the internet") + QLatin1Char('\n'),
+                 true);
+        Q_EMIT finished();
+        return;
+    }
+    QString host;
+    QString path;
+    if (!SplitUrl(url, host, path)) {
+        Q_EMIT finished();
+        return;
+    }
+    QNetworkRequest request(target);
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("http generic"));
+    request.setRawHeader("Cache-Control", "no-cache");
+    request.setRawHeader("Pragma", "no-cache");
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // The address is percent-encoded so that "+" and "&" reach the server unchanged.
+    const QByteArray body = "UserEmail=" + QUrl::toPercentEncoding(m_main.settings().SMTPAccountName);
+    m_reply = m_network->post(request, body);
+    connect(m_reply, &QNetworkReply::finished, this, [this] {
+        m_timer.stop();
+        QNetworkReply* reply = m_reply;
+        const QString text =
+            reply->error() == QNetworkReply::NoError ? QString::fromLatin1(reply->readAll()) : QString();
+        reply->deleteLater();
+        handleReply(text);
+    });
+    m_timer.start();
+}
+
+void UpdateCheck::handleReply(const QString& reply) {
+    m_reply = nullptr;
+    const QString product = WebAddresses::product();
+    if (reply.contains(QLatin1String(">Error<"))) {
+        if (!m_about)
+            tell(tr("Check For Updated Version of Kringlet") + QLatin1Char('\n') +
+                     tr("Failed: Unable to verify current version number") + QLatin1Char('\n') +
+                     tr("Try again later") + QLatin1Char('\n'),
+                 true);
+    } else if (const qsizetype at = reply.indexOf(QLatin1String("VERSION=")); at >= 0) {
+        const QString rest = reply.mid(at + 8);
+        const qsizetype comma = rest.indexOf(QLatin1Char(','));
+        if (comma >= 0) {
+            const QString announced = rest.left(comma);
+            const std::optional<int> order = compareVersions(announced, AppInfo::version());
+            if (order && *order <= 0) {
+                if (!m_about)
+                    tell(tr("You have the most recent version of Kringlet") + QLatin1Char('\n'), false);
+            } else {
+                tell(tr("A new version ") + announced + tr(" is now available for download.") +
+                         QLatin1Char('\n') + tr("Click on the link on the about dialog to download") +
+                         QLatin1Char('\n') + tr("or goto ") + product + QLatin1Char('\n'),
+                     false);
+            }
+        }
+    }
+    Q_EMIT finished();
+}

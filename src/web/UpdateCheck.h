@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class MainController;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Asks the product's web server whether a newer version exists, without blocking the window: one form
+// POST ("UserEmail=" and the sender address, percent-encoded), answered within a time-out.
+class UpdateCheck : public QObject {
+    Q_OBJECT
+public:
+    explicit UpdateCheck(MainController& main);
+
+    void CheckForNewVersion(bool bAbout);
+    void setTimeout(int ms) { m_timer.setInterval(ms); }
+
+    // Splits "scheme://host/path" into host and path (with its leading "/"); false when there is no path.
+    static bool SplitUrl(const QString& url, QString& host, QString& path);
+    // Compares "major.minor.revision" texts as numbers: <0, 0 or >0; nullopt when a text is not three
+    // numbers.
+    static std::optional<int> compareVersions(const QString& a, const QString& b);
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    void handleReply(const QString& reply);
+    void tell(const QString& text, bool critical);
+
+    MainController& m_main;
+    QNetworkAccessManager* m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_timer;
+    bool m_about = false;
+};

@@ -1,0 +1,132 @@
+#include "shell/MainController.h"
+#include "support/RecordingFileChooser.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestMain.h"
+#include "web/UpdateCheck.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+// The loopback HTTP server of tests/support, answering every request with one reply.
+struct ReplyServer {
+    QTemporaryDir folder;
+    QProcess process;
+    int port = 0;
+    explicit ReplyServer(const QStringList& arguments) {
+        process.start(QStringLiteral("/usr/bin/python3"),
+                      QStringList{QStringLiteral(KRNG_SOURCE_DIR "/tests/support/http_reply_server.py"),
+                                  QStringLiteral("--record"),
+                                  folder.filePath(QStringLiteral("requests.jsonl"))} +
+                          arguments);
+        while (process.waitForReadyRead(15000)) {
+            const QByteArray line = process.readLine().trimmed();
+            if (line.startsWith("READY ")) {
+                port = line.mid(6).toInt();
+                break;
+            }
+        }
+    }
+    ~ReplyServer() {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(3000))
+            process.kill();
+        process.waitForFinished(2000);
+    }
+    QJsonObject request() const {
+        QFile file(folder.filePath(QStringLiteral("requests.jsonl")));
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readLine()).object()
+                                              : QJsonObject();
+    }
+};
+} // namespace
+
+class TestUpdateCheck : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void replies_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icon");
+        const QString failed =
+            QStringLiteral("Check For Updated Version of Kringlet\nFailed: Unable to verify current "
+                           "version number\nTry again later\n");
+        const QString latest = QStringLiteral("You have the most recent version of Kringlet\n");
+        const auto announce = [](const QString& version) {
+            return QStringLiteral("A new version ") + version +
+                   QStringLiteral(" is now available for download.\nClick on the link on the about dialog to "
+                                  "download\nor goto https://kringlet.brindlework.com/\n");
+        };
+        const int info = int(PromptIcon::Information);
+        QTest::newRow("up to date") << "<p>VERSION=3.1.12,</p>" << latest << info;
+        QTest::newRow("newer revision") << "VERSION=3.1.13," << announce("3.1.13") << info;
+        QTest::newRow("newer major") << "VERSION=4.0.0,x" << announce("4.0.0") << info;
+        QTest::newRow("older: 3.1.9 is not new") << "VERSION=3.1.9," << latest << info;
+        QTest::newRow("older minor") << "VERSION=3.0.99," << latest << info;
+        QTest::newRow("not three numbers") << "VERSION=3.2beta," << announce("3.2beta") << info;
+        QTest::newRow("error wins") << "VERSION=9.9.9, >Error<" << failed << int(PromptIcon::Critical);
+        QTest::newRow("no comma") << "VERSION=3.1.13" << QString() << 0;
+        QTest::newRow("empty") << "" << QString() << 0;
+        QTest::newRow("over 2,048 bytes")
+            << QString(3000, QLatin1Char('x')) + "VERSION=3.2.0," << announce("3.2.0") << info;
+    }
+    void replies() {
+        QFETCH(QString, reply);
+        QFETCH(QString, message);
+        QFETCH(int, icon);
+        ReplyServer server({QStringLiteral("--reply"), reply});
+        qputenv("KRINGLET_UPDATE_URL", QStringLiteral("http://127.0.0.1:%1/cgi-local/KRNG_versioncheck.cgi")
+                                           .arg(server.port)
+                                           .toLatin1());
+        RecordingPrompt prompt;
+        RecordingFileChooser files;
+        MainController controller(prompt, files);
+        controller.settings().SMTPAccountName = QStringLiteral("ann+gifts&more@x.org");
+        QSignalSpy done(&controller.updates(), &UpdateCheck::finished);
+        controller.menuClick(QStringLiteral("mnuCheckNewVersion"));
+        QVERIFY(done.wait(10000));
+        QCOMPARE(prompt.lastText(), message);
+        if (!message.isEmpty())
+            QCOMPARE(int(prompt.messages.back().icon), icon);
+        const QJsonObject request = server.request();
+        QCOMPARE(request["path"].toString(), QStringLiteral("/cgi-local/KRNG_versioncheck.cgi"));
+        QCOMPARE(request["body"].toString(), QStringLiteral("UserEmail=ann%2Bgifts%26more%40x.org"));
+        QCOMPARE(request["agent"].toString(), QStringLiteral("http generic"));
+        QCOMPARE(request["type"].toString(), QStringLiteral("application/x-www-form-urlencoded"));
+        QCOMPARE(request["cache"].toString(), QStringLiteral("no-cache"));
+    }
+
+    void aServerThatNeverAnswersTimesOut() {
+        ReplyServer server({QStringLiteral("--silent")});
+        qputenv("KRINGLET_UPDATE_URL", QStringLiteral("http://127.0.0.1:%1/c").arg(server.port).toLatin1());
+        RecordingPrompt prompt;
+        RecordingFileChooser files;
+        MainController controller(prompt, files);
+        controller.updates().setTimeout(500);
+        QSignalSpy done(&controller.updates(), &UpdateCheck::finished);
+        controller.updates().CheckForNewVersion(false);
+        QVERIFY(done.wait(5000));
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
+    void splitUrl() {
+        QString host;
+        QString path;
+        QVERIFY(
+            UpdateCheck::SplitUrl(QStringLiteral("http://www.example.org/cgi-local/a/b.cgi"), host, path));
+        QCOMPARE(host, QStringLiteral("www.example.org"));
+        QCOMPARE(path, QStringLiteral("/cgi-local/a/b.cgi"));
+        QVERIFY(UpdateCheck::SplitUrl(QStringLiteral("http://h:8080/"), host, path));
+        QCOMPARE(host, QStringLiteral("h:8080"));
+        QCOMPARE(path, QStringLiteral("/"));
+        QVERIFY(!UpdateCheck::SplitUrl(QStringLiteral("http://hostonly"), host, path));
+    }
+};
+
+KRNG_TEST_MAIN(TestUpdateCheck, QCoreApplication)
+#include "tst_updatecheck.moc"
