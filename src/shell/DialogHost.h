@@ -30,4 +30,5 @@ public:
     virtual bool openUrl(const QUrl& url) = 0;
     // The settings dialog; saving changes the program's settings at once.
     virtual void showSettings() = 0;
+    virtual void showAbout() = 0;
 };

@@ -5,12 +5,23 @@
 #include "MenuLayout.h"
 #include "UserPrompt.h"
 #include "storage/SettingsStore.h"
+#include "web/WebAddresses.h"
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_files(files), m_selection(m_roster, m_commands),
       m_editing(m_roster, prompt), m_drawing(*this), m_lists(*this), m_history(*this), m_smtp(*this),
-      m_mapi(*this), m_addressBook(*this), m_reSend(*this),
-      m_updates(*this) {
+      m_mapi(*this), m_addressBook(*this), m_reSend(*this), m_updates(*this) {
+    const auto openPage = [this](const QString& address) {
+        if (m_dialogs)
+            m_dialogs->openUrl(QUrl(address));
+    };
+    setMenuHandler(QStringLiteral("mnuWebSite"), [openPage] { openPage(WebAddresses::product()); });
+    setMenuHandler(QStringLiteral("mnuKRNGFAQ"), [openPage] { openPage(WebAddresses::faq()); });
+    setMenuHandler(QStringLiteral("mnuKRNGSupport"), [openPage] { openPage(WebAddresses::support()); });
+    setMenuHandler(QStringLiteral("mnuAbout"), [this] {
+        if (m_dialogs)
+            m_dialogs->showAbout();
+    });
     setMenuHandler(QStringLiteral("mnuCheckNewVersion"), [this] { m_updates.CheckForNewVersion(false); });
     setMenuHandler(QStringLiteral("mnuSetup"), [this] {
         if (m_dialogs)

@@ -13,6 +13,7 @@
 #include "storage/SettingsStore.h"
 #include "storage/frmLoadFileOptions.h"
 #include "storage/frmSettings.h"
+#include "web/frmAbout.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -231,6 +232,11 @@ bool frmMain::openUrl(const QUrl& url) {
 
 void frmMain::showSettings() {
     frmSettings dialog(m_controller->settings(), m_prompt, this);
+    dialog.exec();
+}
+
+void frmMain::showAbout() {
+    frmAbout dialog(this);
     dialog.exec();
 }
 

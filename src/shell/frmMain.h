@@ -45,6 +45,7 @@ public:
     QList<VCardReader::Contact> pickContacts(QString& addressBookFile) override;
     bool openUrl(const QUrl& url) override;
     void showSettings() override;
+    void showAbout() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
