@@ -1,6 +1,7 @@
 #include "mail/frmSend.h"
 #include "storage/DataFolder.h"
 #include "storage/SettingsStore.h"
+#include "support/OpenedUrls.h"
 #include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
@@ -14,15 +15,6 @@
 #include <QTimer>
 
 namespace {
-// Receives what the program asks the desktop to open.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
 bool waitForRunEnd(MainController& controller) {
     for (int i = 0; i < 600 && controller.runActive(); ++i)
         QTest::qWait(50);

@@ -3,6 +3,7 @@
 #include "storage/SettingsEditor.h"
 #include "storage/SettingsStore.h"
 #include "storage/frmSettings.h"
+#include "support/OpenedUrls.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
 #include "web/URLLink.h"
@@ -19,14 +20,6 @@
 #include <QSignalSpy>
 
 namespace {
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
 QString readKeyring() {
     PasswordVault vault;
     QSignalSpy done(&vault, &PasswordVault::readFinished);

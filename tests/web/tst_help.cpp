@@ -1,3 +1,4 @@
+#include "support/OpenedUrls.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 #include "web/URLLink.h"
@@ -11,15 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
-} // namespace
+namespace {} // namespace
 
 class TestHelp : public QObject {
     Q_OBJECT
