@@ -156,17 +156,7 @@ private Q_SLOTS:
 
     void calculateAndSendThroughTheMailProgram() {
         SmtpTestServer server;
-        const QString folder =
-            QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("msmtp"));
-        QDir().mkpath(folder);
-        QFile config(QDir(folder).filePath(QStringLiteral("config")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(QStringLiteral("account default\nhost 127.0.0.1\nport %1\nfrom santa@example.org\n")
-                         .arg(server.port())
-                         .toLatin1());
-        config.close();
-        config.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        SettingsStore::StoreSettingValue(QStringLiteral("SendmailProgram"), QStringLiteral("/usr/bin/msmtp"));
+        QVERIFY(server.relayMailProgram());
         WindowFixture f;
         family(f);
         f.controller.settings().UseSMTP = false;

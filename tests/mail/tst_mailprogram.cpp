@@ -19,20 +19,6 @@
 Q_DECLARE_METATYPE(QList<VCardReader::Contact>)
 
 namespace {
-// msmtp as the system's sendmail, relaying to the loopback test server.
-void useMsmtp(int port) {
-    const QString folder = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("msmtp"));
-    QDir().mkpath(folder);
-    QFile config(QDir(folder).filePath(QStringLiteral("config")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("defaults\nauth off\ntls off\naccount default\nhost 127.0.0.1\nport %1\n"
-                                "from santa@example.org\n")
-                     .arg(port)
-                     .toLatin1());
-    config.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    SettingsStore::StoreSettingValue(QStringLiteral("SendmailProgram"), QStringLiteral("/usr/bin/msmtp"));
-}
-
 QString script(const QString& name, const QByteArray& body) {
     const QString path = QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(name);
     QDir().mkpath(QFileInfo(path).path());
@@ -111,7 +97,7 @@ private Q_SLOTS:
     // A new user who never opened the settings: the general message goes through the mail program.
     void generalMessageThroughTheMailProgram() {
         SmtpTestServer server;
-        useMsmtp(server.port());
+        QVERIFY(server.relayMailProgram());
         WindowFixture f;
         prepareDrawing(f, {"Ann", "Bob", "Zoë"});
         f.roster.setText(3, Roster::EmailColumn, QStringLiteral("zoe@guests.example.org"));
@@ -140,7 +126,7 @@ private Q_SLOTS:
 
     void drawingNoticesThroughTheMailProgram() {
         SmtpTestServer server;
-        useMsmtp(server.port());
+        QVERIFY(server.relayMailProgram());
         WindowFixture f;
         prepareDrawing(f, {"Ann", "Bob", "Cid"});
         f.roster.setText(2, Roster::EmailColumn, QStringLiteral("-oQ/tmp/x@evil.org"));

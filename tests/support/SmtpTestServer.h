@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/SettingsStore.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -48,6 +50,25 @@ public:
     }
 
     int port() const { return m_port; }
+
+    // Makes msmtp the system's sendmail for the program, relaying to this server; false when the
+    // configuration could not be written.
+    bool relayMailProgram() const {
+        const QString folder =
+            QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("msmtp"));
+        QDir().mkpath(folder);
+        QFile config(QDir(folder).filePath(QStringLiteral("config")));
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        config.write(QStringLiteral("defaults\nauth off\ntls off\naccount default\nhost 127.0.0.1\nport %1\n"
+                                    "from santa@example.org\n")
+                         .arg(m_port)
+                         .toLatin1());
+        config.close();
+        config.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        SettingsStore::StoreSettingValue(QStringLiteral("SendmailProgram"), QStringLiteral("/usr/bin/msmtp"));
+        return true;
+    }
     QString recordPath() const { return m_folder.filePath(QStringLiteral("received.jsonl")); }
 
     QList<QJsonObject> received() const {
