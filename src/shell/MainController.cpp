@@ -4,17 +4,26 @@
 #include "DialogHost.h"
 #include "MenuLayout.h"
 #include "UserPrompt.h"
+#include "storage/ProgramFolder.h"
 #include "storage/SettingsStore.h"
+#include "web/DemoPages.h"
 #include "web/WebAddresses.h"
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_files(files), m_selection(m_roster, m_commands),
       m_editing(m_roster, prompt), m_drawing(*this), m_lists(*this), m_history(*this), m_smtp(*this),
-      m_mapi(*this), m_addressBook(*this), m_reSend(*this), m_updates(*this) {
+      m_mapi(*this), m_addressBook(*this), m_reSend(*this), m_updates(*this),
+      m_programFolder(ProgramFolder::path()) {
     const auto openPage = [this](const QString& address) {
         if (m_dialogs)
             m_dialogs->openUrl(QUrl(address));
     };
+    // A guide that cannot be opened (a missing page, no viewer) is passed over in silence.
+    for (const DemoPages::Page& page : DemoPages::pages())
+        setMenuHandler(page.menuName, [this, path = page.path] {
+            if (m_dialogs)
+                m_dialogs->openUrl(DemoPages::address(m_programFolder, path));
+        });
     setMenuHandler(QStringLiteral("mnuWebSite"), [openPage] { openPage(WebAddresses::product()); });
     setMenuHandler(QStringLiteral("mnuKRNGFAQ"), [openPage] { openPage(WebAddresses::faq()); });
     setMenuHandler(QStringLiteral("mnuKRNGSupport"), [openPage] { openPage(WebAddresses::support()); });

@@ -9,11 +9,11 @@
 #include "mail/MapiDelivery.h"
 #include "mail/SmtpEngine.h"
 #include "roster/AddressBookImport.h"
-#include "web/UpdateCheck.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
 #include "storage/AppSettings.h"
 #include "storage/ListCommands.h"
+#include "web/UpdateCheck.h"
 
 #include <QHash>
 #include <QObject>
@@ -47,6 +47,9 @@ public:
     AddressBookImport& addressBook() { return m_addressBook; }
     ReSendCommands& reSend() { return m_reSend; }
     UpdateCheck& updates() { return m_updates; }
+    // The folder the program's own pages ("Demos") are opened from.
+    QString programFolder() const { return m_programFolder; }
+    void setProgramFolder(const QString& folder) { m_programFolder = folder; }
     // True while messages are being sent: nothing may change the roster or start another run.
     bool runActive() const { return m_smtp.isRunning() || m_mapi.isRunning(); }
 
@@ -118,5 +121,6 @@ private:
     bool m_mapiLoggedOn = false;
     QString m_statusText;
     QString m_caption;
+    QString m_programFolder;
     QHash<QString, std::function<void()>> m_handlers;
 };

@@ -1,3 +1,4 @@
+#include "storage/ProgramFolder.h"
 #include "support/OpenedUrls.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
@@ -7,12 +8,46 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 
-namespace {} // namespace
+namespace {
+const QStringList demoItems = {"mnuDemoSetup", "mnuDemoGettingStarted", "mnuDemoReSending",
+                               "mnuDemoViewHistory"};
+const QStringList demoPages = {"email-setup.htm", "the-basics.htm", "resend-prev-drawing.htm",
+                               "view-history-log.htm"};
+
+// Makes an installed copy's shape below root: bin/ for the program and share/kringlet/Demos with the
+// pages (when withPages); returns the bin folder.
+QString installedCopy(const QString& root, bool withPages) {
+    const QString bin = root + QStringLiteral("/bin");
+    const QString demos = root + QStringLiteral("/share/kringlet/Demos");
+    QDir().mkpath(bin);
+    if (withPages) {
+        QDir().mkpath(demos);
+        for (const QString& page : demoPages)
+            QFile::copy(QStringLiteral(KRNG_BUILD_DIR "/share/kringlet/Demos/") + page, demos + u'/' + page);
+    }
+    return bin;
+}
+
+// Triggers each demo item and returns the addresses the window asked the desktop to open.
+QList<QUrl> openDemos(WindowFixture& f) {
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    for (const QString& item : demoItems)
+        f.window.menuAction(item)->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    return opened.urls;
+}
+} // namespace
 
 class TestHelp : public QObject {
     Q_OBJECT
@@ -27,6 +62,83 @@ private Q_SLOTS:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(opened.urls, (QList<QUrl>{QUrl(WebAddresses::product()), QUrl(WebAddresses::faq()),
                                            QUrl(WebAddresses::support())}));
+    }
+
+    void demoItemsOpenTheShippedPages_data() {
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("spaces") << QStringLiteral("Program Files/Kringlet 3");
+        QTest::newRow("characters with a meaning in addresses") << QStringLiteral("Kringlet #1 100% ?a=b");
+    }
+    void demoItemsOpenTheShippedPages() {
+        QFETCH(QString, folderName);
+        QTemporaryDir root;
+        const QString prefix = root.filePath(folderName);
+        const QString programFolder = ProgramFolder::locate(installedCopy(prefix, true));
+        QCOMPARE(programFolder, prefix + QStringLiteral("/share/kringlet"));
+
+        WindowFixture f;
+        f.controller.setProgramFolder(programFolder);
+        const QList<QUrl> urls = openDemos(f);
+        QCOMPARE(urls.size(), demoPages.size());
+        for (int i = 0; i < urls.size(); ++i) {
+            const QString page = programFolder + QStringLiteral("/Demos/") + demoPages[i];
+            // "file:" and the folder's path as it is, then the page: no character of the path is lost,
+            // added or read as part of the address's syntax.
+            QCOMPARE(urls[i].scheme(), QStringLiteral("file"));
+            QCOMPARE(urls[i].path(QUrl::FullyDecoded), page);
+            QVERIFY(urls[i].query().isEmpty() && urls[i].fragment().isEmpty());
+            QCOMPARE(urls[i].toLocalFile(), page);
+            QVERIFY2(QFile::exists(urls[i].toLocalFile()), qPrintable(page));
+        }
+        QVERIFY(f.prompt.messages.isEmpty());
+    }
+
+    void missingDemoPageGivesNoMessage() {
+        QTemporaryDir root;
+        WindowFixture f;
+        f.controller.setProgramFolder(ProgramFolder::locate(installedCopy(root.path(), false)));
+        const QList<QUrl> urls = openDemos(f);
+        QCOMPARE(urls.size(), demoItems.size());
+        QVERIFY(!QFile::exists(urls.first().toLocalFile()));
+        QVERIFY(f.prompt.messages.isEmpty());
+    }
+
+    void programFolderIsFound() {
+        // A freshly built program finds its pages in the build tree.
+        QCOMPARE(ProgramFolder::locate(QStringLiteral(KRNG_BUILD_DIR "/src")),
+                 QDir::cleanPath(QStringLiteral(KRNG_BUILD_DIR "/share/kringlet")));
+        // Pages installed among the system's data folders serve a program that has none beside it.
+        QTemporaryDir root;
+        const QString bin = installedCopy(root.filePath(QStringLiteral("elsewhere")), false);
+        const QString beside = root.filePath(QStringLiteral("elsewhere/share/kringlet"));
+        QCOMPARE(ProgramFolder::locate(bin), beside);
+        const QString shared = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/kringlet");
+        QVERIFY(QDir().mkpath(shared + QStringLiteral("/Demos")));
+        QCOMPARE(ProgramFolder::locate(bin), shared);
+        QVERIFY(QDir(shared).removeRecursively());
+    }
+
+    // Every guide is built with its pictures, and no link or picture of a guide leads nowhere.
+    void shippedGuidesAreComplete() {
+        const QDir demos(QStringLiteral(KRNG_BUILD_DIR "/share/kringlet/Demos"));
+        const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"#:]+)\""));
+        for (const QString& page : demoPages) {
+            QFile file(demos.filePath(page));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QString html = QString::fromUtf8(file.readAll());
+            QVERIFY(html.contains(QStringLiteral("<title>Kringlet: ")));
+            int pictures = 0;
+            for (const QRegularExpressionMatch& match : reference.globalMatch(html)) {
+                const QString target = demos.filePath(match.captured(1));
+                QVERIFY2(QFile::exists(target), qPrintable(page + QStringLiteral(" -> ") + target));
+                if (target.endsWith(QStringLiteral(".png"))) {
+                    const QImage picture(target);
+                    QVERIFY2(picture.width() > 100 && picture.height() > 50, qPrintable(target));
+                    ++pictures;
+                }
+            }
+            QVERIFY2(pictures > 0, qPrintable(page));
+        }
     }
 
     void aboutBoxAndLicence() {
