@@ -1,24 +1,10 @@
 #pragma once
 
-#include <QDialog>
-
-struct MailDraft;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "MailDraftDialog.h"
 
 // Words a general message to every participant.
-class frmSendMessage : public QDialog {
+class frmSendMessage : public MailDraftDialog {
     Q_OBJECT
 public:
     frmSendMessage(MailDraft& draft, QWidget* parent);
-
-    QLineEdit* txtFixedSubject;
-    QLineEdit* txtSubject;
-    QPlainTextEdit* txtBody;
-    QPushButton* cmdSend;
-    QPushButton* cmdCancel;
-
-private:
-    MailDraft& m_draft;
 };

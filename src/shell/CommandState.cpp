@@ -2,6 +2,19 @@
 
 #include "MenuLayout.h"
 
+namespace {
+// Sets one field of a known entry; true when the entry exists and its value changed.
+template <typename T>
+bool change(QHash<QString, CommandState::Entry>& entries, const QString& name, T CommandState::Entry::*field,
+            const T& value) {
+    const auto it = entries.find(name);
+    if (it == entries.end() || (*it).*field == value)
+        return false;
+    (*it).*field = value;
+    return true;
+}
+} // namespace
+
 CommandState::CommandState(QObject* parent) : QObject(parent) {
     for (const MenuLayout::MenuEntry& menu : MenuLayout::menus())
         m_menus.insert(menu.name, Entry{true, menu.caption, 0});
@@ -14,43 +27,28 @@ CommandState::CommandState(QObject* parent) : QObject(parent) {
 }
 
 void CommandState::setMenuEnabled(const QString& name, bool enabled) {
-    auto it = m_menus.find(name);
-    if (it == m_menus.end() || it->enabled == enabled)
-        return;
-    it->enabled = enabled;
-    Q_EMIT menuChanged(name);
+    if (change(m_menus, name, &Entry::enabled, enabled))
+        Q_EMIT menuChanged(name);
 }
 
 void CommandState::setMenuCaption(const QString& name, const QString& caption) {
-    auto it = m_menus.find(name);
-    if (it == m_menus.end() || it->text == caption)
-        return;
-    it->text = caption;
-    Q_EMIT menuChanged(name);
+    if (change(m_menus, name, &Entry::text, caption))
+        Q_EMIT menuChanged(name);
 }
 
 void CommandState::setButtonEnabled(const QString& key, bool enabled) {
-    auto it = m_buttons.find(key);
-    if (it == m_buttons.end() || it->enabled == enabled)
-        return;
-    it->enabled = enabled;
-    Q_EMIT buttonChanged(key);
+    if (change(m_buttons, key, &Entry::enabled, enabled))
+        Q_EMIT buttonChanged(key);
 }
 
 void CommandState::setButtonTooltip(const QString& key, const QString& tooltip) {
-    auto it = m_buttons.find(key);
-    if (it == m_buttons.end() || it->text == tooltip)
-        return;
-    it->text = tooltip;
-    Q_EMIT buttonChanged(key);
+    if (change(m_buttons, key, &Entry::text, tooltip))
+        Q_EMIT buttonChanged(key);
 }
 
 void CommandState::setButtonImage(const QString& key, int image) {
-    auto it = m_buttons.find(key);
-    if (it == m_buttons.end() || it->image == image)
-        return;
-    it->image = image;
-    Q_EMIT buttonChanged(key);
+    if (change(m_buttons, key, &Entry::image, image))
+        Q_EMIT buttonChanged(key);
 }
 
 void CommandState::setGridToolTip(const QString& tooltip) {
