@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 frmSend::frmSend(MailDraft& draft, const QString& senderAddress, QWidget* parent)
     : MailDraftDialog(draft, tr("Messge Text"), parent), txtTrailer(new QLineEdit(this)),
@@ -45,6 +46,9 @@ frmSend::frmSend(MailDraft& draft, const QString& senderAddress, QWidget* parent
     grid()->addWidget(chkSendOption, 6, 0);
     grid()->addWidget(txtTestEmailAddress, 6, 1);
     addButtonRow(7);
+    // Tab goes through the trailer and test boxes before it reaches the buttons.
+    setTabOrder(txtTestEmailAddress, cmdSend);
+    setTabOrder(cmdSend, cmdCancel);
     resize(640, 420);
 
     connect(chkSendOption, &QCheckBox::toggled, txtTestEmailAddress, &QWidget::setEnabled);
