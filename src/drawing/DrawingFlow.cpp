@@ -91,9 +91,8 @@ bool DrawingFlow::CalculateDrawing() {
         QStringList names;
         for (int row = 1; row < roster.gridRowCount(); ++row)
             names.append(roster.text(row, Roster::NameColumn));
-        m_main.prompt().ask(PromptMessage{tr("Calculation Aborted: You may have too many Exclusions set."),
-                                          QStringLiteral("KRNG"), PromptIcon::Critical, PromptButtons::Ok,
-                                          explain(result, names)});
+        m_main.prompt().tell(tr("Calculation Aborted: You may have too many Exclusions set."),
+                             PromptIcon::Critical, PromptButtons::Ok, explain(result, names));
         m_main.setStatusText(tr("Calculation Aborted"));
     }
     m_main.UpdateButtonEnables(false);

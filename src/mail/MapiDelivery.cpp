@@ -106,9 +106,8 @@ void MapiDelivery::delivered(bool ok, const QString& error) {
 }
 
 void MapiDelivery::fail(const QString& detail) {
-    m_main.prompt().ask(PromptMessage{tr("Error while attempting to send messages to MAPI Email Client"),
-                                      QStringLiteral("KRNG"), PromptIcon::Critical, PromptButtons::Ok,
-                                      detail});
+    m_main.prompt().tell(tr("Error while attempting to send messages to MAPI Email Client"),
+                         PromptIcon::Critical, PromptButtons::Ok, detail);
     const bool reSend = !m_general && m_main.reSendMode();
     setRunning(false);
     if (reSend)
@@ -128,7 +127,7 @@ void MapiDelivery::finish() {
     if (!m_unsafe.isEmpty())
         text += QLatin1Char('\n') + tr("Not sent, because the e-mail address cannot be used safely: ") +
                 m_unsafe.join(QStringLiteral("; "));
-    m_main.prompt().ask(PromptMessage{text, QStringLiteral("KRNG"), PromptIcon::None, PromptButtons::Ok, {}});
+    m_main.prompt().tell(text, PromptIcon::None);
     m_main.setStatusText(QString::number(m_count) +
                          (reSend ? tr(" Mail Messages Re-Sent") : tr(" Mail Messages Sent")));
     setRunning(false);

@@ -142,13 +142,9 @@ void SmtpEngine::startSession(const QString& logEntry) {
             [this, vault, proceed](const QString& password, const QString& error) {
                 vault->deleteLater();
                 if (!error.isEmpty()) {
-                    m_main.prompt().tell(
-                        tr("The SMTP password could not be read from the system keyring: %1\n"
-                           "Unlock the keyring, or enter the password again under Tools->Setup.")
-                            .arg(error),
-                        PromptIcon::Critical);
-                    m_main.setStatusText(tr("Ready"));
-                    endRun();
+                    endWithMessage(tr("The SMTP password could not be read from the system keyring: %1\n"
+                                      "Unlock the keyring, or enter the password again under Tools->Setup.")
+                                       .arg(error));
                     return;
                 }
                 m_main.settings().SMTPAccountPassword = password;
@@ -325,13 +321,9 @@ void SmtpEngine::afterEhlo(const QByteArray& reply) {
         closeSocket();
         m_log.write(QStringLiteral("MAIL AUTH REFUSED: no encryption"));
         m_log.close();
-        m_main.prompt().tell(
-            tr("The SMTP server %1 offers no encrypted connection, so Kringlet did not send "
-               "your password. Use the server's submission port (587 with STARTTLS, or 465).")
-                .arg(m_host),
-            PromptIcon::Critical);
-        m_main.setStatusText(tr("Ready"));
-        endRun();
+        endWithMessage(tr("The SMTP server %1 offers no encrypted connection, so Kringlet did not send "
+                          "your password. Use the server's submission port (587 with STARTTLS, or 465).")
+                           .arg(m_host));
         return;
     }
     m_session.State = SmtpState::AwaitLoginPrompt;
@@ -492,7 +484,7 @@ void SmtpEngine::FinishSession() {
     if (!m_session.unsafe.isEmpty())
         text += tr("Not sent, because the e-mail address cannot be used safely: ") +
                 m_session.unsafe.join(QStringLiteral("; ")) + QLatin1Char('\n');
-    m_main.prompt().ask(PromptMessage{text, QStringLiteral("KRNG"), PromptIcon::None, PromptButtons::Ok, {}});
+    m_main.prompt().tell(text, PromptIcon::None);
     m_main.setStatusText(QString::number(m_session.accepted) +
                          (reSend ? tr(" Mail Messages Re-Sent") : tr(" Mail Messages Sent")));
     m_log.write(QStringLiteral("END MAIL_QUIT"));
@@ -526,8 +518,8 @@ void SmtpEngine::ConversationError(const QString& reply) {
             return;
         }
         m_main.setStatusText(tr("User aborted SMTP Error: ") + reply);
-        m_main.prompt().ask(PromptMessage{tr("Sending was stopped."), QStringLiteral("KRNG"),
-                                          PromptIcon::Information, PromptButtons::Ok, notSentDetail()});
+        m_main.prompt().tell(tr("Sending was stopped."), PromptIcon::Information, PromptButtons::Ok,
+                             notSentDetail());
         m_log.close();
         endRun();
         return;
@@ -566,8 +558,11 @@ void SmtpEngine::failure(const QString& text) {
     closeSocket();
     m_log.write(QStringLiteral("SMTP ERROR: ") + text);
     m_log.close();
-    m_main.prompt().ask(PromptMessage{text, QStringLiteral("KRNG"), PromptIcon::Critical, PromptButtons::Ok,
-                                      notSentDetail()});
+    endWithMessage(text, notSentDetail());
+}
+
+void SmtpEngine::endWithMessage(const QString& text, const QString& detail) {
+    m_main.prompt().tell(text, PromptIcon::Critical, PromptButtons::Ok, detail);
     m_main.setStatusText(tr("Ready"));
     endRun();
 }

@@ -80,6 +80,8 @@ private:
     void ConversationError(const QString& reply);
     void Reconnect();
     void failure(const QString& text);
+    // Tells the organiser why the run stops (a critical box), sets "Ready" and ends the run.
+    void endWithMessage(const QString& text, const QString& detail = {});
     void endRun();
     void send(const QByteArray& line, const QString& logEntry);
     void closeSocket();

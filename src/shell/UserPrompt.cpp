@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 
-PromptAnswer UserPrompt::tell(const QString& text, PromptIcon icon, PromptButtons buttons) {
-    return ask(PromptMessage{text, AppInfo::messageTitle(), icon, buttons, {}});
+PromptAnswer UserPrompt::tell(const QString& text, PromptIcon icon, PromptButtons buttons,
+                              const QString& detail) {
+    return ask(PromptMessage{text, AppInfo::messageTitle(), icon, buttons, detail});
 }

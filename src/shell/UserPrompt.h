@@ -23,5 +23,6 @@ public:
     virtual PromptAnswer ask(const PromptMessage& message) = 0;
 
     // Shorthand for the common case of a box titled with the program's short name.
-    PromptAnswer tell(const QString& text, PromptIcon icon, PromptButtons buttons = PromptButtons::Ok);
+    PromptAnswer tell(const QString& text, PromptIcon icon, PromptButtons buttons = PromptButtons::Ok,
+                      const QString& detail = {});
 };
