@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 
 build=build-test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRNG_SANITIZE=ON -DKRNG_BUILD_TESTS=ON >/dev/null
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRNG_SANITIZE=ON -DKRNG_BUILD_TESTS=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 exec dbus-run-session -- bash scripts/ctest-in-session.sh "$build"
