@@ -1,6 +1,6 @@
 #include "BenchReport.h"
+#include "common/UserPrompt.h"
 #include "roster/Roster.h"
-#include "shell/UserPrompt.h"
 #include "storage/ListFile.h"
 
 #include <QDir>

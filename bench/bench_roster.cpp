@@ -1,7 +1,7 @@
 #include "BenchReport.h"
+#include "common/CommandState.h"
 #include "drawing/SelectionMarks.h"
 #include "roster/Roster.h"
-#include "shell/CommandState.h"
 
 #include <memory>
 

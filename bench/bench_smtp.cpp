@@ -1,8 +1,12 @@
 #include "BenchReport.h"
-#include "mail/SmtpEngine.h"
-#include "shell/FileChooser.h"
-#include "shell/MainController.h"
-#include "shell/UserPrompt.h"
+#include "common/RunState.h"
+#include "common/UserPrompt.h"
+#include "mail/MailDraft.h"
+#include "mail/SendRun.h"
+#include "mail/SmtpDelivery.h"
+#include "roster/Roster.h"
+#include "storage/AppSettings.h"
+#include "support/SmtpTestServer.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -14,88 +18,75 @@ class SilentPrompt : public UserPrompt {
 public:
     PromptAnswer ask(const PromptMessage&) override { return PromptAnswer::Ok; }
 };
-class NoFiles : public FileChooser {
-public:
-    QString choose(const FileRequest&) override { return {}; }
-};
 
-// The loopback test server of the tests, started for the benchmark.
-struct Server {
-    QTemporaryDir folder;
-    QProcess process;
-    int port = 0;
-    Server() {
-        process.start(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral(KRNG_SOURCE_DIR "/tests/support/smtp_server.py"),
-                       QStringLiteral("--record"), folder.filePath(QStringLiteral("received.jsonl"))});
-        while (process.waitForReadyRead(15000)) {
-            const QByteArray line = process.readLine().trimmed();
-            if (line.startsWith("READY ")) {
-                port = line.mid(6).toInt();
-                break;
-            }
-        }
-    }
-    ~Server() {
-        process.closeWriteChannel();
-        if (!process.waitForFinished(5000))
-            process.kill();
-    }
-};
-} // namespace
+// One timed run of `count` notices through the send loop and the SMTP delivery, and the same messages
+// sent by Python's smtplib to the same server, in milliseconds.
+QPair<double, double> timeOneRun(int count, bool tls) {
+    const QString password = QStringLiteral("s3cret");
+    SmtpTestServer server(tls ? QStringList{"--tls", "--auth", "santa@example.org:" + password} : QStringList{});
+    if (server.port() == 0)
+        return {0, 0};
+    Roster roster;
+    roster.setGridRowCount(2);
+    for (int row = 1; row <= count; ++row)
+        roster.AddParticipant({}, QStringLiteral("Participant %1").arg(row), QStringLiteral("p%1@example.org").arg(row),
+                              QStringLiteral("Books"), false);
+    for (int row = 1; row <= count; ++row)
+        roster.setText(row, Roster::SantaColumn, QString::number(row % count + 1));
+    AppSettings settings;
+    settings.UseSMTP = true;
+    settings.SMTPServer = QStringLiteral("127.0.0.1:%1").arg(server.port());
+    settings.SMTPAccountName = QStringLiteral("santa@example.org");
+    settings.SMTPUserName = QStringLiteral("Santa Claus");
+    settings.ServerRequiresAuthentication = tls;
+    settings.SMTPAccountPassword = QString::fromLatin1(password.toUtf8().toBase64());
+    settings.passwordKnown = true;
+    settings.SMTPCaFile = SmtpTestServer::certificate();
+    MailDraft draft{QStringLiteral("Your Secret Santa"), QStringLiteral("Hello!"), QStringLiteral("You give to"), false,
+                    {}, true};
+    SilentPrompt prompt;
+    RunState run;
+    SendRun sendRun(roster, draft, settings, prompt, run);
+    SmtpDelivery delivery(settings, QStringLiteral("Send_SMTP Connect to "));
+    QEventLoop loop;
+    QObject::connect(&sendRun, &SendRun::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    if (sendRun.start(delivery, SendRun::Kind::Notices))
+        loop.exec();
+    const double ours = double(timer.nsecsElapsed()) / 1e6;
 
-void runSmtpBenchmarks() {
-    constexpr int Count = 1000;
-    QTemporaryDir home;
-    qputenv("KRINGLET_HOME", home.path().toUtf8());
+    QStringList arguments{QStringLiteral(KRNG_SOURCE_DIR "/bench/smtp_baseline.py"), QString::number(server.port()),
+                          QString::number(count)};
+    if (tls)
+        arguments << SmtpTestServer::certificate() << QStringLiteral("santa@example.org") << password;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), arguments);
+    python.waitForFinished(600000);
+    return {ours, python.readAllStandardOutput().trimmed().toDouble()};
+}
+
+void report(const QString& name, int count, bool tls) {
     QList<double> ours;
     QList<double> baseline;
-    for (int run = 0; run < 3; ++run) {
-        Server server;
-        if (server.port == 0)
-            return;
-        SilentPrompt prompt;
-        NoFiles files;
-        MainController controller(prompt, files);
-        controller.roster().setGridRowCount(2);
-        for (int row = 1; row <= Count; ++row)
-            controller.roster().AddParticipant({}, QStringLiteral("Participant %1").arg(row),
-                                               QStringLiteral("p%1@example.org").arg(row),
-                                               QStringLiteral("Books"), false);
-        for (int row = 1; row <= Count; ++row)
-            controller.roster().setText(row, Roster::SantaColumn, QString::number(row % Count + 1));
-        AppSettings& settings = controller.settings();
-        settings.SMTPServer = QStringLiteral("127.0.0.1:%1").arg(server.port);
-        settings.SMTPAccountName = QStringLiteral("santa@example.org");
-        settings.SMTPUserName = QStringLiteral("Santa Claus");
-        controller.draft().Body = QStringLiteral("Hello!");
-        controller.draft().Subject = QStringLiteral("Your Secret Santa");
-        controller.draft().Trailer = QStringLiteral("You give to");
-
-        QEventLoop loop;
-        QObject::connect(&controller.smtp(), &SmtpEngine::runningChanged, &loop, [&](bool running) {
-            if (!running)
-                loop.quit();
-        });
-        QElapsedTimer timer;
-        timer.start();
-        controller.smtp().ConnectForDrawing();
-        if (controller.smtp().isRunning())
-            loop.exec();
-        ours.append(double(timer.nsecsElapsed()) / 1e6);
-
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(KRNG_SOURCE_DIR "/bench/smtp_baseline.py"), QString::number(server.port),
-                      QString::number(Count)});
-        python.waitForFinished(600000);
-        baseline.append(python.readAllStandardOutput().trimmed().toDouble());
+    for (int i = 0; i < 3; ++i) {
+        const auto [mine, theirs] = timeOneRun(count, tls);
+        ours.append(mine);
+        baseline.append(theirs);
     }
     std::sort(ours.begin(), ours.end());
     std::sort(baseline.begin(), baseline.end());
     const double median = ours[ours.size() / 2];
     const double base = baseline[baseline.size() / 2];
-    BenchReport::print(QStringLiteral("smtp-1000"), QString::number(Count),
+    BenchReport::print(name, QString::number(count),
                        {"median_ms=" + BenchReport::ms(median), "baseline_median_ms=" + BenchReport::ms(base),
                         "ratio=" + QString::number(base > 0 ? median / base : 0, 'f', 3)});
+}
+} // namespace
+
+void runSmtpBenchmarks() {
+    QTemporaryDir home;
+    qputenv("KRINGLET_HOME", home.path().toUtf8());
+    report(QStringLiteral("smtp-1000"), 1000, false);
+    report(QStringLiteral("smtp-1000-tls"), 1000, true);
 }

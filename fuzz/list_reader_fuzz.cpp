@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the list-file reader: decoding, the version test, record splitting and a
 // whole load with every option, in normal and re-send mode.
+#include "common/TextEncoding.h"
+#include "common/UserPrompt.h"
 #include "roster/Roster.h"
-#include "shell/UserPrompt.h"
 #include "storage/ListFile.h"
 #include "storage/ListRecordReader.h"
-#include "storage/TextEncoding.h"
 
 #include <QCoreApplication>
 #include <QFile>

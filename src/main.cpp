@@ -1,5 +1,5 @@
-#include "shell/AppInfo.h"
-#include "shell/CWaitCursor.h"
+#include "common/AppInfo.h"
+#include "common/CWaitCursor.h"
 #include "shell/OverrideCursorHost.h"
 #include "shell/frmMain.h"
 

@@ -2,19 +2,14 @@
 
 #include "DrawConstraints.h"
 #include "DrawRandom.h"
+#include "SelectionMarks.h"
+#include "common/CWaitCursor.h"
+#include "common/RunState.h"
+#include "common/UserPrompt.h"
 #include "roster/ExclusionList.h"
-#include "shell/CWaitCursor.h"
-#include "shell/DialogHost.h"
-#include "shell/MainController.h"
-#include "shell/UserPrompt.h"
-
-#include <QCoreApplication>
+#include "roster/Roster.h"
 
 namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("DrawingFlow", text);
-}
-
 // "Ann", "Ann and Bo", "Ann, Bo and Cy", or the first few and how many more.
 QString nameList(const QList<int>& indexes, const QStringList& names) {
     constexpr int Shown = 8;
@@ -22,15 +17,18 @@ QString nameList(const QList<int>& indexes, const QStringList& names) {
     for (int i = 0; i < indexes.size() && i < Shown; ++i)
         shown.append(names.value(indexes[i]));
     if (indexes.size() > Shown)
-        return shown.join(QStringLiteral(", ")) + tr(" and %1 more").arg(indexes.size() - Shown);
+        return DrawingFlow::tr("%1 and %2 more")
+            .arg(shown.join(QStringLiteral(", ")))
+            .arg(indexes.size() - Shown);
     if (shown.size() == 1)
         return shown.front();
     const QString last = shown.takeLast();
-    return shown.join(QStringLiteral(", ")) + tr(" and ") + last;
+    return DrawingFlow::tr("%1 and %2").arg(shown.join(QStringLiteral(", ")), last);
 }
 } // namespace
 
-DrawingFlow::DrawingFlow(MainController& main) : m_main(main) {}
+DrawingFlow::DrawingFlow(Roster& roster, SelectionMarks& selection, RunState& run, UserPrompt& prompt)
+    : m_roster(roster), m_selection(selection), m_run(run), m_prompt(prompt) {}
 
 QString DrawingFlow::explain(const DrawingEngine::Result& result, const QStringList& names) {
     switch (result.obstacle) {
@@ -55,12 +53,12 @@ QString DrawingFlow::explain(const DrawingEngine::Result& result, const QStringL
 }
 
 bool DrawingFlow::CalculateDrawing() {
-    Roster& roster = m_main.roster();
+    Roster& roster = m_roster;
     CWaitCursor wait;
     wait.SetCursor(CWaitCursor::HourGlass);
-    m_main.setStatusText(tr("Calculating..."));
-    m_main.UpdateButtonEnables(true);
-    m_main.setStatusText(tr("Calculating ..."));
+    m_run.setStatusText(tr("Calculating..."));
+    m_run.refreshCommands(true);
+    m_run.setStatusText(tr("Calculating ..."));
 
     roster.setRedraw(false);
     for (int row = 1; row < roster.gridRowCount(); ++row) {
@@ -84,31 +82,31 @@ bool DrawingFlow::CalculateDrawing() {
                 ExclusionList::appendDecimal(digits, result.receiverOf[giver] + 1) - digits;
             roster.setText(giver + 1, Roster::SantaColumn, QString(digits, length));
         }
-        m_main.setStatusText(tr("Ready"));
+        m_run.setStatusText(tr("Ready"));
         ok = true;
     } else {
-        m_main.setStatusText(tr("Calculation Aborted, Too many Exclusions set"));
+        m_run.setStatusText(tr("Calculation Aborted, Too many Exclusions set"));
         QStringList names;
         for (int row = 1; row < roster.gridRowCount(); ++row)
             names.append(roster.text(row, Roster::NameColumn));
-        m_main.prompt().tell(tr("Calculation Aborted: You may have too many Exclusions set."),
-                             PromptIcon::Critical, PromptButtons::Ok, explain(result, names));
-        m_main.setStatusText(tr("Calculation Aborted"));
+        m_prompt.tell(tr("Calculation Aborted: You may have too many Exclusions set."), PromptIcon::Critical,
+                      PromptButtons::Ok, explain(result, names));
+        m_run.setStatusText(tr("Calculation Aborted"));
     }
-    m_main.UpdateButtonEnables(false);
+    m_run.refreshCommands(false);
     roster.setRedraw(true);
     return ok;
 }
 
 void DrawingFlow::CalculateAndView() {
-    m_main.selection().ResetSelection(false);
+    m_selection.ResetSelection(false);
     const bool ok = CalculateDrawing();
     UpdateSecretSantaInfo(ok);
 }
 
 void DrawingFlow::UpdateSecretSantaInfo(bool bReveal) {
-    Roster& roster = m_main.roster();
-    m_main.setStatusText(tr("Updating Secret Santa Info..."));
+    Roster& roster = m_roster;
+    m_run.setStatusText(tr("Updating Secret Santa Info..."));
     if (bReveal) {
         roster.setRedraw(false);
         for (int row = 1; row < roster.gridRowCount(); ++row) {
@@ -119,30 +117,7 @@ void DrawingFlow::UpdateSecretSantaInfo(bool bReveal) {
         }
         roster.setRedraw(true);
     }
-    m_main.setStatusText(m_main.reSendMode()
-                             ? tr("Re-Send Mode: Single click Participant Name to set for Re-Send")
-                             : tr("Ready"));
-}
-
-void DrawingFlow::CalculateAndSend() {
-    if (m_main.runActive())
-        return;
-    if (!m_main.reSendMode()) {
-        m_main.selection().ResetSelection(false);
-        if (!CalculateDrawing())
-            return;
-        UpdateSecretSantaInfo(false);
-    }
-    MailDraft& draft = m_main.draft();
-    draft.Confirmed = false;
-    if (m_main.dialogs())
-        m_main.dialogs()->showSend(draft);
-    if (!draft.Confirmed)
-        return;
-    // The history is written before any message leaves, so it exists even if sending fails later.
-    m_main.history().SaveDrawingHistory();
-    if (m_main.settings().UseSMTP)
-        m_main.smtp().ConnectForDrawing();
-    else
-        m_main.mapi().SendDrawingByMapi();
+    m_run.setStatusText(m_run.reSendMode()
+                            ? tr("Re-Send Mode: Single click Participant Name to set for Re-Send")
+                            : tr("Ready"));
 }

@@ -2,22 +2,25 @@
 
 #include "DrawingEngine.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
-class MainController;
+class Roster;
+class RunState;
+class SelectionMarks;
+class UserPrompt;
 
 // The drawing as the organiser runs it: status texts, disabled commands and the busy pointer around the
 // engine, the hidden result in the "Secret Santa For" column, and Calculate & View's reveal.
 class DrawingFlow {
+    Q_DECLARE_TR_FUNCTIONS(DrawingFlow)
+
 public:
-    explicit DrawingFlow(MainController& main);
+    DrawingFlow(Roster& roster, SelectionMarks& selection, RunState& run, UserPrompt& prompt);
 
     bool CalculateDrawing();
     void CalculateAndView();
     void UpdateSecretSantaInfo(bool bReveal);
-    // Draws without showing the result (or, in re-send mode, takes the loaded drawing), asks for the
-    // wording, keeps the drawing in the history and sends every participant their notice.
-    void CalculateAndSend();
 
     // For tests: the engine's options and a fixed seed (0 draws a fresh seed for every drawing).
     void setEngineOptions(const DrawingEngine::Options& options) { m_options = options; }
@@ -28,7 +31,10 @@ public:
     static QString explain(const DrawingEngine::Result& result, const QStringList& names);
 
 private:
-    MainController& m_main;
+    Roster& m_roster;
+    SelectionMarks& m_selection;
+    RunState& m_run;
+    UserPrompt& m_prompt;
     DrawingEngine::Options m_options;
     quint64 m_seed = 0;
     quint64 m_draws = 0;

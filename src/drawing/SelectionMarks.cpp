@@ -1,8 +1,8 @@
 #include "SelectionMarks.h"
 
+#include "common/CommandState.h"
 #include "roster/ExclusionList.h"
 #include "roster/Roster.h"
-#include "shell/CommandState.h"
 
 #include <algorithm>
 
@@ -72,15 +72,6 @@ QList<int> SelectionMarks::markedNumbers() const {
     return numbers;
 }
 
-QString SelectionMarks::MergeExclusionList(const QString& existing, const QList<int>& marked, int self,
-                                           int lastRow) {
-    const QList<int> own = ExclusionList::validNumbers(existing, lastRow);
-    QList<int> merged;
-    merged.reserve(own.size() + marked.size());
-    std::set_union(own.begin(), own.end(), marked.begin(), marked.end(), std::back_inserter(merged));
-    return ExclusionList::join(merged, self);
-}
-
 void SelectionMarks::SetGroupExclusion() {
     withoutRedraw([&] {
         const QList<int> marked = markedNumbers();
@@ -118,7 +109,7 @@ void SelectionMarks::SetGroupExclusion() {
                 result = k == 0 ? markedText.mid(qMin(end, markedText.size()))
                                 : markedText.left(start - 1) + markedText.mid(end - 1);
             } else {
-                result = MergeExclusionList(existing, marked, self, lastRow);
+                result = ExclusionList::MergeExclusionList(existing, marked, self, lastRow);
             }
             m_roster.setText(row, Roster::ExclusionColumn, result);
         }
@@ -135,7 +126,8 @@ void SelectionMarks::SetIndividualExclusion() {
         if (row < 1 || self < 0)
             return;
         m_roster.setText(row, Roster::ExclusionColumn,
-                         MergeExclusionList(m_roster.text(row, Roster::ExclusionColumn), markedNumbers(),
-                                            self, m_roster.gridRowCount() - 1));
+                         ExclusionList::MergeExclusionList(m_roster.text(row, Roster::ExclusionColumn),
+                                                           markedNumbers(), self,
+                                                           m_roster.gridRowCount() - 1));
     });
 }

@@ -24,11 +24,6 @@ public:
     // The participant on the current row may not draw any marked participant.
     void SetIndividualExclusion();
 
-    // The union of a list and the marked numbers, without `self`, in row order and without repeats;
-    // numbers that name no row are dropped.
-    static QString MergeExclusionList(const QString& existing, const QList<int>& marked, int self,
-                                      int lastRow);
-
 private:
     void enableSelectionCommands(bool enabled);
     QList<int> markedNumbers() const;

@@ -1,33 +1,69 @@
 #include "DrawingHistory.h"
 
 #include "DrawingLog.h"
-#include "shell/MainController.h"
+#include "common/CommandIds.h"
+#include "common/CommandState.h"
+#include "roster/Roster.h"
 #include "storage/DataFolder.h"
 #include "storage/ListFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
-DrawingHistory::DrawingHistory(MainController& main) : m_main(main) {}
+DrawingHistory::DrawingHistory(Roster& roster, UserPrompt& prompt, CommandState& commands)
+    : m_roster(roster), m_prompt(prompt), m_commands(commands) {}
 
-QString DrawingHistory::freeBaseName(const QString& folder, const QDateTime& when) {
-    const QString stamp = when.toString(QStringLiteral("yyyyMMdd-HHmm"));
-    const QDir dir(folder);
-    QString base = stamp;
-    for (int k = 2; QFileInfo::exists(dir.filePath(base + QStringLiteral(".krg"))) ||
-                    QFileInfo::exists(dir.filePath(base + QStringLiteral(".htm")));
-         ++k)
-        base = stamp + QLatin1Char('-') + QString::number(k);
-    return dir.filePath(base);
+QString DrawingHistory::folder() {
+    const QString history = DataFolder::historyFolder();
+    return history.isEmpty() ? QDir(DataFolder::path()).filePath(QStringLiteral("History")) : history;
 }
 
-void DrawingHistory::SaveDrawingHistory() {
-    m_main.commands().setCommandEnabled(QStringLiteral("mnuCalculateView"), false);
-    m_main.commands().setCommandEnabled(QStringLiteral("mnuCalculateSend"), false);
-    QString folder = DataFolder::historyFolder();
-    if (folder.isEmpty())
-        folder = QDir(DataFolder::path()).filePath(QStringLiteral("History"));
-    m_lastBase = freeBaseName(folder, QDateTime::currentDateTime());
-    ListFile(m_main.roster(), m_main.prompt()).WriteListFile(m_lastBase + QStringLiteral(".krg"), true);
-    DrawingLog(m_main.roster(), m_main.prompt()).WriteDrawingLog(m_lastBase + QStringLiteral(".htm"));
+QString DrawingHistory::claimBaseName(const QString& folder, const QDateTime& when, QString* error) {
+    const QString stamp = when.toString(QStringLiteral("yyyyMMdd-HHmm"));
+    const QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(folder)) {
+        if (error)
+            *error = tr("the folder could not be created");
+        return {};
+    }
+    for (int k = 1; k < 10000; ++k) {
+        const QString base = dir.filePath(k == 1 ? stamp : stamp + QLatin1Char('-') + QString::number(k));
+        if (QFileInfo::exists(base + ListFile::Suffix) || QFileInfo::exists(base + DrawingLog::Suffix))
+            continue;
+        QFile claim(base + ListFile::Suffix);
+        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return base;
+        if (QFileInfo::exists(claim.fileName()))
+            continue; // another copy of the program took it a moment ago
+        if (error)
+            *error = claim.errorString();
+        return {};
+    }
+    if (error)
+        *error = tr("no free file name is left for this minute");
+    return {};
+}
+
+bool DrawingHistory::SaveDrawingHistory() {
+    m_commands.setCommandEnabled(Cmd::CalculateView, false);
+    m_commands.setCommandEnabled(Cmd::CalculateSend, false);
+    m_error.clear();
+    m_lastBase = claimBaseName(folder(), QDateTime::currentDateTime(), &m_error);
+    if (m_lastBase.isEmpty())
+        return false;
+    ListFile list(m_roster, m_prompt);
+    if (!list.write(m_lastBase + ListFile::Suffix, true)) {
+        m_error = list.errorString();
+        QFile::remove(m_lastBase + ListFile::Suffix);
+        return false;
+    }
+    DrawingLog log(m_roster, m_prompt);
+    if (!log.write(m_lastBase + DrawingLog::Suffix)) {
+        m_error = log.errorString();
+        QFile::remove(m_lastBase + ListFile::Suffix);
+        QFile::remove(m_lastBase + DrawingLog::Suffix);
+        return false;
+    }
+    return true;
 }

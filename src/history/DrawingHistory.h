@@ -1,25 +1,39 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
-class MainController;
+class CommandState;
+class Roster;
+class UserPrompt;
 
 // Keeps every sent drawing in the "History" folder as a list file with results and an HTML log.
 class DrawingHistory {
+    Q_DECLARE_TR_FUNCTIONS(DrawingHistory)
+
 public:
-    explicit DrawingHistory(MainController& main);
+    DrawingHistory(Roster& roster, UserPrompt& prompt, CommandState& commands);
 
     // Writes the pair for the drawing in the roster. Both files share one timestamp, and a pair never
-    // replaces an earlier one: a second drawing within the same minute gets "-2", then "-3", and so on.
-    void SaveDrawingHistory();
-    // The paths written by the last save (without extension), for the caller and for tests.
+    // replaces an earlier one, not even one that another copy of the program writes in the same minute:
+    // the list file's name is taken by creating it, and a taken name gets "-2", then "-3", and so on.
+    // False, with errorString() saying why, when either file could not be written whole.
+    bool SaveDrawingHistory();
+    QString errorString() const { return m_error; }
+    // The paths written by the last save (without extension).
     QString lastBaseName() const { return m_lastBase; }
+    // The folder the pair goes to.
+    static QString folder();
 
-    // The first free "yyyymmdd-hhnn[-k]" name in `folder` for the given time.
-    static QString freeBaseName(const QString& folder, const QDateTime& when);
+    // The first free "yyyymmdd-hhnn[-k]" name in `folder` for the given time, claimed by creating its
+    // list file; empty when no file could be created there (`error` says why).
+    static QString claimBaseName(const QString& folder, const QDateTime& when, QString* error = nullptr);
 
 private:
-    MainController& m_main;
+    Roster& m_roster;
+    UserPrompt& m_prompt;
+    CommandState& m_commands;
     QString m_lastBase;
+    QString m_error;
 };

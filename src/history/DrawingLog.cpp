@@ -1,13 +1,12 @@
 #include "DrawingLog.h"
 
+#include "common/TextEncoding.h"
+#include "common/UserPrompt.h"
 #include "roster/ExclusionList.h"
 #include "roster/Roster.h"
-#include "shell/UserPrompt.h"
-#include "storage/TextEncoding.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 // Names and notes are shown exactly as typed, never read as markup.
@@ -89,13 +88,18 @@ QString DrawingLog::page(const Roster& roster, const QString& path) {
     return text;
 }
 
-bool DrawingLog::WriteDrawingLog(const QString& path) {
+bool DrawingLog::write(const QString& path) {
     const QString text = page(m_roster, path);
-    bool ok = !text.isEmpty();
-    if (ok) {
-        QSaveFile file(path);
-        ok = file.open(QIODevice::WriteOnly) && file.write(TextEncoding::encode(text)) >= 0 && file.commit();
+    m_error.clear();
+    if (text.isEmpty()) {
+        m_error = QCoreApplication::translate("DrawingLog", "a receiver number does not name a participant");
+        return false;
     }
+    return TextEncoding::save(path, text, &m_error);
+}
+
+bool DrawingLog::WriteDrawingLog(const QString& path) {
+    const bool ok = write(path);
     if (!ok)
         m_prompt.tell(QCoreApplication::translate(
                           "DrawingLog", "Error while attempting to save information to log file [") +

@@ -8,9 +8,15 @@ class UserPrompt;
 // The HTML page that records a sent drawing: a table with one row per participant and whom each gives to.
 class DrawingLog {
 public:
+    // The suffix of drawing logs.
+    static constexpr QLatin1String Suffix{".htm"};
     DrawingLog(const Roster& roster, UserPrompt& prompt);
 
     // Writes the page; the file is replaced only when the whole page was written.
+    bool write(const QString& path);
+    // Why the last write failed.
+    QString errorString() const { return m_error; }
+    // Writes as write() does and tells the user when it failed.
     bool WriteDrawingLog(const QString& path);
     // The page's text, or an empty text when a receiver number does not name a row.
     static QString page(const Roster& roster, const QString& path);
@@ -18,4 +24,5 @@ public:
 private:
     const Roster& m_roster;
     UserPrompt& m_prompt;
+    QString m_error;
 };

@@ -1,21 +1,20 @@
 #include "ReSendCommands.h"
 
-#include "shell/DialogHost.h"
-#include "shell/FileChooser.h"
-#include "shell/MainController.h"
+#include "SendJournal.h"
+#include "common/DialogHost.h"
+#include "common/FileChooser.h"
+#include "common/RunState.h"
+#include "common/UserPrompt.h"
+#include "roster/Roster.h"
 #include "storage/DataFolder.h"
 #include "storage/ListFile.h"
 
-#include <QCoreApplication>
+#include <QFileInfo>
 #include <QUrl>
 
-namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("ReSendCommands", text);
-}
-} // namespace
-
-ReSendCommands::ReSendCommands(MainController& main) : m_main(main) {}
+ReSendCommands::ReSendCommands(Roster& roster, RunState& run, UserPrompt& prompt, FileChooser& files,
+                               DialogHost& dialogs)
+    : m_roster(roster), m_run(run), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
 
 QString ReSendCommands::chooseFromHistory(const QString& filter) {
     FileRequest request;
@@ -23,41 +22,53 @@ QString ReSendCommands::chooseFromHistory(const QString& filter) {
     request.folder = DataFolder::historyFolder();
     request.filters = {tr("All Files (*)"), filter};
     request.selectedFilter = 1;
-    return m_main.files().choose(request);
+    return m_files.choose(request);
 }
 
-void ReSendCommands::mnuReSendList_Click() {
-    if (m_main.reSendMode()) {
-        m_main.mnuNew_Click();
-        return;
-    }
-    if (!m_main.confirmDiscard())
-        return;
-    m_main.roster().ClearList();
-    m_main.setStatusText(tr("Select Previous Drawing File from Saved History..."));
+bool ReSendCommands::loadForReSend() {
+    m_roster.ClearList();
+    m_run.setStatusText(tr("Select Previous Drawing File from Saved History..."));
     const QString path = chooseFromHistory(tr("SecretSanta Files (*.krg)"));
     const auto fixedOptions = [](bool) { return LoadOptions{}; };
-    if (path.isEmpty() ||
-        !ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, true, fixedOptions)) {
-        // What a refused file brought in is not the organiser's work: it goes without a question.
-        m_main.roster().setModified(false);
-        m_main.mnuNew_Click();
+    const bool loaded =
+        !path.isEmpty() && ListFile(m_roster, m_prompt).LoadListFile(path, true, fixedOptions);
+    // What a refused file brought in is not the organiser's work: it goes without a question.
+    m_roster.setModified(false);
+    if (!loaded)
+        return false;
+    m_loadedFile = path;
+    markUnsent(path);
+    m_run.setStatusText(tr("Re-Send Mode: Single click Participant Name to set for Re-Send"));
+    return true;
+}
+
+void ReSendCommands::markUnsent(const QString& listFile) {
+    const QString journal = SendJournal::pathFor(listFile);
+    if (!QFileInfo::exists(journal))
         return;
-    }
-    m_main.roster().setModified(false);
-    m_main.UpdateButtonEnables(true);
-    m_main.draft().Confirmed = false;
-    m_main.setReSendMode(true);
-    m_main.UpdateButtonEnables(false);
-    m_main.setStatusText(tr("Re-Send Mode: Single click Participant Name to set for Re-Send"));
+    const QSet<int> sent = SendJournal::sentRows(journal);
+    const int participants = m_roster.gridRowCount() - 1;
+    int unsent = 0;
+    for (int row = 1; row <= participants; ++row)
+        unsent += sent.contains(row) ? 0 : 1;
+    // A run that reached everyone needs no help: the organiser marks whom to send to again.
+    if (unsent == 0)
+        return;
+    for (int row = 1; row <= participants; ++row)
+        m_roster.setMarked(row, !sent.contains(row));
+    m_prompt.tell(tr("%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 "
+                     "participants without a notice are marked: press Re-Send to send theirs.")
+                      .arg(participants - unsent)
+                      .arg(participants)
+                      .arg(unsent),
+                  PromptIcon::Information);
 }
 
 void ReSendCommands::mnuViewDrawingLog_Click() {
-    m_main.setStatusText(tr("Select Previous Drawing Log File from Saved History..."));
+    m_run.setStatusText(tr("Select Previous Drawing Log File from Saved History..."));
     const QString path = chooseFromHistory(tr("SecretSanta Log Files (*.htm)"));
     if (path.isEmpty())
         return;
-    if (m_main.dialogs())
-        m_main.dialogs()->openUrl(QUrl::fromLocalFile(path));
-    m_main.setStatusText(QString());
+    m_dialogs.openUrl(QUrl::fromLocalFile(path));
+    m_run.setStatusText(QString());
 }

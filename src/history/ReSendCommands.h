@@ -1,20 +1,40 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
-class MainController;
+class DialogHost;
+class FileChooser;
+class Roster;
+class RunState;
+class UserPrompt;
 
-// Re-sending a stored drawing to chosen participants, and opening a stored drawing's log.
+// Loading a stored drawing to re-send its notices to chosen participants, and opening a stored
+// drawing's log.
 class ReSendCommands {
-public:
-    explicit ReSendCommands(MainController& main);
+    Q_DECLARE_TR_FUNCTIONS(ReSendCommands)
 
-    void mnuReSendList_Click();
+public:
+    ReSendCommands(Roster& roster, RunState& run, UserPrompt& prompt, FileChooser& files,
+                   DialogHost& dialogs);
+
+    // Empties the roster and loads a drawing chosen from the history folder. When the drawing's run was
+    // cut off, everyone without an accepted notice is marked for re-sending. False when nothing was
+    // loaded (cancelled, or the file was refused): the roster then holds nothing of the organiser's.
+    bool loadForReSend();
     void mnuViewDrawingLog_Click();
+    // The history list file loaded by the last loadForReSend().
+    QString loadedFile() const { return m_loadedFile; }
 
 private:
     // An open dialog in the history folder listing all files or those of `filter`, preselected.
     QString chooseFromHistory(const QString& filter);
+    void markUnsent(const QString& listFile);
 
-    MainController& m_main;
+    Roster& m_roster;
+    RunState& m_run;
+    UserPrompt& m_prompt;
+    FileChooser& m_files;
+    DialogHost& m_dialogs;
+    QString m_loadedFile;
 };

@@ -1,7 +1,7 @@
 #include "ControlResizer.h"
 
-#include "shell/AppInfo.h"
-#include "shell/UserPrompt.h"
+#include "common/AppInfo.h"
+#include "common/UserPrompt.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,7 +1,5 @@
 #include "MailProgram.h"
 
-#include "storage/SettingsStore.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -10,8 +8,7 @@ MailProgram::MailProgram(QObject* parent) : QObject(parent) {
     m_timer.setSingleShot(true);
 }
 
-QString MailProgram::locate() {
-    const QString configured = SettingsStore::FetchSettingValue(QStringLiteral("SendmailProgram")).toString();
+QString MailProgram::locate(const QString& configured) {
     if (!configured.isEmpty())
         return QFileInfo(configured).isExecutable() ? configured : QString();
     QString found = QStandardPaths::findExecutable(QStringLiteral("sendmail"));
@@ -35,22 +32,35 @@ void MailProgram::deliver(const QString& program, const QByteArray& message) {
         const QString output = QString::fromLocal8Bit(process->readAll()).trimmed();
         process->deleteLater();
         Q_EMIT finished(
-            ok, ok ? QString()
-                : status == QProcess::NormalExit
-                    ? tr("The mail program refused the message (exit code %1). %2").arg(code).arg(output)
-                    : tr("The mail program did not finish in time and was stopped."));
+            ok, status == QProcess::NormalExit ? code : -1,
+            ok ? QString()
+            : status == QProcess::NormalExit
+                ? tr("The mail program refused the message (exit code %1). %2").arg(code).arg(output)
+                : tr("The mail program did not finish in time and was stopped."));
     });
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         m_timer.stop();
         process->deleteLater();
-        Q_EMIT finished(false, tr("The mail program could not be started: %1").arg(process->errorString()));
+        Q_EMIT finished(false, -1,
+                        tr("The mail program could not be started: %1").arg(process->errorString()));
     });
     m_timer.start(m_timeoutMs);
     process->start();
     process->write(message);
     process->closeWriteChannel();
+}
+
+void MailProgram::cancel() {
+    m_timer.stop();
+    if (!m_process)
+        return;
+    QProcess* process = m_process;
+    m_process = nullptr;
+    process->disconnect(this);
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->kill();
 }
 
 void MailProgram::flushQueue(const QString& program) {

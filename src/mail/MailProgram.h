@@ -14,17 +14,21 @@ class MailProgram : public QObject {
 public:
     explicit MailProgram(QObject* parent = nullptr);
 
-    // The "SendmailProgram" setting, else sendmail on PATH or in /usr/sbin or /usr/lib; empty when none.
-    static QString locate();
+    // The configured program (the "SendmailProgram" setting) when it is given, else sendmail on PATH or
+    // in /usr/sbin or /usr/lib; empty when none.
+    static QString locate(const QString& configured);
 
     // Hands one message over; finished() follows.
     void deliver(const QString& program, const QByteArray& message);
     // Asks the mail program to send its queue now ("-q"); failures are ignored.
     static void flushQueue(const QString& program);
     void setTimeout(int ms) { m_timeoutMs = ms; }
+    // Stops a delivery under way; finished() does not follow.
+    void cancel();
 
 Q_SIGNALS:
-    void finished(bool ok, const QString& error);
+    // `exitCode` is the program's exit status, or -1 when it did not run or did not finish.
+    void finished(bool ok, int exitCode, const QString& error);
 
 private:
     QPointer<QProcess> m_process;

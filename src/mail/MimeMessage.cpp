@@ -1,8 +1,13 @@
 #include "MimeMessage.h"
 
+#include <QUrl>
 #include <QUuid>
 
 namespace {
+// Header texts longer than this go out as encoded words, which fold; no header line then comes near the
+// 998-octet limit of a line.
+constexpr qsizetype MaxPlainHeaderText = 200;
+
 QString oneLine(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -36,15 +41,6 @@ QByteArray normalisedLines(const QString& text) {
 }
 } // namespace
 
-bool MimeMessage::isSafeAddress(const QString& address) {
-    if (address.isEmpty() || address.startsWith(QLatin1Char('-')))
-        return false;
-    for (QChar c : address)
-        if (c.unicode() <= 0x20 || c.unicode() >= 0x7f || c == QLatin1Char('<') || c == QLatin1Char('>'))
-            return false;
-    return true;
-}
-
 QByteArray MimeMessage::encodedWord(const QString& text) {
     // Encoded words of at most 75 characters, split between whole UTF-8 sequences.
     QByteArray result;
@@ -74,8 +70,9 @@ QByteArray MimeMessage::mailbox(const QString& name, const QString& address) {
     const QString display = oneLine(name).trimmed();
     QByteArray phrase;
     if (display.isEmpty())
-        return "<" + address.toLatin1() + ">";
-    if (!isAscii(display)) {
+        return "<" + address.toUtf8() + ">";
+    // Encoded words fold into lines of their own, so even a very long name keeps every line short.
+    if (!isAscii(display) || display.size() > MaxPlainHeaderText) {
         phrase = encodedWord(display);
     } else if (isAtomText(display)) {
         phrase = display.toLatin1();
@@ -85,7 +82,7 @@ QByteArray MimeMessage::mailbox(const QString& name, const QString& address) {
         quoted.replace(QLatin1Char('"'), QLatin1String("\\\""));
         phrase = "\"" + quoted.toLatin1() + "\"";
     }
-    return phrase + " <" + address.toLatin1() + ">";
+    return phrase + " <" + address.toUtf8() + ">";
 }
 
 QByteArray MimeMessage::quotedPrintable(const QByteArray& utf8) {
@@ -121,15 +118,17 @@ QByteArray MimeMessage::toBytes(bool eightBit) const {
     const QByteArray body = normalisedLines(this->body);
     QByteArray message;
     message += "Date: " + date.toString(Qt::RFC2822Date).toLatin1() + "\r\n";
-    const QString domain = fromAddress.section(QLatin1Char('@'), 1);
+    const QByteArray domain = QUrl::toAce(fromAddress.section(QLatin1Char('@'), 1));
     message += "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" +
-               (domain.isEmpty() ? QByteArray("kringlet.invalid") : domain.toLatin1()) + ">\r\n";
+               (domain.isEmpty() ? QByteArray("kringlet.invalid") : domain) + ">\r\n";
     if (!fromAddress.isEmpty())
         message += "From: " + mailbox(fromName, fromAddress) + "\r\n";
     message += "To: " + mailbox(toName, toAddress) + "\r\n";
     const QString subjectLine = oneLine(subject);
-    message +=
-        "Subject: " + (isAscii(subjectLine) ? subjectLine.toLatin1() : encodedWord(subjectLine)) + "\r\n";
+    message += "Subject: " +
+               (isAscii(subjectLine) && subjectLine.size() <= MaxPlainHeaderText ? subjectLine.toLatin1()
+                                                                                 : encodedWord(subjectLine)) +
+               "\r\n";
     message += "MIME-Version: 1.0\r\n";
     message += "Content-Type: text/plain; charset=UTF-8\r\n";
     qsizetype longest = 0;

@@ -20,10 +20,6 @@ public:
     // The whole message with CR LF line ends and no dot-stuffing.
     QByteArray toBytes(bool eightBit) const;
 
-    // Whether an address can go into an SMTP command or a header unchanged: no CR, LF, NUL or angle
-    // bracket, nothing outside printable ASCII, and not starting with "-" (the mail program would take
-    // it for an option).
-    static bool isSafeAddress(const QString& address);
     static QByteArray dotStuffed(const QByteArray& message);
     static QByteArray encodedWord(const QString& text);
     static QByteArray mailbox(const QString& name, const QString& address);

@@ -1,8 +1,6 @@
 #include "SessionLog.h"
 
-#include "storage/TextEncoding.h"
-
-#include <QSaveFile>
+#include "common/TextEncoding.h"
 
 SessionLog::~SessionLog() {
     close();
@@ -25,8 +23,7 @@ void SessionLog::write(const QString& entry) {
 bool SessionLog::flush() {
     if (m_path.isEmpty())
         return false;
-    QSaveFile file(m_path);
-    return file.open(QIODevice::WriteOnly) && file.write(TextEncoding::encode(m_text)) >= 0 && file.commit();
+    return TextEncoding::save(m_path, m_text);
 }
 
 void SessionLog::close() {

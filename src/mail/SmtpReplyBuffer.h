@@ -12,6 +12,10 @@ public:
     // The next complete reply, with its line ends, or an empty array when none is complete yet.
     QByteArray takeReply();
     bool hasPartial() const { return !m_pending.isEmpty(); }
+    // True when more has arrived than any sane reply holds (RFC 5321 lines are at most 512 octets); the
+    // connection is then given up rather than buffering without end.
+    bool overflowed() const { return m_pending.size() > MaxReply; }
+    static constexpr qsizetype MaxReply = 64 * 1024;
     void clear() { m_pending.clear(); }
 
     // Whether a reply offers a keyword on one of its lines, e.g. "STARTTLS", or "AUTH" with "LOGIN".

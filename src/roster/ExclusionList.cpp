@@ -147,3 +147,12 @@ QChar* ExclusionList::appendDecimal(QChar* out, int number) {
         *out++ = QLatin1Char(digits[--length]);
     return out;
 }
+
+QString ExclusionList::MergeExclusionList(const QString& existing, const QList<int>& marked, int self,
+                                          int lastRow) {
+    const QList<int> own = validNumbers(existing, lastRow);
+    QList<int> merged;
+    merged.reserve(own.size() + marked.size());
+    std::set_union(own.begin(), own.end(), marked.begin(), marked.end(), std::back_inserter(merged));
+    return join(merged, self);
+}

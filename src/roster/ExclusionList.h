@@ -26,6 +26,10 @@ public:
 
     // Joins non-negative numbers below 100,000 with ",", leaving out `skip`.
     static QString join(const QList<int>& numbers, int skip = -1);
+    // The union of a list and the marked numbers, without `self`, in row order and without repeats;
+    // numbers that name no row are dropped.
+    static QString MergeExclusionList(const QString& existing, const QList<int>& marked, int self,
+                                      int lastRow);
     // Writes a non-negative number in decimal at `out`; returns the position after it.
     static QChar* appendDecimal(QChar* out, int number);
 };

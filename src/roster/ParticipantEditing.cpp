@@ -2,7 +2,7 @@
 
 #include "Roster.h"
 #include "TextChecks.h"
-#include "shell/UserPrompt.h"
+#include "common/UserPrompt.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "TextChecks.h"
 
-#include "shell/UserPrompt.h"
+#include "common/UserPrompt.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "VCardReader.h"
 
-#include "storage/TextEncoding.h"
+#include "common/TextEncoding.h"
 
 #include <QTextCodec>
 

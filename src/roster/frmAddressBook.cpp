@@ -1,6 +1,6 @@
 #include "frmAddressBook.h"
 
-#include "shell/FileChooser.h"
+#include "common/FileChooser.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CommandState.h"
+#include "SendCommands.h"
+#include "common/CommandState.h"
+#include "common/RunState.h"
 #include "drawing/DrawingFlow.h"
 #include "drawing/SelectionMarks.h"
 #include "history/DrawingHistory.h"
 #include "history/ReSendCommands.h"
+#include "mail/AddressBookImport.h"
 #include "mail/MailDraft.h"
-#include "mail/MapiDelivery.h"
-#include "mail/SmtpEngine.h"
-#include "roster/AddressBookImport.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
 #include "storage/AppSettings.h"
@@ -25,48 +25,36 @@ class DialogHost;
 class FileChooser;
 class UserPrompt;
 
-// The main window's state and command logic: the roster, the settings, the run state and every command.
-// The window shows this object and forwards the user's actions to it.
+// The main window's state and the wiring of its commands: it owns the roster, the settings and the run
+// state, hands each command object what it uses, runs a command by its menu name, and decides what
+// follows when a command or a run ends (leaving re-send mode, which commands are enabled).
 class MainController : public QObject {
     Q_OBJECT
 public:
-    MainController(UserPrompt& prompt, FileChooser& files, QObject* parent = nullptr);
+    MainController(UserPrompt& prompt, FileChooser& files, DialogHost& dialogs, QObject* parent = nullptr);
 
     Roster& roster() { return m_roster; }
     CommandState& commands() { return m_commands; }
+    RunState& run() { return m_run; }
     SelectionMarks& selection() { return m_selection; }
     ParticipantEditing& editing() { return m_editing; }
     DrawingFlow& drawing() { return m_drawing; }
-    void setDialogHost(DialogHost* host) { m_dialogs = host; }
-    DialogHost* dialogs() const { return m_dialogs; }
     ListCommands& lists() { return m_lists; }
     DrawingHistory& history() { return m_history; }
     MailDraft& draft() { return m_draft; }
-    SmtpEngine& smtp() { return m_smtp; }
-    MapiDelivery& mapi() { return m_mapi; }
+    SendCommands& sending() { return m_sending; }
     AddressBookImport& addressBook() { return m_addressBook; }
     ReSendCommands& reSend() { return m_reSend; }
     UpdateCheck& updates() { return m_updates; }
+    AppSettings& settings() { return m_settings; }
     // The folder the program's own pages ("Demos") are opened from.
     QString programFolder() const { return m_programFolder; }
     void setProgramFolder(const QString& folder) { m_programFolder = folder; }
     // True while messages are being sent: nothing may change the roster or start another run.
-    bool runActive() const { return m_smtp.isRunning() || m_mapi.isRunning(); }
-
-    // The mail-client session: signing on finds what the purpose needs, a mail program for delivery or
-    // an address book file for picking participants.
-    enum class MapiPurpose { Delivery, AddressBook };
-    bool MapiLogon(MapiPurpose purpose);
-    void MapiLogoff();
-    AppSettings& settings() { return m_settings; }
-    UserPrompt& prompt() { return m_prompt; }
-    FileChooser& files() { return m_files; }
-
-    bool reSendMode() const { return m_reSendMode; }
-    void setReSendMode(bool on) { m_reSendMode = on; }
-    bool mapiLoggedOn() const { return m_mapiLoggedOn; }
-    QString statusText() const { return m_statusText; }
-    void setStatusText(const QString& text);
+    bool runActive() const { return m_run.sending(); }
+    bool reSendMode() const { return m_run.reSendMode(); }
+    bool mapiLoggedOn() const { return m_addressBook.loggedOn(); }
+    QString statusText() const { return m_run.statusText(); }
     QString caption() const { return m_caption; }
 
     // Start-up and shutdown of the main window.
@@ -80,15 +68,10 @@ public:
     // Lets the window supply the commands that open its dialogs.
     void setMenuHandler(const QString& name, std::function<void()> handler);
 
-    // Before a changed, non-empty list is discarded: "Save changes to the participant list?" Yes saves
-    // (a cancelled save cancels), No goes on, Cancel stops. True when the caller may go on.
-    bool confirmDiscard();
+    bool confirmDiscard() { return m_lists.confirmDiscard(); }
     void mnuNew_Click();
     void mnuExit_Click();
     void mnuEditParticipant_Click();
-    void mnuSendMessage_Click();
-    // Opens frmSendMessage for a general message; true when the organiser pressed Send.
-    bool composeGeneralMessage();
     void MSFlexGrid_MouseDown();
     void MSFlexGrid_DblClick();
 
@@ -98,10 +81,16 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void registerCommands();
     void lockForRun(bool running);
+    void leaveReSendMode();
+    void mnuReSendList_Click();
 
     UserPrompt& m_prompt;
     FileChooser& m_files;
+    DialogHost& m_dialogs;
+    AppSettings m_settings;
+    RunState m_run;
     Roster m_roster;
     CommandState m_commands;
     SelectionMarks m_selection;
@@ -110,16 +99,10 @@ private:
     ListCommands m_lists;
     DrawingHistory m_history;
     MailDraft m_draft;
-    SmtpEngine m_smtp;
-    MapiDelivery m_mapi;
     AddressBookImport m_addressBook;
     ReSendCommands m_reSend;
     UpdateCheck m_updates;
-    DialogHost* m_dialogs = nullptr;
-    AppSettings m_settings;
-    bool m_reSendMode = false;
-    bool m_mapiLoggedOn = false;
-    QString m_statusText;
+    SendCommands m_sending;
     QString m_caption;
     QString m_programFolder;
     QHash<QString, std::function<void()>> m_handlers;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserPrompt.h"
+#include "common/UserPrompt.h"
 
 class QWidget;
 

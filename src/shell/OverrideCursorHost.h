@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CWaitCursor.h"
+#include "common/CWaitCursor.h"
 
 // Shows the busy pointer over the whole application.
 class OverrideCursorHost : public CursorHost {

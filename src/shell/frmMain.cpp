@@ -2,14 +2,15 @@
 
 #include "FileDialogChooser.h"
 #include "MainController.h"
-#include "MenuLayout.h"
 #include "MessageBoxPrompt.h"
+#include "common/MenuLayout.h"
 #include "mail/frmSend.h"
 #include "mail/frmSendMessage.h"
 #include "roster/RosterGrid.h"
 #include "roster/frmAddressBook.h"
 #include "roster/frmEdit.h"
 #include "roster/frmManualAddition.h"
+#include "storage/SettingKeys.h"
 #include "storage/SettingsStore.h"
 #include "storage/frmLoadFileOptions.h"
 #include "storage/frmSettings.h"
@@ -26,13 +27,13 @@
 #include <QTimer>
 #include <QToolBar>
 
-frmMain::frmMain(UserPrompt* prompt, FileChooser* files, QWidget* parent)
+frmMain::frmMain(UserPrompt* prompt, FileChooser* files, DialogHost* dialogs, QWidget* parent)
     : QMainWindow(parent), m_ownPrompt(prompt ? nullptr : std::make_unique<MessageBoxPrompt>(this)),
       m_prompt(prompt ? *prompt : *m_ownPrompt),
       m_ownFiles(files ? nullptr : std::make_unique<FileDialogChooser>(this)),
       m_files(files ? *files : *m_ownFiles) {
     setObjectName(QStringLiteral("frmMain"));
-    m_controller = new MainController(m_prompt, m_files, this);
+    m_controller = new MainController(m_prompt, m_files, dialogs ? *dialogs : *this, this);
     resize(960, 600);
 
     auto* central = new QWidget(this);
@@ -54,15 +55,11 @@ frmMain::frmMain(UserPrompt* prompt, FileChooser* files, QWidget* parent)
     connect(m_controller, &MainController::closeRequested, this, &QWidget::close);
     connect(m_grid, &RosterGrid::mouseDown, m_controller, &MainController::MSFlexGrid_MouseDown);
     connect(m_grid, &RosterGrid::cellDoubleClicked, m_controller, &MainController::MSFlexGrid_DblClick);
-    m_controller->setDialogHost(this);
-    const auto showProgress = [this](int done, int total) {
+    connect(&m_controller->run(), &RunState::sendingChanged, m_progress, &QWidget::setVisible);
+    connect(&m_controller->sending().sendRun(), &SendRun::progressChanged, this, [this](int done, int total) {
         m_progress->setRange(0, qMax(1, total));
         m_progress->setValue(done);
-    };
-    connect(&m_controller->smtp(), &SmtpEngine::runningChanged, m_progress, &QWidget::setVisible);
-    connect(&m_controller->smtp(), &SmtpEngine::progressChanged, this, showProgress);
-    connect(&m_controller->mapi(), &MapiDelivery::runningChanged, m_progress, &QWidget::setVisible);
-    connect(&m_controller->mapi(), &MapiDelivery::progressChanged, this, showProgress);
+    });
 
     // The grid fills the window's working area at its design size and then follows the window's size.
     ensurePolished();
@@ -216,14 +213,17 @@ void frmMain::showSendMessage(MailDraft& draft) {
     dialog.exec();
 }
 
-QList<VCardReader::Contact> frmMain::pickContacts(QString& addressBookFile) {
+QList<QPair<QString, QString>> frmMain::pickContacts(QString& addressBookFile) {
     frmAddressBook dialog(addressBookFile, m_files, this);
     dialog.exec();
     if (dialog.file() != addressBookFile) {
         addressBookFile = dialog.file();
-        SettingsStore::StoreSettingValue(QStringLiteral("AddressBookFile"), addressBookFile);
+        SettingsStore::StoreSettingValue(SettingKey::AddressBookFile, addressBookFile);
     }
-    return dialog.picked();
+    QList<QPair<QString, QString>> picked;
+    for (const VCardReader::Contact& contact : dialog.picked())
+        picked.append({contact.name, contact.email});
+    return picked;
 }
 
 bool frmMain::openUrl(const QUrl& url) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogHost.h"
+#include "common/DialogHost.h"
 #include "layout/ControlResizer.h"
 
 #include <QHash>
@@ -24,8 +24,10 @@ class UserPrompt;
 class frmMain : public QMainWindow, public DialogHost {
     Q_OBJECT
 public:
-    // Without a prompt or a file chooser the window answers with its own message boxes and file dialogs.
-    explicit frmMain(UserPrompt* prompt = nullptr, FileChooser* files = nullptr, QWidget* parent = nullptr);
+    // Without a prompt, a file chooser or a dialog host the window answers with its own message boxes,
+    // file dialogs and dialogs.
+    explicit frmMain(UserPrompt* prompt = nullptr, FileChooser* files = nullptr,
+                     DialogHost* dialogs = nullptr, QWidget* parent = nullptr);
     ~frmMain() override;
 
     MainController& controller() { return *m_controller; }
@@ -42,7 +44,7 @@ public:
     LoadOptions chooseLoadOptions(bool previousEnabled) override;
     void showSend(MailDraft& draft) override;
     void showSendMessage(MailDraft& draft) override;
-    QList<VCardReader::Contact> pickContacts(QString& addressBookFile) override;
+    QList<QPair<QString, QString>> pickContacts(QString& addressBookFile) override;
     bool openUrl(const QUrl& url) override;
     void showSettings() override;
     void showAbout() override;

@@ -2,86 +2,82 @@
 
 #include "DataFolder.h"
 #include "ListFile.h"
-#include "shell/DialogHost.h"
-#include "shell/FileChooser.h"
-#include "shell/MainController.h"
+#include "common/DialogHost.h"
+#include "common/FileChooser.h"
+#include "common/RunState.h"
+#include "common/UserPrompt.h"
+#include "roster/Roster.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
-namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("ListCommands", text);
-}
-} // namespace
-
-ListCommands::ListCommands(MainController& main) : m_main(main) {}
+ListCommands::ListCommands(Roster& roster, RunState& run, UserPrompt& prompt, FileChooser& files,
+                           DialogHost& dialogs)
+    : m_roster(roster), m_run(run), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
 
 QString ListCommands::defaultSaveName() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")) + QStringLiteral(".krg");
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")) + ListFile::Suffix;
 }
 
-void ListCommands::leaveReSendMode() {
-    if (!m_main.reSendMode())
-        return;
-    m_main.setReSendMode(false);
-    m_main.selection().ResetSelection(false);
-    m_main.UpdateButtonEnables(false);
+bool ListCommands::confirmDiscard() {
+    if (m_run.reSendMode() || !m_roster.isModified() || m_roster.participantCount() == 0)
+        return true;
+    switch (m_prompt.tell(tr("Save changes to the participant list?"), PromptIcon::Question,
+                          PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Yes:
+        return mnuSave_Click();
+    case PromptAnswer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ListCommands::mnuOpen_Click() {
-    leaveReSendMode();
-    m_main.setStatusText(tr("Adding participants from File..."));
+    m_run.setStatusText(tr("Adding participants from File..."));
     FileRequest request;
     request.mode = FileRequest::Mode::Open;
     request.folder = DataFolder::savedFolder();
     request.filters = {tr("All Files (*)"), tr("SecretSanta Files (*.krg)")};
     request.selectedFilter = 1;
-    const QString path = m_main.files().choose(request);
+    const QString path = m_files.choose(request);
     if (!path.isEmpty()) {
-        const bool loaded = ListFile(m_main.roster(), m_main.prompt())
-                                .LoadListFile(path, false, [this](bool previousEnabled) {
-                                    const LoadOptions options =
-                                        m_main.dialogs()
-                                            ? m_main.dialogs()->chooseLoadOptions(previousEnabled)
-                                            : LoadOptions{};
-                                    // Clearing discards the current list: a changed one is offered for saving
-                                    // first.
-                                    if (options.clearList && !m_main.confirmDiscard())
-                                        return LoadOptions{false, false, false, false};
-                                    return options;
-                                });
+        const bool loaded =
+            ListFile(m_roster, m_prompt).LoadListFile(path, false, [this](bool previousEnabled) {
+                const LoadOptions options = m_dialogs.chooseLoadOptions(previousEnabled);
+                // Clearing discards the current list: a changed one is offered for saving first.
+                if (options.clearList && !confirmDiscard())
+                    return LoadOptions{false, false, false, false};
+                return options;
+            });
         if (loaded)
-            m_main.roster().setModified(false);
-        m_main.UpdateButtonEnables(false);
+            m_roster.setModified(false);
+        m_run.refreshCommands();
     }
-    m_main.setStatusText(tr("Ready"));
+    m_run.setStatusText(tr("Ready"));
 }
 
 bool ListCommands::mnuSave_Click() {
-    m_main.setStatusText(tr("Saving participants to File..."));
+    m_run.setStatusText(tr("Saving participants to File..."));
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.folder = DataFolder::savedFolder();
     request.proposedName = defaultSaveName();
     request.filters = {tr("SecretSanta Files (*.krg)")};
-    const QString path = m_main.files().choose(request);
-    const bool saved =
-        !path.isEmpty() && ListFile(m_main.roster(), m_main.prompt()).WriteListFile(path, false);
+    const QString path = m_files.choose(request);
+    const bool saved = !path.isEmpty() && ListFile(m_roster, m_prompt).WriteListFile(path, false);
     if (saved)
-        m_main.roster().setModified(false);
-    m_main.setStatusText(tr("Ready"));
+        m_roster.setModified(false);
+    m_run.setStatusText(tr("Ready"));
     return saved;
 }
 
 bool ListCommands::openWithDefaults(const QString& path) {
-    leaveReSendMode();
-    const bool ok = ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, false, [this](bool) {
-        return m_main.confirmDiscard() ? LoadOptions{} : LoadOptions{false, false, false, false};
+    const bool ok = ListFile(m_roster, m_prompt).LoadListFile(path, false, [this](bool) {
+        return confirmDiscard() ? LoadOptions{} : LoadOptions{false, false, false, false};
     });
     if (ok)
-        m_main.roster().setModified(false);
-    m_main.UpdateButtonEnables(false);
-    m_main.setStatusText(tr("Ready"));
+        m_roster.setModified(false);
+    m_run.refreshCommands();
+    m_run.setStatusText(tr("Ready"));
     return ok;
 }

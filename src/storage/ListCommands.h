@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
-class MainController;
+class DialogHost;
+class FileChooser;
+class Roster;
+class RunState;
+class SelectionMarks;
+class UserPrompt;
 
-// The Open List and Save List commands, and opening a list given on the command line.
+// The Open List and Save List commands, opening a list given on the command line, and the question
+// before a changed list is discarded.
 class ListCommands {
+    Q_DECLARE_TR_FUNCTIONS(ListCommands)
+
 public:
-    explicit ListCommands(MainController& main);
+    ListCommands(Roster& roster, RunState& run, UserPrompt& prompt, FileChooser& files, DialogHost& dialogs);
 
     void mnuOpen_Click();
     // True when the list was written.
@@ -16,8 +25,14 @@ public:
     bool openWithDefaults(const QString& path);
     static QString defaultSaveName();
 
-private:
-    void leaveReSendMode();
+    // Before a changed, non-empty list is discarded: "Save changes to the participant list?" Yes saves
+    // (a cancelled save cancels), No goes on, Cancel stops. True when the caller may go on.
+    bool confirmDiscard();
 
-    MainController& m_main;
+private:
+    Roster& m_roster;
+    RunState& m_run;
+    UserPrompt& m_prompt;
+    FileChooser& m_files;
+    DialogHost& m_dialogs;
 };

@@ -1,17 +1,15 @@
 #include "ListFile.h"
 
 #include "ListRecordReader.h"
-#include "TextEncoding.h"
-#include "drawing/SelectionMarks.h"
+#include "common/TextEncoding.h"
+#include "common/UserPrompt.h"
 #include "roster/ExclusionList.h"
 #include "roster/Roster.h"
-#include "shell/UserPrompt.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 QString tr(const char* text) {
@@ -90,13 +88,19 @@ QString ListFile::serialise(const Roster& roster, bool withResults, bool* ok) {
     return text;
 }
 
-bool ListFile::WriteListFile(const QString& path, bool withResults) {
+bool ListFile::write(const QString& path, bool withResults) {
     bool ok = false;
     const QString text = serialise(m_roster, withResults, &ok);
-    if (ok) {
-        QSaveFile file(path);
-        ok = file.open(QIODevice::WriteOnly) && file.write(TextEncoding::encode(text)) >= 0 && file.commit();
+    m_error.clear();
+    if (!ok) {
+        m_error = tr("a receiver number does not name a participant");
+        return false;
     }
+    return TextEncoding::save(path, text, &m_error);
+}
+
+bool ListFile::WriteListFile(const QString& path, bool withResults) {
+    const bool ok = write(path, withResults);
     if (!ok)
         m_prompt.tell(tr("Error while attempting to save information to file [") +
                           QDir::toNativeSeparators(path) + QLatin1Char(']'),
@@ -192,8 +196,8 @@ bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsC
                 continue;
             m_roster.setText(
                 giverRow, Roster::ExclusionColumn,
-                SelectionMarks::MergeExclusionList(m_roster.text(giverRow, Roster::ExclusionColumn),
-                                                   {recipient}, self, lastRow));
+                ExclusionList::MergeExclusionList(m_roster.text(giverRow, Roster::ExclusionColumn),
+                                                  {recipient}, self, lastRow));
         }
     }
 

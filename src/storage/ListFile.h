@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoadOptions.h"
+#include "common/LoadOptions.h"
 
 #include <QString>
 
@@ -14,6 +14,8 @@ class UserPrompt;
 // first three fields only.
 class ListFile {
 public:
+    // The suffix of list files.
+    static constexpr QLatin1String Suffix{".krg"};
     // Asks how to load a file; `previousEnabled` says whether the file holds a drawing's results.
     using OptionsChooser = std::function<LoadOptions(bool previousEnabled)>;
 
@@ -21,6 +23,10 @@ public:
 
     // Writes the roster, with each participant's receiver by name when `withResults` is set. The file is
     // replaced only when the whole of it was written.
+    bool write(const QString& path, bool withResults);
+    // Why the last write failed.
+    QString errorString() const { return m_error; }
+    // Writes as write() does and tells the user when it failed.
     bool WriteListFile(const QString& path, bool withResults);
     // Loads a file into the roster. In re-send mode the options are fixed and the previous drawing's
     // receivers are restored into the "Secret Santa For" column; otherwise `choose` supplies them.
@@ -34,4 +40,5 @@ private:
 
     Roster& m_roster;
     UserPrompt& m_prompt;
+    QString m_error;
 };

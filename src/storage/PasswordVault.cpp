@@ -1,7 +1,8 @@
 #include "PasswordVault.h"
 
+#include "SettingKeys.h"
 #include "SettingsStore.h"
-#include "shell/AppInfo.h"
+#include "common/AppInfo.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -13,7 +14,7 @@ QString PasswordVault::serviceName() {
 
 void PasswordVault::read() {
     auto* job = new QKeychain::ReadPasswordJob(serviceName(), this);
-    job->setKey(QLatin1String(SettingsStore::PasswordValue));
+    job->setKey(SettingKey::SMTPAccountPassword);
     job->setInsecureFallback(false);
     connect(job, &QKeychain::Job::finished, this, [this, job] {
         if (job->error() == QKeychain::NoError)
@@ -28,7 +29,7 @@ void PasswordVault::read() {
 
 void PasswordVault::write(const QString& base64Password) {
     auto* job = new QKeychain::WritePasswordJob(serviceName(), this);
-    job->setKey(QLatin1String(SettingsStore::PasswordValue));
+    job->setKey(SettingKey::SMTPAccountPassword);
     job->setInsecureFallback(false);
     job->setTextData(base64Password);
     m_writing = true;

@@ -16,6 +16,7 @@ public:
         QString accountName;
         QString password; // as the box shows it: the stored Base64 text, or a newly typed password
         bool requiresAuthentication = false;
+        QString loginName; // empty: the e-mail address
     };
 
     // The six example servers (the second with its submission port) and the "type one in" entry.

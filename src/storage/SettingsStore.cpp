@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
-#include "shell/AppInfo.h"
+#include "SettingKeys.h"
+#include "common/AppInfo.h"
 
 #include <QSettings>
 
@@ -25,16 +26,22 @@ QString readText(const QString& name) {
 
 AppSettings SettingsStore::load() {
     AppSettings settings;
-    settings.UseSMTP = readFlag(QStringLiteral("UseSMTP"));
-    settings.ServerRequiresAuthentication = readFlag(QStringLiteral("ServerRequiresAuthentication"));
-    settings.SMTPUserName = readText(QStringLiteral("SMTPUserName"));
-    settings.SMTPAccountName = readText(QStringLiteral("SMTPAccountName"));
-    const QVariant plainPassword = FetchSettingValue(QLatin1String(PasswordValue));
+    settings.UseSMTP = readFlag(SettingKey::UseSMTP);
+    settings.ServerRequiresAuthentication = readFlag(SettingKey::ServerRequiresAuthentication);
+    settings.SMTPUserName = readText(SettingKey::SMTPUserName);
+    settings.SMTPAccountName = readText(SettingKey::SMTPAccountName);
+    settings.SMTPLoginName = readText(SettingKey::SMTPLoginName);
+    const QVariant plainPassword = FetchSettingValue(SettingKey::SMTPAccountPassword);
     if (plainPassword.isValid()) {
         settings.SMTPAccountPassword = plainPassword.toString();
         settings.passwordKnown = true;
     }
-    settings.SMTPServer = readText(QStringLiteral("SMTPServer"));
+    settings.SMTPServer = readText(SettingKey::SMTPServer);
+    const int timeout = FetchSettingValue(SettingKey::SMTPTimeoutSeconds).toInt();
+    if (timeout > 0)
+        settings.SMTPTimeoutSeconds = timeout;
+    settings.SMTPCaFile = readText(SettingKey::SMTPCaFile);
+    settings.SendmailProgram = readText(SettingKey::SendmailProgram);
     return settings;
 }
 
@@ -63,5 +70,5 @@ void SettingsStore::StoreSettingValue(const QString& name, const QVariant& value
 
 void SettingsStore::forgetPlainPassword() {
     QSettings store = openStore();
-    store.remove(QLatin1String(PasswordValue));
+    store.remove(SettingKey::SMTPAccountPassword);
 }

@@ -11,8 +11,6 @@
 // text found here is still honoured until the next save replaces it.
 class SettingsStore {
 public:
-    static constexpr const char* PasswordValue = "SMTPAccountPassword";
-
     // Reads every setting; missing or malformed values leave the defaults.
     static AppSettings load();
 

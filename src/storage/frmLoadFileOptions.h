@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoadOptions.h"
+#include "common/LoadOptions.h"
 
 #include <QDialog>
 

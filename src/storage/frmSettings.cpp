@@ -3,7 +3,7 @@
 #include "AppSettings.h"
 #include "PasswordVault.h"
 #include "SettingsEditor.h"
-#include "shell/UserPrompt.h"
+#include "common/UserPrompt.h"
 #include "web/URLLink.h"
 #include "web/WebAddresses.h"
 

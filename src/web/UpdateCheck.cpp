@@ -2,9 +2,8 @@
 
 #include "NetworkStatus.h"
 #include "WebAddresses.h"
-#include "shell/AppInfo.h"
-#include "shell/MainController.h"
-#include "shell/UserPrompt.h"
+#include "common/AppInfo.h"
+#include "common/UserPrompt.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -13,7 +12,7 @@
 
 #include <optional>
 
-UpdateCheck::UpdateCheck(MainController& main) : m_main(main), m_network(new QNetworkAccessManager(this)) {
+UpdateCheck::UpdateCheck(UserPrompt& prompt) : m_prompt(prompt), m_network(new QNetworkAccessManager(this)) {
     m_timer.setSingleShot(true);
     m_timer.setInterval(30000);
     connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -59,7 +58,7 @@ std::optional<int> UpdateCheck::compareVersions(const QString& a, const QString&
 }
 
 void UpdateCheck::tell(const QString& text, bool critical) {
-    m_main.prompt().tell(text, critical ? PromptIcon::Critical : PromptIcon::Information);
+    m_prompt.tell(text, critical ? PromptIcon::Critical : PromptIcon::Information);
 }
 
 void UpdateCheck::CheckForNewVersion(bool bAbout) {
@@ -70,10 +69,15 @@ void UpdateCheck::CheckForNewVersion(bool bAbout) {
     const QUrl target(url);
     const bool local =
         target.host() == QLatin1String("127.0.0.1") || target.host() == QLatin1String("localhost");
+    // Plain HTTP only to this machine (the tests' server); anywhere else the check speaks HTTPS.
+    if (target.scheme() != QLatin1String("https") && !local) {
+        Q_EMIT finished();
+        return;
+    }
     if (!local && !NetworkStatus::IsInternetConnected()) {
         if (!bAbout)
-            tell(tr("Check For Updated Version of Kringlet") + QLatin1Char('\n') +
-                     tr("Failed: You do not appear to be connected to the internet") + QLatin1Char('\n'),
+            tell(tr("Check For Updated Version of Kringlet\nFailed: You do not appear to be connected to the "
+                    "internet\n"),
                  true);
         Q_EMIT finished();
         return;
@@ -92,14 +96,27 @@ void UpdateCheck::CheckForNewVersion(bool bAbout) {
     request.setRawHeader("Pragma", "no-cache");
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // The address is percent-encoded so that "+" and "&" reach the server unchanged.
-    const QByteArray body = "UserEmail=" + QUrl::toPercentEncoding(m_main.settings().SMTPAccountName);
-    m_reply = m_network->post(request, body);
+    // A redirect is not followed: the answer must come from the address asked.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // The form keeps its field, but the organiser's address stays on this machine.
+    m_reply = m_network->post(request, QByteArray("UserEmail="));
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+        if (received <= MaxAnswer || !m_reply)
+            return;
+        // An answer larger than any version notice is not read on.
+        m_timer.stop();
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+        handleReply(QString());
+    });
     connect(m_reply, &QNetworkReply::finished, this, [this] {
         m_timer.stop();
         QNetworkReply* reply = m_reply;
-        const QString text =
-            reply->error() == QNetworkReply::NoError ? QString::fromLatin1(reply->readAll()) : QString();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QString text = reply->error() == QNetworkReply::NoError && status < 300
+                                 ? QString::fromLatin1(reply->read(MaxAnswer))
+                                 : QString();
         reply->deleteLater();
         handleReply(text);
     });
@@ -111,9 +128,8 @@ void UpdateCheck::handleReply(const QString& reply) {
     const QString product = WebAddresses::product();
     if (reply.contains(QLatin1String(">Error<"))) {
         if (!m_about)
-            tell(tr("Check For Updated Version of Kringlet") + QLatin1Char('\n') +
-                     tr("Failed: Unable to verify current version number") + QLatin1Char('\n') +
-                     tr("Try again later") + QLatin1Char('\n'),
+            tell(tr("Check For Updated Version of Kringlet\nFailed: Unable to verify current version number\n"
+                    "Try again later\n"),
                  true);
     } else if (const qsizetype at = reply.indexOf(QLatin1String("VERSION=")); at >= 0) {
         const QString rest = reply.mid(at + 8);
@@ -123,11 +139,12 @@ void UpdateCheck::handleReply(const QString& reply) {
             const std::optional<int> order = compareVersions(announced, AppInfo::version());
             if (order && *order <= 0) {
                 if (!m_about)
-                    tell(tr("You have the most recent version of Kringlet") + QLatin1Char('\n'), false);
+                    tell(tr("You have the most recent version of Kringlet\n"), false);
             } else {
-                tell(tr("A new version ") + announced + tr(" is now available for download.") +
-                         QLatin1Char('\n') + tr("Click on the link on the about dialog to download") +
-                         QLatin1Char('\n') + tr("or goto ") + product + QLatin1Char('\n'),
+                tell(tr("A new version %1 is now available for download.\nClick on the link on the about "
+                        "dialog "
+                        "to download\nor goto %2\n")
+                         .arg(announced, product),
                      false);
             }
         }

@@ -4,16 +4,20 @@
 #include <QPointer>
 #include <QTimer>
 
-class MainController;
+class UserPrompt;
 class QNetworkAccessManager;
 class QNetworkReply;
 
 // Asks the product's web server whether a newer version exists, without blocking the window: one form
-// POST ("UserEmail=" and the sender address, percent-encoded), answered within a time-out.
+// POST over HTTPS that carries no personal data ("UserEmail=" is sent empty), never redirected, whose
+// answer may be a few KiB at most and must arrive whole within the time-out.
 class UpdateCheck : public QObject {
     Q_OBJECT
 public:
-    explicit UpdateCheck(MainController& main);
+    explicit UpdateCheck(UserPrompt& prompt);
+
+    // The most an answer may hold.
+    static constexpr qint64 MaxAnswer = 4096;
 
     void CheckForNewVersion(bool bAbout);
     void setTimeout(int ms) { m_timer.setInterval(ms); }
@@ -31,7 +35,7 @@ private:
     void handleReply(const QString& reply);
     void tell(const QString& text, bool critical);
 
-    MainController& m_main;
+    UserPrompt& m_prompt;
     QNetworkAccessManager* m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
     QTimer m_timer;

@@ -23,7 +23,7 @@ inline QString maker() {
 inline QString versionCheck() {
     const QString overridden = qEnvironmentVariable("KRINGLET_UPDATE_URL");
     return overridden.isEmpty()
-               ? QStringLiteral("http://kringlet.brindlework.com/cgi-local/KRNG_versioncheck.cgi")
+               ? QStringLiteral("https://kringlet.brindlework.com/cgi-local/KRNG_versioncheck.cgi")
                : overridden;
 }
 } // namespace WebAddresses

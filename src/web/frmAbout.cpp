@@ -2,7 +2,7 @@
 
 #include "URLLink.h"
 #include "WebAddresses.h"
-#include "shell/AppInfo.h"
+#include "common/AppInfo.h"
 
 #include <QFile>
 #include <QHBoxLayout>

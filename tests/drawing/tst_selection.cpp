@@ -1,5 +1,7 @@
 #include "drawing/SelectionMarks.h"
+#include "roster/ExclusionList.h"
 #include "shell/MainController.h"
+#include "support/RecordingDialogHost.h"
 #include "support/RecordingFileChooser.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
@@ -75,7 +77,8 @@ private Q_SLOTS:
         QFETCH(int, rows);
         QFETCH(QString, rowTwoBefore);
         QFETCH(QStringList, expected);
-        MainController controller(prompt, files);
+        RecordingDialogHost dialogs;
+        MainController controller(prompt, files, dialogs);
         controller.Form_Load();
         fill(controller, rows);
         controller.roster().setText(2, Roster::ExclusionColumn, rowTwoBefore);
@@ -89,7 +92,8 @@ private Q_SLOTS:
     }
 
     void individualExclusionIsOneWayAndKeepsMarks() {
-        MainController controller(prompt, files);
+        RecordingDialogHost dialogs;
+        MainController controller(prompt, files, dialogs);
         controller.Form_Load();
         fill(controller, 8);
         controller.roster().setText(5, Roster::ExclusionColumn, QStringLiteral("1"));
@@ -102,9 +106,9 @@ private Q_SLOTS:
     }
 
     void numbersMatchWhole() {
-        QCOMPARE(SelectionMarks::MergeExclusionList(QStringLiteral("12"), {}, 3, 13), QStringLiteral("12"));
-        QCOMPARE(SelectionMarks::MergeExclusionList(QStringLiteral("12,21"), {}, 3, 11), QString());
-        QCOMPARE(SelectionMarks::MergeExclusionList(QStringLiteral("3,1"), {2, 3}, 3, 13),
+        QCOMPARE(ExclusionList::MergeExclusionList(QStringLiteral("12"), {}, 3, 13), QStringLiteral("12"));
+        QCOMPARE(ExclusionList::MergeExclusionList(QStringLiteral("12,21"), {}, 3, 11), QString());
+        QCOMPARE(ExclusionList::MergeExclusionList(QStringLiteral("3,1"), {2, 3}, 3, 13),
                  QStringLiteral("1,2"));
     }
 
@@ -113,7 +117,8 @@ private Q_SLOTS:
     void exclusionsAgreeWithTheTextMerge() {
         QRandomGenerator random(1216);
         for (int round = 0; round < 150; ++round) {
-            MainController controller(prompt, files);
+            RecordingDialogHost dialogs;
+            MainController controller(prompt, files, dialogs);
             controller.Form_Load();
             const int n = 5 + int(random.bounded(30));
             fill(controller, n);
@@ -149,7 +154,8 @@ private Q_SLOTS:
     }
 
     void clicksMarkOnlyNamesOfFourOrMore() {
-        MainController controller(prompt, files);
+        RecordingDialogHost dialogs;
+        MainController controller(prompt, files, dialogs);
         controller.Form_Load();
         fill(controller, 3);
         click(controller, 1, Roster::NameColumn);
@@ -179,11 +185,12 @@ private Q_SLOTS:
     }
 
     void reSendClicksOnlyToggleMarks() {
-        MainController controller(prompt, files);
+        RecordingDialogHost dialogs;
+        MainController controller(prompt, files, dialogs);
         controller.Form_Load();
         fill(controller, 5);
         click(controller, 1, Roster::NameColumn);
-        controller.setReSendMode(true);
+        controller.run().setReSendMode(true);
         controller.UpdateButtonEnables(false);
         click(controller, 2, Roster::NameColumn);
         click(controller, 3, Roster::NameColumn);
@@ -197,7 +204,8 @@ private Q_SLOTS:
     }
 
     void clearCommands() {
-        MainController controller(prompt, files);
+        RecordingDialogHost dialogs;
+        MainController controller(prompt, files, dialogs);
         controller.Form_Load();
         fill(controller, 5);
         controller.roster().setText(1, Roster::ExclusionColumn, QStringLiteral("2"));

@@ -2,6 +2,7 @@
 #include "storage/DataFolder.h"
 #include "storage/SettingsStore.h"
 #include "support/OpenedUrls.h"
+#include "support/RecordingDialogHost.h"
 #include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
@@ -14,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <csignal>
+
 namespace {
 bool waitForRunEnd(MainController& controller) {
     for (int i = 0; i < 600 && controller.runActive(); ++i)
@@ -21,8 +24,10 @@ bool waitForRunEnd(MainController& controller) {
     return !controller.runActive();
 }
 
+// The history pairs' files (list files and logs).
 QStringList historyFiles() {
-    return QDir(DataFolder::historyFolder()).entryList(QDir::Files, QDir::Name);
+    return QDir(DataFolder::historyFolder())
+        .entryList({QStringLiteral("*.krg"), QStringLiteral("*.htm")}, QDir::Files, QDir::Name);
 }
 
 void family(WindowFixture& f) {
@@ -61,7 +66,7 @@ void useSmtp(WindowFixture& f, int port) {
     settings.SMTPAccountName = QStringLiteral("santa@example.org");
     settings.SMTPUserName = QStringLiteral("Santa Claus");
     settings.ServerRequiresAuthentication = false;
-    f.controller.smtp().setReconnectPauses(20, 20);
+    f.controller.sending().sendRun().setRetryPause(20);
 }
 
 // Who each participant was told to give to, read from the received notices.
@@ -247,12 +252,9 @@ private Q_SLOTS:
         WindowFixture f;
         family(f);
         useSmtp(f, server.port());
-        // Refused before the second message was accepted: the Part ends the run there.
-        f.controller.smtp().setReplyTimeout(2000);
         answerSendDialog(true);
         f.window.buttonAction("CALCSEND")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
-        f.controller.smtp().setReplyTimeout(-1);
         // Three messages in, the 421 led to a reconnect; everyone still got their notice exactly once.
         QCOMPARE(notices(server.received()).size(), 5);
 
@@ -261,12 +263,115 @@ private Q_SLOTS:
         f.controller.settings().ServerRequiresAuthentication = true;
         f.controller.settings().SMTPAccountPassword = QStringLiteral("d3Jvbmc=");
         f.controller.settings().passwordKnown = true;
-        f.controller.smtp().ConnectForDrawing();
+        answerSendDialog(true);
+        f.window.buttonAction("CALCSEND")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
-        QVERIFY2(f.prompt.messages.back().text.startsWith(QStringLiteral("SMTP Error: 535")),
+        QVERIFY2(f.prompt.messages.back().text.contains(QStringLiteral("refused the login name or password")),
                  qPrintable(f.prompt.lastText()));
-        QCOMPARE(f.prompt.messages.back().detail.left(37),
-                 QStringLiteral("Not sent to: Ada; Ben; Cy; Dot; Eli. "));
+        QVERIFY(f.prompt.messages.back().detail.startsWith(
+            QStringLiteral("Not sent to: Ada; Ben; Cy; Dot; Eli. ")));
+    }
+
+    // The organiser must always be able to re-send what was sent: when the history pair cannot be
+    // written, not a single notice leaves.
+    void aHistoryThatCannotBeWrittenStopsTheSend() {
+        SmtpTestServer server;
+        RecordingDialogHost dialogs;
+        dialogs.draft = MailDraft{QStringLiteral("Your Secret Santa"),
+                                  QStringLiteral("Hi"),
+                                  QStringLiteral("You give to"),
+                                  false,
+                                  {},
+                                  true};
+        WindowFixture f(false, &dialogs);
+        family(f);
+        useSmtp(f, server.port());
+        const QString folder = DataFolder::historyFolder();
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder); // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.controller.menuClick(QStringLiteral("mnuCalculateSend"));
+        QVERIFY(!f.controller.runActive());
+        QTest::qWait(300);
+        QVERIFY(server.received().isEmpty());
+        QVERIFY2(f.prompt.lastText().startsWith(
+                     QStringLiteral("The drawing could not be kept in the history folder ")),
+                 qPrintable(f.prompt.lastText()));
+        QVERIFY(f.prompt.lastText().contains(QStringLiteral("No notice was sent")));
+        QCOMPARE(f.prompt.messages.back().icon, PromptIcon::Critical);
+        QVERIFY(f.window.menuAction("mnuCalculateSend")->isEnabled());
+        QVERIFY(QFile::remove(folder));
+    }
+
+    // The child half of the next test: a Calculate & Send of ten that the parent kills half-way.
+    void childSend() {
+        if (!qEnvironmentVariableIsSet("KRNG_CHILD"))
+            QSKIP("runs only as the child of aRunKilledHalfWayIsCompletedByReSend");
+        RecordingDialogHost dialogs;
+        dialogs.draft = MailDraft{QStringLiteral("Your Secret Santa"),
+                                  QStringLiteral("Hi"),
+                                  QStringLiteral("You give to"),
+                                  false,
+                                  {},
+                                  true};
+        WindowFixture f(false, &dialogs);
+        f.addParticipants(10);
+        useSmtp(f, qEnvironmentVariableIntValue("KRNG_CHILD_PORT"));
+        QSignalSpy finished(&f.controller.sending().sendRun(), &SendRun::finished);
+        f.controller.menuClick(QStringLiteral("mnuCalculateSend"));
+        QVERIFY(finished.wait(120000));
+    }
+
+    // Kringlet dies in the middle of Calculate & Send; re-sending that drawing marks exactly those
+    // without an accepted notice, and in the end every participant got exactly one.
+    void aRunKilledHalfWayIsCompletedByReSend() {
+        SmtpTestServer server({"--fault", "slow-data"});
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KRNG_CHILD"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("KRNG_CHILD_PORT"), QString::number(server.port()));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.setStandardOutputFile(QProcess::nullDevice());
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("childSend")});
+        QVERIFY(child.waitForStarted());
+        const QDir history(DataFolder::historyFolder());
+        const auto journalLines = [&history] {
+            const QStringList journals = history.entryList({QStringLiteral("*.sent")});
+            QFile file(history.filePath(journals.value(0)));
+            return journals.isEmpty() || !file.open(QIODevice::ReadOnly) ? 0
+                                                                         : int(file.readAll().count('\n'));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(journalLines() >= 4, 60000);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+        const int before = int(server.received().size());
+        QVERIFY(before >= 4 && before < 10);
+
+        RecordingDialogHost dialogs;
+        WindowFixture f(false, &dialogs);
+        useSmtp(f, server.port());
+        f.files.answers = {history.filePath(history.entryList({QStringLiteral("*.krg")}).first())};
+        f.controller.menuClick(QStringLiteral("mnuReSendList"));
+        QVERIFY(f.controller.reSendMode());
+        QCOMPARE(f.roster.markedCount(), 10 - before);
+        QVERIFY2(f.prompt.lastText().startsWith(QStringLiteral("%1 of the 10 notices").arg(before)),
+                 qPrintable(f.prompt.lastText()));
+        dialogs.draft = MailDraft{QStringLiteral("Your Secret Santa"),
+                                  QStringLiteral("Hi"),
+                                  QStringLiteral("You give to"),
+                                  false,
+                                  {},
+                                  true};
+        f.controller.menuClick(QStringLiteral("mnuCalculateSend"));
+        QVERIFY(waitForRunEnd(f.controller));
+        QMap<QString, int> count;
+        for (const QJsonObject& message : server.received())
+            ++count[message["rcpt_tos"].toArray().first().toString()];
+        QCOMPARE(count.size(), 10);
+        for (auto it = count.begin(); it != count.end(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key()));
     }
 };
 

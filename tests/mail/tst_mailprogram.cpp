@@ -1,8 +1,10 @@
 #include "mail/MailProgram.h"
+#include "mail/ProgramDelivery.h"
 #include "mail/frmSendMessage.h"
 #include "roster/VCardReader.h"
 #include "roster/frmAddressBook.h"
 #include "storage/SettingsStore.h"
+#include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
@@ -27,13 +29,6 @@ QString script(const QString& name, const QByteArray& body) {
     file.write("#!/bin/sh\n" + body + "\n");
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
-}
-
-bool waitForRunEnd(MainController& controller) {
-    if (!controller.runActive())
-        return true;
-    QSignalSpy ended(&controller.mapi(), &MapiDelivery::runningChanged);
-    return ended.wait(30000) || !controller.runActive();
 }
 
 void prepareDrawing(WindowFixture& f, const QStringList& names) {
@@ -94,78 +89,33 @@ private Q_SLOTS:
         QCOMPARE(got, expected);
     }
 
-    // A new user who never opened the settings: the general message goes through the mail program.
-    void generalMessageThroughTheMailProgram() {
-        SmtpTestServer server;
-        QVERIFY(server.relayMailProgram());
-        WindowFixture f;
-        prepareDrawing(f, {"Ann", "Bob", "Zoë"});
-        f.roster.setText(3, Roster::EmailColumn, QStringLiteral("zoe@guests.example.org"));
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<frmSendMessage*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            dialog->txtSubject->setText(QStringLiteral("Party"));
-            dialog->txtBody->setPlainText(QStringLiteral("Friday at six."));
-            dialog->cmdSend->click();
-        });
-        f.window.menuAction("mnuSendMessage")->trigger();
-        QVERIFY(waitForRunEnd(f.controller));
-        const QList<QJsonObject> received = server.received();
-        QCOMPARE(received.size(), 3);
-        QCOMPARE(received[2]["subject"].toString(), QStringLiteral("Zoë Party"));
-        QCOMPARE(received[2]["rcpt_tos"].toArray().first().toString(),
-                 QStringLiteral("zoe@guests.example.org"));
-        QVERIFY(received[0]["body"].toString().startsWith(QStringLiteral("Friday at six.")));
-        QCOMPARE(f.prompt.lastText(),
-                 QStringLiteral("3 Mail Messages Sent to\nAnn;Bob;Zoë;\n\r\rPlease check your "
-                                "email client's OutBox Folder to verify that messages have been "
-                                "sent."));
-        QCOMPARE(f.window.statusPanelText(1), QStringLiteral("3 Mail Messages Sent"));
-        QVERIFY(!f.controller.mapiLoggedOn());
-    }
-
-    void drawingNoticesThroughTheMailProgram() {
-        SmtpTestServer server;
-        QVERIFY(server.relayMailProgram());
-        WindowFixture f;
-        prepareDrawing(f, {"Ann", "Bob", "Cid"});
-        f.roster.setText(2, Roster::EmailColumn, QStringLiteral("-oQ/tmp/x@evil.org"));
-        f.controller.mapi().SendDrawingByMapi();
-        QVERIFY(waitForRunEnd(f.controller));
-        const QList<QJsonObject> received = server.received();
-        QCOMPARE(received.size(), 2);
-        QVERIFY(received[0]["body"].toString().contains(QStringLiteral("You give to Bob")));
-        QVERIFY(received[1]["body"].toString().contains(QStringLiteral("You give to Ann")));
-        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("2 Mail Messages Sent to\nAnn;Cid;\n")));
-        QVERIFY(f.prompt.lastText().endsWith(QStringLiteral("cannot be used safely: Bob")));
-    }
-
     void failingMailPrograms_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("detail");
         QTest::newRow("missing") << QStringLiteral("/nonexistent/sendmail")
                                  << QStringLiteral("No mail program was found");
         QTest::newRow("refuses") << script(QStringLiteral("refuse.sh"),
-                                           "cat >/dev/null; echo no relay; exit 75")
+                                           "cat >/dev/null; echo no relay; exit 1")
                                  << QStringLiteral(
-                                        "The mail program refused the message (exit code 75). no relay");
+                                        "The mail program refused the message (exit code 1). no relay");
         QTest::newRow("hangs") << script(QStringLiteral("hang.sh"), "exec sleep 60")
                                << QStringLiteral("The mail program did not finish in time and was stopped.");
     }
     void failingMailPrograms() {
         QFETCH(QString, program);
         QFETCH(QString, detail);
-        SettingsStore::StoreSettingValue(QStringLiteral("SendmailProgram"), program);
-        WindowFixture f;
+        WindowFixture f(false);
         prepareDrawing(f, {"Ann", "Bob"});
-        f.controller.mapi().setTimeout(500);
-        f.controller.mapi().SendDrawingByMapi();
-        QVERIFY(waitForRunEnd(f.controller));
+        f.controller.settings().SendmailProgram = program;
+        f.controller.settings().SMTPTimeoutSeconds = 1;
+        ProgramDelivery delivery(f.controller.settings());
+        QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery));
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.prompt.lastText(),
                  QStringLiteral("Error while attempting to send messages to MAPI Email Client"));
         QVERIFY2(f.prompt.messages.back().detail.startsWith(detail),
                  qPrintable(f.prompt.messages.back().detail));
+        QVERIFY(!f.controller.runActive());
     }
 
     void addressBookFillsTheRoster() {

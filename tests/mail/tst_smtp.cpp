@@ -1,9 +1,7 @@
-#include "mail/MailTexts.h"
-#include "mail/MimeMessage.h"
-#include "mail/SmtpReplyBuffer.h"
+#include "mail/SmtpDelivery.h"
 #include "mail/frmSendMessage.h"
-#include "storage/DataFolder.h"
-#include "storage/SettingsStore.h"
+#include "support/RecordingDialogHost.h"
+#include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
@@ -13,143 +11,29 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTimer>
 
 namespace {
-QString sessionLog() {
-    QFile file(DataFolder::sessionLogPath());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+QString loopback(const SmtpTestServer& server) {
+    return QStringLiteral("127.0.0.1:%1").arg(server.port());
 }
 
-// Points the settings at a server; the password, when given, is known without the keyring.
-void useServer(MainController& controller, const QString& server, const QString& password = {}) {
-    AppSettings& settings = controller.settings();
-    settings.UseSMTP = true;
-    settings.SMTPServer = server;
-    settings.SMTPAccountName = QStringLiteral("santa@example.org");
-    settings.SMTPUserName = QStringLiteral("Père Noël");
-    settings.ServerRequiresAuthentication = !password.isEmpty();
-    settings.SMTPAccountPassword =
-        password.isEmpty() ? QString() : QString::fromLatin1(password.toUtf8().toBase64());
-    settings.passwordKnown = true;
-    controller.smtp().setReconnectPauses(50, 50);
+QStringList recipients(const SmtpTestServer& server) {
+    QStringList all;
+    for (const QJsonObject& message : server.received())
+        all.append(message["rcpt_tos"].toArray().first().toString());
+    return all;
 }
 
-bool waitForRunEnd(MainController& controller, int ms = 30000) {
-    if (!controller.smtp().isRunning())
-        return true;
-    QSignalSpy ended(&controller.smtp(), &SmtpEngine::runningChanged);
-    return ended.wait(ms) || !controller.smtp().isRunning();
-}
-
-// Participants with a drawing in the roster: row r gives to row r + 1, the last to the first.
-void drawRing(WindowFixture& f, const QStringList& names) {
-    for (const QString& name : names)
-        f.roster.AddParticipant({}, name, name.left(3).toLower() + QStringLiteral("@guests.example.org"),
-                                QStringLiteral("Likes ") + name, true);
-    for (int row = 1; row <= names.size(); ++row)
-        f.roster.setText(row, Roster::SantaColumn, QString::number(row % names.size() + 1));
-    MailDraft& draft = f.controller.draft();
-    draft.Subject = QStringLiteral("Your Secret Santa");
-    draft.Body = QStringLiteral("Hello!\r\n.\r\nBye");
-    draft.Trailer = QStringLiteral("You give to");
-    draft.TestMode = false;
-}
+const QStringList Ten{"Ann", "Bob", "Cid", "Dee", "Eve", "Fay", "Gus", "Hal", "Ida", "Jon"};
 } // namespace
 
+// The SMTP route against a real server on loopback that behaves like today's providers.
 class TestSmtp : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void repliesAreHandledWhole_data() {
-        QTest::addColumn<QList<QByteArray>>("pieces");
-        QTest::addColumn<QList<QByteArray>>("replies");
-        QTest::newRow("one line") << QList<QByteArray>{"220 ready\r\n"} << QList<QByteArray>{"220 ready\r\n"};
-        QTest::newRow("split in two")
-            << QList<QByteArray>{"22", "0 ready\r\n"} << QList<QByteArray>{"220 ready\r\n"};
-        QTest::newRow("multi-line") << QList<QByteArray>{"250-host\r\n250-AUTH LOGIN\r\n", "250 8BITMIME\r\n"}
-                                    << QList<QByteArray>{"250-host\r\n250-AUTH LOGIN\r\n250 8BITMIME\r\n"};
-        QTest::newRow("two in one arrival") << QList<QByteArray>{"250 ok\r\n354 go ahead\r\n"}
-                                            << QList<QByteArray>{"250 ok\r\n", "354 go ahead\r\n"};
-        QTest::newRow("bare code and LF") << QList<QByteArray>{"250\n"} << QList<QByteArray>{"250\n"};
-        QTest::newRow("incomplete") << QList<QByteArray>{"250-host\r\n250 AU"} << QList<QByteArray>{};
-    }
-    void repliesAreHandledWhole() {
-        QFETCH(QList<QByteArray>, pieces);
-        QFETCH(QList<QByteArray>, replies);
-        SmtpReplyBuffer buffer;
-        QList<QByteArray> out;
-        for (const QByteArray& piece : pieces) {
-            buffer.append(piece);
-            for (QByteArray reply = buffer.takeReply(); !reply.isEmpty(); reply = buffer.takeReply())
-                out.append(reply);
-        }
-        QCOMPARE(out, replies);
-    }
-
-    void mechanismsAreFoundOnAnyLine() {
-        QVERIFY(SmtpReplyBuffer::offers("250-host\r\n250 AUTH LOGIN PLAIN\r\n", "AUTH", "LOGIN"));
-        QVERIFY(SmtpReplyBuffer::offers("250-host\r\n250-AUTH=LOGIN\r\n250 OK\r\n", "AUTH", "LOGIN"));
-        QVERIFY(!SmtpReplyBuffer::offers("250-host\r\n250 AUTH PLAIN XLOGIN\r\n", "AUTH", "LOGIN"));
-        QVERIFY(SmtpReplyBuffer::offers("250-host\r\n250-STARTTLS\r\n250 OK\r\n", "STARTTLS"));
-        QVERIFY(!SmtpReplyBuffer::offers("250-host\r\n250 SIZE 100\r\n", "STARTTLS"));
-    }
-
-    void noticeAndGeneralTexts() {
-        Roster roster;
-        roster.setGridRowCount(2);
-        roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), QStringLiteral("tea"),
-                              false);
-        roster.AddParticipant({}, QStringLiteral("Bob"), QStringLiteral("bob@x.org"), QString(), false);
-        roster.setText(1, Roster::SantaColumn, QStringLiteral("2"));
-        roster.setText(2, Roster::SantaColumn, QStringLiteral("1"));
-        MailDraft draft{QString(), QStringLiteral("Body"), QString(), true, QStringLiteral("me@x.org"), true};
-        const QString footer =
-            QStringLiteral("\r\n\r\n") + QString(65, QLatin1Char('=')) +
-            QStringLiteral("\r\nThis message was sent to you using the Kringlet\r\nGet Your copy at ") +
-            MailTexts::MailFooter().section(QStringLiteral("Get Your copy at "), 1);
-        QVERIFY(footer.endsWith(QStringLiteral("/\r\n\r\n")));
-        QString spacers;
-        for (int i = 0; i < 10; ++i)
-            spacers += QStringLiteral("    :\r\n");
-        QCOMPARE(MailTexts::noticeText(roster, 1, draft),
-                 QStringLiteral("Body\r\n") + spacers +
-                     QStringLiteral(" Bob\r\n\r\nNotes, Gift Suggestions, or Special "
-                                    "Instructions for Bob:\r\n") +
-                     footer);
-        QVERIFY(
-            MailTexts::noticeText(roster, 2, draft).contains(QStringLiteral("for Ann:\r\ntea\r\n\r\n====")));
-        QCOMPARE(MailTexts::subject(roster, 1, draft), QStringLiteral("Ann "));
-        QCOMPARE(MailTexts::generalText(draft), QStringLiteral("Body") + footer);
-        QCOMPARE(MailTexts::recipient(roster, 1, draft, false), QStringLiteral("me@x.org"));
-        QCOMPARE(MailTexts::recipient(roster, 1, draft, true), QStringLiteral("ann@x.org"));
-    }
-
-    void messagesAreStandardAndSafe() {
-        MimeMessage message;
-        message.fromName = QStringLiteral("Père Noël");
-        message.fromAddress = QStringLiteral("santa@example.org");
-        message.toName = QStringLiteral("Smith, John");
-        message.toAddress = QStringLiteral("john@example.org");
-        message.subject = QStringLiteral("Zoë\r\nBcc: x@evil.org");
-        message.body = QStringLiteral(".\nline é\n");
-        const QByteArray eight = message.toBytes(true);
-        QVERIFY(eight.contains("\r\nFrom: =?UTF-8?B?"));
-        QVERIFY(eight.contains("\r\nTo: \"Smith, John\" <john@example.org>\r\n"));
-        QVERIFY(!eight.contains("\r\nBcc:"));
-        QVERIFY(eight.contains(
-            "Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
-            ".\r\nline \xc3\xa9\r\n"));
-        QVERIFY(message.toBytes(false).contains("quoted-printable\r\n\r\n=2E\r\nline =C3=A9\r\n"));
-        QVERIFY(eight.startsWith("Date: "));
-        QVERIFY(eight.contains("\r\nMessage-ID: <") && eight.contains("@example.org>\r\n"));
-        QCOMPARE(MimeMessage::dotStuffed(".\r\na\r\n..b\r\n"), QByteArray("..\r\na\r\n...b\r\n"));
-        for (const char* bad :
-             {"a<b@x.org", "a@x.org>", "a@x.org\r\nRCPT TO:<e@x.org", "-oQ@x.org", "a b@x.org", ""})
-            QVERIFY2(!MimeMessage::isSafeAddress(QString::fromLatin1(bad)), bad);
-        QVERIFY(MimeMessage::isSafeAddress(QStringLiteral("ann.o'neil+gifts@x.org")));
-    }
-
     // A general message over plain SMTP on loopback, typed into the real dialog.
     void generalMessageReachesEveryone() {
         SmtpTestServer server({"--fault", "split-replies", "--fault", "late-greeting"});
@@ -157,7 +41,7 @@ private Q_SLOTS:
         WindowFixture f;
         f.addParticipants(2);
         f.roster.AddParticipant({}, QStringLiteral("Zoë Ærø"), QStringLiteral("zoe@x.org"), {}, true);
-        useServer(f.controller, QStringLiteral("127.0.0.1:%1").arg(server.port()));
+        useSmtpServer(f.controller.settings(), loopback(server));
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<frmSendMessage*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
@@ -166,10 +50,12 @@ private Q_SLOTS:
             dialog->txtBody->setPlainText(QStringLiteral("Bring a gift.\n.\nSee you!"));
             dialog->cmdSend->click();
         });
+        QSignalSpy finished(&f.controller.sending().sendRun(), &SendRun::finished);
         f.window.menuAction("mnuSendMessage")->trigger();
-        QVERIFY(f.controller.smtp().isRunning());
+        QVERIFY(f.controller.runActive());
         QVERIFY(!f.window.menuAction("mnuNew")->isEnabled());
-        QVERIFY(waitForRunEnd(f.controller));
+        QVERIFY(f.window.menuAction("mnuStopSending")->isEnabled());
+        QVERIFY(finished.wait(30000));
 
         const QList<QJsonObject> received = server.received();
         QCOMPARE(received.size(), 3);
@@ -187,145 +73,317 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.messages.back().icon, PromptIcon::None);
         QCOMPARE(f.window.statusPanelText(1), QStringLiteral("3 Mail Messages Sent"));
         QVERIFY(f.window.menuAction("mnuNew")->isEnabled());
+        QVERIFY(!f.window.menuAction("mnuStopSending")->isEnabled());
         const QString log = sessionLog();
         QVERIFY(log.startsWith(QStringLiteral("SendMessage_SMTP Connect to 127.0.0.1\r\nRECEIVED [ 220 ")));
-        QVERIFY(log.contains(QStringLiteral("\r\nEHLO santa\r\n")));
-        QVERIFY(log.contains(QStringLiteral("START MAIL_DOT\r\nSENT [ MAIL FROM:<santa@example.org> ]")));
+        QVERIFY(log.contains(QStringLiteral("SENT [ MAIL FROM:<santa@example.org> ]")));
         QVERIFY(log.contains(QStringLiteral("END MAIL_QUIT")));
         QVERIFY(!log.contains(QStringLiteral("SMTP ERROR")));
+        // The log keeps the conversation, never what the participants read.
+        QVERIFY(!log.contains(QStringLiteral("Bring a gift")));
     }
 
-    // Drawing notices over STARTTLS with AUTH LOGIN; the password never shows in the log.
-    void noticesOverStartTlsWithLogin() {
-        SmtpTestServer server({"--tls", "--auth", "santa:s3cret pass"});
+    // A drawing of ten over STARTTLS to a server configured like a provider: the whole address (or a
+    // login name of its own) logs in with the mechanism the server offers, and EHLO names a real domain
+    // or address literal. The password never shows in the log, nor any notice's text.
+    void providerLogins_data() {
+        QTest::addColumn<QString>("mechanisms");
+        QTest::addColumn<QString>("loginName");
+        QTest::addColumn<QString>("serverLogin");
+        QTest::newRow("PLAIN only, full address") << "PLAIN" << QString() << "santa@example.org";
+        QTest::newRow("LOGIN only, full address") << "LOGIN" << QString() << "santa@example.org";
+        QTest::newRow("own login name") << "LOGIN,PLAIN"
+                                        << "santa-4711"
+                                        << "santa-4711";
+    }
+    void providerLogins() {
+        QFETCH(QString, mechanisms);
+        QFETCH(QString, loginName);
+        QFETCH(QString, serverLogin);
+        SmtpTestServer server({"--tls", "--auth", serverLogin + QStringLiteral(":s3cret pass"),
+                               "--mechanisms", mechanisms, "--fault", "strict-ehlo"});
         QVERIFY(server.port() > 0);
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPCaFile"), SmtpTestServer::certificate());
-        WindowFixture f;
-        drawRing(f, {"Ann", "Bob", "Cid", "Dee"});
-        useServer(f.controller, QStringLiteral("127.0.0.1:%1").arg(server.port()),
-                  QStringLiteral("s3cret pass"));
-        f.controller.smtp().ConnectForDrawing();
-        QVERIFY(waitForRunEnd(f.controller));
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPCaFile"), QString());
+        WindowFixture f(false);
+        drawRing(f.roster, f.controller.draft(), Ten);
+        AppSettings& settings = f.controller.settings();
+        useSmtpServer(settings, loopback(server), QStringLiteral("s3cret pass"));
+        settings.SMTPLoginName = loginName;
+        settings.SMTPCaFile = SmtpTestServer::certificate();
+        SmtpDelivery delivery(settings, QStringLiteral("Send_SMTP Connect to "));
+        QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery));
 
         const QList<QJsonObject> received = server.received();
-        QCOMPARE(received.size(), 4);
-        const QStringList givesTo{"Bob", "Cid", "Dee", "Ann"};
-        for (int i = 0; i < 4; ++i) {
+        QCOMPARE(received.size(), 10);
+        for (int i = 0; i < 10; ++i) {
             QVERIFY(received[i]["tls"].toBool());
             QVERIFY(received[i]["authenticated"].toBool());
+            QCOMPARE(received[i]["mail_from"].toString(), QStringLiteral("santa@example.org"));
+            const QString givesTo = Ten[(i + 1) % 10];
             QVERIFY(received[i]["body"].toString().contains(
-                QStringLiteral("You give to ") + givesTo[i] +
-                QStringLiteral("\r\n\r\nNotes, Gift Suggestions, or Special "
-                               "Instructions for ") +
-                givesTo[i] + QStringLiteral(":\r\nLikes ") + givesTo[i]));
+                QStringLiteral("You give to ") + givesTo +
+                QStringLiteral("\r\n\r\nNotes, Gift Suggestions, or Special Instructions for ") + givesTo +
+                QStringLiteral(":\r\nLikes ") + givesTo));
         }
         const QString log = sessionLog();
         QVERIFY(log.startsWith(QStringLiteral("Send_SMTP Connect to 127.0.0.1")));
         QVERIFY(log.contains(QStringLiteral("SENT [ STARTTLS ]")));
         QVERIFY(log.contains(QStringLiteral("TLS started")));
-        QVERIFY(log.contains(QStringLiteral("SENT [ AUTH LOGIN ]")));
-        QVERIFY(log.contains(QStringLiteral("SENT [ ******** ]")));
+        QVERIFY(log.contains(QStringLiteral("MAIL AUTH OK")));
         QVERIFY(!log.contains(QStringLiteral("s3cret")));
         QVERIFY(!log.contains(QString::fromLatin1(QByteArray("s3cret pass").toBase64())));
-        QCOMPARE(f.prompt.lastText(), QStringLiteral("4 Mail Messages Sent to\nAnn;Bob;Cid;Dee;\n"));
+        QVERIFY(!log.contains(QStringLiteral("You give to")));
+        QVERIFY(!log.contains(QStringLiteral("Likes ")));
+        QCOMPARE(f.prompt.lastText(),
+                 QStringLiteral("10 Mail Messages Sent to\nAnn;Bob;Cid;Dee;Eve;Fay;Gus;Hal;Ida;Jon;\n"));
     }
 
     void implicitTlsOnPort465() {
-        SmtpTestServer server({"--implicit-tls", "--auth", "santa:pw"}, QStringLiteral("127.0.0.2"), 465);
+        SmtpTestServer server({"--implicit-tls", "--auth", "santa@example.org:pw"},
+                              QStringLiteral("127.0.0.2"), 465);
         if (server.port() != 465)
             QSKIP("port 465 on 127.0.0.2 is not available here");
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPCaFile"), SmtpTestServer::certificate());
-        WindowFixture f;
-        drawRing(f, {"Ann", "Bob"});
-        useServer(f.controller, QStringLiteral("127.0.0.2:465"), QStringLiteral("pw"));
-        f.controller.smtp().ConnectForDrawing();
-        QVERIFY(waitForRunEnd(f.controller));
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPCaFile"), QString());
+        WindowFixture f(false);
+        drawRing(f.roster, f.controller.draft(), {"Ann", "Bob"});
+        useSmtpServer(f.controller.settings(), QStringLiteral("127.0.0.2:465"), QStringLiteral("pw"));
+        f.controller.settings().SMTPCaFile = SmtpTestServer::certificate();
+        SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
+        QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery));
         QCOMPARE(server.received().size(), 2);
         QVERIFY(server.received()[0]["tls"].toBool());
     }
 
-    void untrustedCertificateEndsTheRun() {
-        SmtpTestServer server({"--tls", "--auth", "santa:pw"});
-        WindowFixture f;
-        drawRing(f, {"Ann", "Bob"});
-        useServer(f.controller, QStringLiteral("127.0.0.1:%1").arg(server.port()), QStringLiteral("pw"));
-        f.controller.smtp().ConnectForDrawing();
-        QVERIFY(waitForRunEnd(f.controller));
+    // Failures that show the settings are wrong stop the run at once with a message that says what to
+    // fix; nothing is sent, and the message is critical.
+    void wrongSettingsSayWhatToFix_data() {
+        QTest::addColumn<QStringList>("serverArguments");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong password")
+            << QStringList{"--tls", "--auth", "santa@example.org:right"} << "wrong"
+            << "The SMTP server 127.0.0.1 refused the login name or password";
+        QTest::newRow("refused sender")
+            << QStringList{"--refuse-sender"} << QString()
+            << "The SMTP server 127.0.0.1 refused the sender address santa@example.org";
+        QTest::newRow("untrusted certificate")
+            << QStringList{"--tls", "--auth", "santa@example.org:pw", "--no-ca"} << "pw"
+            << "The secure connection to the SMTP server 127.0.0.1 could not be trusted: ";
+        QTest::newRow("unreachable server") << QStringList{"--closed"} << QString()
+                                            << "The SMTP server 127.0.0.1 refused the connection on port";
+    }
+    void wrongSettingsSayWhatToFix() {
+        QFETCH(QStringList, serverArguments);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        const bool trusted = !serverArguments.removeAll(QStringLiteral("--no-ca"));
+        const bool closed = serverArguments.removeAll(QStringLiteral("--closed")) > 0;
+        SmtpTestServer server(serverArguments);
+        int port = server.port();
+        if (closed) {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            port = probe.serverPort();
+        }
+        WindowFixture f(false);
+        drawRing(f.roster, f.controller.draft(), {"Ann", "Bob"});
+        useSmtpServer(f.controller.settings(), QStringLiteral("127.0.0.1:%1").arg(port), password);
+        if (trusted)
+            f.controller.settings().SMTPCaFile = SmtpTestServer::certificate();
+        SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
+        QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery));
         QVERIFY(server.received().isEmpty());
-        QVERIFY(f.prompt.lastText().startsWith(
-            QStringLiteral("The secure connection to the SMTP server 127.0.0.1 "
-                           "could not be trusted: ")));
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QVERIFY2(f.prompt.lastText().startsWith(message), qPrintable(f.prompt.lastText()));
+        QCOMPARE(f.prompt.messages.back().icon, PromptIcon::Critical);
+        QVERIFY(f.prompt.messages.back().detail.startsWith(QStringLiteral("Not sent to: Ann; Bob.")));
+        if (QTest::currentDataTag() == QLatin1String("wrong password"))
+            QVERIFY(f.prompt.lastText().contains(QStringLiteral("app password")));
+        QVERIFY(f.controller.sending().sendRun().outcome().failed);
+        QVERIFY(!f.window.statusPanelText(1).startsWith(QStringLiteral("Connecting")));
+        QVERIFY(!f.controller.runActive());
     }
 
-    // Refusals and silence in mid-run reconnect and send the same row again; each participant is counted
-    // once, when the server accepted their message.
-    void faultsInMidRunReconnect_data() {
+    // Transient failures at any point after the login are retried after a pause; each participant is
+    // counted once, when the server accepted their message.
+    void transientFailuresAreRetried_data() {
         QTest::addColumn<QString>("fault");
+        QTest::newRow("421 on the second message") << QStringLiteral("421-on-2");
         QTest::newRow("421 on the third message") << QStringLiteral("421-on-3");
         QTest::newRow("connection dropped during data") << QStringLiteral("drop-during-data-2");
         QTest::newRow("silent server") << QStringLiteral("silent-on-2");
     }
-    void faultsInMidRunReconnect() {
+    void transientFailuresAreRetried() {
         QFETCH(QString, fault);
         SmtpTestServer server({"--fault", fault, "--fault", "no-8bitmime"});
-        WindowFixture f;
-        drawRing(f, {"Ann", "Bob", "Cid", "Dee", "Eve"});
-        useServer(f.controller, QStringLiteral("127.0.0.1:%1").arg(server.port()));
-        f.controller.smtp().setReplyTimeout(1500);
+        WindowFixture f(false);
+        drawRing(f.roster, f.controller.draft(), {"Ann", "Bob", "Cid", "Dee", "Eve"});
+        useSmtpServer(f.controller.settings(), loopback(server));
+        f.controller.settings().SMTPTimeoutSeconds = 2;
+        SendRun& run = f.controller.sending().sendRun();
+        run.setRetryPause(50);
         QSignalSpy status(&f.controller, &MainController::statusTextChanged);
-        f.controller.smtp().ConnectForDrawing();
-        QVERIFY(waitForRunEnd(f.controller, 60000));
-        f.controller.smtp().setReplyTimeout(-1);
+        SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
+        QVERIFY(runToEnd(run, delivery));
 
-        QStringList recipients;
-        for (const QJsonObject& message : server.received())
-            recipients.append(message["rcpt_tos"].toArray().first().toString());
-        QCOMPARE(recipients,
+        QCOMPARE(recipients(server),
                  (QStringList{"ann@guests.example.org", "bob@guests.example.org", "cid@guests.example.org",
                               "dee@guests.example.org", "eve@guests.example.org"}));
         QCOMPARE(f.prompt.lastText(), QStringLiteral("5 Mail Messages Sent to\nAnn;Bob;Cid;Dee;Eve;\n"));
-        QCOMPARE(f.controller.smtp().session().ReconnectCount, 1);
+        QCOMPARE(run.reconnects(), 1);
         QStringList texts;
         for (const QList<QVariant>& change : status)
             texts.append(change.at(0).toString());
         QVERIFY(
-            texts.contains(QStringLiteral("Server Disconnected, Automatic re-connecting in 10 seconds...")));
-        QVERIFY(server.received()[0]["raw"].toString().size() > 0);
+            texts.contains(QStringLiteral("Re-Connecting to SMTP mail server %1...").arg(loopback(server))));
+        QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+            return text.startsWith(QStringLiteral("Server Disconnected, Automatic re-connecting in "));
+        }));
         QVERIFY(QByteArray::fromBase64(server.received()[0]["raw"].toString().toLatin1())
                     .contains("Content-Transfer-Encoding: quoted-printable"));
     }
 
-    void refusalsBeforeTheSecondMessageAreReported() {
-        SmtpTestServer server({"--auth", "santa:right"});
-        WindowFixture f;
-        drawRing(f, {"Ann", "Bob"});
-        useServer(f.controller, QStringLiteral("127.0.0.1:%1").arg(server.port()), QStringLiteral("wrong"));
-        f.controller.smtp().ConnectForDrawing();
-        QVERIFY(waitForRunEnd(f.controller));
-        QVERIFY(server.received().isEmpty());
-        QCOMPARE(f.prompt.messages.size(), 1);
-        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("SMTP Error: 535")));
-        QCOMPARE(f.prompt.messages.back().title, QStringLiteral("SMTP Error"));
-        QVERIFY(sessionLog().contains(QStringLiteral("SMTP ERROR OR Disconnect")));
+    // A recipient refused for good is reported with the server's reason and the run goes on; 251 is
+    // acceptance. After the address is corrected, re-sending reaches them.
+    void oneRefusedRecipientDoesNotStopTheOthers() {
+        SmtpTestServer server(
+            {"--refuse-rcpt", "bob@guests.example.org", "--forward-rcpt", "dee@guests.example.org"});
+        WindowFixture f(false);
+        drawRing(f.roster, f.controller.draft(), Ten);
+        useSmtpServer(f.controller.settings(), loopback(server));
+        SendRun& run = f.controller.sending().sendRun();
+        {
+            SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
+            QVERIFY(runToEnd(run, delivery));
+        }
+        QCOMPARE(server.received().size(), 9);
+        QVERIFY(!recipients(server).contains(QStringLiteral("bob@guests.example.org")));
+        QVERIFY(recipients(server).contains(QStringLiteral("dee@guests.example.org")));
+        QCOMPARE(run.outcome().notSent.size(), 1);
+        QCOMPARE(run.outcome().notSent[0].row, 2);
+        QVERIFY(run.outcome().notSent[0].reason.startsWith(QStringLiteral("550")));
+        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("9 Mail Messages Sent to\nAnn;Cid;")));
+        QVERIFY(f.prompt.lastText().contains(
+            QStringLiteral("Not sent, because the server refused the address: Bob")));
+        QCOMPARE(f.prompt.messages.back().icon, PromptIcon::Exclamation);
+        QVERIFY(f.prompt.messages.back().detail.contains(QStringLiteral("Bob (550")));
+
+        f.roster.setText(2, Roster::EmailColumn, QStringLiteral("bob@elsewhere.example.org"));
+        f.controller.run().setReSendMode(true);
+        f.roster.setMarked(2, true);
+        SmtpDelivery again(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
+        QVERIFY(runToEnd(run, again));
+        QCOMPARE(recipients(server).last(), QStringLiteral("bob@elsewhere.example.org"));
+        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("1 Mail Messages Re-Sent to\nBob;\n")));
     }
 
-    void unsafeAddressesAreNeverSent() {
-        SmtpTestServer server;
-        WindowFixture f;
-        drawRing(f, {"Ann", "Bob", "Cid"});
+    // Addresses that cannot be sent safely are named and skipped; international domains go out in their
+    // ASCII form, and a local part outside ASCII only where the server takes SMTPUTF8.
+    void addressesTheServerMayOrMayNotTake_data() {
+        QTest::addColumn<bool>("smtpUtf8");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no SMTPUTF8") << false
+                                     << QStringList{"ann@guests.example.org", "cid@xn--bcher-kva.example"};
+        QTest::newRow("SMTPUTF8") << true
+                                  << QStringList{"ann@guests.example.org", "cid@xn--bcher-kva.example",
+                                                 "zoë@x.org"};
+    }
+    void addressesTheServerMayOrMayNotTake() {
+        QFETCH(bool, smtpUtf8);
+        QFETCH(QStringList, expected);
+        SmtpTestServer server(smtpUtf8 ? QStringList{"--smtputf8"} : QStringList{});
+        WindowFixture f(false);
+        drawRing(f.roster, f.controller.draft(), {"Ann", "Bob", "Cid", "Dee", "Fay", "Zoë"});
         f.roster.setText(2, Roster::EmailColumn, QStringLiteral("bob@x.org>\r\nRCPT TO:<thief@evil.org"));
-        useServer(f.controller, QStringLiteral("127.0.0.1:%1").arg(server.port()));
-        f.controller.smtp().ConnectForDrawing();
-        QVERIFY(waitForRunEnd(f.controller));
-        const QList<QJsonObject> received = server.received();
-        QCOMPARE(received.size(), 2);
-        for (const QJsonObject& message : received)
+        f.roster.setText(3, Roster::EmailColumn, QStringLiteral("cid@bücher.example"));
+        f.roster.setText(4, Roster::EmailColumn, QStringLiteral("x:dee@x.org;"));
+        f.roster.setText(5, Roster::EmailColumn, QStringLiteral("fay@x.org,evil@x.org"));
+        f.roster.setText(6, Roster::EmailColumn, QStringLiteral("zoë@x.org"));
+        useSmtpServer(f.controller.settings(), loopback(server));
+        SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
+        QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery));
+        QCOMPARE(recipients(server), expected);
+        for (const QJsonObject& message : server.received())
             QCOMPARE(message["rcpt_tos"].toArray().size(), 1);
+        QVERIFY(f.prompt.lastText().contains(
+            QStringLiteral("Not sent, because the e-mail address cannot be used safely: Bob; Dee; Fay\n")));
+        QCOMPARE(f.prompt.lastText().contains(QStringLiteral("refused the address: Zoë")), !smtpUtf8);
+    }
+
+    // A server that trickles its reply or never ends a line cannot keep a run waiting or eat memory.
+    void hostileServersEndTheRun_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("trickling greeting") << "trickle-greeting"
+                                            << "did not answer within 2 seconds";
+        QTest::newRow("endless greeting") << "endless-greeting"
+                                          << "sent a reply longer than any server may send";
+    }
+    void hostileServersEndTheRun() {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        SmtpTestServer server({"--fault", fault});
+        WindowFixture f(false);
+        drawRing(f.roster, f.controller.draft(), {"Ann", "Bob"});
+        useSmtpServer(f.controller.settings(), loopback(server));
+        f.controller.settings().SMTPTimeoutSeconds = 2;
+        SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
+        QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery, SendRun::Kind::Notices, 20000));
+        QVERIFY2(f.prompt.lastText().contains(message), qPrintable(f.prompt.lastText()));
+        QVERIFY(!f.controller.runActive());
+    }
+
+    // The organiser stops a run: the message under way is finished, nothing more leaves, and the report
+    // names exactly who was not sent.
+    void aRunCanBeStopped() {
+        SmtpTestServer server;
+        WindowFixture f(false);
+        drawRing(f.roster, f.controller.draft(), Ten);
+        useSmtpServer(f.controller.settings(), loopback(server));
+        SendRun& run = f.controller.sending().sendRun();
+        connect(&run, &SendRun::progressChanged, &f.window, [&f](int done) {
+            if (done == 3)
+                f.window.menuAction("mnuStopSending")->trigger();
+        });
+        SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
+        QVERIFY(runToEnd(run, delivery));
+        QCOMPARE(server.received().size(), 3);
+        QVERIFY(run.outcome().stopped);
         QCOMPARE(f.prompt.lastText(),
-                 QStringLiteral("2 Mail Messages Sent to\nAnn;Cid;\nNot sent, because the e-mail "
-                                "address cannot be used safely: Bob\n"));
+                 QStringLiteral(
+                     "3 Mail Messages Sent to\nAnn;Bob;Cid;\nSending was stopped before these were sent: "
+                     "Dee; Eve; Fay; Gus; Hal; Ida; Jon\n"));
+        QCOMPARE(f.window.statusPanelText(1), QStringLiteral("3 Mail Messages Sent"));
+    }
+
+    // Stopping during the pause before a reconnect ends the run at once.
+    void aRunCanBeStoppedWhileWaitingToReconnect() {
+        SmtpTestServer server({"--fault", "421-on-2"});
+        WindowFixture f(false);
+        drawRing(f.roster, f.controller.draft(), {"Ann", "Bob", "Cid"});
+        useSmtpServer(f.controller.settings(), loopback(server));
+        SendRun& run = f.controller.sending().sendRun();
+        run.setRetryPause(60000);
+        connect(&f.controller.run(), &RunState::statusTextChanged, &f.window, [&run](const QString& text) {
+            if (text.startsWith(QStringLiteral("Server Disconnected")))
+                QTimer::singleShot(0, &run, &SendRun::stop);
+        });
+        SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
+        QVERIFY(runToEnd(run, delivery, SendRun::Kind::Notices, 10000));
+        QCOMPARE(server.received().size(), 1);
+        QVERIFY2(f.prompt.lastText().endsWith(
+                     QStringLiteral("Sending was stopped before these were sent: Bob; Cid\n")),
+                 qPrintable(f.prompt.lastText()));
+    }
+
+    // Long lists of names stay readable: a few in the box, all of them in the details.
+    void longSummariesListAFewNames() {
+        QStringList names;
+        for (int i = 0; i < 300; ++i)
+            names.append(QStringLiteral("Participant %1").arg(i));
+        const QString text = SendRun::shortNameList(names, QStringLiteral("; "), false);
+        QVERIFY(text.startsWith(QStringLiteral("Participant 0; Participant 1;")));
+        QVERIFY(text.endsWith(QStringLiteral("and 290 more (see the details)")));
+        QCOMPARE(SendRun::shortNameList(names.mid(0, 2), QStringLiteral(";"), true),
+                 QStringLiteral("Participant 0;Participant 1;"));
     }
 
     void unusableSettingsOpenNothing_data() {
@@ -337,13 +395,15 @@ private Q_SLOTS:
     void unusableSettingsOpenNothing() {
         QFETCH(QString, server);
         QFETCH(QString, userName);
-        WindowFixture f;
-        drawRing(f, {"Ann", "Bob"});
-        useServer(f.controller, server);
+        RecordingDialogHost dialogs;
+        dialogs.draft = MailDraft{QStringLiteral("Party"), QStringLiteral("Friday"), {}, false, {}, true};
+        WindowFixture f(false, &dialogs);
+        drawRing(f.roster, f.controller.draft(), {"Ann", "Bob"});
+        useSmtpServer(f.controller.settings(), server);
         f.controller.settings().SMTPUserName = userName;
         QFile::remove(DataFolder::sessionLogPath());
-        f.controller.smtp().ConnectForDrawing();
-        QVERIFY(!f.controller.smtp().isRunning());
+        f.controller.menuClick(QStringLiteral("mnuSendMessage"));
+        QVERIFY(!f.controller.runActive());
         const QString text =
             QStringLiteral("Invalid SMTP entry, please change setting under the Tools->Settings menu");
         QCOMPARE(f.prompt.lastText(), text);

@@ -1,7 +1,7 @@
+#include "common/MenuLayout.h"
 #include "roster/HeaderFormat.h"
 #include "roster/RosterGrid.h"
 #include "shell/MainController.h"
-#include "shell/MenuLayout.h"
 #include "shell/frmMain.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
@@ -151,7 +151,7 @@ private Q_SLOTS:
         frmMain window(&prompt);
         MainController& controller = window.controller();
         addParticipants(window, 5);
-        controller.setReSendMode(true);
+        controller.run().setReSendMode(true);
         controller.UpdateButtonEnables(false);
         QCOMPARE(enabledSwitchables(window), (QStringList{"CALCSEND", "CALCVIEW"}));
         QCOMPARE(window.buttonAction("CALCVIEW")->toolTip(), QStringLiteral("Cancel Re-Send"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/UserPrompt.h"
+#include "common/UserPrompt.h"
 
 #include <QList>
 

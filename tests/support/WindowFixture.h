@@ -7,15 +7,17 @@
 
 #include <QTest>
 
-// The real main window, shown offscreen, with its messages and file dialogs answered by the test.
+// The real main window, shown offscreen, with its messages and file dialogs answered by the test; with
+// a dialog host, the dialogs too are answered by the test instead of the window's own.
 struct WindowFixture {
     RecordingPrompt prompt;
     RecordingFileChooser files;
-    frmMain window{&prompt, &files};
+    frmMain window;
     MainController& controller = window.controller();
     Roster& roster = controller.roster();
 
-    explicit WindowFixture(bool show = true) {
+    explicit WindowFixture(bool show = true, DialogHost* dialogs = nullptr)
+        : window(&prompt, &files, dialogs) {
         if (show) {
             window.show();
             static_cast<void>(QTest::qWaitForWindowExposed(&window));

@@ -11,6 +11,16 @@ header names, and the raw message in Base64. Faults are scripted with --fault (s
   drop-during-data-2     the connection is dropped while the second message's data arrives (once)
   silent-on-2            the second message's end of data is never answered
   no-8bitmime            the server does not offer 8BITMIME
+  421-on-N               the Nth message is refused with 421 and the connection closed (any N)
+  drop-at-N              the connection is dropped when the Nth message's data arrives (once)
+  trickle-greeting       the greeting comes one byte every half second
+  endless-greeting       the greeting is one line that never ends
+  slow-data              every message is accepted half a second after its data arrived
+  strict-ehlo            EHLO is refused unless it names a domain or an address literal
+
+Other switches: --refuse-rcpt ADDRESS (550 for that recipient, several allowed), --forward-rcpt ADDRESS (251), --refuse-sender (550 to
+MAIL FROM), --mechanisms LOGIN,PLAIN (the AUTH mechanisms offered), --smtputf8 (offer SMTPUTF8), --ehlo-record
+FILE (the names given to EHLO, one per line).
 """
 import argparse
 import asyncio
@@ -18,6 +28,7 @@ import base64
 import email
 import email.policy
 import json
+import re
 import ssl
 import sys
 
@@ -31,12 +42,44 @@ class Recorder:
         self.messages = 0
         self.dropped = False
 
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        if self.args.ehlo_record:
+            with open(self.args.ehlo_record, "a", encoding="utf-8") as out:
+                out.write(hostname + "\n")
+        if "strict-ehlo" in self.args.fault and not re.fullmatch(
+                r"\[(IPv6:[0-9a-fA-F:.]+|[0-9.]+)\]|([A-Za-z0-9-]+\.)+[A-Za-z0-9-]+", hostname):
+            return ["501 5.5.4 Invalid EHLO argument"]
+        session.host_name = hostname
+        return responses
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        if self.args.refuse_sender:
+            return "550 5.7.1 Sender address rejected: not owned by user"
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return "250 OK"
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address in self.args.forward_rcpt:
+            envelope.rcpt_tos.append(address)
+            return "251 2.1.5 User not local; will forward"
+        if address in self.args.refuse_rcpt:
+            return "550 5.1.1 <%s>: Recipient address rejected: User unknown" % address
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
         self.messages += 1
         faults = self.args.fault
-        if "421-on-3" in faults and self.messages == 3:
+        if "slow-data" in faults:
+            await asyncio.sleep(0.5)
+        if "421-on-%d" % self.messages in faults:
             asyncio.get_event_loop().call_later(0.05, server.transport.close)
             return "421 Service not available, closing transmission channel"
+        if "drop-at-%d" % self.messages in faults and not self.dropped:
+            self.dropped = True
+            server.transport.abort()
+            return "451 dropped"
         if "drop-during-data-2" in faults and self.messages == 2 and not self.dropped:
             self.dropped = True
             server.transport.abort()
@@ -68,10 +111,17 @@ class FaultySMTP(SMTP):
     faults = []
 
     async def push(self, status):
-        if "late-greeting" in self.faults and status.startswith("220 ") and not getattr(self, "_greeted", False):
+        if isinstance(status, str) and status.startswith("220 ") and not getattr(self, "_greeted", False) and (
+                "trickle-greeting" in self.faults or "endless-greeting" in self.faults):
+            self._greeted = True
+            while True:
+                self._writer.write(b"2" if "trickle-greeting" in self.faults else b"220-" + b"x" * 4096)
+                await self._writer.drain()
+                await asyncio.sleep(0.5 if "trickle-greeting" in self.faults else 0.001)
+        if "late-greeting" in self.faults and isinstance(status, str) and status.startswith("220 ") and not getattr(self, "_greeted", False):
             self._greeted = True
             await asyncio.sleep(1.0)
-        if "split-replies" in self.faults and len(status) > 4:
+        if "split-replies" in self.faults and isinstance(status, str) and len(status) > 4:
             data = (status + "\r\n").encode("utf-8")
             half = len(data) // 2
             self._writer.write(data[:half])
@@ -105,15 +155,21 @@ def main():
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--record", required=True)
-    parser.add_argument("--auth", help="user:password; AUTH LOGIN is offered and required")
+    parser.add_argument("--auth", help="user:password; AUTH is offered (see --mechanisms) and required")
     parser.add_argument("--cert")
     parser.add_argument("--key")
     parser.add_argument("--implicit-tls", action="store_true")
     parser.add_argument("--fault", action="append", default=[])
+    parser.add_argument("--refuse-rcpt", action="append", default=[])
+    parser.add_argument("--refuse-sender", action="store_true")
+    parser.add_argument("--forward-rcpt", action="append", default=[])
+    parser.add_argument("--mechanisms", default="LOGIN")
+    parser.add_argument("--smtputf8", action="store_true")
+    parser.add_argument("--ehlo-record")
     args = parser.parse_args()
 
     FaultySMTP.faults = args.fault
-    kwargs = {"decode_data": False, "enable_SMTPUTF8": False}
+    kwargs = {"decode_data": False, "enable_SMTPUTF8": args.smtputf8}
     context = None
     if args.cert:
         context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
@@ -122,7 +178,8 @@ def main():
         user, password = args.auth.split(":", 1)
         kwargs["authenticator"] = Authenticator(user, password)
         kwargs["auth_require_tls"] = context is not None and not args.implicit_tls
-        kwargs["auth_exclude_mechanism"] = ["PLAIN"]
+        offered = args.mechanisms.split(",")
+        kwargs["auth_exclude_mechanism"] = [m for m in ("LOGIN", "PLAIN") if m not in offered]
     else:
         kwargs["auth_require_tls"] = False
     if context is not None and not args.implicit_tls:

@@ -1,5 +1,3 @@
-#include "shell/MainController.h"
-#include "support/RecordingFileChooser.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
 #include "web/UpdateCheck.h"
@@ -84,18 +82,17 @@ private Q_SLOTS:
                                            .arg(server.port)
                                            .toLatin1());
         RecordingPrompt prompt;
-        RecordingFileChooser files;
-        MainController controller(prompt, files);
-        controller.settings().SMTPAccountName = QStringLiteral("ann+gifts&more@x.org");
-        QSignalSpy done(&controller.updates(), &UpdateCheck::finished);
-        controller.menuClick(QStringLiteral("mnuCheckNewVersion"));
+        UpdateCheck check(prompt);
+        QSignalSpy done(&check, &UpdateCheck::finished);
+        check.CheckForNewVersion(false);
         QVERIFY(done.wait(10000));
         QCOMPARE(prompt.lastText(), message);
         if (!message.isEmpty())
             QCOMPARE(int(prompt.messages.back().icon), icon);
         const QJsonObject request = server.request();
         QCOMPARE(request["path"].toString(), QStringLiteral("/cgi-local/KRNG_versioncheck.cgi"));
-        QCOMPARE(request["body"].toString(), QStringLiteral("UserEmail=ann%2Bgifts%26more%40x.org"));
+        // No personal data leaves the machine.
+        QCOMPARE(request["body"].toString(), QStringLiteral("UserEmail="));
         QCOMPARE(request["agent"].toString(), QStringLiteral("http generic"));
         QCOMPARE(request["type"].toString(), QStringLiteral("application/x-www-form-urlencoded"));
         QCOMPARE(request["cache"].toString(), QStringLiteral("no-cache"));
@@ -105,12 +102,41 @@ private Q_SLOTS:
         ReplyServer server({QStringLiteral("--silent")});
         qputenv("KRINGLET_UPDATE_URL", QStringLiteral("http://127.0.0.1:%1/c").arg(server.port).toLatin1());
         RecordingPrompt prompt;
-        RecordingFileChooser files;
-        MainController controller(prompt, files);
-        controller.updates().setTimeout(500);
-        QSignalSpy done(&controller.updates(), &UpdateCheck::finished);
-        controller.updates().CheckForNewVersion(false);
+        UpdateCheck check(prompt);
+        check.setTimeout(500);
+        QSignalSpy done(&check, &UpdateCheck::finished);
+        check.CheckForNewVersion(false);
         QVERIFY(done.wait(5000));
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
+    // A redirect is not followed (nothing is posted elsewhere), and an endless answer is not read on.
+    void hostileServers() {
+        ReplyServer elsewhere({QStringLiteral("--reply"), QStringLiteral("VERSION=9.9.9,")});
+        ReplyServer redirecting(
+            {QStringLiteral("--redirect"), QStringLiteral("http://127.0.0.1:%1/c").arg(elsewhere.port)});
+        ReplyServer endless({QStringLiteral("--endless")});
+        for (const ReplyServer* server : {&redirecting, &endless}) {
+            qputenv("KRINGLET_UPDATE_URL",
+                    QStringLiteral("http://127.0.0.1:%1/c").arg(server->port).toLatin1());
+            RecordingPrompt prompt;
+            UpdateCheck check(prompt);
+            QSignalSpy done(&check, &UpdateCheck::finished);
+            check.CheckForNewVersion(false);
+            QVERIFY(done.wait(10000));
+            QVERIFY(prompt.messages.isEmpty());
+        }
+        QVERIFY(elsewhere.request().isEmpty());
+    }
+
+    // Plain HTTP goes only to this machine.
+    void plainHttpElsewhereIsRefused() {
+        qputenv("KRINGLET_UPDATE_URL", QByteArrayLiteral("http://updates.example.org/c"));
+        RecordingPrompt prompt;
+        UpdateCheck check(prompt);
+        QSignalSpy done(&check, &UpdateCheck::finished);
+        check.CheckForNewVersion(true);
+        QCOMPARE(done.size(), 1);
         QVERIFY(prompt.messages.isEmpty());
     }
 

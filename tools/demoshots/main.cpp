@@ -1,5 +1,5 @@
 #include "DemoShots.h"
-#include "shell/AppInfo.h"
+#include "common/AppInfo.h"
 #include "support/Sandbox.h"
 
 #include <QApplication>

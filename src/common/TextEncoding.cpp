@@ -1,5 +1,7 @@
 #include "TextEncoding.h"
 
+#include <QSaveFile>
+
 #include <QStringDecoder>
 #include <QTextCodec>
 
@@ -30,4 +32,13 @@ QString TextEncoding::decode(const QByteArray& bytes) {
     if (!utf8.hasError())
         return text;
     return windows1252() ? windows1252()->toUnicode(bytes) : QString::fromLatin1(bytes);
+}
+
+bool TextEncoding::save(const QString& path, const QString& text, QString* error) {
+    QSaveFile file(path);
+    const QByteArray bytes = encode(text);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!ok && error)
+        *error = file.errorString();
+    return ok;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
 // The main window's menus and toolbar as data: the window builds itself from these tables, and the
 // command logic refers to entries by the same names and keys.
 class MenuLayout {
+    Q_DECLARE_TR_FUNCTIONS(MenuLayout)
+
 public:
     struct MenuEntry {
         QString name;    // object name, e.g. "mnuNew"; "-" entries are separators with their own name

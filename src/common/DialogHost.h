@@ -1,9 +1,9 @@
 #pragma once
 
-#include "roster/VCardReader.h"
-#include "storage/LoadOptions.h"
+#include "common/LoadOptions.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 
@@ -24,8 +24,8 @@ public:
     virtual void showSend(MailDraft& draft) = 0;
     virtual void showSendMessage(MailDraft& draft) = 0;
     // The address-book picker: the contacts of a vCard file, searchable; the user may switch to another
-    // file (the path is updated). Returns the picked contacts, none when cancelled.
-    virtual QList<VCardReader::Contact> pickContacts(QString& addressBookFile) = 0;
+    // file (the path is updated). Returns the name and address of each picked contact, none when cancelled.
+    virtual QList<QPair<QString, QString>> pickContacts(QString& addressBookFile) = 0;
     // Opens a web address or a file with the desktop's default application.
     virtual bool openUrl(const QUrl& url) = 0;
     // The settings dialog; saving changes the program's settings at once.

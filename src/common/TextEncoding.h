@@ -11,4 +11,7 @@ public:
     static QByteArray encode(const QString& text);
     static QString decode(const QByteArray& bytes);
     static bool fitsWindows1252(const QString& text);
+    // Writes the encoded text in place of the file at `path`. The file is replaced only when every byte
+    // was written and committed; otherwise it stays as it was, and `error` says why.
+    static bool save(const QString& path, const QString& text, QString* error = nullptr);
 };

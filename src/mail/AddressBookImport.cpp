@@ -1,0 +1,74 @@
+#include "AddressBookImport.h"
+
+#include "common/DialogHost.h"
+#include "common/FileChooser.h"
+#include "common/RunState.h"
+#include "common/UserPrompt.h"
+#include "roster/Roster.h"
+#include "roster/TextChecks.h"
+#include "storage/SettingKeys.h"
+#include "storage/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString Quote = QStringLiteral("\"");
+} // namespace
+
+AddressBookImport::AddressBookImport(Roster& roster, RunState& run, UserPrompt& prompt, FileChooser& files,
+                                     DialogHost& dialogs)
+    : m_roster(roster), m_run(run), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
+
+bool AddressBookImport::MapiLogon() {
+    m_run.setStatusText(tr("Logging on to MAPI Email Client..."));
+    m_loggedOn = !addressBookFile(true).isEmpty();
+    if (m_loggedOn)
+        m_run.setStatusText(tr("Ready"));
+    return m_loggedOn;
+}
+
+QString AddressBookImport::importedAddress(const QString& address) {
+    const QString bare = address.startsWith(QLatin1String("SMTP:")) ? address.mid(5) : address;
+    return TextChecks::RemoveSubstring(bare, Quote);
+}
+
+QString AddressBookImport::addressBookFile(bool askWhenMissing) {
+    const QString stored = SettingsStore::FetchSettingValue(SettingKey::AddressBookFile).toString();
+    if (!stored.isEmpty() && QFileInfo(stored).isReadable())
+        return stored;
+    if (!askWhenMissing)
+        return {};
+    FileRequest request;
+    request.mode = FileRequest::Mode::Open;
+    request.title = tr("Choose your address book (a vCard file exported from your mail program or phone)");
+    request.folder = QDir::homePath();
+    request.filters = {tr("vCard Files (*.vcf *.vcard)"), tr("All Files (*)")};
+    const QString chosen = m_files.choose(request);
+    if (!chosen.isEmpty())
+        SettingsStore::StoreSettingValue(SettingKey::AddressBookFile, chosen);
+    return chosen;
+}
+
+void AddressBookImport::AddFromAddressBook() {
+    if (!m_loggedOn && !MapiLogon()) {
+        m_prompt.tell(
+            tr("Error Failed to Logon to MAPI Email Client, This function may not be available if your "
+               "email client does not support MAPI, You must add the information by using the manual "
+               "addition."),
+            PromptIcon::Critical);
+        return;
+    }
+    m_run.setStatusText(tr("Select participants from AddressBook to Add"));
+    QString file = addressBookFile(true);
+    QList<QPair<QString, QString>> picked;
+    if (!file.isEmpty())
+        picked = m_dialogs.pickContacts(file);
+    QList<QPair<QString, QString>> people;
+    for (const auto& [name, email] : picked)
+        people.append({TextChecks::RemoveSubstring(name, Quote), importedAddress(email)});
+    m_roster.appendImported(people);
+    m_run.refreshCommands();
+    m_run.setStatusText(tr("Ready"));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "MimeMessage.h"
+#include "common/UserPrompt.h"
+
+#include <QObject>
+#include <QString>
+
+// One way for messages to leave the machine: through an SMTP server or through the system's mail
+// program. The send loop opens the way once, submits one message at a time and waits for the answer,
+// and closes the way at the end:
+//   open()          -> opened()   or refused(...)
+//   submit(message) -> accepted() or refused(...)
+//   close()         -> closed()
+// abort() drops the way at once and emits nothing more.
+class MailDelivery : public QObject {
+    Q_OBJECT
+public:
+    enum class Refusal {
+        // This message's recipient was refused for good; the others may still be sent.
+        Recipient,
+        // The way failed for now (a 4xx reply, a time-out, a dropped connection); trying again later may
+        // succeed.
+        Transient,
+        // The settings are wrong (login, sender, server or program): nothing more can be sent.
+        Settings,
+    };
+    Q_ENUM(Refusal)
+
+    using QObject::QObject;
+
+    virtual void open() = 0;
+    virtual void submit(const MimeMessage& message) = 0;
+    virtual void close() = 0;
+    virtual void abort() = 0;
+
+    // What the status bar shows while the way is opened, and while a message is handed over.
+    virtual QString openingText(bool again) const = 0;
+    virtual QString sendingText(int number, int total, const QString& name, bool reSend) const = 0;
+    // A line for the end of the summary, if the route needs one.
+    virtual QString summaryNote(bool reSend) const = 0;
+    // The title of this route's errors.
+    virtual QString failureTitle() const = 0;
+    // How a refusal that stops the run is put to the organiser (text, title and details).
+    virtual PromptMessage failureMessage(const QString& reason) const = 0;
+
+Q_SIGNALS:
+    void opened();
+    void accepted();
+    void refused(MailDelivery::Refusal refusal, const QString& reason);
+    void closed();
+};

@@ -1,0 +1,328 @@
+#include "SendRun.h"
+
+#include "MailTexts.h"
+#include "common/MailAddress.h"
+#include "common/RunState.h"
+#include "history/SendJournal.h"
+#include "roster/Roster.h"
+#include "storage/AppSettings.h"
+
+namespace {
+// Transient failures in a row before the organiser is asked whether to go on.
+constexpr int MaxAttempts = 5;
+// Names listed in a message box; longer lists go to the details.
+constexpr qsizetype ShownNames = 10;
+} // namespace
+
+SendRun::SendRun(const Roster& roster, const MailDraft& draft, const AppSettings& settings,
+                 UserPrompt& prompt, RunState& run, QObject* parent)
+    : QObject(parent), m_roster(roster), m_draft(draft), m_settings(settings), m_prompt(prompt), m_run(run) {
+    m_pause.setSingleShot(true);
+}
+
+SendRun::~SendRun() {
+    if (m_delivery)
+        m_delivery->abort();
+}
+
+QList<int> SendRun::eligibleRows(const Roster& roster, Kind kind, bool reSendMode) {
+    QList<int> rows;
+    for (int row = 1; row < roster.gridRowCount(); ++row)
+        if (kind == Kind::GeneralMessage || !reSendMode || roster.isMarked(row))
+            rows.append(row);
+    return rows;
+}
+
+QString SendRun::shortNameList(const QStringList& names, const QString& separator, bool trailing) {
+    const QStringList shown = names.mid(0, ShownNames);
+    QString text = shown.join(separator);
+    if (trailing && !shown.isEmpty())
+        text += separator;
+    if (names.size() > ShownNames)
+        text += (trailing ? QString() : separator) +
+                tr("and %n more (see the details)", nullptr, int(names.size() - ShownNames));
+    return text;
+}
+
+bool SendRun::reSend() const {
+    return m_kind == Kind::Notices && m_run.reSendMode();
+}
+
+QString SendRun::nameOf(int row) const {
+    return m_roster.text(row, Roster::NameColumn);
+}
+
+bool SendRun::start(MailDelivery& delivery, Kind kind, SendJournal* journal) {
+    if (m_delivery)
+        return false;
+    m_kind = kind;
+    m_rows = eligibleRows(m_roster, kind, m_run.reSendMode());
+    if (m_rows.isEmpty()) {
+        m_prompt.tell(tr("No Messages selected to send"), PromptIcon::Information);
+        return false;
+    }
+    m_outcome = Outcome{};
+    m_journal = journal;
+    m_next = 0;
+    m_current = 0;
+    m_number = 0;
+    m_everOpened = false;
+    m_stopRequested = false;
+    m_closing = false;
+    m_attempts = 0;
+    m_reconnects = 0;
+    m_delivery = &delivery;
+    connect(&delivery, &MailDelivery::opened, this, &SendRun::onOpened);
+    connect(&delivery, &MailDelivery::accepted, this, &SendRun::onAccepted);
+    connect(&delivery, &MailDelivery::refused, this, &SendRun::onRefused);
+    connect(&delivery, &MailDelivery::closed, this, &SendRun::onClosed);
+    m_run.setSending(true);
+    reportProgress();
+    m_run.setStatusText(delivery.openingText(false));
+    delivery.open();
+    return true;
+}
+
+void SendRun::stop() {
+    if (!m_delivery || m_stopRequested)
+        return;
+    m_stopRequested = true;
+    m_run.setStatusText(tr("Stopping after the message under way..."));
+    if (m_current == 0 && !m_closing) {
+        // Nothing is under way (a pause, or the way still opening): end now.
+        m_pause.stop();
+        m_delivery->abort();
+        m_outcome.stopped = true;
+        onClosed();
+    }
+}
+
+void SendRun::reportProgress() {
+    Q_EMIT progressChanged(int(m_outcome.sent.size() + m_outcome.notSent.size()), int(m_rows.size()));
+}
+
+void SendRun::onOpened() {
+    m_everOpened = true;
+    submitNext();
+}
+
+void SendRun::submitNext() {
+    m_current = 0;
+    if (m_stopRequested) {
+        m_outcome.stopped = true;
+        m_closing = true;
+        m_delivery->close();
+        return;
+    }
+    while (m_next < m_rows.size()) {
+        const int row = m_rows[m_next];
+        const bool general = m_kind == Kind::GeneralMessage;
+        const QString address = MailTexts::recipient(m_roster, row, m_draft, general).trimmed();
+        if (!MailAddress::isValid(address)) {
+            m_outcome.notSent.append({row, QString()});
+            ++m_next;
+            reportProgress();
+            continue;
+        }
+        bool ok = true;
+        const QString text =
+            general ? MailTexts::generalText(m_draft) : MailTexts::noticeText(m_roster, row, m_draft, &ok);
+        if (!ok) {
+            m_delivery->abort();
+            endWithFailure(tr("Error while attempting to send messages"));
+            return;
+        }
+        MimeMessage message;
+        message.fromName = m_settings.SMTPUserName;
+        message.fromAddress = m_settings.SMTPAccountName.trimmed();
+        message.toName = nameOf(row);
+        message.toAddress = address;
+        message.subject = MailTexts::subject(m_roster, row, m_draft);
+        message.body = text;
+        m_current = row;
+        ++m_number;
+        m_run.setStatusText(m_delivery->sendingText(m_number, int(m_rows.size()), nameOf(row), reSend()));
+        m_delivery->submit(message);
+        return;
+    }
+    m_closing = true;
+    m_delivery->close();
+}
+
+void SendRun::onAccepted() {
+    if (m_current == 0)
+        return;
+    m_outcome.sent.append(m_current);
+    if (m_journal && m_kind == Kind::Notices)
+        m_journal->record(m_current);
+    m_attempts = 0;
+    ++m_next;
+    reportProgress();
+    submitNext();
+}
+
+void SendRun::onRefused(MailDelivery::Refusal refusal, const QString& reason) {
+    if (!m_delivery)
+        return;
+    if (m_closing) {
+        // Whatever goes wrong while saying goodbye changes nothing that was sent.
+        m_delivery->abort();
+        onClosed();
+        return;
+    }
+    switch (refusal) {
+    case MailDelivery::Refusal::Recipient:
+        if (m_current == 0)
+            break;
+        m_outcome.notSent.append({m_current, reason});
+        m_attempts = 0;
+        ++m_next;
+        reportProgress();
+        submitNext();
+        return;
+    case MailDelivery::Refusal::Transient:
+        if (!m_everOpened)
+            break; // the way never worked: the settings or the network need looking at
+        m_delivery->abort();
+        m_current = 0;
+        if (m_stopRequested) {
+            m_outcome.stopped = true;
+            onClosed();
+            return;
+        }
+        pauseAndReopen(reason);
+        return;
+    case MailDelivery::Refusal::Settings:
+        break;
+    }
+    m_delivery->abort();
+    endWithFailure(reason);
+}
+
+void SendRun::pauseAndReopen(const QString& reason) {
+    if (m_attempts >= MaxAttempts) {
+        const PromptAnswer answer = m_prompt.ask(
+            PromptMessage{tr("%1: %2").arg(m_delivery->failureTitle(), reason), m_delivery->failureTitle(),
+                          PromptIcon::Question, PromptButtons::RetryCancel, notSentDetail()});
+        if (answer != PromptAnswer::Retry) {
+            m_run.setStatusText(tr("User aborted %1: %2").arg(m_delivery->failureTitle(), reason));
+            m_outcome.stopped = true;
+            onClosed();
+            return;
+        }
+        m_attempts = 0;
+    }
+    ++m_attempts;
+    ++m_reconnects;
+    // 10 s, 20 s, 40 s, then a minute between attempts (in the test's units when shortened).
+    const int pauseMs = qMin(m_firstPauseMs << (m_attempts - 1), m_firstPauseMs * 6);
+    m_run.setStatusText(
+        tr("Server Disconnected, Automatic re-connecting in %n seconds...", nullptr, (pauseMs + 999) / 1000));
+    m_pause.disconnect();
+    connect(&m_pause, &QTimer::timeout, this, [this] {
+        if (!m_delivery)
+            return;
+        m_run.setStatusText(m_delivery->openingText(true));
+        m_delivery->open();
+    });
+    m_pause.start(pauseMs);
+}
+
+QString SendRun::notSentDetail() const {
+    QStringList names;
+    for (int row : m_rows)
+        if (!m_outcome.sent.contains(row))
+            names.append(nameOf(row));
+    if (names.isEmpty())
+        return {};
+    QString detail = tr("Not sent to: %1.").arg(names.join(QStringLiteral("; ")));
+    if (m_kind == Kind::Notices)
+        detail += QLatin1Char(' ') +
+                  tr("The drawing is kept in the history: use Tools->Re-Send Previous Drawing..., "
+                     "mark these participants and send again.");
+    return detail;
+}
+
+void SendRun::endWithFailure(const QString& reason) {
+    m_outcome.failed = true;
+    PromptMessage message = m_delivery->failureMessage(reason);
+    const QString notSent = notSentDetail();
+    if (!notSent.isEmpty())
+        message.detail =
+            message.detail.isEmpty() ? notSent : message.detail + QStringLiteral("\n\n") + notSent;
+    m_prompt.ask(message);
+    m_run.setStatusText(tr("Sending stopped: %1").arg(message.text.section(QLatin1Char('\n'), 0, 0)));
+    endRun();
+}
+
+void SendRun::onClosed() {
+    if (!m_delivery)
+        return;
+    const bool again = reSend();
+    QStringList sentNames;
+    for (int row : m_outcome.sent)
+        sentNames.append(nameOf(row));
+    QString text = (again ? tr("%n Mail Messages Re-Sent to", nullptr, int(m_outcome.sent.size()))
+                          : tr("%n Mail Messages Sent to", nullptr, int(m_outcome.sent.size()))) +
+                   QLatin1Char('\n') + shortNameList(sentNames, QStringLiteral(";"), true) +
+                   QLatin1Char('\n');
+    const QString note = m_delivery->summaryNote(again);
+    if (!note.isEmpty())
+        text += QStringLiteral("\r\r") + note + QLatin1Char('\n');
+
+    QStringList unsafe;
+    QStringList refused;
+    QStringList refusedFull;
+    for (const NotSent& entry : m_outcome.notSent) {
+        if (entry.reason.isEmpty()) {
+            unsafe.append(nameOf(entry.row));
+        } else {
+            refused.append(nameOf(entry.row));
+            refusedFull.append(tr("%1 (%2)").arg(nameOf(entry.row), entry.reason));
+        }
+    }
+    QStringList notStarted;
+    if (m_outcome.stopped)
+        for (qsizetype i = m_next; i < m_rows.size(); ++i)
+            if (!m_outcome.sent.contains(m_rows[i]))
+                notStarted.append(nameOf(m_rows[i]));
+    if (!unsafe.isEmpty())
+        text += tr("Not sent, because the e-mail address cannot be used safely: ") +
+                shortNameList(unsafe, QStringLiteral("; "), false) + QLatin1Char('\n');
+    if (!refused.isEmpty())
+        text += tr("Not sent, because the server refused the address: %1")
+                    .arg(shortNameList(refused, QStringLiteral("; "), false)) +
+                QLatin1Char('\n');
+    if (m_outcome.stopped)
+        text += tr("Sending was stopped before these were sent: %1")
+                    .arg(notStarted.isEmpty() ? tr("nobody")
+                                              : shortNameList(notStarted, QStringLiteral("; "), false)) +
+                QLatin1Char('\n');
+
+    QStringList details;
+    if (sentNames.size() > ShownNames)
+        details.append(tr("Sent to: %1").arg(sentNames.join(QStringLiteral("; "))));
+    if (unsafe.size() > ShownNames)
+        details.append(tr("Addresses that cannot be used safely: %1").arg(unsafe.join(QStringLiteral("; "))));
+    if (!refusedFull.isEmpty())
+        details.append(tr("Refused by the server: %1").arg(refusedFull.join(QStringLiteral("; "))));
+    if (notStarted.size() > ShownNames)
+        details.append(tr("Not sent: %1").arg(notStarted.join(QStringLiteral("; "))));
+    const bool complete = m_outcome.notSent.isEmpty() && !m_outcome.stopped;
+    m_prompt.tell(text, complete ? PromptIcon::None : PromptIcon::Exclamation, PromptButtons::Ok,
+                  details.join(QStringLiteral("\n\n")));
+    m_run.setStatusText(again ? tr("%n Mail Messages Re-Sent", nullptr, int(m_outcome.sent.size()))
+                              : tr("%n Mail Messages Sent", nullptr, int(m_outcome.sent.size())));
+    endRun();
+}
+
+void SendRun::endRun() {
+    m_pause.stop();
+    m_pause.disconnect();
+    if (m_delivery)
+        m_delivery->disconnect(this);
+    m_delivery = nullptr;
+    m_current = 0;
+    m_run.setSending(false);
+    Q_EMIT finished();
+}

@@ -1,0 +1,505 @@
+#include "SmtpDelivery.h"
+
+#include "common/MailAddress.h"
+#include "storage/AppSettings.h"
+#include "storage/DataFolder.h"
+#include "storage/PasswordVault.h"
+#include "storage/SmtpSettingsCheck.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QSslConfiguration>
+#include <QSslSocket>
+
+namespace {
+bool isPositive(const QByteArray& reply, char first) {
+    return reply.size() >= 3 && reply[0] == first;
+}
+bool isPermanent(const QByteArray& reply) {
+    return reply.startsWith('5');
+}
+bool isDomainName(const QString& name) {
+    return name.contains(QLatin1Char('.')) && MailAddress::isValid(QStringLiteral("x@") + name) &&
+           !name.endsWith(QLatin1String(".localdomain")) && !name.endsWith(QLatin1String(".local"));
+}
+} // namespace
+
+SmtpDelivery::SmtpDelivery(AppSettings& settings, const QString& logTitle, QObject* parent)
+    : MailDelivery(parent), m_settings(settings), m_logTitle(logTitle) {
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &SmtpDelivery::onTimeout);
+}
+
+SmtpDelivery::~SmtpDelivery() {
+    dropSocket();
+    m_log.close();
+}
+
+QString SmtpDelivery::openingText(bool again) const {
+    return again ? tr("Re-Connecting to SMTP mail server %1...").arg(m_settings.SMTPServer)
+                 : tr("Connecting to SMTP mail server %1...").arg(m_settings.SMTPServer);
+}
+
+QString SmtpDelivery::sendingText(int number, int total, const QString& name, bool reSend) const {
+    return reSend ? tr("Re-Sending email %1 of %2 to %3 ...").arg(number).arg(total).arg(name)
+                  : tr("Sending email %1 of %2 to %3 ...").arg(number).arg(total).arg(name);
+}
+
+QString SmtpDelivery::summaryNote(bool) const {
+    return {};
+}
+
+QString SmtpDelivery::failureTitle() const {
+    return tr("SMTP Error");
+}
+
+QString SmtpDelivery::greetingName(const QString& localAddress) {
+    const QString hostName = QHostInfo::localHostName();
+    const QString domain = QHostInfo::localDomainName();
+    const QString full = hostName.contains(QLatin1Char('.')) || domain.isEmpty()
+                             ? hostName
+                             : hostName + QLatin1Char('.') + domain;
+    if (isDomainName(full))
+        return full;
+    const QHostAddress address(localAddress);
+    if (address.protocol() == QAbstractSocket::IPv6Protocol)
+        return QStringLiteral("[IPv6:%1]").arg(address.toString());
+    return QStringLiteral("[%1]").arg(address.isNull() ? QStringLiteral("127.0.0.1") : address.toString());
+}
+
+QByteArray SmtpDelivery::password() const {
+    return QByteArray::fromBase64(m_settings.SMTPAccountPassword.toLatin1());
+}
+
+void SmtpDelivery::open() {
+    if (!SmtpSettingsCheck::splitServer(m_settings.SMTPServer, &m_host, &m_port)) {
+        Q_EMIT refused(Refusal::Settings,
+                       tr("Error Failed to connect to SMTP Server: the server setting \"%1\" is not a server "
+                          "name with an optional port. Change it under Tools->Setup.")
+                           .arg(m_settings.SMTPServer));
+        return;
+    }
+    if (!m_log.isOpen()) {
+        m_log.open(DataFolder::sessionLogPath());
+        m_log.write(m_logTitle + m_host);
+    }
+    if (!m_settings.ServerRequiresAuthentication || m_settings.passwordKnown) {
+        connectSocket();
+        return;
+    }
+    // The password comes from the keyring only now, when it is needed.
+    auto* vault = new PasswordVault(this);
+    connect(vault, &PasswordVault::readFinished, this,
+            [this, vault](const QString& password, const QString& error) {
+                vault->deleteLater();
+                if (!error.isEmpty()) {
+                    fail(Refusal::Settings,
+                         tr("The SMTP password could not be read from the system keyring: %1\n"
+                            "Unlock the keyring, or enter the password again under Tools->Setup.")
+                             .arg(error));
+                    return;
+                }
+                m_settings.SMTPAccountPassword = password;
+                m_settings.passwordKnown = true;
+                connectSocket();
+            });
+    vault->read();
+}
+
+void SmtpDelivery::connectSocket() {
+    dropSocket();
+    m_replies.clear();
+    m_eightBit = false;
+    m_smtpUtf8 = false;
+    m_ehloAfterTls = false;
+    m_broken = false;
+    auto* socket = new QSslSocket(this);
+    m_socket = socket;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    if (!m_settings.SMTPCaFile.isEmpty())
+        configuration.addCaCertificates(m_settings.SMTPCaFile);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    socket->setSslConfiguration(configuration);
+    socket->setPeerVerifyName(m_host);
+    connect(socket, &QSslSocket::readyRead, this, &SmtpDelivery::onReadyRead);
+    connect(socket, &QSslSocket::encrypted, this, &SmtpDelivery::onEncrypted);
+    connect(socket, &QAbstractSocket::errorOccurred, this, &SmtpDelivery::onSocketError);
+    connect(socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
+        QStringList texts;
+        for (const QSslError& error : errors)
+            texts.append(error.errorString());
+        fail(Refusal::Settings,
+             tr("The secure connection to the SMTP server %1 could not be trusted: %2\n"
+                "Check the server name under Tools->Setup: it must be the name on the server's certificate.")
+                 .arg(m_host, texts.join(QStringLiteral("; "))));
+    });
+    m_deadline.setInterval(m_settings.SMTPTimeoutSeconds * 1000);
+    m_state = State::AwaitGreeting;
+    m_deadline.start();
+    if (m_port == 465)
+        socket->connectToHostEncrypted(m_host, m_port);
+    else
+        socket->connectToHost(m_host, m_port);
+}
+
+void SmtpDelivery::dropSocket() {
+    m_deadline.stop();
+    if (!m_socket)
+        return;
+    QSslSocket* socket = m_socket;
+    m_socket = nullptr;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+void SmtpDelivery::send(const QByteArray& line, const QString& logEntry) {
+    if (!m_socket)
+        return;
+    m_socket->write(line);
+    m_log.write(logEntry);
+    // The whole reply must come within the time-out from now; data that trickles in does not extend it.
+    m_deadline.start();
+}
+
+void SmtpDelivery::fail(Refusal refusal, const QString& reason) {
+    m_log.write(QStringLiteral("SMTP ERROR: ") + reason);
+    m_log.flush();
+    dropSocket();
+    m_state = State::Closed;
+    Q_EMIT refused(refusal, reason);
+}
+
+void SmtpDelivery::abort() {
+    dropSocket();
+    m_state = State::Closed;
+    m_log.flush();
+}
+
+void SmtpDelivery::close() {
+    if (!m_socket || m_state != State::Ready) {
+        dropSocket();
+        m_state = State::Closed;
+        m_log.write(QStringLiteral("END MAIL_QUIT"));
+        m_log.close();
+        Q_EMIT closed();
+        return;
+    }
+    m_state = State::AwaitQuit;
+    send("QUIT\r\n", QStringLiteral("SENT [ QUIT ]"));
+}
+
+void SmtpDelivery::onReadyRead() {
+    if (!m_socket)
+        return;
+    m_replies.append(m_socket->readAll());
+    // Act on complete replies only, one at a time; an action may end the connection.
+    QPointer<QSslSocket> socket = m_socket;
+    while (socket && socket == m_socket) {
+        const QByteArray reply = m_replies.takeReply();
+        if (reply.isEmpty())
+            break;
+        handleReply(reply);
+    }
+    if (m_socket && m_replies.overflowed())
+        fail(Refusal::Transient,
+             tr("The SMTP server %1 sent a reply longer than any server may send.").arg(m_host));
+}
+
+void SmtpDelivery::onEncrypted() {
+    m_log.write(QStringLiteral("TLS started: ") + (m_socket && m_socket->sessionProtocol() == QSsl::TlsV1_3
+                                                       ? QStringLiteral("TLS 1.3")
+                                                       : QStringLiteral("TLS 1.2 or older")));
+    if (m_ehloAfterTls) {
+        m_ehloAfterTls = false;
+        m_state = State::AwaitEhlo;
+        const QString name = greetingName(m_socket->localAddress().toString());
+        send("EHLO " + name.toLatin1() + "\r\n", QStringLiteral("SENT [ EHLO %1 ]").arg(name));
+    }
+}
+
+void SmtpDelivery::onSocketError() {
+    if (!m_socket)
+        return;
+    const QAbstractSocket::SocketError error = m_socket->error();
+    if (error == QAbstractSocket::SslHandshakeFailedError && m_state == State::Closed)
+        return;
+    if (m_state == State::AwaitQuit) {
+        // A server that hangs up after QUIT has said goodbye.
+        dropSocket();
+        m_state = State::Closed;
+        m_log.close();
+        Q_EMIT closed();
+        return;
+    }
+    switch (error) {
+    case QAbstractSocket::HostNotFoundError:
+        fail(Refusal::Settings, tr("The SMTP server %1 could not be found. Check the server name under "
+                                   "Tools->Setup and that this computer is connected to the internet.")
+                                    .arg(m_host));
+        return;
+    case QAbstractSocket::ConnectionRefusedError:
+        fail(Refusal::Settings, tr("The SMTP server %1 refused the connection on port %2. Check the server "
+                                   "name and port under Tools->Setup (587 with STARTTLS, or 465).")
+                                    .arg(m_host)
+                                    .arg(m_port));
+        return;
+    case QAbstractSocket::RemoteHostClosedError:
+        fail(Refusal::Transient, tr("The SMTP server %1 closed the connection.").arg(m_host));
+        return;
+    default:
+        fail(Refusal::Transient, tr("Connection error: %1").arg(m_socket->errorString()));
+        return;
+    }
+}
+
+void SmtpDelivery::onTimeout() {
+    if (!m_socket)
+        return;
+    if (m_state == State::AwaitQuit) {
+        dropSocket();
+        m_state = State::Closed;
+        m_log.close();
+        Q_EMIT closed();
+        return;
+    }
+    const int seconds = qMax(1, m_deadline.interval() / 1000);
+    fail(Refusal::Transient,
+         tr("The SMTP server %1 did not answer within %n seconds.", nullptr, seconds).arg(m_host));
+}
+
+QString SmtpDelivery::replyText(const QByteArray& reply) const {
+    QString text = QString::fromUtf8(reply).trimmed();
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    return text;
+}
+
+void SmtpDelivery::handleReply(const QByteArray& reply) {
+    m_deadline.stop();
+    m_log.write(QStringLiteral("RECEIVED [ ") + replyText(reply) + QStringLiteral(" ]"));
+    const QString text = replyText(reply);
+    const Refusal temporary = Refusal::Transient;
+    switch (m_state) {
+    case State::Closed:
+    case State::Ready:
+        return;
+    case State::AwaitGreeting: {
+        if (!isPositive(reply, '2')) {
+            fail(isPermanent(reply) ? Refusal::Settings : temporary,
+                 tr("The SMTP server %1 refused the connection: %2").arg(m_host, text));
+            return;
+        }
+        m_state = State::AwaitEhlo;
+        const QString name = greetingName(m_socket->localAddress().toString());
+        send("EHLO " + name.toLatin1() + "\r\n", QStringLiteral("SENT [ EHLO %1 ]").arg(name));
+        return;
+    }
+    case State::AwaitEhlo:
+        if (!isPositive(reply, '2')) {
+            fail(isPermanent(reply) ? Refusal::Settings : temporary,
+                 tr("The SMTP server %1 refused the greeting: %2").arg(m_host, text));
+            return;
+        }
+        afterEhlo(reply);
+        return;
+    case State::AwaitTls:
+        if (!isPositive(reply, '2')) {
+            fail(isPermanent(reply) ? Refusal::Settings : temporary,
+                 tr("The SMTP server %1 could not start an encrypted connection: %2").arg(m_host, text));
+            return;
+        }
+        m_log.write(QStringLiteral("STARTTLS accepted, starting TLS"));
+        m_ehloAfterTls = true;
+        m_deadline.start();
+        m_socket->startClientEncryption();
+        return;
+    case State::AwaitLoginUser:
+        if (!reply.startsWith("334")) {
+            break;
+        }
+        m_state = State::AwaitLoginPassword;
+        send(m_settings.loginName().toUtf8().toBase64() + "\r\n", QStringLiteral("SENT [ (login name) ]"));
+        return;
+    case State::AwaitLoginPassword:
+        if (!reply.startsWith("334"))
+            break;
+        m_state = State::AwaitAuthResult;
+        send(password().toBase64() + "\r\n", QStringLiteral("SENT [ ******** ]"));
+        return;
+    case State::AwaitAuthResult:
+        if (reply.startsWith("334")) {
+            // AUTH PLAIN without an initial response: the server asks for it now.
+            send(QByteArray('\0' + m_settings.loginName().toUtf8() + '\0' + password()).toBase64() + "\r\n",
+                 QStringLiteral("SENT [ ******** ]"));
+            return;
+        }
+        if (!isPositive(reply, '2'))
+            break;
+        m_state = State::Ready;
+        m_log.write(QStringLiteral("MAIL AUTH OK"));
+        Q_EMIT opened();
+        return;
+    case State::AwaitSender:
+        if (!isPositive(reply, '2')) {
+            fail(isPermanent(reply) ? Refusal::Settings : temporary,
+                 isPermanent(reply)
+                     ? tr("The SMTP server %1 refused the sender address %2: %3\nThe sender must be the "
+                          "address of the account you log in with; check it under Tools->Setup.")
+                           .arg(m_host, m_message.fromAddress, text)
+                     : tr("The SMTP server %1 refused the message for now: %2").arg(m_host, text));
+            return;
+        }
+        m_state = State::AwaitRecipient;
+        send("RCPT TO:<" + m_envelopeTo + ">\r\n",
+             QStringLiteral("SENT [ RCPT TO:<%1> ]").arg(QString::fromUtf8(m_envelopeTo)));
+        return;
+    case State::AwaitRecipient:
+        // 250, and 251/252 (forwarded, or accepted without checking), are acceptance.
+        if (isPositive(reply, '2')) {
+            m_state = State::AwaitDataGoAhead;
+            send("DATA\r\n", QStringLiteral("SENT [ DATA ]"));
+            return;
+        }
+        if (isPermanent(reply)) {
+            recipientRefused(text);
+            return;
+        }
+        fail(temporary, tr("The SMTP server %1 refused the recipient for now: %2").arg(m_host, text));
+        return;
+    case State::AwaitDataGoAhead: {
+        if (!reply.startsWith("354")) {
+            if (isPermanent(reply))
+                recipientRefused(text);
+            else
+                fail(temporary, tr("The SMTP server %1 refused the message for now: %2").arg(m_host, text));
+            return;
+        }
+        const QByteArray bytes = MimeMessage::dotStuffed(m_message.toBytes(m_eightBit));
+        m_state = State::AwaitMessageAccepted;
+        m_socket->write(bytes);
+        send(".\r\n", QStringLiteral("SENT [ message of %1 bytes ]").arg(bytes.size()));
+        return;
+    }
+    case State::AwaitMessageAccepted:
+        if (isPositive(reply, '2')) {
+            m_log.write(QStringLiteral("START MAIL_DOT"));
+            m_state = State::Ready;
+            Q_EMIT accepted();
+            return;
+        }
+        if (isPermanent(reply)) {
+            // The transaction is over; the connection stays usable for the next message.
+            m_state = State::Ready;
+            Q_EMIT refused(Refusal::Recipient, text);
+            return;
+        }
+        fail(temporary, tr("The SMTP server %1 refused the message for now: %2").arg(m_host, text));
+        return;
+    case State::AwaitReset:
+        m_state = State::Ready;
+        if (!isPositive(reply, '2'))
+            m_broken = true;
+        Q_EMIT refused(Refusal::Recipient, m_refusal);
+        return;
+    case State::AwaitQuit:
+        m_log.write(QStringLiteral("END MAIL_QUIT"));
+        dropSocket();
+        m_state = State::Closed;
+        m_log.close();
+        Q_EMIT closed();
+        return;
+    }
+    // A refused login.
+    if (isPermanent(reply)) {
+        fail(Refusal::Settings,
+             tr("The SMTP server %1 refused the login name or password (%2).\nCheck them under Tools->Setup. "
+                "If your account uses two-step sign-in, create an app password at your provider and enter it "
+                "instead of your usual password.")
+                 .arg(m_host, text));
+        return;
+    }
+    fail(temporary, tr("The SMTP server %1 could not log you in for now: %2").arg(m_host, text));
+}
+
+void SmtpDelivery::recipientRefused(const QString& reason) {
+    m_refusal = reason;
+    m_state = State::AwaitReset;
+    send("RSET\r\n", QStringLiteral("SENT [ RSET ]"));
+}
+
+void SmtpDelivery::afterEhlo(const QByteArray& reply) {
+    const bool encrypted = m_socket && m_socket->isEncrypted();
+    if (!encrypted && SmtpReplyBuffer::offers(reply, "STARTTLS")) {
+        m_state = State::AwaitTls;
+        send("STARTTLS\r\n", QStringLiteral("SENT [ STARTTLS ]"));
+        return;
+    }
+    m_eightBit = SmtpReplyBuffer::offers(reply, "8BITMIME");
+    m_smtpUtf8 = SmtpReplyBuffer::offers(reply, "SMTPUTF8");
+    if (!m_settings.ServerRequiresAuthentication) {
+        m_state = State::Ready;
+        Q_EMIT opened();
+        return;
+    }
+    const bool login = SmtpReplyBuffer::offers(reply, "AUTH", "LOGIN");
+    const bool plain = SmtpReplyBuffer::offers(reply, "AUTH", "PLAIN");
+    if (!login && !plain) {
+        m_log.write(QStringLiteral("MAIL AUTH FAILED"));
+        fail(Refusal::Settings, tr("ERROR: SMTP mail server authentication not supported"));
+        return;
+    }
+    const bool loopback = m_socket && m_socket->peerAddress().isLoopback();
+    if (!encrypted && !loopback) {
+        // The password would cross the network in the clear.
+        m_log.write(QStringLiteral("MAIL AUTH REFUSED: no encryption"));
+        fail(Refusal::Settings,
+             tr("The SMTP server %1 offers no encrypted connection, so Kringlet did not send "
+                "your password. Use the server's submission port (587 with STARTTLS, or 465).")
+                 .arg(m_host));
+        return;
+    }
+    if (login) {
+        m_state = State::AwaitLoginUser;
+        send("AUTH LOGIN\r\n", QStringLiteral("SENT [ AUTH LOGIN ]"));
+        return;
+    }
+    m_state = State::AwaitAuthResult;
+    const QByteArray response =
+        QByteArray('\0' + m_settings.loginName().toUtf8() + '\0' + password()).toBase64();
+    send("AUTH PLAIN " + response + "\r\n", QStringLiteral("SENT [ AUTH PLAIN ******** ]"));
+}
+
+void SmtpDelivery::submit(const MimeMessage& message) {
+    if (!m_socket || m_state != State::Ready || m_broken) {
+        fail(Refusal::Transient, tr("The connection to the SMTP server %1 was lost.").arg(m_host));
+        return;
+    }
+    m_message = message;
+    const QString to = MailAddress::withAsciiDomain(message.toAddress);
+    if (to.isEmpty()) {
+        Q_EMIT refused(Refusal::Recipient, tr("the address's domain has no valid international form"));
+        return;
+    }
+    const bool international =
+        !MailAddress::hasAsciiLocalPart(to) || !MailAddress::hasAsciiLocalPart(message.fromAddress);
+    if (international && !m_smtpUtf8) {
+        Q_EMIT refused(Refusal::Recipient,
+                       tr("the server cannot take addresses with letters outside ASCII before the @"));
+        return;
+    }
+    m_message.toAddress = to;
+    m_envelopeTo = to.toUtf8();
+    QByteArray parameters;
+    if (m_eightBit)
+        parameters += " BODY=8BITMIME";
+    if (international)
+        parameters += " SMTPUTF8";
+    m_state = State::AwaitSender;
+    const QByteArray from = message.fromAddress.toUtf8();
+    send("MAIL FROM:<" + from + ">" + parameters + "\r\n",
+         QStringLiteral("SENT [ MAIL FROM:<%1> ]").arg(message.fromAddress));
+}
+
+PromptMessage SmtpDelivery::failureMessage(const QString& reason) const {
+    return PromptMessage{reason, failureTitle(), PromptIcon::Critical, PromptButtons::Ok, {}};
+}

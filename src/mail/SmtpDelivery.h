@@ -1,0 +1,96 @@
+#pragma once
+
+#include "MailDelivery.h"
+#include "SessionLog.h"
+#include "SmtpReplyBuffer.h"
+
+#include <QPointer>
+#include <QTimer>
+
+struct AppSettings;
+class QSslSocket;
+
+// Delivery through the organiser's SMTP server. Opening connects (TLS from the start on port 465,
+// else STARTTLS when offered), greets with EHLO and, when the settings ask for it, logs in with AUTH
+// LOGIN or AUTH PLAIN, but only over an encrypted connection or to this machine. Every message is one
+// MAIL FROM, RCPT TO, DATA transaction. Each reply is judged by the command it answers; a recipient
+// refused for good is reported for that message alone, after which the connection is reset and stays
+// usable. Every reply must arrive complete within the time-out from the moment the command was sent,
+// however slowly it trickles in, and no reply may grow beyond 64 KiB. The session log records the
+// conversation, never the password or a message's text.
+class SmtpDelivery : public MailDelivery {
+    Q_OBJECT
+public:
+    // `logTitle` starts the session log ("Send_SMTP Connect to ", ...).
+    SmtpDelivery(AppSettings& settings, const QString& logTitle, QObject* parent = nullptr);
+    ~SmtpDelivery() override;
+
+    void open() override;
+    void submit(const MimeMessage& message) override;
+    void close() override;
+    void abort() override;
+    QString openingText(bool again) const override;
+    QString sendingText(int number, int total, const QString& name, bool reSend) const override;
+    QString summaryNote(bool reSend) const override;
+    QString failureTitle() const override;
+    PromptMessage failureMessage(const QString& reason) const override;
+
+    // The conversation so far, as written to the session log.
+    QString conversation() const { return m_log.text(); }
+
+    // The name this machine greets with: its fully qualified domain name, else the address literal of
+    // the local end of the connection.
+    static QString greetingName(const QString& localAddress);
+
+private:
+    enum class State {
+        Closed,
+        AwaitGreeting,
+        AwaitEhlo,
+        AwaitTls,
+        AwaitLoginUser,
+        AwaitLoginPassword,
+        AwaitAuthResult,
+        Ready,
+        AwaitSender,
+        AwaitRecipient,
+        AwaitDataGoAhead,
+        AwaitMessageAccepted,
+        AwaitReset,
+        AwaitQuit,
+    };
+
+    void connectSocket();
+    void onReadyRead();
+    void onEncrypted();
+    void onSocketError();
+    void onTimeout();
+    void handleReply(const QByteArray& reply);
+    void afterEhlo(const QByteArray& reply);
+    void startAuth();
+    void send(const QByteArray& line, const QString& logEntry);
+    void dropSocket();
+    // Ends the way's use for this attempt and reports why.
+    void fail(Refusal refusal, const QString& reason);
+    void recipientRefused(const QString& reason);
+    QString host() const { return m_host; }
+    QString replyText(const QByteArray& reply) const;
+    QByteArray password() const;
+
+    AppSettings& m_settings;
+    QString m_logTitle;
+    SessionLog m_log;
+    SmtpReplyBuffer m_replies;
+    QPointer<QSslSocket> m_socket;
+    QTimer m_deadline;
+    State m_state = State::Closed;
+    QString m_host;
+    quint16 m_port = 25;
+    bool m_eightBit = false;
+    bool m_smtpUtf8 = false;
+    bool m_ehloAfterTls = false;
+    bool m_broken = false;
+    MimeMessage m_message;
+    QByteArray m_envelopeTo;
+    QString m_refusal; // a recipient's refusal, reported once the reset is answered
+};

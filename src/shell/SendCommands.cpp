@@ -1,0 +1,104 @@
+#include "SendCommands.h"
+
+#include "common/DialogHost.h"
+#include "common/RunState.h"
+#include "common/UserPrompt.h"
+#include "drawing/DrawingFlow.h"
+#include "drawing/SelectionMarks.h"
+#include "history/DrawingHistory.h"
+#include "history/ReSendCommands.h"
+#include "history/SendJournal.h"
+#include "mail/MailDraft.h"
+#include "mail/ProgramDelivery.h"
+#include "mail/SmtpDelivery.h"
+#include "storage/AppSettings.h"
+#include "storage/ListFile.h"
+#include "storage/SmtpSettingsCheck.h"
+
+#include <QDir>
+
+SendCommands::SendCommands(const Parts& parts, QObject* parent)
+    : QObject(parent), m_parts(parts),
+      m_sendRun(parts.roster, parts.draft, parts.settings, parts.prompt, parts.run, this) {
+    connect(&m_sendRun, &SendRun::finished, this, [this] {
+        m_journal.reset();
+        Q_EMIT runFinished(m_reSendRun);
+    });
+}
+
+SendCommands::~SendCommands() = default;
+
+bool SendCommands::smtpSettingsUsable() {
+    const QString problem = SmtpSettingsCheck::problem(m_parts.settings);
+    if (problem.isEmpty())
+        return true;
+    const QString text = tr("Invalid SMTP entry, please change setting under the Tools->Settings menu");
+    m_parts.prompt.tell(text, PromptIcon::Critical, PromptButtons::Ok, problem);
+    m_parts.run.setStatusText(text);
+    return false;
+}
+
+void SendCommands::CalculateAndSend() {
+    if (m_parts.run.sending())
+        return;
+    const bool reSend = m_parts.run.reSendMode();
+    if (!reSend) {
+        m_parts.selection.ResetSelection(false);
+        if (!m_parts.drawing.CalculateDrawing())
+            return;
+        m_parts.drawing.UpdateSecretSantaInfo(false);
+    }
+    m_parts.draft.Confirmed = false;
+    m_parts.dialogs.showSend(m_parts.draft);
+    if (!m_parts.draft.Confirmed)
+        return;
+    if (m_parts.settings.UseSMTP && !smtpSettingsUsable())
+        return;
+    // The history is written whole before any message leaves, so that whatever happens to the run, every
+    // notice can be sent again from it. Without it, nothing is sent.
+    if (!m_parts.history.SaveDrawingHistory()) {
+        m_parts.prompt.tell(
+            tr("The drawing could not be kept in the history folder %1: %2\nNo notice was sent: "
+               "make room on the disk or check the folder's permissions, then try again.")
+                .arg(QDir::toNativeSeparators(DrawingHistory::folder()), m_parts.history.errorString()),
+            PromptIcon::Critical);
+        m_parts.run.setStatusText(tr("Ready"));
+        m_parts.run.refreshCommands();
+        return;
+    }
+    // A first run records its notices beside its own history pair; a re-send completes the loaded one.
+    const QString drawingFile = reSend && !m_parts.reSend.loadedFile().isEmpty()
+                                    ? m_parts.reSend.loadedFile()
+                                    : m_parts.history.lastBaseName() + ListFile::Suffix;
+    startRun(SendRun::Kind::Notices, SendJournal::pathFor(drawingFile));
+}
+
+void SendCommands::mnuSendMessage_Click() {
+    if (m_parts.run.sending())
+        return;
+    m_parts.draft.Confirmed = false;
+    m_parts.dialogs.showSendMessage(m_parts.draft);
+    if (!m_parts.draft.Confirmed)
+        return;
+    if (m_parts.settings.UseSMTP && !smtpSettingsUsable())
+        return;
+    startRun(SendRun::Kind::GeneralMessage, QString());
+}
+
+void SendCommands::startRun(SendRun::Kind kind, const QString& journalPath) {
+    if (m_delivery)
+        m_delivery->deleteLater();
+    const bool notices = kind == SendRun::Kind::Notices;
+    if (m_parts.settings.UseSMTP)
+        m_delivery = new SmtpDelivery(m_parts.settings,
+                                      notices ? QStringLiteral("Send_SMTP Connect to ")
+                                              : QStringLiteral("SendMessage_SMTP Connect to "),
+                                      this);
+    else
+        m_delivery = new ProgramDelivery(m_parts.settings, this);
+    m_reSendRun = notices && m_parts.run.reSendMode();
+    if (!journalPath.isEmpty())
+        m_journal = std::make_unique<SendJournal>(journalPath);
+    if (!m_sendRun.start(*m_delivery, kind, m_journal.get()))
+        m_journal.reset();
+}

@@ -1,0 +1,106 @@
+#include "mail/ProgramDelivery.h"
+#include "mail/SmtpDelivery.h"
+#include "support/SendHelpers.h"
+#include "support/SmtpTestServer.h"
+#include "support/TestMain.h"
+#include "support/WindowFixture.h"
+
+#include <QApplication>
+
+#include <memory>
+
+// What the send loop does is the same whichever way the mail leaves: through the SMTP server, or through
+// the system's mail program (msmtp relaying to the same loopback server). Each scenario runs over both.
+class TestRoutes : public QObject {
+    Q_OBJECT
+
+    static std::unique_ptr<MailDelivery> route(const QString& name, WindowFixture& f,
+                                               const SmtpTestServer& server, SendRun::Kind kind) {
+        AppSettings& settings = f.controller.settings();
+        useSmtpServer(settings, QStringLiteral("127.0.0.1:%1").arg(server.port()));
+        if (name == QLatin1String("smtp"))
+            return std::make_unique<SmtpDelivery>(
+                settings, kind == SendRun::Kind::Notices ? QStringLiteral("Send_SMTP Connect to ")
+                                                         : QStringLiteral("SendMessage_SMTP Connect to "));
+        settings.UseSMTP = false;
+        if (!server.relayMailProgram())
+            return nullptr;
+        settings.SendmailProgram = QStringLiteral("/usr/bin/msmtp");
+        return std::make_unique<ProgramDelivery>(settings);
+    }
+
+private Q_SLOTS:
+    void scenarios_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QStringList>("expected"); // recipients in order
+        QTest::addColumn<QString>("summaryStart");
+        const QStringList all{"ann@guests.example.org", "bob@guests.example.org", "cid@guests.example.org",
+                              "dee@guests.example.org"};
+        for (const char* way : {"smtp", "program"}) {
+            const auto row = [way](const char* scenario) {
+                return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(way, scenario)))
+                         << QString::fromLatin1(way) << QString::fromLatin1(scenario));
+            };
+            *row("notices to everyone")
+                << all << QStringLiteral("4 Mail Messages Sent to\nAnn;Bob;Cid;Dee;\n");
+            *row("re-send to the marked") << QStringList{"bob@guests.example.org", "dee@guests.example.org"}
+                                          << QStringLiteral("2 Mail Messages Re-Sent to\nBob;Dee;\n");
+            *row("test mode") << QStringList(4, QStringLiteral("organiser@example.org"))
+                              << QStringLiteral("4 Mail Messages Sent to\nAnn;Bob;Cid;Dee;\n");
+            *row("unusable address") << QStringList{"ann@guests.example.org", "cid@guests.example.org",
+                                                    "dee@guests.example.org"}
+                                     << QStringLiteral("3 Mail Messages Sent to\nAnn;Cid;Dee;\n");
+            *row("general message") << all << QStringLiteral("4 Mail Messages Sent to\nAnn;Bob;Cid;Dee;\n");
+        }
+    }
+    void scenarios() {
+        QFETCH(QString, route);
+        QFETCH(QString, scenario);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, summaryStart);
+        SmtpTestServer server;
+        QVERIFY(server.port() > 0);
+        WindowFixture f(false);
+        drawRing(f.roster, f.controller.draft(), {"Ann", "Bob", "Cid", "Dee"});
+        SendRun::Kind kind = SendRun::Kind::Notices;
+        if (scenario == QLatin1String("re-send to the marked")) {
+            f.controller.run().setReSendMode(true);
+            f.roster.setMarked(2, true);
+            f.roster.setMarked(4, true);
+        } else if (scenario == QLatin1String("test mode")) {
+            f.controller.draft().TestMode = true;
+            f.controller.draft().TestAddress = QStringLiteral("organiser@example.org");
+        } else if (scenario == QLatin1String("unusable address")) {
+            f.roster.setText(2, Roster::EmailColumn, QStringLiteral("-oQ/tmp/x@evil.org"));
+        } else if (scenario == QLatin1String("general message")) {
+            kind = SendRun::Kind::GeneralMessage;
+        }
+        const std::unique_ptr<MailDelivery> delivery = TestRoutes::route(route, f, server, kind);
+        QVERIFY(delivery);
+        QVERIFY(runToEnd(f.controller.sending().sendRun(), *delivery, kind));
+
+        QStringList recipients;
+        for (const QJsonObject& message : server.received())
+            recipients.append(message["rcpt_tos"].toArray().first().toString());
+        QCOMPARE(recipients, expected);
+        QVERIFY2(f.prompt.lastText().startsWith(summaryStart), qPrintable(f.prompt.lastText()));
+        QCOMPARE(f.prompt.lastText().contains(QStringLiteral("OutBox Folder")),
+                 route == QLatin1String("program"));
+        QCOMPARE(f.prompt.lastText().contains(QStringLiteral("cannot be used safely: Bob")),
+                 scenario == QLatin1String("unusable address"));
+        if (kind == SendRun::Kind::Notices && scenario != QLatin1String("test mode")) {
+            // Each participant is told whom they give to: row r gives to row r + 1.
+            for (const QJsonObject& message : server.received()) {
+                const QString to = message["rcpt_tos"].toArray().first().toString();
+                const int row = int(QStringList{"ann", "bob", "cid", "dee"}.indexOf(to.left(3))) + 1;
+                const QString receiver = f.roster.text(row % 4 + 1, Roster::NameColumn);
+                QVERIFY(message["body"].toString().contains(QStringLiteral("You give to ") + receiver));
+            }
+        }
+        QVERIFY(!f.controller.runActive());
+    }
+};
+
+KRNG_TEST_MAIN(TestRoutes, QApplication)
+#include "tst_routes.moc"

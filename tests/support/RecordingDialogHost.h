@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/DialogHost.h"
+#include "mail/MailDraft.h"
+
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+// Answers the dialogs of the command logic with prepared values and records what was asked.
+class RecordingDialogHost : public DialogHost {
+public:
+    void showManualAddition() override { calls.append(QStringLiteral("manualAddition")); }
+    void showEditParticipant() override { calls.append(QStringLiteral("editParticipant")); }
+    LoadOptions chooseLoadOptions(bool previousEnabled) override {
+        calls.append(QStringLiteral("loadOptions"));
+        lastPreviousEnabled = previousEnabled;
+        return loadOptions;
+    }
+    // The send dialogs: the prepared wording, confirmed, or nothing (cancelled) when none is prepared.
+    void showSend(MailDraft& draft) override { answer(QStringLiteral("send"), draft); }
+    void showSendMessage(MailDraft& draft) override { answer(QStringLiteral("sendMessage"), draft); }
+    QList<QPair<QString, QString>> pickContacts(QString&) override {
+        calls.append(QStringLiteral("pickContacts"));
+        return contacts;
+    }
+    bool openUrl(const QUrl& url) override {
+        opened.append(url);
+        return true;
+    }
+    void showSettings() override { calls.append(QStringLiteral("settings")); }
+    void showAbout() override { calls.append(QStringLiteral("about")); }
+
+    QStringList calls;
+    std::optional<MailDraft> draft; // the organiser presses Send with this wording
+    LoadOptions loadOptions;
+    bool lastPreviousEnabled = false;
+    QList<QPair<QString, QString>> contacts;
+    QList<QUrl> opened;
+
+private:
+    void answer(const QString& call, MailDraft& target) {
+        calls.append(call);
+        if (!draft) {
+            target.Confirmed = false;
+            return;
+        }
+        target = *draft;
+        target.Confirmed = true;
+    }
+};

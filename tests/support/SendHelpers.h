@@ -1,0 +1,51 @@
+#pragma once
+
+#include "mail/MailDraft.h"
+#include "mail/SendRun.h"
+#include "roster/Roster.h"
+#include "storage/AppSettings.h"
+#include "storage/DataFolder.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+// Points the settings at a loopback SMTP server; the password, when given, is known without the keyring.
+inline void useSmtpServer(AppSettings& settings, const QString& server, const QString& password = {}) {
+    settings.UseSMTP = true;
+    settings.SMTPServer = server;
+    settings.SMTPAccountName = QStringLiteral("santa@example.org");
+    settings.SMTPLoginName.clear();
+    settings.SMTPUserName = QStringLiteral("Père Noël");
+    settings.ServerRequiresAuthentication = !password.isEmpty();
+    settings.SMTPAccountPassword =
+        password.isEmpty() ? QString() : QString::fromLatin1(password.toUtf8().toBase64());
+    settings.passwordKnown = true;
+    settings.SMTPTimeoutSeconds = 5;
+}
+
+// Participants with a drawing in the roster: row r gives to row r + 1, the last to the first.
+inline void drawRing(Roster& roster, MailDraft& draft, const QStringList& names) {
+    for (const QString& name : names)
+        roster.AddParticipant({}, name, name.left(3).toLower() + QStringLiteral("@guests.example.org"),
+                              QStringLiteral("Likes ") + name, true);
+    for (int row = 1; row <= names.size(); ++row)
+        roster.setText(row, Roster::SantaColumn, QString::number(row % names.size() + 1));
+    draft.Subject = QStringLiteral("Your Secret Santa");
+    draft.Body = QStringLiteral("Hello!\r\n.\r\nBye");
+    draft.Trailer = QStringLiteral("You give to");
+    draft.TestMode = false;
+}
+
+// Starts a run through `delivery` and waits until it has ended; false when it did not start or end.
+inline bool runToEnd(SendRun& run, MailDelivery& delivery, SendRun::Kind kind = SendRun::Kind::Notices,
+                     int ms = 60000) {
+    QSignalSpy finished(&run, &SendRun::finished);
+    if (!run.start(delivery, kind))
+        return false;
+    return !finished.isEmpty() || finished.wait(ms);
+}
+
+inline QString sessionLog() {
+    QFile file(DataFolder::sessionLogPath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
