@@ -25,8 +25,6 @@ MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* 
                 m_dialogs->openUrl(DemoPages::address(m_programFolder, path));
         });
     setMenuHandler(QStringLiteral("mnuWebSite"), [openPage] { openPage(WebAddresses::product()); });
-    setMenuHandler(QStringLiteral("mnuKRNGFAQ"), [openPage] { openPage(WebAddresses::faq()); });
-    setMenuHandler(QStringLiteral("mnuKRNGSupport"), [openPage] { openPage(WebAddresses::support()); });
     setMenuHandler(QStringLiteral("mnuAbout"), [this] {
         if (m_dialogs)
             m_dialogs->showAbout();
