@@ -33,6 +33,30 @@ QString escaped(const QString& text) {
     }
     return result;
 }
+
+// In a window narrower than the table, long addresses and paths wrap anywhere rather than widen it; a
+// narrow window shows each participant as a block of labelled lines. Paper gets black text on white,
+// ruled cells and an A4 page.
+constexpr char pageStyle[] =
+    "@media (max-width:60em){td{overflow-wrap:anywhere}}"
+    "@media (max-width:40em){"
+    "table,tbody,tr,td{display:block;width:auto!important}"
+    "tr:nth-child(2){display:none}"
+    "tr{margin-bottom:0.6em;border:1px solid #808080}"
+    "tr:nth-child(n+3) td:before{font-weight:bold}"
+    "tr:nth-child(n+3) td:nth-child(1):before{content:\"#: \"}"
+    "tr:nth-child(n+3) td:nth-child(2):before{content:\"Exclusion #: \"}"
+    "tr:nth-child(n+3) td:nth-child(3):before{content:\"Participant Name: \"}"
+    "tr:nth-child(n+3) td:nth-child(4):before{content:\"Email Address: \"}"
+    "tr:nth-child(n+3) td:nth-child(5):before{content:\"Secret Santa For: \"}"
+    "tr:nth-child(n+3) td:nth-child(6):before{content:\"Notes: \"}}"
+    "@media print{"
+    "@page{size:A4 portrait;margin:12mm}"
+    "body{margin:0}"
+    "table{width:100%;border-collapse:collapse;font-size:9pt}"
+    "tr{break-inside:avoid}"
+    "td{background:none!important;color:#000!important;border:1px solid #000;overflow-wrap:anywhere}"
+    "font{color:#000!important}}";
 } // namespace
 
 DrawingLog::DrawingLog(const Roster& roster, UserPrompt& prompt) : m_roster(roster), m_prompt(prompt) {}
@@ -41,8 +65,6 @@ QString DrawingLog::page(const Roster& roster, const QString& path) {
     const QString p = escaped(QDir::toNativeSeparators(path));
     const QString crlf = QStringLiteral("\r\n");
     QString text;
-    text += QStringLiteral("<html><head><title>") + p +
-            QStringLiteral("</title></head><body><table cellpadding=\"4\">") + crlf;
     text += QStringLiteral(
                 "<tr><td width=\"16%\" colspan=\"6\" bgcolor=\"#C0C0C0\"><b>Kringlet History Log File ") +
             p + QStringLiteral("</b></td></tr>") + crlf;
@@ -85,7 +107,14 @@ QString DrawingLog::page(const Roster& roster, const QString& path) {
                 QStringLiteral("</td></tr>") + crlf;
     }
     text += QStringLiteral("</table></body></html>") + crlf;
-    return text;
+    // The file is written in Windows-1252 when every character fits, else in UTF-8; the page says which.
+    const QString charset =
+        TextEncoding::fitsWindows1252(p + text) ? QStringLiteral("windows-1252") : QStringLiteral("utf-8");
+    return QStringLiteral("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"") + charset +
+           QStringLiteral(
+               "\"><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>") +
+           p + QStringLiteral("</title><style>") + QLatin1String(pageStyle) +
+           QStringLiteral("</style></head><body><table cellpadding=\"4\">") + crlf + text;
 }
 
 bool DrawingLog::write(const QString& path) {

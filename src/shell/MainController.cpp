@@ -39,8 +39,6 @@ void MainController::registerCommands() {
             m_dialogs.openUrl(DemoPages::address(m_programFolder, path));
         });
     setMenuHandler(Cmd::WebSite, [openPage] { openPage(WebAddresses::product()); });
-    setMenuHandler(Cmd::Faq, [openPage] { openPage(WebAddresses::faq()); });
-    setMenuHandler(Cmd::Support, [openPage] { openPage(WebAddresses::support()); });
     setMenuHandler(Cmd::About, [this] { m_dialogs.showAbout(); });
     setMenuHandler(Cmd::CheckNewVersion, [this] { m_updates.CheckForNewVersion(false); });
     setMenuHandler(Cmd::Setup, [this] { m_dialogs.showSettings(); });

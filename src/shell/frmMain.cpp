@@ -231,7 +231,7 @@ bool frmMain::openUrl(const QUrl& url) {
 }
 
 void frmMain::showSettings() {
-    frmSettings dialog(m_controller->settings(), m_prompt, this);
+    frmSettings dialog(m_controller->settings(), m_prompt, m_controller->programFolder(), this);
     dialog.exec();
 }
 

@@ -4,8 +4,8 @@
 #include "PasswordVault.h"
 #include "SettingsEditor.h"
 #include "common/UserPrompt.h"
+#include "web/DemoPages.h"
 #include "web/URLLink.h"
-#include "web/WebAddresses.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-frmSettings::frmSettings(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
+frmSettings::frmSettings(AppSettings& settings, UserPrompt& prompt, const QString& programFolder,
+                         QWidget* parent)
     : QDialog(parent), Frame2(new QGroupBox(tr("Email Type"), this)),
       optSendSmtp(new QRadioButton(tr("Send email using my SMTP email server"), Frame2)),
       Frame1(new QGroupBox(tr("SMTP Settings:"), Frame2)),
@@ -55,7 +56,8 @@ frmSettings::frmSettings(AppSettings& settings, UserPrompt& prompt, QWidget* par
     cboSMTPServer->setEditable(true);
     cboSMTPServer->addItems(SettingsEditor::serverChoices());
     URLLink1->setText(tr("List of SMTP Servers"));
-    URLLink1->setURL(WebAddresses::smtpServersFaq());
+    URLLink1->setURL(
+        DemoPages::address(programFolder, DemoPages::smtpServersPage()).toString(QUrl::FullyEncoded));
     // The password is shown masked and can be neither copied nor dragged out.
     txtAccountPassword->setEchoMode(QLineEdit::Password);
     txtAccountPassword->setContextMenuPolicy(Qt::NoContextMenu);

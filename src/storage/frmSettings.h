@@ -19,7 +19,8 @@ class UserPrompt;
 class frmSettings : public QDialog {
     Q_OBJECT
 public:
-    frmSettings(AppSettings& settings, UserPrompt& prompt, QWidget* parent);
+    // programFolder holds the shipped guides, among them the list of mail providers' servers.
+    frmSettings(AppSettings& settings, UserPrompt& prompt, const QString& programFolder, QWidget* parent);
 
     QGroupBox* Frame2;
     QRadioButton* optSendSmtp; // optSend index 1

@@ -6,8 +6,14 @@ const QList<DemoPages::Page>& DemoPages::pages() {
         {QStringLiteral("mnuDemoGettingStarted"), QStringLiteral("/Demos/the-basics.htm")},
         {QStringLiteral("mnuDemoReSending"), QStringLiteral("/Demos/resend-prev-drawing.htm")},
         {QStringLiteral("mnuDemoViewHistory"), QStringLiteral("/Demos/view-history-log.htm")},
+        {QStringLiteral("mnuKRNGFAQ"), QStringLiteral("/Demos/faq.htm")},
+        {QStringLiteral("mnuKRNGSupport"), QStringLiteral("/Demos/support.htm")},
     };
     return table;
+}
+
+QString DemoPages::smtpServersPage() {
+    return QStringLiteral("/Demos/smtp-servers.htm");
 }
 
 QUrl DemoPages::address(const QString& programFolder, const QString& pagePath) {

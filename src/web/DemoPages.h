@@ -4,14 +4,18 @@
 #include <QString>
 #include <QUrl>
 
-// The short user guides shipped in the program folder's "Demos" folder, one per Help > Demos item.
+// The short user guides shipped in the program folder's "Demos" folder: one per Help > Demos item, the
+// FAQ and the support page of the Help menu, and the list of mail providers' servers behind the settings.
 class DemoPages {
 public:
     struct Page {
         QString menuName;
         QString path; // below the program folder
     };
+    // Every page the Help menu opens, with its item.
     static const QList<Page>& pages();
+    // The mail providers' outgoing servers ("List of SMTP Servers" in the settings).
+    static QString smtpServersPage();
 
     // "file:" followed by the program folder and the page's path, exactly as they are: every character
     // of the folder's path stays part of the path (a space, "#" or "%" included).

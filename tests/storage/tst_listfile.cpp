@@ -235,7 +235,11 @@ private Q_SLOTS:
         const QList<QByteArray> lines = readFile(first + ".htm").split('\n');
         QCOMPARE(lines.size(), 28); // 27 lines, each ended by CR LF
         const QByteArray p = QDir::toNativeSeparators(first + ".htm").toUtf8();
-        QCOMPARE(lines[0], "<html><head><title>" + p + "</title></head><body><table cellpadding=\"4\">\r");
+        // The first line opens the page: its encoding, language, title and style, then the table.
+        QVERIFY(lines[0].startsWith(
+            "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"windows-1252\"><meta name=\"viewport\""));
+        QVERIFY(lines[0].contains("<title>" + p + "</title><style>"));
+        QVERIFY(lines[0].endsWith("</style></head><body><table cellpadding=\"4\">\r"));
         QCOMPARE(lines[1],
                  "<tr><td width=\"16%\" colspan=\"6\" bgcolor=\"#C0C0C0\"><b>Kringlet History Log File " + p +
                      "</b></td></tr>\r");

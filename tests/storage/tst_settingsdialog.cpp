@@ -83,7 +83,7 @@ private Q_SLOTS:
         settings.passwordKnown = true;
         SettingsStore::StoreSettingValue(QStringLiteral("UseSMTP"), smtp ? 0 : 1);
         const bool saved =
-            SettingsEditor::save({smtp, server, name, account, QString(), false}, settings, prompt, vault);
+            SettingsEditor::save({smtp, server, name, account, QString(), false, QString()}, settings, prompt, vault);
         QCOMPARE(saved, message.isEmpty());
         QCOMPARE(prompt.lastText(), message);
         // The delivery choice is stored before the checks and stays, as the store shows after a restart.
@@ -103,13 +103,23 @@ private Q_SLOTS:
         settings.SMTPAccountPassword = QStringLiteral("b2xk");
         settings.passwordKnown = true;
         {
-            frmSettings dialog(settings, prompt, nullptr);
+            const QString programFolder = QStringLiteral("/opt/Kringlet 3 #1 100%/share/kringlet");
+            frmSettings dialog(settings, prompt, programFolder, nullptr);
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
             QCOMPARE(dialog.cboSMTPServer->count(), 7);
             QCOMPARE(dialog.cboSMTPServer->itemText(1).right(4), QStringLiteral(":587"));
             QCOMPARE(dialog.cboSMTPServer->itemText(6), QStringLiteral("< type one in>"));
             QCOMPARE(dialog.URLLink1->Text(), QStringLiteral("List of SMTP Servers"));
-            QVERIFY(dialog.URLLink1->URL().endsWith(QStringLiteral("#faq-03")));
+            {
+                // The link opens the shipped list of providers' servers, wherever the program lies.
+                OpenedUrls opened;
+                QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+                QTest::mouseClick(dialog.URLLink1->lblURL, Qt::LeftButton);
+                QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+                QCOMPARE(opened.urls.size(), 1);
+                QCOMPARE(opened.urls[0].toLocalFile(),
+                         programFolder + QStringLiteral("/Demos/smtp-servers.htm"));
+            }
             QCOMPARE(dialog.txtAccountPassword->echoMode(), QLineEdit::Password);
             QVERIFY(!dialog.txtAccountPassword->isEnabled()); // authentication is off
             dialog.chkServerRequiresAuthentication->setChecked(true);
@@ -124,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(settings.SMTPAccountPassword, QStringLiteral("b2xk"));
         QVERIFY(settings.ServerRequiresAuthentication);
         {
-            frmSettings dialog(settings, prompt, nullptr);
+            frmSettings dialog(settings, prompt, QString(), nullptr);
             dialog.txtAccountPassword->setText(QStringLiteral("n3w pass"));
             dialog.cmdSaveSettings->click();
         }

@@ -19,10 +19,14 @@
 #include <QTimer>
 
 namespace {
-const QStringList demoItems = {"mnuDemoSetup", "mnuDemoGettingStarted", "mnuDemoReSending",
-                               "mnuDemoViewHistory"};
-const QStringList demoPages = {"email-setup.htm", "the-basics.htm", "resend-prev-drawing.htm",
-                               "view-history-log.htm"};
+// The Help menu's items that open a shipped guide, and their pages.
+const QStringList demoItems = {"mnuDemoSetup",     "mnuDemoGettingStarted",
+                               "mnuDemoReSending", "mnuDemoViewHistory",
+                               "mnuKRNGFAQ",       "mnuKRNGSupport"};
+const QStringList demoPages = {"email-setup.htm",      "the-basics.htm", "resend-prev-drawing.htm",
+                               "view-history-log.htm", "faq.htm",        "support.htm"};
+// The guides that walk through the program's windows, with pictures of them.
+const QStringList illustratedPages = demoPages.first(4);
 
 // Makes an installed copy's shape below root: bin/ for the program and share/kringlet/Demos with the
 // pages (when withPages); returns the bin folder.
@@ -53,15 +57,13 @@ class TestHelp : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void webItemsOpenTheProductPages() {
+    void websiteItemOpensTheProductPage() {
         OpenedUrls opened;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
         WindowFixture f;
-        for (const char* item : {"mnuWebSite", "mnuKRNGFAQ", "mnuKRNGSupport"})
-            f.window.menuAction(QLatin1String(item))->trigger();
+        f.window.menuAction(QStringLiteral("mnuWebSite"))->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(opened.urls, (QList<QUrl>{QUrl(WebAddresses::product()), QUrl(WebAddresses::faq()),
-                                           QUrl(WebAddresses::support())}));
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl(WebAddresses::product())});
     }
 
     void demoItemsOpenTheShippedPages_data() {
@@ -121,23 +123,35 @@ private Q_SLOTS:
     // Every guide is built with its pictures, and no link or picture of a guide leads nowhere.
     void shippedGuidesAreComplete() {
         const QDir demos(QStringLiteral(KRNG_BUILD_DIR "/share/kringlet/Demos"));
-        const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"#:]+)\""));
-        for (const QString& page : demoPages) {
+        const QStringList pages = demos.entryList({QStringLiteral("*.htm")}, QDir::Files);
+        for (const QString& page : demoPages + QStringList{QStringLiteral("smtp-servers.htm")})
+            QVERIFY2(pages.contains(page), qPrintable(page));
+        const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"#:]+)(?:#([^\"]*))?\""));
+        for (const QString& page : pages) {
             QFile file(demos.filePath(page));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
             const QString html = QString::fromUtf8(file.readAll());
+            QVERIFY(html.startsWith(
+                QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">")));
             QVERIFY(html.contains(QStringLiteral("<title>Kringlet: ")));
             int pictures = 0;
             for (const QRegularExpressionMatch& match : reference.globalMatch(html)) {
                 const QString target = demos.filePath(match.captured(1));
                 QVERIFY2(QFile::exists(target), qPrintable(page + QStringLiteral(" -> ") + target));
+                // A link to a part of a guide finds that part.
+                if (!match.captured(2).isEmpty()) {
+                    QFile linked(target);
+                    QVERIFY(linked.open(QIODevice::ReadOnly));
+                    QVERIFY2(linked.readAll().contains("id=\"" + match.captured(2).toUtf8() + '"'),
+                             qPrintable(page + QStringLiteral(" -> ") + match.captured(0)));
+                }
                 if (target.endsWith(QStringLiteral(".png"))) {
                     const QImage picture(target);
                     QVERIFY2(picture.width() > 100 && picture.height() > 50, qPrintable(target));
                     ++pictures;
                 }
             }
-            QVERIFY2(pictures > 0, qPrintable(page));
+            QVERIFY2(pictures > 0 || !illustratedPages.contains(page), qPrintable(page));
         }
     }
 

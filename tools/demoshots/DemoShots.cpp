@@ -10,6 +10,7 @@
 #include "shell/MainController.h"
 #include "shell/frmMain.h"
 #include "storage/AppSettings.h"
+#include "common/TextEncoding.h"
 #include "storage/frmSettings.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -149,8 +150,10 @@ bool DemoShots::reSend() {
 }
 
 void DemoShots::settingsPictures() {
+    // The pictures lie in <program folder>/Demos/images.
+    const QString programFolder = QDir::cleanPath(m_out.absoluteFilePath(QStringLiteral("../..")));
     AppSettings mailProgram;
-    frmSettings programDialog(mailProgram, m_prompt, m_window.get());
+    frmSettings programDialog(mailProgram, m_prompt, programFolder, m_window.get());
     programDialog.show();
     settle();
     save(programDialog, QStringLiteral("settings-program.png"));
@@ -164,7 +167,7 @@ void DemoShots::settingsPictures() {
     server.SMTPAccountName = QStringLiteral("santa@example.com");
     server.SMTPAccountPassword = QStringLiteral("sample-password");
     server.passwordKnown = true;
-    frmSettings serverDialog(server, m_prompt, m_window.get());
+    frmSettings serverDialog(server, m_prompt, programFolder, m_window.get());
     serverDialog.show();
     settle();
     save(serverDialog, QStringLiteral("settings-smtp.png"));
@@ -206,7 +209,9 @@ bool DemoShots::logPicture(const QString& logPath) {
         return fail(QStringLiteral("cannot write the sample log"));
 
     // The log as a browser shows it in a full-width window, drawn by Qt's own HTML layout.
-    QString shown = QString::fromUtf8(html);
+    QString shown = TextEncoding::decode(html);
+    // The page's style only serves narrow windows and paper.
+    shown.remove(QRegularExpression(QStringLiteral("<style>.*</style>")));
     // Qt's layout squeezes percentage cell widths in a table of unset width; a browser does not.
     shown.remove(QRegularExpression(QStringLiteral(" width=\"\\d+%\"")));
     shown.replace(QStringLiteral("<table "), QStringLiteral("<table width=\"100%\" "));
