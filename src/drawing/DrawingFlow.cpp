@@ -22,11 +22,12 @@ QString nameList(const QList<int>& indexes, const QStringList& names) {
     for (int i = 0; i < indexes.size() && i < Shown; ++i)
         shown.append(names.value(indexes[i]));
     if (indexes.size() > Shown)
-        return shown.join(QStringLiteral(", ")) + tr(" and %1 more").arg(indexes.size() - Shown);
+        return shown.join(QStringLiteral(", ")) +
+               QCoreApplication::translate("DrawingFlow", " and %1 more").arg(indexes.size() - Shown);
     if (shown.size() == 1)
         return shown.front();
     const QString last = shown.takeLast();
-    return shown.join(QStringLiteral(", ")) + tr(" and ") + last;
+    return shown.join(QStringLiteral(", ")) + QCoreApplication::translate("DrawingFlow", " and ") + last;
 }
 } // namespace
 

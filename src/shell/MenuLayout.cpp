@@ -4,12 +4,26 @@
 
 namespace {
 QString tr(const char* text) {
-    return QCoreApplication::translate("frmMain", text);
+    return QCoreApplication::translate("MenuLayout", text);
+}
+
+// The captions are translated when a table is built; a table is built again once the language has changed
+// since (a text that every translation changes tells).
+bool languageChanged(QString& builtFor) {
+    const QString now = tr("New List");
+    if (now == builtFor)
+        return false;
+    builtFor = now;
+    return true;
 }
 } // namespace
 
 const QList<MenuLayout::MenuEntry>& MenuLayout::menus() {
-    static const QList<MenuEntry> entries = {
+    static QList<MenuEntry> entries;
+    static QString builtFor;
+    if (!languageChanged(builtFor))
+        return entries;
+    entries = {
         {"mnuFile", tr("&File"), {}},
         {"mnuNew", tr("Ne&w List"), "mnuFile"},
         {"mnuOpen", tr("&Open List..."), "mnuFile"},
@@ -50,7 +64,11 @@ const QList<MenuLayout::MenuEntry>& MenuLayout::menus() {
 }
 
 const QList<MenuLayout::ButtonEntry>& MenuLayout::buttons() {
-    static const QList<ButtonEntry> entries = {
+    static QList<ButtonEntry> entries;
+    static QString builtFor;
+    if (!languageChanged(builtFor))
+        return entries;
+    entries = {
         {"NEW", tr("New List"), 1, "mnuNew"},
         {"OPEN", tr("Open List"), 2, "mnuOpen"},
         {"SAVE", tr("Save List"), 3, "mnuSave"},
