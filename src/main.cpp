@@ -1,7 +1,9 @@
 #include "common/AppInfo.h"
 #include "common/CWaitCursor.h"
+#include "shell/AppLanguage.h"
 #include "shell/OverrideCursorHost.h"
 #include "shell/frmMain.h"
+#include "storage/ProgramFolder.h"
 
 #include "shell/MainController.h"
 
@@ -15,15 +17,21 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(AppInfo::version());
     QApplication::setWindowIcon(frmMain::image(12));
 
+    // The language comes first: every window and text built from here on speaks it.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    AppLanguage language;
+    language.install(AppLanguage::choose(arguments, qEnvironmentVariable("KRINGLET_LANG")),
+                     ProgramFolder::path() + QStringLiteral("/translations"));
+
     OverrideCursorHost cursorHost;
     CWaitCursor::setHost(&cursorHost);
 
     frmMain window;
     window.show();
     // A list file named on the command line (as a file manager passes it) opens once the window is up.
-    const QStringList arguments = QApplication::arguments().mid(1);
-    if (!arguments.isEmpty()) {
-        const QString path = arguments.constFirst();
+    const QStringList files = AppLanguage::withoutLanguage(arguments);
+    if (!files.isEmpty()) {
+        const QString path = files.constFirst();
         QTimer::singleShot(0, &window,
                            [&window, path] { window.controller().lists().openWithDefaults(path); });
     }

@@ -2,8 +2,24 @@
 
 #include "CommandIds.h"
 
+namespace {
+// The captions are translated when a table is built; a table is built again once the language has changed
+// since (a text that every translation changes tells).
+bool languageChanged(QString& builtFor) {
+    const QString now = MenuLayout::tr("New List");
+    if (now == builtFor)
+        return false;
+    builtFor = now;
+    return true;
+}
+} // namespace
+
 const QList<MenuLayout::MenuEntry>& MenuLayout::menus() {
-    static const QList<MenuEntry> entries = {
+    static QList<MenuEntry> entries;
+    static QString builtFor;
+    if (!languageChanged(builtFor))
+        return entries;
+    entries = {
         {Cmd::File, tr("&File"), {}},
         {Cmd::New, tr("Ne&w List"), Cmd::File},
         {Cmd::Open, tr("&Open List..."), Cmd::File},
@@ -45,7 +61,11 @@ const QList<MenuLayout::MenuEntry>& MenuLayout::menus() {
 }
 
 const QList<MenuLayout::ButtonEntry>& MenuLayout::buttons() {
-    static const QList<ButtonEntry> entries = {
+    static QList<ButtonEntry> entries;
+    static QString builtFor;
+    if (!languageChanged(builtFor))
+        return entries;
+    entries = {
         {Key::New, tr("New List"), int(Picture::New), Cmd::New},
         {Key::Open, tr("Open List"), int(Picture::Open), Cmd::Open},
         {Key::Save, tr("Save List"), int(Picture::Save), Cmd::Save},

@@ -3,9 +3,20 @@
 #include "ExclusionList.h"
 #include "HeaderFormat.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The column captions of the header format, for the translations: the grid shows them in the user's language.
+[[maybe_unused]] const char* const columnCaptions[] = {
+    QT_TRANSLATE_NOOP("Roster", "Exclusion #"),   QT_TRANSLATE_NOOP("Roster", "Participant Name"),
+    QT_TRANSLATE_NOOP("Roster", "Email Address"), QT_TRANSLATE_NOOP("Roster", "Secret Santa For"),
+    QT_TRANSLATE_NOOP("Roster", "Notes"),
+};
+} // namespace
+
 Roster::Roster(QObject* parent) : QAbstractTableModel(parent) {
     for (const HeaderFormat::Column& column : HeaderFormat::parse(HeaderFormat::rosterFormat()))
-        m_captions.append(column.caption);
+        m_captions.append(QCoreApplication::translate("Roster", column.caption.toUtf8().constData()));
 }
 
 void Roster::setGridRowCount(int rows) {

@@ -11,10 +11,13 @@
 #include <QStringList>
 
 QStringList SettingsEditor::serverChoices() {
-    return {QStringLiteral("smtp.gmail.com"),      QStringLiteral("smtp.office365.com:587"),
-            QStringLiteral("smtp.mail.yahoo.com"), QStringLiteral("smtp.aol.com"),
-            QStringLiteral("smtp.zoho.com"),       QStringLiteral("mail.gmx.com"),
-            QStringLiteral("< type one in>")};
+    return {QStringLiteral("smtp.gmail.com"),
+            QStringLiteral("smtp.office365.com:587"),
+            QStringLiteral("smtp.mail.yahoo.com"),
+            QStringLiteral("smtp.aol.com"),
+            QStringLiteral("smtp.zoho.com"),
+            QStringLiteral("mail.gmx.com"),
+            tr("< type one in>")};
 }
 
 bool SettingsEditor::save(const Entries& entries, AppSettings& settings, UserPrompt& prompt,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 struct AppSettings;
@@ -8,6 +9,8 @@ class UserPrompt;
 
 // The rules of the settings dialog: the checks of the SMTP entries and the saving order.
 class SettingsEditor {
+    Q_DECLARE_TR_FUNCTIONS(SettingsEditor)
+
 public:
     struct Entries {
         bool useSmtp = false;

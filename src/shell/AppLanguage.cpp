@@ -1,0 +1,75 @@
+#include "AppLanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+const QString option = QStringLiteral("--lang");
+const QString optionWithValue = QStringLiteral("--lang=");
+
+// The value of the last "--lang" among arguments, or an empty text.
+QString requested(const QStringList& arguments) {
+    QString language;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == option && i + 1 < arguments.size())
+            language = arguments[++i];
+        else if (arguments[i].startsWith(optionWithValue))
+            language = arguments[i].mid(optionWithValue.size());
+    }
+    return language;
+}
+} // namespace
+
+AppLanguage::AppLanguage() = default;
+
+AppLanguage::~AppLanguage() {
+    if (m_program)
+        QCoreApplication::removeTranslator(m_program.get());
+    if (m_qt)
+        QCoreApplication::removeTranslator(m_qt.get());
+}
+
+QLocale AppLanguage::choose(const QStringList& arguments, const QString& environment) {
+    const QString language = requested(arguments);
+    if (!language.isEmpty())
+        return QLocale(language);
+    if (!environment.trimmed().isEmpty())
+        return QLocale(environment.trimmed());
+    return QLocale::system();
+}
+
+QStringList AppLanguage::withoutLanguage(const QStringList& arguments) {
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == option)
+            ++i;
+        else if (!arguments[i].startsWith(optionWithValue))
+            rest.append(arguments[i]);
+    }
+    return rest;
+}
+
+bool AppLanguage::install(const QLocale& locale, const QString& folder) {
+    QLocale::setDefault(locale);
+    // English is the program's own language; a translation further down the user's list of languages
+    // must not replace it.
+    if (locale.language() == QLocale::English)
+        return false;
+    auto program = std::make_unique<QTranslator>();
+    const bool found = program->load(locale, QStringLiteral("kringlet"), QStringLiteral("_"), folder);
+    if (found) {
+        QCoreApplication::installTranslator(program.get());
+        m_program = std::move(program);
+        // Qt's own texts, from Qt's folder or, where Qt has none (a copy shipped with its own Qt), beside
+        // ours.
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+            qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(qt.get());
+            m_qt = std::move(qt);
+        }
+    }
+    return found;
+}

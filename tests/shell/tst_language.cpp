@@ -1,0 +1,308 @@
+#include "mail/MailDraft.h"
+#include "mail/frmSend.h"
+#include "mail/frmSendMessage.h"
+#include "roster/frmManualAddition.h"
+#include "shell/AppLanguage.h"
+#include "storage/frmLoadFileOptions.h"
+#include "storage/frmSettings.h"
+#include "support/TestMain.h"
+#include "support/WindowFixture.h"
+#include "web/frmAbout.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTimer>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+const QString translationsFolder = QStringLiteral(KRNG_BUILD_DIR "/share/kringlet/translations");
+
+// A translation that shows every text it is asked for between two marks: a text without them never went
+// through the translation machinery.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        static_cast<void>(context);
+        static_cast<void>(disambiguation);
+        static_cast<void>(n);
+        return QStringLiteral("\u2039") + QString::fromUtf8(source) + QStringLiteral("\u203a");
+    }
+};
+
+// One entry of a Qt Linguist file.
+struct Entry {
+    QString context;
+    QString source;
+    QString type;
+    QStringList translations;
+};
+
+QList<Entry> readTs(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read ") + path;
+        return {};
+    }
+    QList<Entry> entries;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("source")) {
+            entries.append({context, xml.readElementText(), {}, {}});
+        } else if (name == QLatin1String("translation") && !entries.isEmpty()) {
+            Entry& entry = entries.last();
+            entry.type = xml.attributes().value(QLatin1String("type")).toString();
+            QString text;
+            bool numerus = false;
+            // Plural forms come as <numerusform> elements; a plain translation is the element's text.
+            while (!xml.atEnd()) {
+                const auto token = xml.readNext();
+                if (token == QXmlStreamReader::Characters)
+                    text += xml.text();
+                else if (token == QXmlStreamReader::StartElement) {
+                    numerus = true;
+                    entry.translations.append(xml.readElementText());
+                } else if (token == QXmlStreamReader::EndElement)
+                    break;
+            }
+            if (!numerus)
+                entry.translations.append(text);
+        }
+    }
+    if (xml.hasError())
+        *error = path + QStringLiteral(": ") + xml.errorString();
+    return entries;
+}
+
+// The placeholders (%1, %n, ...) of a text, sorted.
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%(?:\\d+|n|L\\d+)"));
+    QStringList found;
+    for (const auto& match : placeholder.globalMatch(text))
+        found.append(match.captured());
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// How many access-key marks a menu or button text has ("&&" shows a single "&" and marks nothing).
+int accessKeys(QString text) {
+    text.remove(QStringLiteral("&&"));
+    return int(text.count(u'&'));
+}
+
+// Every text a person can read on widget and below it.
+QStringList shownTexts(QWidget* widget) {
+    QStringList texts;
+    auto add = [&texts](const QString& text) {
+        if (!text.isEmpty())
+            texts.append(text);
+    };
+    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
+    widgets.prepend(widget);
+    for (QWidget* w : widgets) {
+        if (w->isWindow())
+            add(w->windowTitle());
+        add(w->toolTip());
+        add(w->statusTip());
+        add(w->whatsThis());
+        // The status bar's date and time panels show the clock.
+        if (auto* label = qobject_cast<QLabel*>(w); label &&
+                                                    label->objectName() != QLatin1String("sbPanel2") &&
+                                                    label->objectName() != QLatin1String("sbPanel3"))
+            add(label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            add(button->text());
+        if (auto* box = qobject_cast<QGroupBox*>(w))
+            add(box->title());
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            add(edit->placeholderText());
+        if (auto* menu = qobject_cast<QMenu*>(w))
+            add(menu->title());
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                add(combo->itemText(i));
+        if (auto* table = qobject_cast<QTableView*>(w); table && table->model())
+            for (int column = 0; column < table->model()->columnCount(); ++column)
+                add(table->model()->headerData(column, Qt::Horizontal).toString());
+        for (QAction* action : w->actions()) {
+            add(action->text());
+            add(action->toolTip());
+            add(action->statusTip());
+        }
+    }
+    return texts;
+}
+
+// The texts of shownTexts that did not come through a translation. Texts that are no words (numbers,
+// dates, addresses) and the product's own name stay as they are in every language.
+QStringList unmarked(const QStringList& texts) {
+    static const QRegularExpression letters(QStringLiteral("\\p{L}{2,}"));
+    static const QRegularExpression noWords(
+        QStringLiteral("^(https?://\\S+|[a-z0-9.-]+\\.[a-z]{2,}(:\\d+)?|Kringlet|KRNG|[\\d.:/ ]+)$"));
+    QStringList found;
+    for (const QString& text : texts) {
+        if (text.contains(u'\u2039') || !text.contains(letters) || noWords.match(text).hasMatch())
+            continue;
+        found.append(text);
+    }
+    found.removeDuplicates();
+    return found;
+}
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void languageIsChosen_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("files");
+        const QString system = QLocale::system().name();
+        QTest::newRow("system") << QStringList{"a.krg"} << QString() << system << QStringList{"a.krg"};
+        QTest::newRow("environment") << QStringList{"a.krg"} << "fr"
+                                     << "fr_FR" << QStringList{"a.krg"};
+        QTest::newRow("option before the file") << QStringList{"--lang", "de", "a.krg"} << "fr"
+                                                << "de_DE" << QStringList{"a.krg"};
+        QTest::newRow("option after the file")
+            << QStringList{"b c.krg", "--lang=nl"} << QString() << "nl_NL" << QStringList{"b c.krg"};
+        QTest::newRow("option without a value") << QStringList{"--lang"} << "it"
+                                                << "it_IT" << QStringList{};
+        QTest::newRow("region") << QStringList{"--lang", "es_AR"} << QString() << "es_AR" << QStringList{};
+    }
+    void languageIsChosen() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, environment);
+        QFETCH(QString, language);
+        QFETCH(QStringList, files);
+        QCOMPARE(AppLanguage::choose(arguments, environment).name(), language);
+        QCOMPARE(AppLanguage::withoutLanguage(arguments), files);
+    }
+
+    // Every text of every language is translated and current, and keeps the placeholders and access keys of
+    // its English source.
+    void translationFilesAreComplete_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "fr", "es", "nl", "it"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void translationFilesAreComplete() {
+        QFETCH(QString, language);
+        QString error;
+        const QList<Entry> entries =
+            readTs(QStringLiteral(KRNG_SOURCE_DIR "/translations/kringlet_%1.ts").arg(language), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!entries.isEmpty());
+        QStringList faults;
+        for (const Entry& entry : entries) {
+            const QString where = entry.context + QStringLiteral(": \"") + entry.source + u'"';
+            if (!entry.type.isEmpty())
+                faults.append(entry.type + QStringLiteral(" ") + where);
+            else if (entry.translations.isEmpty() || entry.translations.contains(QString()))
+                faults.append(QStringLiteral("empty ") + where);
+            for (const QString& translation : entry.translations) {
+                if (placeholders(translation) != placeholders(entry.source))
+                    faults.append(QStringLiteral("placeholders differ in ") + where);
+                if (accessKeys(translation) != accessKeys(entry.source))
+                    faults.append(QStringLiteral("access keys differ in ") + where);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The real main window under a German locale: German menus, and Qt's own German on a message box's
+    // buttons.
+    void mainWindowSpeaksGerman() {
+        AppLanguage language;
+        QVERIFY(language.install(QLocale(QLocale::German, QLocale::Germany), translationsFolder));
+        frmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList menus;
+        for (const QAction* action : window.menuBar()->actions())
+            menus.append(action->text());
+        QCOMPARE(menus, (QStringList{"&Datei", "&Bearbeiten", "E&xtras", "&Hilfe"}));
+        QCOMPARE(window.menuAction(QStringLiteral("mnuOpen"))->text(), QStringLiteral("Liste &öffnen..."));
+
+        window.controller().roster().AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"),
+                                                    {}, true);
+        QString text;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            for (QAbstractButton* button : box->buttons())
+                buttons.append(button->text());
+            box->button(QMessageBox::Cancel)->click();
+        });
+        window.menuAction(QStringLiteral("mnuNew"))->trigger();
+        QCOMPARE(text, QStringLiteral("Änderungen an der Teilnehmerliste speichern?"));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+        QCOMPARE(window.controller().roster().participantCount(), 1);
+    }
+
+    // A language the program has no translation for leaves it, and Qt's buttons, in English.
+    void untranslatedLanguageStaysEnglish() {
+        AppLanguage language;
+        QVERIFY(!language.install(QLocale(QLocale::Polish), translationsFolder));
+        QVERIFY(!language.install(QLocale(QLocale::English), translationsFolder));
+        WindowFixture f;
+        QCOMPARE(f.window.menuBar()->actions().constFirst()->text(), QStringLiteral("&File"));
+    }
+
+    // Every text that the main window and its dialogs show went through the translation machinery.
+    void everyShownTextIsTranslatable() {
+        MarkingTranslator marking;
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        WindowFixture f;
+        f.controller.run().setStatusText(QCoreApplication::translate("MainController", "Ready"));
+        QStringList texts = shownTexts(&f.window);
+
+        MailDraft draft;
+        AppSettings settings;
+        QList<QDialog*> dialogs{new frmAbout(&f.window),
+                                new frmLicense(&f.window),
+                                new frmLoadFileOptions(true, &f.window),
+                                new frmSettings(settings, f.prompt, QString(), &f.window),
+                                new frmSendMessage(draft, &f.window),
+                                new frmSend(draft, QStringLiteral("me@x.org"), &f.window),
+                                new frmManualAddition(f.controller.editing(), &f.window)};
+        for (QDialog* dialog : dialogs) {
+            texts += shownTexts(dialog);
+            delete dialog;
+        }
+        QCoreApplication::removeTranslator(&marking);
+        QVERIFY(texts.size() > 40);
+        const QStringList missing = unmarked(texts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+};
+
+KRNG_TEST_MAIN(TestLanguage, QApplication)
+#include "tst_language.moc"

@@ -1,0 +1,1159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AddressBookImport</name>
+    <message>
+        <source>Choose your address book (a vCard file exported from your mail program or phone)</source>
+        <translation>Wähle dein Adressbuch (eine vCard-Datei, exportiert aus deinem E-Mail-Programm oder Handy)</translation>
+    </message>
+    <message>
+        <source>vCard Files (*.vcf *.vcard)</source>
+        <translation>vCard-Dateien (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Error Failed to Logon to MAPI Email Client, This function may not be available if your email client does not support MAPI, You must add the information by using the manual addition.</source>
+        <translation>Fehler: Die Anmeldung beim MAPI-E-Mail-Programm ist fehlgeschlagen. Diese Funktion steht nicht zur Verfügung, wenn dein E-Mail-Programm MAPI nicht unterstützt. Gib die Angaben dann bitte von Hand ein.</translation>
+    </message>
+    <message>
+        <source>Select participants from AddressBook to Add</source>
+        <translation>Teilnehmer aus dem Adressbuch zum Hinzufügen auswählen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Logging on to MAPI Email Client...</source>
+        <translation>Anmeldung beim MAPI-E-Mail-Programm...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlResizer</name>
+    <message>
+        <source>Initiate resize module before resizing</source>
+        <translation>Das Größenmodul muss vor dem Anpassen der Größe eingerichtet werden</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingFlow</name>
+    <message>
+        <source>%1 may give to nobody: everyone else is on their exclusion list.</source>
+        <translation>%1 darf niemanden beschenken: alle anderen stehen auf der eigenen Ausschlussliste.</translation>
+    </message>
+    <message>
+        <source>Nobody may give to %1: every other participant excludes them.</source>
+        <translation>Niemand darf %1 beschenken: alle anderen Teilnehmer schließen diese Person aus.</translation>
+    </message>
+    <message>
+        <source>%1 may give to nobody.</source>
+        <translation>%1 darf niemanden beschenken.</translation>
+    </message>
+    <message>
+        <source>%1 may between them give only to %2: %3 givers for %4 receivers, so someone would be left without a receiver.</source>
+        <translation>%1 dürfen zusammen nur %2 beschenken: %3 Schenkende für %4 Beschenkte, also bliebe jemand ohne Wichtelpartner.</translation>
+    </message>
+    <message>
+        <source>Calculating...</source>
+        <translation>Berechnung läuft...</translation>
+    </message>
+    <message>
+        <source>Calculating ...</source>
+        <translation>Berechnung läuft ...</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted, Too many Exclusions set</source>
+        <translation>Berechnung abgebrochen, zu viele Ausschlüsse gesetzt</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted: You may have too many Exclusions set.</source>
+        <translation>Berechnung abgebrochen: Vielleicht hast du zu viele Ausschlüsse gesetzt.</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted</source>
+        <translation>Berechnung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Updating Secret Santa Info...</source>
+        <translation>Wichtel-Angaben werden aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
+        <translation>Erneut senden: Klicke einmal auf den Namen eines Teilnehmers, um ihn zum erneuten Senden vorzumerken</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawingHistory</name>
+    <message>
+        <source>the folder could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free file name is left for this minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawingLog</name>
+    <message>
+        <source>Error while attempting to save information to log file [</source>
+        <translation>Fehler beim Speichern der Angaben in der Protokolldatei [</translation>
+    </message>
+    <message>
+        <source>a receiver number does not name a participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Adding participants from File...</source>
+        <translation>Teilnehmer werden aus der Datei hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>SecretSanta Files (*.krg)</source>
+        <translation>Wichtel-Dateien (*.krg)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Saving participants to File...</source>
+        <translation>Teilnehmer werden in der Datei gespeichert...</translation>
+    </message>
+    <message>
+        <source>Save changes to the participant list?</source>
+        <translation>Änderungen an der Teilnehmerliste speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>Error while attempting to save information to file [</source>
+        <translation>Fehler beim Speichern der Angaben in der Datei [</translation>
+    </message>
+    <message>
+        <source>Error while </source>
+        <translation>Fehler beim Schritt: </translation>
+    </message>
+    <message>
+        <source> from file [</source>
+        <translation> aus der Datei [</translation>
+    </message>
+    <message>
+        <source>] on line number </source>
+        <translation>] in Zeile </translation>
+    </message>
+    <message>
+        <source>Checking File Version</source>
+        <translation>Dateiversion prüfen</translation>
+    </message>
+    <message>
+        <source>Error version of file must be 3.0 or greater</source>
+        <translation>Fehler: Die Dateiversion muss 3.0 oder höher sein</translation>
+    </message>
+    <message>
+        <source>Loading Participant Information</source>
+        <translation>Teilnehmerangaben laden</translation>
+    </message>
+    <message>
+        <source>Loading Exclusion Information</source>
+        <translation>Ausschlüsse laden</translation>
+    </message>
+    <message>
+        <source>Loading Secret Santa ReSend Information</source>
+        <translation>Wichtel-Angaben zum erneuten Senden laden</translation>
+    </message>
+    <message>
+        <source>Error file does not contain Secret Santa history information</source>
+        <translation>Fehler: Die Datei enthält keine Wichtel-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>a receiver number does not name a participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MailDraftDialog</name>
+    <message>
+        <source>&lt;Person&apos;s Name&gt;</source>
+        <translation>&lt;Name der Person&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Subject Line</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>The email subject line.  You can change the wording if you desire.</source>
+        <translation>Der Betreff der E-Mail. Du kannst ihn nach Belieben ändern.</translation>
+    </message>
+    <message>
+        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <translation>Der Text der E-Mail. Hier kannst du alles ergänzen, was alle erfahren sollen.</translation>
+    </message>
+</context>
+<context>
+    <name>MailProgram</name>
+    <message>
+        <source>The mail program refused the message (exit code %1). %2</source>
+        <translation>Das E-Mail-Programm hat die Nachricht abgelehnt (Rückgabewert %1). %2</translation>
+    </message>
+    <message>
+        <source>The mail program did not finish in time and was stopped.</source>
+        <translation>Das E-Mail-Programm wurde nicht rechtzeitig fertig und wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The mail program could not be started: %1</source>
+        <translation>Das E-Mail-Programm konnte nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainController</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Exiting...</source>
+        <translation>Wird beendet...</translation>
+    </message>
+    <message>
+        <source>Cancel Re-Send</source>
+        <translation>Erneutes Senden abbrechen</translation>
+    </message>
+    <message>
+        <source>Re-Send...</source>
+        <translation>Erneut senden...</translation>
+    </message>
+    <message>
+        <source>Single click Participant Name to select for Re-Send</source>
+        <translation>Klicke einmal auf den Namen eines Teilnehmers, um ihn zum erneuten Senden auszuwählen</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Auslosen &amp;&amp; anzeigen</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Auslosen &amp;&amp; senden</translation>
+    </message>
+    <message>
+        <source>Re-Send Previous Drawing...</source>
+        <translation>Frühere Auslosung erneut senden...</translation>
+    </message>
+</context>
+<context>
+    <name>MenuLayout</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w List</source>
+        <translation>&amp;Neue Liste</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation>Liste &amp;öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation>Liste &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Participants</source>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Using Address Book...</source>
+        <translation>Aus dem Adressbuch...</translation>
+    </message>
+    <message>
+        <source>Using Manual Entry...</source>
+        <translation>Von Hand eingeben...</translation>
+    </message>
+    <message>
+        <source>Edit Participant...</source>
+        <translation>Teilnehmer bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Delete Participant...</source>
+        <translation>Teilnehmer löschen...</translation>
+    </message>
+    <message>
+        <source>Set Group Exclusion</source>
+        <translation>Gruppenausschluss setzen</translation>
+    </message>
+    <message>
+        <source>Set Individual Exclusion</source>
+        <translation>Einzelausschluss setzen</translation>
+    </message>
+    <message>
+        <source>Clear Selected</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Clear Exclusions</source>
+        <translation>Ausschlüsse löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Auslosen &amp;&amp; anzeigen</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send ...</source>
+        <translation>Auslosen &amp;&amp; senden ...</translation>
+    </message>
+    <message>
+        <source>Send Participants an Email...</source>
+        <translation>Den Teilnehmern eine E-Mail senden...</translation>
+    </message>
+    <message>
+        <source>Re-Send Previous Drawing...</source>
+        <translation>Frühere Auslosung erneut senden...</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s Information</source>
+        <translation>Angaben einer früheren Auslosung ansehen</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>Anleitungen</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einrichtung</translation>
+    </message>
+    <message>
+        <source>Getting Started (The Basics)</source>
+        <translation>Erste Schritte (Grundlagen)</translation>
+    </message>
+    <message>
+        <source>Re-Sending Previous Drawing</source>
+        <translation>Frühere Auslosung erneut senden</translation>
+    </message>
+    <message>
+        <source>Viewing HTML history File</source>
+        <translation>HTML-Protokoll ansehen</translation>
+    </message>
+    <message>
+        <source>Website...</source>
+        <translation>Webseite...</translation>
+    </message>
+    <message>
+        <source>WebSite FAQ...</source>
+        <translation>Häufige Fragen auf der Webseite...</translation>
+    </message>
+    <message>
+        <source>WebSite Support...</source>
+        <translation>Hilfe auf der Webseite...</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updated Version</source>
+        <translation>Nach neuer &amp;Version suchen</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Neue Liste</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Liste öffnen</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Liste speichern</translation>
+    </message>
+    <message>
+        <source>Add participants from address book</source>
+        <translation>Teilnehmer aus dem Adressbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add participants</source>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete participant </source>
+        <translation>Teilnehmer löschen </translation>
+    </message>
+    <message>
+        <source>Edit participant </source>
+        <translation>Teilnehmer bearbeiten </translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Auslosen &amp;&amp; senden</translation>
+    </message>
+    <message>
+        <source>Stop Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantEditing</name>
+    <message>
+        <source>The participant list is full: it holds at most %L1 participants, so %2 was not added.</source>
+        <translation>Die Teilnehmerliste ist voll: Sie fasst höchstens %L1 Teilnehmer, daher wurde %2 nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Delete Participant </source>
+        <translation>Teilnehmer löschen: </translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantFields</name>
+    <message>
+        <source>Participant Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Notes / Gift Suggestions</source>
+        <translation>Notizen / Geschenkideen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramDelivery</name>
+    <message>
+        <source>Logging into MAPI Email Client...</source>
+        <translation>Anmeldung beim MAPI-E-Mail-Programm...</translation>
+    </message>
+    <message>
+        <source>Re-Sending email to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending email to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
+        <translation>Sieh bitte im Postausgang deines E-Mail-Programms nach, ob die Nachrichten erneut gesendet wurden.</translation>
+    </message>
+    <message>
+        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been sent.</source>
+        <translation>Sieh bitte im Postausgang deines E-Mail-Programms nach, ob die Nachrichten gesendet wurden.</translation>
+    </message>
+    <message>
+        <source>Error while attempting to send messages to MAPI Email Client</source>
+        <translation>Fehler beim Übergeben der Nachrichten an das MAPI-E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
+        <translation>Es wurde kein E-Mail-Programm gefunden: Installiere und richte eines ein, das &quot;sendmail&quot; bereitstellt (zum Beispiel msmtp oder postfix), oder sende über deinen SMTP-Server unter Extras-&gt;Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReSendCommands</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Select Previous Drawing File from Saved History...</source>
+        <translation>Datei einer früheren Auslosung aus dem Verlauf auswählen...</translation>
+    </message>
+    <message>
+        <source>SecretSanta Files (*.krg)</source>
+        <translation>Wichtel-Dateien (*.krg)</translation>
+    </message>
+    <message>
+        <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
+        <translation>Erneut senden: Klicke einmal auf den Namen eines Teilnehmers, um ihn zum erneuten Senden vorzumerken</translation>
+    </message>
+    <message>
+        <source>Select Previous Drawing Log File from Saved History...</source>
+        <translation>Protokoll einer früheren Auslosung aus dem Verlauf auswählen...</translation>
+    </message>
+    <message>
+        <source>SecretSanta Log Files (*.htm)</source>
+        <translation>Wichtel-Protokolle (*.htm)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>Exclusion #</source>
+        <translation>Ausschluss-Nr.</translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Secret Santa For</source>
+        <translation>Wichtel für</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>SendCommands</name>
+    <message>
+        <source>Invalid SMTP entry, please change setting under the Tools-&gt;Settings menu</source>
+        <translation>Ungültige SMTP-Angabe, bitte ändere die Einstellung im Menü Extras-&gt;Einstellungen</translation>
+    </message>
+    <message>
+        <source>The drawing could not be kept in the history folder %1: %2
+No notice was sent: make room on the disk or check the folder&apos;s permissions, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>SendRun</name>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Messages selected to send</source>
+        <translation>Keine Nachrichten zum Senden ausgewählt</translation>
+    </message>
+    <message>
+        <source>Stopping after the message under way...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while attempting to send messages</source>
+        <translation>Fehler beim Senden der Nachrichten</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User aborted %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Server Disconnected, Automatic re-connecting in %n seconds...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not sent to: %1.</source>
+        <translation>Nicht gesendet an: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing is kept in the history: use Tools-&gt;Re-Send Previous Drawing..., mark these participants and send again.</source>
+        <translation>Die Auslosung ist im Verlauf gespeichert: Wähle Extras-&gt;Frühere Auslosung erneut senden..., markiere diese Teilnehmer und sende noch einmal.</translation>
+    </message>
+    <message>
+        <source>Sending stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Re-Sent to</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Sent to</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent, because the e-mail address cannot be used safely: </source>
+        <translation>Nicht gesendet, weil die E-Mail-Adresse nicht sicher verwendet werden kann: </translation>
+    </message>
+    <message>
+        <source>Not sent, because the server refused the address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending was stopped before these were sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses that cannot be used safely: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused by the server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Re-Sent</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Sent</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEditor</name>
+    <message>
+        <source>&lt; type one in&gt;</source>
+        <translation>&lt; selbst eingeben&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SmtpDelivery</name>
+    <message>
+        <source>Re-Connecting to SMTP mail server %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to SMTP mail server %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-Sending email %1 of %2 to %3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending email %1 of %2 to %3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Error</source>
+        <translation>SMTP-Fehler</translation>
+    </message>
+    <message>
+        <source>Error Failed to connect to SMTP Server: the server setting &quot;%1&quot; is not a server name with an optional port. Change it under Tools-&gt;Setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP password could not be read from the system keyring: %1
+Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
+        <translation>Das SMTP-Passwort konnte nicht aus dem Schlüsselbund des Systems gelesen werden: %1
+Entsperre den Schlüsselbund oder gib das Passwort unter Extras-&gt;Einstellungen erneut ein.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2
+Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 sent a reply longer than any server may send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not be found. Check the server name under Tools-&gt;Setup and that this computer is connected to the internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the connection on port %2. Check the server name and port under Tools-&gt;Setup (587 with STARTTLS, or 465).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 closed the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The SMTP server %1 did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the connection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the greeting: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not start an encrypted connection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the sender address %2: %3
+The sender must be the address of the account you log in with; check it under Tools-&gt;Setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the message for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the recipient for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the login name or password (%2).
+Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create an app password at your provider and enter it instead of your usual password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not log you in for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: SMTP mail server authentication not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 offers no encrypted connection, so Kringlet did not send your password. Use the server&apos;s submission port (587 with STARTTLS, or 465).</source>
+        <translation>Der SMTP-Server %1 bietet keine verschlüsselte Verbindung, daher hat Kringlet dein Passwort nicht gesendet. Verwende den Einlieferungs-Port des Servers (587 mit STARTTLS oder 465).</translation>
+    </message>
+    <message>
+        <source>The connection to the SMTP server %1 was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address&apos;s domain has no valid international form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server cannot take addresses with letters outside ASCII before the @</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpSettingsCheck</name>
+    <message>
+        <source>Invalid SMTP Server entry</source>
+        <translation>Ungültige Angabe für den SMTP-Server</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP email address entry</source>
+        <translation>Ungültige E-Mail-Adresse für SMTP</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP name entry, must be longer than 2 characters</source>
+        <translation>Ungültiger Name für SMTP, er muss länger als 2 Zeichen sein</translation>
+    </message>
+    <message>
+        <source>Your name must be at least 4 characters long to send through your SMTP server.</source>
+        <translation>Dein Name muss mindestens 4 Zeichen lang sein, damit du über deinen SMTP-Server senden kannst.</translation>
+    </message>
+</context>
+<context>
+    <name>TextChecks</name>
+    <message>
+        <source>Invalid User Name Entry:</source>
+        <translation>Ungültiger Name:</translation>
+    </message>
+    <message>
+        <source>User Name can not contain any of these characters [</source>
+        <translation>Der Name darf keines dieser Zeichen enthalten [</translation>
+    </message>
+    <message>
+        <source>Invalid Email Address Entry</source>
+        <translation>Ungültige E-Mail-Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Check For Updated Version of Kringlet
+Failed: You do not appear to be connected to the internet
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check For Updated Version of Kringlet
+Failed: Unable to verify current version number
+Try again later
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the most recent version of Kringlet
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version %1 is now available for download.
+Click on the link on the about dialog to download
+or goto %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>&amp;License</source>
+        <translation>&amp;Lizenz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <source>Copyright © Brindlework. Kringlet is free software, licensed under the GNU General Public License version 3 or later. It comes with ABSOLUTELY NO WARRANTY; you may redistribute it under the terms of that licence (see License).</source>
+        <translation>Copyright © Brindlework. Kringlet ist freie Software unter der GNU General Public License, Version 3 oder später. Es gibt ABSOLUT KEINE GARANTIE; du darfst das Programm unter den Bedingungen dieser Lizenz weitergeben (siehe Lizenz).</translation>
+    </message>
+</context>
+<context>
+    <name>frmAddressBook</name>
+    <message>
+        <source>Other Address Book...</source>
+        <translation>Anderes Adressbuch...</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add Participants from Address Book</source>
+        <translation>Teilnehmer aus dem Adressbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Search names and addresses</source>
+        <translation>Namen und Adressen durchsuchen</translation>
+    </message>
+    <message>
+        <source>vCard Files (*.vcf *.vcard)</source>
+        <translation>vCard-Dateien (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 contacts in %2</source>
+        <translation>%1 Kontakte in %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmEdit</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Edit Selected Participant</source>
+        <translation>Ausgewählten Teilnehmer bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmLicense</name>
+    <message>
+        <source> User License</source>
+        <translation> – Lizenz</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoadFileOptions</name>
+    <message>
+        <source>Clear Current Participants</source>
+        <translation>Aktuelle Teilnehmer entfernen</translation>
+    </message>
+    <message>
+        <source>Add Participants from file to List</source>
+        <translation>Teilnehmer aus der Datei zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Include Exclusion information in file</source>
+        <translation>Ausschlüsse aus der Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>Add New Exclusions based on results of previous drawing </source>
+        <translation>Neue Ausschlüsse nach den Ergebnissen der früheren Auslosung setzen </translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Load From File Options</source>
+        <translation>Optionen zum Laden aus der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%v of %m</source>
+        <translation>%v von %m</translation>
+    </message>
+</context>
+<context>
+    <name>frmManualAddition</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Manual Addition of Participants</source>
+        <translation>Teilnehmer von Hand hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>frmSend</name>
+    <message>
+        <source>Messge Text</source>
+        <translation>Nachrichtentext</translation>
+    </message>
+    <message>
+        <source>&lt;Person&apos;s Name&gt;</source>
+        <translation>&lt;Name der Person&gt;</translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email addess</source>
+        <translation>Testmodus: Alle E-Mails an diese Adresse senden</translation>
+    </message>
+    <message>
+        <source>Send Email Notifications to Participants</source>
+        <translation>Die Teilnehmer per E-Mail benachrichtigen</translation>
+    </message>
+    <message>
+        <source>Message Trailer</source>
+        <translation>Nachrichtenschluss</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
+        <translation>Der Schluss der E-Mail. Diese Zeile nennt die Person, die der Empfänger beschenkt. Du kannst sie nach Belieben umformulieren.</translation>
+    </message>
+    <message>
+        <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
+        <translation>Damit sendest du einen Probelauf an eine einzige E-Mail-Adresse, zum Beispiel an deine eigene.</translation>
+    </message>
+    <message>
+        <source>Your Secret Santa Information Enclosed</source>
+        <translation>Dein Wichtelpartner steht in dieser E-Mail</translation>
+    </message>
+    <message>
+        <source>Important Secret Santa Message!!</source>
+        <translation>Wichtige Wichtel-Nachricht!!</translation>
+    </message>
+    <message>
+        <source>The person you have been choosen to be a Secret Santa for</source>
+        <translation>Die Person, die du beim Wichteln beschenkst,</translation>
+    </message>
+    <message>
+        <source> is named at the end of this email message</source>
+        <translation> steht am Ende dieser E-Mail</translation>
+    </message>
+    <message>
+        <source>You are a Secret Santa for</source>
+        <translation>Du bist Wichtel für</translation>
+    </message>
+</context>
+<context>
+    <name>frmSendMessage</name>
+    <message>
+        <source>Message Text to send</source>
+        <translation>Zu sendender Nachrichtentext</translation>
+    </message>
+    <message>
+        <source>Send an Email Message to Participants</source>
+        <translation>Den Teilnehmern eine E-Mail senden</translation>
+    </message>
+    <message>
+        <source>NOTE: This email will not include Secret Santa information, it is intended to allow you to send out </source>
+        <translation>HINWEIS: Diese E-Mail verrät nicht, wer wen beschenkt. Mit ihr kannst du </translation>
+    </message>
+    <message>
+        <source>informational messages to the participants.  For Example you may want to send out an informational email </source>
+        <translation>den Teilnehmern Mitteilungen schicken, zum Beispiel eine E-Mail, </translation>
+    </message>
+    <message>
+        <source>to participants notifying them of a Secret Santa drawing they will be a part of.</source>
+        <translation>die ihnen ankündigt, dass sie bei einer Wichtel-Auslosung mitmachen.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Email Type</source>
+        <translation>Versandart</translation>
+    </message>
+    <message>
+        <source>Send email using my SMTP email server</source>
+        <translation>E-Mails über meinen SMTP-Server senden</translation>
+    </message>
+    <message>
+        <source>SMTP Settings:</source>
+        <translation>SMTP-Einstellungen:</translation>
+    </message>
+    <message>
+        <source>Your Outgoing mail (SMTP) Server:</source>
+        <translation>Dein Postausgangsserver (SMTP):</translation>
+    </message>
+    <message>
+        <source>example: </source>
+        <translation>Beispiel: </translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Dein Name:</translation>
+    </message>
+    <message>
+        <source>Your email address:</source>
+        <translation>Deine E-Mail-Adresse:</translation>
+    </message>
+    <message>
+        <source>My SMTP Server Requires Authentication</source>
+        <translation>Mein SMTP-Server verlangt eine Anmeldung</translation>
+    </message>
+    <message>
+        <source>Your email password:</source>
+        <translation>Dein E-Mail-Passwort:</translation>
+    </message>
+    <message>
+        <source>Send email using my MAPI email client program</source>
+        <translation>E-Mails über mein E-Mail-Programm (MAPI) senden</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>List of SMTP Servers</source>
+        <translation>Liste von SMTP-Servern</translation>
+    </message>
+    <message>
+        <source>If Microsoft Outlook or Outlook Express is your default email clieint you may want to use the Send using MAPI, otherwise you should send emails using your SMTP outgoing mail server.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
+        <translation>Wenn Microsoft Outlook oder Outlook Express dein Standard-E-Mail-Programm ist, kannst du über MAPI senden; sonst sende die E-Mails besser über deinen SMTP-Postausgangsserver. Den Namen des Servers findest du in den Einstellungen deines E-Mail-Programms oder auf der Hilfeseite deines Anbieters.</translation>
+    </message>
+    <message>
+        <source>The server name normally looks like &quot;mail.&quot; or &quot;smtp.&quot; followed by your provider&apos;s domain, for example smtp.example.com.</source>
+        <translation>Der Servername lautet meist &quot;mail.&quot; oder &quot;smtp.&quot;, gefolgt von der Domain deines Anbieters, zum Beispiel smtp.example.com.</translation>
+    </message>
+    <message>
+        <source>reading from the keyring...</source>
+        <translation>wird aus dem Schlüsselbund gelesen...</translation>
+    </message>
+    <message>
+        <source>The stored password could not be read from the system keyring (%1). Type it again to replace it.</source>
+        <translation>Das gespeicherte Passwort konnte nicht aus dem Schlüsselbund des Systems gelesen werden (%1). Gib es erneut ein, um es zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the system keyring: %1</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden: %1</translation>
+    </message>
+</context>
+</TS>

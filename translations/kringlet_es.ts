@@ -1,0 +1,1159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AddressBookImport</name>
+    <message>
+        <source>Choose your address book (a vCard file exported from your mail program or phone)</source>
+        <translation>Elige tu libreta de direcciones (un archivo vCard exportado de tu programa de correo o de tu móvil)</translation>
+    </message>
+    <message>
+        <source>vCard Files (*.vcf *.vcard)</source>
+        <translation>Archivos vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Error Failed to Logon to MAPI Email Client, This function may not be available if your email client does not support MAPI, You must add the information by using the manual addition.</source>
+        <translation>Error: no se pudo iniciar sesión en el cliente de correo MAPI. Esta función puede no estar disponible si tu cliente de correo no admite MAPI. Añade entonces los datos mediante la entrada manual.</translation>
+    </message>
+    <message>
+        <source>Select participants from AddressBook to Add</source>
+        <translation>Seleccionar participantes de la libreta de direcciones para añadir</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Logging on to MAPI Email Client...</source>
+        <translation>Iniciando sesión en el cliente de correo MAPI...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlResizer</name>
+    <message>
+        <source>Initiate resize module before resizing</source>
+        <translation>Inicializa el módulo de redimensionado antes de redimensionar</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingFlow</name>
+    <message>
+        <source>%1 may give to nobody: everyone else is on their exclusion list.</source>
+        <translation>%1 no puede regalar a nadie: todos los demás están en su lista de exclusiones.</translation>
+    </message>
+    <message>
+        <source>Nobody may give to %1: every other participant excludes them.</source>
+        <translation>Nadie puede regalar a %1: todos los demás participantes lo excluyen.</translation>
+    </message>
+    <message>
+        <source>%1 may give to nobody.</source>
+        <translation>%1 no puede regalar a nadie.</translation>
+    </message>
+    <message>
+        <source>%1 may between them give only to %2: %3 givers for %4 receivers, so someone would be left without a receiver.</source>
+        <translation>%1 solo pueden regalar, entre todos, a %2: %3 personas que regalan para %4 que reciben, así que alguien se quedaría sin destinatario.</translation>
+    </message>
+    <message>
+        <source>Calculating...</source>
+        <translation>Calculando...</translation>
+    </message>
+    <message>
+        <source>Calculating ...</source>
+        <translation>Calculando ...</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted, Too many Exclusions set</source>
+        <translation>Cálculo cancelado, demasiadas exclusiones</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted: You may have too many Exclusions set.</source>
+        <translation>Cálculo cancelado: puede que hayas puesto demasiadas exclusiones.</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted</source>
+        <translation>Cálculo cancelado</translation>
+    </message>
+    <message>
+        <source>Updating Secret Santa Info...</source>
+        <translation>Actualizando los datos del amigo invisible...</translation>
+    </message>
+    <message>
+        <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
+        <translation>Modo reenvío: haz clic una vez en el nombre de un participante para marcarlo para el reenvío</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawingHistory</name>
+    <message>
+        <source>the folder could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free file name is left for this minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawingLog</name>
+    <message>
+        <source>Error while attempting to save information to log file [</source>
+        <translation>Error al intentar guardar los datos en el archivo de registro [</translation>
+    </message>
+    <message>
+        <source>a receiver number does not name a participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Adding participants from File...</source>
+        <translation>Añadiendo participantes desde el archivo...</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>SecretSanta Files (*.krg)</source>
+        <translation>Archivos de amigo invisible (*.krg)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Saving participants to File...</source>
+        <translation>Guardando participantes en el archivo...</translation>
+    </message>
+    <message>
+        <source>Save changes to the participant list?</source>
+        <translation>¿Guardar los cambios de la lista de participantes?</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>Error while attempting to save information to file [</source>
+        <translation>Error al intentar guardar los datos en el archivo [</translation>
+    </message>
+    <message>
+        <source>Error while </source>
+        <translation>Error durante el paso: </translation>
+    </message>
+    <message>
+        <source> from file [</source>
+        <translation> del archivo [</translation>
+    </message>
+    <message>
+        <source>] on line number </source>
+        <translation>] en la línea </translation>
+    </message>
+    <message>
+        <source>Checking File Version</source>
+        <translation>Comprobación de la versión del archivo</translation>
+    </message>
+    <message>
+        <source>Error version of file must be 3.0 or greater</source>
+        <translation>Error: la versión del archivo debe ser 3.0 o superior</translation>
+    </message>
+    <message>
+        <source>Loading Participant Information</source>
+        <translation>Carga de los datos de los participantes</translation>
+    </message>
+    <message>
+        <source>Loading Exclusion Information</source>
+        <translation>Carga de las exclusiones</translation>
+    </message>
+    <message>
+        <source>Loading Secret Santa ReSend Information</source>
+        <translation>Carga de los datos de reenvío del amigo invisible</translation>
+    </message>
+    <message>
+        <source>Error file does not contain Secret Santa history information</source>
+        <translation>Error: el archivo no contiene el historial del amigo invisible</translation>
+    </message>
+    <message>
+        <source>a receiver number does not name a participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MailDraftDialog</name>
+    <message>
+        <source>&lt;Person&apos;s Name&gt;</source>
+        <translation>&lt;Nombre de la persona&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Subject Line</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>The email subject line.  You can change the wording if you desire.</source>
+        <translation>El asunto del correo. Puedes cambiarlo si quieres.</translation>
+    </message>
+    <message>
+        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <translation>El texto del correo. Aquí puedes añadir cualquier información que quieras que reciban todos.</translation>
+    </message>
+</context>
+<context>
+    <name>MailProgram</name>
+    <message>
+        <source>The mail program refused the message (exit code %1). %2</source>
+        <translation>El programa de correo rechazó el mensaje (código de salida %1). %2</translation>
+    </message>
+    <message>
+        <source>The mail program did not finish in time and was stopped.</source>
+        <translation>El programa de correo no terminó a tiempo y se detuvo.</translation>
+    </message>
+    <message>
+        <source>The mail program could not be started: %1</source>
+        <translation>No se pudo iniciar el programa de correo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainController</name>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Exiting...</source>
+        <translation>Saliendo...</translation>
+    </message>
+    <message>
+        <source>Cancel Re-Send</source>
+        <translation>Cancelar el reenvío</translation>
+    </message>
+    <message>
+        <source>Re-Send...</source>
+        <translation>Reenviar...</translation>
+    </message>
+    <message>
+        <source>Single click Participant Name to select for Re-Send</source>
+        <translation>Haz clic una vez en el nombre de un participante para elegirlo para el reenvío</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Sortear &amp;&amp; ver</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Sortear &amp;&amp; enviar</translation>
+    </message>
+    <message>
+        <source>Re-Send Previous Drawing...</source>
+        <translation>Reenviar un sorteo anterior...</translation>
+    </message>
+</context>
+<context>
+    <name>MenuLayout</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w List</source>
+        <translation>&amp;Nueva lista</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation>&amp;Abrir lista...</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation>&amp;Guardar lista...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Add Participants</source>
+        <translation>Añadir participantes</translation>
+    </message>
+    <message>
+        <source>Using Address Book...</source>
+        <translation>Desde la libreta de direcciones...</translation>
+    </message>
+    <message>
+        <source>Using Manual Entry...</source>
+        <translation>Mediante entrada manual...</translation>
+    </message>
+    <message>
+        <source>Edit Participant...</source>
+        <translation>Editar participante...</translation>
+    </message>
+    <message>
+        <source>Delete Participant...</source>
+        <translation>Eliminar participante...</translation>
+    </message>
+    <message>
+        <source>Set Group Exclusion</source>
+        <translation>Establecer exclusión de grupo</translation>
+    </message>
+    <message>
+        <source>Set Individual Exclusion</source>
+        <translation>Establecer exclusión individual</translation>
+    </message>
+    <message>
+        <source>Clear Selected</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Clear Exclusions</source>
+        <translation>Borrar exclusiones</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Sortear &amp;&amp; ver</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send ...</source>
+        <translation>Sortear &amp;&amp; enviar ...</translation>
+    </message>
+    <message>
+        <source>Send Participants an Email...</source>
+        <translation>Enviar un correo a los participantes...</translation>
+    </message>
+    <message>
+        <source>Re-Send Previous Drawing...</source>
+        <translation>Reenviar un sorteo anterior...</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s Information</source>
+        <translation>Ver los datos de un sorteo anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>&amp;Configuración...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>Guías</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Getting Started (The Basics)</source>
+        <translation>Primeros pasos (lo básico)</translation>
+    </message>
+    <message>
+        <source>Re-Sending Previous Drawing</source>
+        <translation>Reenviar un sorteo anterior</translation>
+    </message>
+    <message>
+        <source>Viewing HTML history File</source>
+        <translation>Ver el archivo de historial HTML</translation>
+    </message>
+    <message>
+        <source>Website...</source>
+        <translation>Sitio web...</translation>
+    </message>
+    <message>
+        <source>WebSite FAQ...</source>
+        <translation>Preguntas frecuentes del sitio web...</translation>
+    </message>
+    <message>
+        <source>WebSite Support...</source>
+        <translation>Soporte del sitio web...</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updated Version</source>
+        <translation>&amp;Buscar una versión nueva</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>A&amp;cerca de...</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nueva lista</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Abrir lista</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Guardar lista</translation>
+    </message>
+    <message>
+        <source>Add participants from address book</source>
+        <translation>Añadir participantes desde la libreta de direcciones</translation>
+    </message>
+    <message>
+        <source>Add participants</source>
+        <translation>Añadir participantes</translation>
+    </message>
+    <message>
+        <source>Delete participant </source>
+        <translation>Eliminar participante </translation>
+    </message>
+    <message>
+        <source>Edit participant </source>
+        <translation>Editar participante </translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Sortear &amp;&amp; enviar</translation>
+    </message>
+    <message>
+        <source>Stop Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantEditing</name>
+    <message>
+        <source>The participant list is full: it holds at most %L1 participants, so %2 was not added.</source>
+        <translation>La lista de participantes está llena: admite como máximo %L1 participantes, así que %2 no se ha añadido.</translation>
+    </message>
+    <message>
+        <source>Delete Participant </source>
+        <translation>Eliminar participante </translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantFields</name>
+    <message>
+        <source>Participant Name</source>
+        <translation>Nombre del participante</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Notes / Gift Suggestions</source>
+        <translation>Notas / ideas de regalo</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramDelivery</name>
+    <message>
+        <source>Logging into MAPI Email Client...</source>
+        <translation>Iniciando sesión en el cliente de correo MAPI...</translation>
+    </message>
+    <message>
+        <source>Re-Sending email to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending email to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
+        <translation>Comprueba en la bandeja de salida de tu cliente de correo que los mensajes se han reenviado.</translation>
+    </message>
+    <message>
+        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been sent.</source>
+        <translation>Comprueba en la bandeja de salida de tu cliente de correo que los mensajes se han enviado.</translation>
+    </message>
+    <message>
+        <source>Error while attempting to send messages to MAPI Email Client</source>
+        <translation>Error al intentar enviar los mensajes al cliente de correo MAPI</translation>
+    </message>
+    <message>
+        <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
+        <translation>No se encontró ningún programa de correo: instala y configura uno que ofrezca &quot;sendmail&quot; (por ejemplo msmtp o postfix), o envía a través de tu servidor SMTP en Herramientas-&gt;Configuración.</translation>
+    </message>
+</context>
+<context>
+    <name>ReSendCommands</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Select Previous Drawing File from Saved History...</source>
+        <translation>Elegir el archivo de un sorteo anterior del historial...</translation>
+    </message>
+    <message>
+        <source>SecretSanta Files (*.krg)</source>
+        <translation>Archivos de amigo invisible (*.krg)</translation>
+    </message>
+    <message>
+        <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
+        <translation>Modo reenvío: haz clic una vez en el nombre de un participante para marcarlo para el reenvío</translation>
+    </message>
+    <message>
+        <source>Select Previous Drawing Log File from Saved History...</source>
+        <translation>Elegir el registro de un sorteo anterior del historial...</translation>
+    </message>
+    <message>
+        <source>SecretSanta Log Files (*.htm)</source>
+        <translation>Registros de amigo invisible (*.htm)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>Exclusion #</source>
+        <translation>N.º de exclusión</translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Nombre del participante</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Secret Santa For</source>
+        <translation>Amigo invisible de</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>SendCommands</name>
+    <message>
+        <source>Invalid SMTP entry, please change setting under the Tools-&gt;Settings menu</source>
+        <translation>Dato SMTP no válido, cambia la configuración en el menú Herramientas-&gt;Configuración</translation>
+    </message>
+    <message>
+        <source>The drawing could not be kept in the history folder %1: %2
+No notice was sent: make room on the disk or check the folder&apos;s permissions, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>SendRun</name>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Messages selected to send</source>
+        <translation>No hay mensajes seleccionados para enviar</translation>
+    </message>
+    <message>
+        <source>Stopping after the message under way...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while attempting to send messages</source>
+        <translation>Error al intentar enviar los mensajes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User aborted %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Server Disconnected, Automatic re-connecting in %n seconds...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not sent to: %1.</source>
+        <translation>No enviado a: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing is kept in the history: use Tools-&gt;Re-Send Previous Drawing..., mark these participants and send again.</source>
+        <translation>El sorteo se guarda en el historial: usa Herramientas-&gt;Reenviar un sorteo anterior..., marca a estos participantes y vuelve a enviar.</translation>
+    </message>
+    <message>
+        <source>Sending stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Re-Sent to</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Sent to</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent, because the e-mail address cannot be used safely: </source>
+        <translation>No enviado, porque la dirección de correo no se puede usar de forma segura: </translation>
+    </message>
+    <message>
+        <source>Not sent, because the server refused the address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending was stopped before these were sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses that cannot be used safely: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused by the server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Re-Sent</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Sent</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEditor</name>
+    <message>
+        <source>&lt; type one in&gt;</source>
+        <translation>&lt; escríbelo tú&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SmtpDelivery</name>
+    <message>
+        <source>Re-Connecting to SMTP mail server %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to SMTP mail server %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-Sending email %1 of %2 to %3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending email %1 of %2 to %3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Error</source>
+        <translation>Error SMTP</translation>
+    </message>
+    <message>
+        <source>Error Failed to connect to SMTP Server: the server setting &quot;%1&quot; is not a server name with an optional port. Change it under Tools-&gt;Setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP password could not be read from the system keyring: %1
+Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
+        <translation>No se pudo leer la contraseña SMTP del llavero del sistema: %1
+Desbloquea el llavero o vuelve a escribir la contraseña en Herramientas-&gt;Configuración.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2
+Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 sent a reply longer than any server may send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not be found. Check the server name under Tools-&gt;Setup and that this computer is connected to the internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the connection on port %2. Check the server name and port under Tools-&gt;Setup (587 with STARTTLS, or 465).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 closed the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The SMTP server %1 did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the connection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the greeting: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not start an encrypted connection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the sender address %2: %3
+The sender must be the address of the account you log in with; check it under Tools-&gt;Setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the message for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the recipient for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the login name or password (%2).
+Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create an app password at your provider and enter it instead of your usual password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not log you in for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: SMTP mail server authentication not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 offers no encrypted connection, so Kringlet did not send your password. Use the server&apos;s submission port (587 with STARTTLS, or 465).</source>
+        <translation>El servidor SMTP %1 no ofrece una conexión cifrada, así que Kringlet no ha enviado tu contraseña. Usa el puerto de envío del servidor (587 con STARTTLS, o 465).</translation>
+    </message>
+    <message>
+        <source>The connection to the SMTP server %1 was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address&apos;s domain has no valid international form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server cannot take addresses with letters outside ASCII before the @</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpSettingsCheck</name>
+    <message>
+        <source>Invalid SMTP Server entry</source>
+        <translation>Servidor SMTP no válido</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP email address entry</source>
+        <translation>Dirección de correo SMTP no válida</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP name entry, must be longer than 2 characters</source>
+        <translation>Nombre SMTP no válido, debe tener más de 2 caracteres</translation>
+    </message>
+    <message>
+        <source>Your name must be at least 4 characters long to send through your SMTP server.</source>
+        <translation>Tu nombre debe tener al menos 4 caracteres para enviar a través de tu servidor SMTP.</translation>
+    </message>
+</context>
+<context>
+    <name>TextChecks</name>
+    <message>
+        <source>Invalid User Name Entry:</source>
+        <translation>Nombre no válido:</translation>
+    </message>
+    <message>
+        <source>User Name can not contain any of these characters [</source>
+        <translation>El nombre no puede contener ninguno de estos caracteres [</translation>
+    </message>
+    <message>
+        <source>Invalid Email Address Entry</source>
+        <translation>Dirección de correo no válida</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Check For Updated Version of Kringlet
+Failed: You do not appear to be connected to the internet
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check For Updated Version of Kringlet
+Failed: Unable to verify current version number
+Try again later
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the most recent version of Kringlet
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version %1 is now available for download.
+Click on the link on the about dialog to download
+or goto %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>&amp;License</source>
+        <translation>&amp;Licencia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Acerca de </translation>
+    </message>
+    <message>
+        <source>Copyright © Brindlework. Kringlet is free software, licensed under the GNU General Public License version 3 or later. It comes with ABSOLUTELY NO WARRANTY; you may redistribute it under the terms of that licence (see License).</source>
+        <translation>Copyright © Brindlework. Kringlet es software libre, con licencia GNU General Public License versión 3 o posterior. Se ofrece SIN NINGUNA GARANTÍA; puedes redistribuirlo según los términos de esa licencia (ver Licencia).</translation>
+    </message>
+</context>
+<context>
+    <name>frmAddressBook</name>
+    <message>
+        <source>Other Address Book...</source>
+        <translation>Otra libreta de direcciones...</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Add Participants from Address Book</source>
+        <translation>Añadir participantes desde la libreta de direcciones</translation>
+    </message>
+    <message>
+        <source>Search names and addresses</source>
+        <translation>Buscar nombres y direcciones</translation>
+    </message>
+    <message>
+        <source>vCard Files (*.vcf *.vcard)</source>
+        <translation>Archivos vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 contacts in %2</source>
+        <translation>%1 contactos en %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmEdit</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Edit Selected Participant</source>
+        <translation>Editar el participante seleccionado</translation>
+    </message>
+</context>
+<context>
+    <name>frmLicense</name>
+    <message>
+        <source> User License</source>
+        <translation> – Licencia de uso</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoadFileOptions</name>
+    <message>
+        <source>Clear Current Participants</source>
+        <translation>Quitar los participantes actuales</translation>
+    </message>
+    <message>
+        <source>Add Participants from file to List</source>
+        <translation>Añadir a la lista los participantes del archivo</translation>
+    </message>
+    <message>
+        <source>Include Exclusion information in file</source>
+        <translation>Incluir las exclusiones del archivo</translation>
+    </message>
+    <message>
+        <source>Add New Exclusions based on results of previous drawing </source>
+        <translation>Añadir exclusiones según los resultados del sorteo anterior </translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Load From File Options</source>
+        <translation>Opciones de carga del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%v of %m</source>
+        <translation>%v de %m</translation>
+    </message>
+</context>
+<context>
+    <name>frmManualAddition</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Manual Addition of Participants</source>
+        <translation>Añadir participantes a mano</translation>
+    </message>
+</context>
+<context>
+    <name>frmSend</name>
+    <message>
+        <source>Messge Text</source>
+        <translation>Texto del mensaje</translation>
+    </message>
+    <message>
+        <source>&lt;Person&apos;s Name&gt;</source>
+        <translation>&lt;Nombre de la persona&gt;</translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email addess</source>
+        <translation>Modo de prueba: enviar todos los correos a esta dirección</translation>
+    </message>
+    <message>
+        <source>Send Email Notifications to Participants</source>
+        <translation>Avisar a los participantes por correo</translation>
+    </message>
+    <message>
+        <source>Message Trailer</source>
+        <translation>Final del mensaje</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
+        <translation>El final del correo. Esta línea nombra a la persona de la que el destinatario es amigo invisible. Puedes cambiar la redacción si quieres.</translation>
+    </message>
+    <message>
+        <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
+        <translation>Te permite enviar una prueba a una sola dirección de correo, por ejemplo la tuya.</translation>
+    </message>
+    <message>
+        <source>Your Secret Santa Information Enclosed</source>
+        <translation>Aquí tienes a tu amigo invisible</translation>
+    </message>
+    <message>
+        <source>Important Secret Santa Message!!</source>
+        <translation>¡¡Mensaje importante del amigo invisible!!</translation>
+    </message>
+    <message>
+        <source>The person you have been choosen to be a Secret Santa for</source>
+        <translation>La persona de la que eres amigo invisible</translation>
+    </message>
+    <message>
+        <source> is named at the end of this email message</source>
+        <translation> aparece al final de este correo</translation>
+    </message>
+    <message>
+        <source>You are a Secret Santa for</source>
+        <translation>Eres el amigo invisible de</translation>
+    </message>
+</context>
+<context>
+    <name>frmSendMessage</name>
+    <message>
+        <source>Message Text to send</source>
+        <translation>Texto del mensaje que se enviará</translation>
+    </message>
+    <message>
+        <source>Send an Email Message to Participants</source>
+        <translation>Enviar un correo a los participantes</translation>
+    </message>
+    <message>
+        <source>NOTE: This email will not include Secret Santa information, it is intended to allow you to send out </source>
+        <translation>NOTA: este correo no incluye los resultados del sorteo. Sirve para que envíes </translation>
+    </message>
+    <message>
+        <source>informational messages to the participants.  For Example you may want to send out an informational email </source>
+        <translation>mensajes informativos a los participantes, por ejemplo un correo </translation>
+    </message>
+    <message>
+        <source>to participants notifying them of a Secret Santa drawing they will be a part of.</source>
+        <translation>que les avise de que participarán en un sorteo del amigo invisible.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Email Type</source>
+        <translation>Tipo de envío</translation>
+    </message>
+    <message>
+        <source>Send email using my SMTP email server</source>
+        <translation>Enviar los correos con mi servidor SMTP</translation>
+    </message>
+    <message>
+        <source>SMTP Settings:</source>
+        <translation>Configuración SMTP:</translation>
+    </message>
+    <message>
+        <source>Your Outgoing mail (SMTP) Server:</source>
+        <translation>Tu servidor de correo saliente (SMTP):</translation>
+    </message>
+    <message>
+        <source>example: </source>
+        <translation>ejemplo: </translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Tu nombre:</translation>
+    </message>
+    <message>
+        <source>Your email address:</source>
+        <translation>Tu dirección de correo:</translation>
+    </message>
+    <message>
+        <source>My SMTP Server Requires Authentication</source>
+        <translation>Mi servidor SMTP requiere autenticación</translation>
+    </message>
+    <message>
+        <source>Your email password:</source>
+        <translation>Tu contraseña de correo:</translation>
+    </message>
+    <message>
+        <source>Send email using my MAPI email client program</source>
+        <translation>Enviar los correos con mi programa de correo (MAPI)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>List of SMTP Servers</source>
+        <translation>Lista de servidores SMTP</translation>
+    </message>
+    <message>
+        <source>If Microsoft Outlook or Outlook Express is your default email clieint you may want to use the Send using MAPI, otherwise you should send emails using your SMTP outgoing mail server.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
+        <translation>Si Microsoft Outlook u Outlook Express es tu programa de correo predeterminado, puedes enviar mediante MAPI; si no, mejor envía los correos con tu servidor de correo saliente SMTP. Encontrarás el nombre del servidor en la configuración de tu programa de correo o en la página de ayuda de tu proveedor.</translation>
+    </message>
+    <message>
+        <source>The server name normally looks like &quot;mail.&quot; or &quot;smtp.&quot; followed by your provider&apos;s domain, for example smtp.example.com.</source>
+        <translation>El nombre del servidor suele ser &quot;mail.&quot; o &quot;smtp.&quot; seguido del dominio de tu proveedor, por ejemplo smtp.example.com.</translation>
+    </message>
+    <message>
+        <source>reading from the keyring...</source>
+        <translation>leyendo del llavero...</translation>
+    </message>
+    <message>
+        <source>The stored password could not be read from the system keyring (%1). Type it again to replace it.</source>
+        <translation>No se pudo leer la contraseña guardada del llavero del sistema (%1). Escríbela de nuevo para sustituirla.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the system keyring: %1</source>
+        <translation>No se pudo guardar la contraseña en el llavero del sistema: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AddressBookImport</name>
+    <message>
+        <source>Choose your address book (a vCard file exported from your mail program or phone)</source>
+        <translation>Choisis ton carnet d&apos;adresses (un fichier vCard exporté de ton logiciel de messagerie ou de ton téléphone)</translation>
+    </message>
+    <message>
+        <source>vCard Files (*.vcf *.vcard)</source>
+        <translation>Fichiers vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Error Failed to Logon to MAPI Email Client, This function may not be available if your email client does not support MAPI, You must add the information by using the manual addition.</source>
+        <translation>Erreur : la connexion au client de messagerie MAPI a échoué. Cette fonction n&apos;est pas disponible si ton client de messagerie ne prend pas en charge MAPI. Ajoute alors les informations par la saisie manuelle.</translation>
+    </message>
+    <message>
+        <source>Select participants from AddressBook to Add</source>
+        <translation>Choisir les participants à ajouter depuis le carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Logging on to MAPI Email Client...</source>
+        <translation>Connexion au client de messagerie MAPI...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlResizer</name>
+    <message>
+        <source>Initiate resize module before resizing</source>
+        <translation>Initialiser le module de redimensionnement avant de redimensionner</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingFlow</name>
+    <message>
+        <source>%1 may give to nobody: everyone else is on their exclusion list.</source>
+        <translation>%1 ne peut offrir à personne : tous les autres figurent sur sa liste d&apos;exclusions.</translation>
+    </message>
+    <message>
+        <source>Nobody may give to %1: every other participant excludes them.</source>
+        <translation>Personne ne peut offrir à %1 : tous les autres participants l&apos;excluent.</translation>
+    </message>
+    <message>
+        <source>%1 may give to nobody.</source>
+        <translation>%1 ne peut offrir à personne.</translation>
+    </message>
+    <message>
+        <source>%1 may between them give only to %2: %3 givers for %4 receivers, so someone would be left without a receiver.</source>
+        <translation>%1 ne peuvent offrir, à eux tous, qu&apos;à %2 : %3 donneurs pour %4 destinataires, donc quelqu&apos;un resterait sans destinataire.</translation>
+    </message>
+    <message>
+        <source>Calculating...</source>
+        <translation>Calcul en cours...</translation>
+    </message>
+    <message>
+        <source>Calculating ...</source>
+        <translation>Calcul en cours ...</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted, Too many Exclusions set</source>
+        <translation>Calcul interrompu, trop d&apos;exclusions définies</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted: You may have too many Exclusions set.</source>
+        <translation>Calcul interrompu : tu as peut-être défini trop d&apos;exclusions.</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted</source>
+        <translation>Calcul interrompu</translation>
+    </message>
+    <message>
+        <source>Updating Secret Santa Info...</source>
+        <translation>Mise à jour des informations du Père Noël secret...</translation>
+    </message>
+    <message>
+        <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
+        <translation>Mode renvoi : clique une fois sur le nom d&apos;un participant pour le marquer pour le renvoi</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawingHistory</name>
+    <message>
+        <source>the folder could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free file name is left for this minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawingLog</name>
+    <message>
+        <source>Error while attempting to save information to log file [</source>
+        <translation>Erreur lors de l&apos;enregistrement des informations dans le fichier journal [</translation>
+    </message>
+    <message>
+        <source>a receiver number does not name a participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Adding participants from File...</source>
+        <translation>Ajout des participants depuis le fichier...</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>SecretSanta Files (*.krg)</source>
+        <translation>Fichiers Père Noël secret (*.krg)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Saving participants to File...</source>
+        <translation>Enregistrement des participants dans le fichier...</translation>
+    </message>
+    <message>
+        <source>Save changes to the participant list?</source>
+        <translation>Enregistrer les modifications de la liste des participants ?</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>Error while attempting to save information to file [</source>
+        <translation>Erreur lors de l&apos;enregistrement des informations dans le fichier [</translation>
+    </message>
+    <message>
+        <source>Error while </source>
+        <translation>Erreur pendant l&apos;étape : </translation>
+    </message>
+    <message>
+        <source> from file [</source>
+        <translation> du fichier [</translation>
+    </message>
+    <message>
+        <source>] on line number </source>
+        <translation>] à la ligne </translation>
+    </message>
+    <message>
+        <source>Checking File Version</source>
+        <translation>Vérification de la version du fichier</translation>
+    </message>
+    <message>
+        <source>Error version of file must be 3.0 or greater</source>
+        <translation>Erreur : la version du fichier doit être 3.0 ou plus</translation>
+    </message>
+    <message>
+        <source>Loading Participant Information</source>
+        <translation>Chargement des informations des participants</translation>
+    </message>
+    <message>
+        <source>Loading Exclusion Information</source>
+        <translation>Chargement des exclusions</translation>
+    </message>
+    <message>
+        <source>Loading Secret Santa ReSend Information</source>
+        <translation>Chargement des informations de renvoi du Père Noël secret</translation>
+    </message>
+    <message>
+        <source>Error file does not contain Secret Santa history information</source>
+        <translation>Erreur : le fichier ne contient aucun historique de Père Noël secret</translation>
+    </message>
+    <message>
+        <source>a receiver number does not name a participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MailDraftDialog</name>
+    <message>
+        <source>&lt;Person&apos;s Name&gt;</source>
+        <translation>&lt;Nom de la personne&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Envoyer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Subject Line</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>The email subject line.  You can change the wording if you desire.</source>
+        <translation>L&apos;objet de l&apos;e-mail. Tu peux le modifier si tu le souhaites.</translation>
+    </message>
+    <message>
+        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <translation>Le texte de l&apos;e-mail. Tu peux ajouter ici toute information que tu veux transmettre à tous.</translation>
+    </message>
+</context>
+<context>
+    <name>MailProgram</name>
+    <message>
+        <source>The mail program refused the message (exit code %1). %2</source>
+        <translation>Le programme de messagerie a refusé le message (code de sortie %1). %2</translation>
+    </message>
+    <message>
+        <source>The mail program did not finish in time and was stopped.</source>
+        <translation>Le programme de messagerie n&apos;a pas terminé à temps et a été arrêté.</translation>
+    </message>
+    <message>
+        <source>The mail program could not be started: %1</source>
+        <translation>Impossible de démarrer le programme de messagerie : %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainController</name>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Exiting...</source>
+        <translation>Fermeture...</translation>
+    </message>
+    <message>
+        <source>Cancel Re-Send</source>
+        <translation>Annuler le renvoi</translation>
+    </message>
+    <message>
+        <source>Re-Send...</source>
+        <translation>Renvoyer...</translation>
+    </message>
+    <message>
+        <source>Single click Participant Name to select for Re-Send</source>
+        <translation>Clique une fois sur le nom d&apos;un participant pour le choisir pour le renvoi</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Tirer au sort &amp;&amp; afficher</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Tirer au sort &amp;&amp; envoyer</translation>
+    </message>
+    <message>
+        <source>Re-Send Previous Drawing...</source>
+        <translation>Renvoyer un tirage précédent...</translation>
+    </message>
+</context>
+<context>
+    <name>MenuLayout</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w List</source>
+        <translation>&amp;Nouvelle liste</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation>&amp;Ouvrir une liste...</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation>&amp;Enregistrer la liste...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Add Participants</source>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>Using Address Book...</source>
+        <translation>Depuis le carnet d&apos;adresses...</translation>
+    </message>
+    <message>
+        <source>Using Manual Entry...</source>
+        <translation>Par saisie manuelle...</translation>
+    </message>
+    <message>
+        <source>Edit Participant...</source>
+        <translation>Modifier le participant...</translation>
+    </message>
+    <message>
+        <source>Delete Participant...</source>
+        <translation>Supprimer le participant...</translation>
+    </message>
+    <message>
+        <source>Set Group Exclusion</source>
+        <translation>Définir une exclusion de groupe</translation>
+    </message>
+    <message>
+        <source>Set Individual Exclusion</source>
+        <translation>Définir une exclusion individuelle</translation>
+    </message>
+    <message>
+        <source>Clear Selected</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Clear Exclusions</source>
+        <translation>Effacer les exclusions</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Tirer au sort &amp;&amp; afficher</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send ...</source>
+        <translation>Tirer au sort &amp;&amp; envoyer ...</translation>
+    </message>
+    <message>
+        <source>Send Participants an Email...</source>
+        <translation>Envoyer un e-mail aux participants...</translation>
+    </message>
+    <message>
+        <source>Re-Send Previous Drawing...</source>
+        <translation>Renvoyer un tirage précédent...</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s Information</source>
+        <translation>Voir les informations d&apos;un tirage précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>&amp;Configuration...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>Guides</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Getting Started (The Basics)</source>
+        <translation>Premiers pas (les bases)</translation>
+    </message>
+    <message>
+        <source>Re-Sending Previous Drawing</source>
+        <translation>Renvoyer un tirage précédent</translation>
+    </message>
+    <message>
+        <source>Viewing HTML history File</source>
+        <translation>Consulter le fichier d&apos;historique HTML</translation>
+    </message>
+    <message>
+        <source>Website...</source>
+        <translation>Site web...</translation>
+    </message>
+    <message>
+        <source>WebSite FAQ...</source>
+        <translation>FAQ du site web...</translation>
+    </message>
+    <message>
+        <source>WebSite Support...</source>
+        <translation>Assistance du site web...</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updated Version</source>
+        <translation>&amp;Rechercher une nouvelle version</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nouvelle liste</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Ouvrir une liste</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Enregistrer la liste</translation>
+    </message>
+    <message>
+        <source>Add participants from address book</source>
+        <translation>Ajouter des participants depuis le carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Add participants</source>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>Delete participant </source>
+        <translation>Supprimer le participant </translation>
+    </message>
+    <message>
+        <source>Edit participant </source>
+        <translation>Modifier le participant </translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Tirer au sort &amp;&amp; envoyer</translation>
+    </message>
+    <message>
+        <source>Stop Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantEditing</name>
+    <message>
+        <source>The participant list is full: it holds at most %L1 participants, so %2 was not added.</source>
+        <translation>La liste des participants est pleine : elle contient au plus %L1 participants, donc %2 n&apos;a pas été ajouté.</translation>
+    </message>
+    <message>
+        <source>Delete Participant </source>
+        <translation>Supprimer le participant </translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantFields</name>
+    <message>
+        <source>Participant Name</source>
+        <translation>Nom du participant</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Notes / Gift Suggestions</source>
+        <translation>Notes / idées de cadeaux</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramDelivery</name>
+    <message>
+        <source>Logging into MAPI Email Client...</source>
+        <translation>Connexion au client de messagerie MAPI...</translation>
+    </message>
+    <message>
+        <source>Re-Sending email to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending email to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
+        <translation>Vérifie dans la boîte d&apos;envoi de ton client de messagerie que les messages ont bien été renvoyés.</translation>
+    </message>
+    <message>
+        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been sent.</source>
+        <translation>Vérifie dans la boîte d&apos;envoi de ton client de messagerie que les messages ont bien été envoyés.</translation>
+    </message>
+    <message>
+        <source>Error while attempting to send messages to MAPI Email Client</source>
+        <translation>Erreur lors de l&apos;envoi des messages au client de messagerie MAPI</translation>
+    </message>
+    <message>
+        <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
+        <translation>Aucun programme de messagerie n&apos;a été trouvé : installe et configure un programme qui fournit &quot;sendmail&quot; (par exemple msmtp ou postfix), ou envoie par ton serveur SMTP sous Outils-&gt;Configuration.</translation>
+    </message>
+</context>
+<context>
+    <name>ReSendCommands</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Select Previous Drawing File from Saved History...</source>
+        <translation>Choisir le fichier d&apos;un tirage précédent dans l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>SecretSanta Files (*.krg)</source>
+        <translation>Fichiers Père Noël secret (*.krg)</translation>
+    </message>
+    <message>
+        <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
+        <translation>Mode renvoi : clique une fois sur le nom d&apos;un participant pour le marquer pour le renvoi</translation>
+    </message>
+    <message>
+        <source>Select Previous Drawing Log File from Saved History...</source>
+        <translation>Choisir le journal d&apos;un tirage précédent dans l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>SecretSanta Log Files (*.htm)</source>
+        <translation>Journaux Père Noël secret (*.htm)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>Exclusion #</source>
+        <translation>N° d&apos;exclusion</translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Nom du participant</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Secret Santa For</source>
+        <translation>Père Noël secret de</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>SendCommands</name>
+    <message>
+        <source>Invalid SMTP entry, please change setting under the Tools-&gt;Settings menu</source>
+        <translation>Paramètre SMTP non valide, modifie-le dans le menu Outils-&gt;Configuration</translation>
+    </message>
+    <message>
+        <source>The drawing could not be kept in the history folder %1: %2
+No notice was sent: make room on the disk or check the folder&apos;s permissions, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+</context>
+<context>
+    <name>SendRun</name>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Messages selected to send</source>
+        <translation>Aucun message choisi pour l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Stopping after the message under way...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while attempting to send messages</source>
+        <translation>Erreur lors de l&apos;envoi des messages</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User aborted %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Server Disconnected, Automatic re-connecting in %n seconds...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not sent to: %1.</source>
+        <translation>Non envoyé à : %1.</translation>
+    </message>
+    <message>
+        <source>The drawing is kept in the history: use Tools-&gt;Re-Send Previous Drawing..., mark these participants and send again.</source>
+        <translation>Le tirage est conservé dans l&apos;historique : choisis Outils-&gt;Renvoyer un tirage précédent..., marque ces participants et envoie à nouveau.</translation>
+    </message>
+    <message>
+        <source>Sending stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Re-Sent to</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Sent to</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent, because the e-mail address cannot be used safely: </source>
+        <translation>Non envoyé, car l&apos;adresse e-mail ne peut pas être utilisée sans risque : </translation>
+    </message>
+    <message>
+        <source>Not sent, because the server refused the address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending was stopped before these were sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses that cannot be used safely: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused by the server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Re-Sent</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Sent</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEditor</name>
+    <message>
+        <source>&lt; type one in&gt;</source>
+        <translation>&lt; saisis-le toi-même&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SmtpDelivery</name>
+    <message>
+        <source>Re-Connecting to SMTP mail server %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to SMTP mail server %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-Sending email %1 of %2 to %3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending email %1 of %2 to %3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Error</source>
+        <translation>Erreur SMTP</translation>
+    </message>
+    <message>
+        <source>Error Failed to connect to SMTP Server: the server setting &quot;%1&quot; is not a server name with an optional port. Change it under Tools-&gt;Setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP password could not be read from the system keyring: %1
+Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
+        <translation>Le mot de passe SMTP n&apos;a pas pu être lu dans le trousseau du système : %1
+Déverrouille le trousseau ou saisis à nouveau le mot de passe sous Outils-&gt;Configuration.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2
+Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 sent a reply longer than any server may send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not be found. Check the server name under Tools-&gt;Setup and that this computer is connected to the internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the connection on port %2. Check the server name and port under Tools-&gt;Setup (587 with STARTTLS, or 465).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 closed the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The SMTP server %1 did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the connection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the greeting: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not start an encrypted connection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the sender address %2: %3
+The sender must be the address of the account you log in with; check it under Tools-&gt;Setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the message for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the recipient for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the login name or password (%2).
+Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create an app password at your provider and enter it instead of your usual password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not log you in for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: SMTP mail server authentication not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 offers no encrypted connection, so Kringlet did not send your password. Use the server&apos;s submission port (587 with STARTTLS, or 465).</source>
+        <translation>Le serveur SMTP %1 ne propose pas de connexion chiffrée, Kringlet n&apos;a donc pas envoyé ton mot de passe. Utilise le port de soumission du serveur (587 avec STARTTLS, ou 465).</translation>
+    </message>
+    <message>
+        <source>The connection to the SMTP server %1 was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address&apos;s domain has no valid international form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server cannot take addresses with letters outside ASCII before the @</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpSettingsCheck</name>
+    <message>
+        <source>Invalid SMTP Server entry</source>
+        <translation>Serveur SMTP non valide</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP email address entry</source>
+        <translation>Adresse e-mail SMTP non valide</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP name entry, must be longer than 2 characters</source>
+        <translation>Nom SMTP non valide, il doit comporter plus de 2 caractères</translation>
+    </message>
+    <message>
+        <source>Your name must be at least 4 characters long to send through your SMTP server.</source>
+        <translation>Ton nom doit comporter au moins 4 caractères pour envoyer par ton serveur SMTP.</translation>
+    </message>
+</context>
+<context>
+    <name>TextChecks</name>
+    <message>
+        <source>Invalid User Name Entry:</source>
+        <translation>Nom non valide :</translation>
+    </message>
+    <message>
+        <source>User Name can not contain any of these characters [</source>
+        <translation>Le nom ne peut contenir aucun de ces caractères [</translation>
+    </message>
+    <message>
+        <source>Invalid Email Address Entry</source>
+        <translation>Adresse e-mail non valide</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Check For Updated Version of Kringlet
+Failed: You do not appear to be connected to the internet
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check For Updated Version of Kringlet
+Failed: Unable to verify current version number
+Try again later
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the most recent version of Kringlet
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version %1 is now available for download.
+Click on the link on the about dialog to download
+or goto %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>&amp;License</source>
+        <translation>&amp;Licence</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>À propos de </translation>
+    </message>
+    <message>
+        <source>Copyright © Brindlework. Kringlet is free software, licensed under the GNU General Public License version 3 or later. It comes with ABSOLUTELY NO WARRANTY; you may redistribute it under the terms of that licence (see License).</source>
+        <translation>Copyright © Brindlework. Kringlet est un logiciel libre, sous licence GNU General Public License version 3 ou ultérieure. Il est fourni SANS AUCUNE GARANTIE ; tu peux le redistribuer selon les termes de cette licence (voir Licence).</translation>
+    </message>
+</context>
+<context>
+    <name>frmAddressBook</name>
+    <message>
+        <source>Other Address Book...</source>
+        <translation>Autre carnet d&apos;adresses...</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Add Participants from Address Book</source>
+        <translation>Ajouter des participants depuis le carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Search names and addresses</source>
+        <translation>Rechercher des noms et des adresses</translation>
+    </message>
+    <message>
+        <source>vCard Files (*.vcf *.vcard)</source>
+        <translation>Fichiers vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 contacts in %2</source>
+        <translation>%1 contacts dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmEdit</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Edit Selected Participant</source>
+        <translation>Modifier le participant choisi</translation>
+    </message>
+</context>
+<context>
+    <name>frmLicense</name>
+    <message>
+        <source> User License</source>
+        <translation> – Licence d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoadFileOptions</name>
+    <message>
+        <source>Clear Current Participants</source>
+        <translation>Retirer les participants actuels</translation>
+    </message>
+    <message>
+        <source>Add Participants from file to List</source>
+        <translation>Ajouter à la liste les participants du fichier</translation>
+    </message>
+    <message>
+        <source>Include Exclusion information in file</source>
+        <translation>Reprendre les exclusions du fichier</translation>
+    </message>
+    <message>
+        <source>Add New Exclusions based on results of previous drawing </source>
+        <translation>Ajouter des exclusions d&apos;après les résultats du tirage précédent </translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Load From File Options</source>
+        <translation>Options de chargement du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%v of %m</source>
+        <translation>%v sur %m</translation>
+    </message>
+</context>
+<context>
+    <name>frmManualAddition</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Manual Addition of Participants</source>
+        <translation>Ajout manuel de participants</translation>
+    </message>
+</context>
+<context>
+    <name>frmSend</name>
+    <message>
+        <source>Messge Text</source>
+        <translation>Texte du message</translation>
+    </message>
+    <message>
+        <source>&lt;Person&apos;s Name&gt;</source>
+        <translation>&lt;Nom de la personne&gt;</translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email addess</source>
+        <translation>Mode test : envoyer tous les e-mails à cette adresse</translation>
+    </message>
+    <message>
+        <source>Send Email Notifications to Participants</source>
+        <translation>Prévenir les participants par e-mail</translation>
+    </message>
+    <message>
+        <source>Message Trailer</source>
+        <translation>Fin du message</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
+        <translation>La fin de l&apos;e-mail. Cette ligne nomme la personne dont le destinataire est le Père Noël secret. Tu peux la reformuler si tu le souhaites.</translation>
+    </message>
+    <message>
+        <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
+        <translation>Permet d&apos;envoyer un essai à une seule adresse e-mail, par exemple la tienne.</translation>
+    </message>
+    <message>
+        <source>Your Secret Santa Information Enclosed</source>
+        <translation>Ton Père Noël secret : voici pour qui tu es</translation>
+    </message>
+    <message>
+        <source>Important Secret Santa Message!!</source>
+        <translation>Message important du Père Noël secret !!</translation>
+    </message>
+    <message>
+        <source>The person you have been choosen to be a Secret Santa for</source>
+        <translation>La personne dont tu es le Père Noël secret</translation>
+    </message>
+    <message>
+        <source> is named at the end of this email message</source>
+        <translation> est nommée à la fin de cet e-mail</translation>
+    </message>
+    <message>
+        <source>You are a Secret Santa for</source>
+        <translation>Tu es le Père Noël secret de</translation>
+    </message>
+</context>
+<context>
+    <name>frmSendMessage</name>
+    <message>
+        <source>Message Text to send</source>
+        <translation>Texte du message à envoyer</translation>
+    </message>
+    <message>
+        <source>Send an Email Message to Participants</source>
+        <translation>Envoyer un e-mail aux participants</translation>
+    </message>
+    <message>
+        <source>NOTE: This email will not include Secret Santa information, it is intended to allow you to send out </source>
+        <translation>REMARQUE : cet e-mail ne contient pas les résultats du tirage. Il te permet d&apos;envoyer </translation>
+    </message>
+    <message>
+        <source>informational messages to the participants.  For Example you may want to send out an informational email </source>
+        <translation>des messages d&apos;information aux participants, par exemple un e-mail </translation>
+    </message>
+    <message>
+        <source>to participants notifying them of a Secret Santa drawing they will be a part of.</source>
+        <translation>qui les prévient qu&apos;ils participeront à un tirage au sort du Père Noël secret.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Email Type</source>
+        <translation>Type d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Send email using my SMTP email server</source>
+        <translation>Envoyer les e-mails par mon serveur SMTP</translation>
+    </message>
+    <message>
+        <source>SMTP Settings:</source>
+        <translation>Paramètres SMTP :</translation>
+    </message>
+    <message>
+        <source>Your Outgoing mail (SMTP) Server:</source>
+        <translation>Ton serveur d&apos;envoi (SMTP) :</translation>
+    </message>
+    <message>
+        <source>example: </source>
+        <translation>exemple : </translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Ton nom :</translation>
+    </message>
+    <message>
+        <source>Your email address:</source>
+        <translation>Ton adresse e-mail :</translation>
+    </message>
+    <message>
+        <source>My SMTP Server Requires Authentication</source>
+        <translation>Mon serveur SMTP exige une authentification</translation>
+    </message>
+    <message>
+        <source>Your email password:</source>
+        <translation>Ton mot de passe e-mail :</translation>
+    </message>
+    <message>
+        <source>Send email using my MAPI email client program</source>
+        <translation>Envoyer les e-mails par mon logiciel de messagerie (MAPI)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>List of SMTP Servers</source>
+        <translation>Liste de serveurs SMTP</translation>
+    </message>
+    <message>
+        <source>If Microsoft Outlook or Outlook Express is your default email clieint you may want to use the Send using MAPI, otherwise you should send emails using your SMTP outgoing mail server.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
+        <translation>Si Microsoft Outlook ou Outlook Express est ton logiciel de messagerie par défaut, tu peux envoyer par MAPI ; sinon, envoie plutôt les e-mails par ton serveur d&apos;envoi SMTP. Tu trouveras le nom de ce serveur dans la configuration de ton logiciel de messagerie ou sur le site d&apos;assistance de ton fournisseur d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>The server name normally looks like &quot;mail.&quot; or &quot;smtp.&quot; followed by your provider&apos;s domain, for example smtp.example.com.</source>
+        <translation>Le nom du serveur ressemble en général à &quot;mail.&quot; ou &quot;smtp.&quot; suivi du domaine de ton fournisseur, par exemple smtp.example.com.</translation>
+    </message>
+    <message>
+        <source>reading from the keyring...</source>
+        <translation>lecture du trousseau...</translation>
+    </message>
+    <message>
+        <source>The stored password could not be read from the system keyring (%1). Type it again to replace it.</source>
+        <translation>Le mot de passe enregistré n&apos;a pas pu être lu dans le trousseau du système (%1). Saisis-le à nouveau pour le remplacer.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the system keyring: %1</source>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré dans le trousseau du système : %1</translation>
+    </message>
+</context>
+</TS>

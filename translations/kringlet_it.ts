@@ -1,0 +1,1159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>AddressBookImport</name>
+    <message>
+        <source>Choose your address book (a vCard file exported from your mail program or phone)</source>
+        <translation>Scegli la tua rubrica (un file vCard esportato dal tuo programma di posta o dal telefono)</translation>
+    </message>
+    <message>
+        <source>vCard Files (*.vcf *.vcard)</source>
+        <translation>File vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Error Failed to Logon to MAPI Email Client, This function may not be available if your email client does not support MAPI, You must add the information by using the manual addition.</source>
+        <translation>Errore: accesso al client di posta MAPI non riuscito. Questa funzione potrebbe non essere disponibile se il tuo client di posta non supporta MAPI. Aggiungi allora i dati con l&apos;inserimento manuale.</translation>
+    </message>
+    <message>
+        <source>Select participants from AddressBook to Add</source>
+        <translation>Seleziona i partecipanti da aggiungere dalla rubrica</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Logging on to MAPI Email Client...</source>
+        <translation>Accesso al client di posta MAPI...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlResizer</name>
+    <message>
+        <source>Initiate resize module before resizing</source>
+        <translation>Inizializza il modulo di ridimensionamento prima di ridimensionare</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingFlow</name>
+    <message>
+        <source>%1 may give to nobody: everyone else is on their exclusion list.</source>
+        <translation>%1 non può fare il regalo a nessuno: tutti gli altri sono nella sua lista di esclusioni.</translation>
+    </message>
+    <message>
+        <source>Nobody may give to %1: every other participant excludes them.</source>
+        <translation>Nessuno può fare il regalo a %1: tutti gli altri partecipanti lo escludono.</translation>
+    </message>
+    <message>
+        <source>%1 may give to nobody.</source>
+        <translation>%1 non può fare il regalo a nessuno.</translation>
+    </message>
+    <message>
+        <source>%1 may between them give only to %2: %3 givers for %4 receivers, so someone would be left without a receiver.</source>
+        <translation>%1 possono fare il regalo, tutti insieme, solo a %2: %3 donatori per %4 destinatari, quindi qualcuno resterebbe senza destinatario.</translation>
+    </message>
+    <message>
+        <source>Calculating...</source>
+        <translation>Calcolo in corso...</translation>
+    </message>
+    <message>
+        <source>Calculating ...</source>
+        <translation>Calcolo in corso ...</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted, Too many Exclusions set</source>
+        <translation>Calcolo interrotto, troppe esclusioni impostate</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted: You may have too many Exclusions set.</source>
+        <translation>Calcolo interrotto: forse hai impostato troppe esclusioni.</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted</source>
+        <translation>Calcolo interrotto</translation>
+    </message>
+    <message>
+        <source>Updating Secret Santa Info...</source>
+        <translation>Aggiornamento dei dati del Babbo Natale segreto...</translation>
+    </message>
+    <message>
+        <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
+        <translation>Modalità reinvio: fai clic una volta sul nome di un partecipante per segnarlo per il reinvio</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawingHistory</name>
+    <message>
+        <source>the folder could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free file name is left for this minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawingLog</name>
+    <message>
+        <source>Error while attempting to save information to log file [</source>
+        <translation>Errore durante il salvataggio dei dati nel file di registro [</translation>
+    </message>
+    <message>
+        <source>a receiver number does not name a participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Adding participants from File...</source>
+        <translation>Aggiunta dei partecipanti dal file...</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>SecretSanta Files (*.krg)</source>
+        <translation>File Babbo Natale segreto (*.krg)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Saving participants to File...</source>
+        <translation>Salvataggio dei partecipanti nel file...</translation>
+    </message>
+    <message>
+        <source>Save changes to the participant list?</source>
+        <translation>Salvare le modifiche all&apos;elenco dei partecipanti?</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>Error while attempting to save information to file [</source>
+        <translation>Errore durante il salvataggio dei dati nel file [</translation>
+    </message>
+    <message>
+        <source>Error while </source>
+        <translation>Errore durante la fase: </translation>
+    </message>
+    <message>
+        <source> from file [</source>
+        <translation> dal file [</translation>
+    </message>
+    <message>
+        <source>] on line number </source>
+        <translation>] alla riga </translation>
+    </message>
+    <message>
+        <source>Checking File Version</source>
+        <translation>Controllo della versione del file</translation>
+    </message>
+    <message>
+        <source>Error version of file must be 3.0 or greater</source>
+        <translation>Errore: la versione del file deve essere 3.0 o superiore</translation>
+    </message>
+    <message>
+        <source>Loading Participant Information</source>
+        <translation>Caricamento dei dati dei partecipanti</translation>
+    </message>
+    <message>
+        <source>Loading Exclusion Information</source>
+        <translation>Caricamento delle esclusioni</translation>
+    </message>
+    <message>
+        <source>Loading Secret Santa ReSend Information</source>
+        <translation>Caricamento dei dati di reinvio del Babbo Natale segreto</translation>
+    </message>
+    <message>
+        <source>Error file does not contain Secret Santa history information</source>
+        <translation>Errore: il file non contiene lo storico del Babbo Natale segreto</translation>
+    </message>
+    <message>
+        <source>a receiver number does not name a participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MailDraftDialog</name>
+    <message>
+        <source>&lt;Person&apos;s Name&gt;</source>
+        <translation>&lt;Nome della persona&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Invia</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Subject Line</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>The email subject line.  You can change the wording if you desire.</source>
+        <translation>L&apos;oggetto dell&apos;e-mail. Puoi cambiarlo se vuoi.</translation>
+    </message>
+    <message>
+        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <translation>Il testo dell&apos;e-mail. Qui puoi aggiungere tutte le informazioni che vuoi far avere a tutti.</translation>
+    </message>
+</context>
+<context>
+    <name>MailProgram</name>
+    <message>
+        <source>The mail program refused the message (exit code %1). %2</source>
+        <translation>Il programma di posta ha rifiutato il messaggio (codice di uscita %1). %2</translation>
+    </message>
+    <message>
+        <source>The mail program did not finish in time and was stopped.</source>
+        <translation>Il programma di posta non ha terminato in tempo ed è stato fermato.</translation>
+    </message>
+    <message>
+        <source>The mail program could not be started: %1</source>
+        <translation>Impossibile avviare il programma di posta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainController</name>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Exiting...</source>
+        <translation>Uscita in corso...</translation>
+    </message>
+    <message>
+        <source>Cancel Re-Send</source>
+        <translation>Annulla il reinvio</translation>
+    </message>
+    <message>
+        <source>Re-Send...</source>
+        <translation>Reinvia...</translation>
+    </message>
+    <message>
+        <source>Single click Participant Name to select for Re-Send</source>
+        <translation>Fai clic una volta sul nome di un partecipante per sceglierlo per il reinvio</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Sorteggia &amp;&amp; mostra</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Sorteggia &amp;&amp; invia</translation>
+    </message>
+    <message>
+        <source>Re-Send Previous Drawing...</source>
+        <translation>Reinvia un sorteggio precedente...</translation>
+    </message>
+</context>
+<context>
+    <name>MenuLayout</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w List</source>
+        <translation>&amp;Nuovo elenco</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation>&amp;Apri elenco...</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation>&amp;Salva elenco...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Add Participants</source>
+        <translation>Aggiungi partecipanti</translation>
+    </message>
+    <message>
+        <source>Using Address Book...</source>
+        <translation>Dalla rubrica...</translation>
+    </message>
+    <message>
+        <source>Using Manual Entry...</source>
+        <translation>Con inserimento manuale...</translation>
+    </message>
+    <message>
+        <source>Edit Participant...</source>
+        <translation>Modifica partecipante...</translation>
+    </message>
+    <message>
+        <source>Delete Participant...</source>
+        <translation>Elimina partecipante...</translation>
+    </message>
+    <message>
+        <source>Set Group Exclusion</source>
+        <translation>Imposta esclusione di gruppo</translation>
+    </message>
+    <message>
+        <source>Set Individual Exclusion</source>
+        <translation>Imposta esclusione individuale</translation>
+    </message>
+    <message>
+        <source>Clear Selected</source>
+        <translation>Cancella selezione</translation>
+    </message>
+    <message>
+        <source>Clear Exclusions</source>
+        <translation>Cancella esclusioni</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Strumenti</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Sorteggia &amp;&amp; mostra</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send ...</source>
+        <translation>Sorteggia &amp;&amp; invia ...</translation>
+    </message>
+    <message>
+        <source>Send Participants an Email...</source>
+        <translation>Invia un&apos;e-mail ai partecipanti...</translation>
+    </message>
+    <message>
+        <source>Re-Send Previous Drawing...</source>
+        <translation>Reinvia un sorteggio precedente...</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s Information</source>
+        <translation>Visualizza i dati di un sorteggio precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>&amp;Impostazioni...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Getting Started (The Basics)</source>
+        <translation>Primi passi (le basi)</translation>
+    </message>
+    <message>
+        <source>Re-Sending Previous Drawing</source>
+        <translation>Reinviare un sorteggio precedente</translation>
+    </message>
+    <message>
+        <source>Viewing HTML history File</source>
+        <translation>Visualizzare il file di storico HTML</translation>
+    </message>
+    <message>
+        <source>Website...</source>
+        <translation>Sito web...</translation>
+    </message>
+    <message>
+        <source>WebSite FAQ...</source>
+        <translation>Domande frequenti sul sito web...</translation>
+    </message>
+    <message>
+        <source>WebSite Support...</source>
+        <translation>Assistenza sul sito web...</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updated Version</source>
+        <translation>&amp;Cerca una nuova versione</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>I&amp;nformazioni...</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nuovo elenco</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Apri elenco</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Salva elenco</translation>
+    </message>
+    <message>
+        <source>Add participants from address book</source>
+        <translation>Aggiungi partecipanti dalla rubrica</translation>
+    </message>
+    <message>
+        <source>Add participants</source>
+        <translation>Aggiungi partecipanti</translation>
+    </message>
+    <message>
+        <source>Delete participant </source>
+        <translation>Elimina partecipante </translation>
+    </message>
+    <message>
+        <source>Edit participant </source>
+        <translation>Modifica partecipante </translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Sorteggia &amp;&amp; invia</translation>
+    </message>
+    <message>
+        <source>Stop Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantEditing</name>
+    <message>
+        <source>The participant list is full: it holds at most %L1 participants, so %2 was not added.</source>
+        <translation>L&apos;elenco dei partecipanti è pieno: contiene al massimo %L1 partecipanti, quindi %2 non è stato aggiunto.</translation>
+    </message>
+    <message>
+        <source>Delete Participant </source>
+        <translation>Eliminare il partecipante </translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantFields</name>
+    <message>
+        <source>Participant Name</source>
+        <translation>Nome del partecipante</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Notes / Gift Suggestions</source>
+        <translation>Note / idee regalo</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramDelivery</name>
+    <message>
+        <source>Logging into MAPI Email Client...</source>
+        <translation>Accesso al client di posta MAPI...</translation>
+    </message>
+    <message>
+        <source>Re-Sending email to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending email to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
+        <translation>Controlla nella posta in uscita del tuo client di posta che i messaggi siano stati reinviati.</translation>
+    </message>
+    <message>
+        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been sent.</source>
+        <translation>Controlla nella posta in uscita del tuo client di posta che i messaggi siano stati inviati.</translation>
+    </message>
+    <message>
+        <source>Error while attempting to send messages to MAPI Email Client</source>
+        <translation>Errore durante l&apos;invio dei messaggi al client di posta MAPI</translation>
+    </message>
+    <message>
+        <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
+        <translation>Nessun programma di posta trovato: installa e configura un programma che fornisca &quot;sendmail&quot; (per esempio msmtp o postfix), oppure invia tramite il tuo server SMTP in Strumenti-&gt;Impostazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>ReSendCommands</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Select Previous Drawing File from Saved History...</source>
+        <translation>Scegli il file di un sorteggio precedente dallo storico...</translation>
+    </message>
+    <message>
+        <source>SecretSanta Files (*.krg)</source>
+        <translation>File Babbo Natale segreto (*.krg)</translation>
+    </message>
+    <message>
+        <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
+        <translation>Modalità reinvio: fai clic una volta sul nome di un partecipante per segnarlo per il reinvio</translation>
+    </message>
+    <message>
+        <source>Select Previous Drawing Log File from Saved History...</source>
+        <translation>Scegli il registro di un sorteggio precedente dallo storico...</translation>
+    </message>
+    <message>
+        <source>SecretSanta Log Files (*.htm)</source>
+        <translation>Registri Babbo Natale segreto (*.htm)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>Exclusion #</source>
+        <translation>N. esclusione</translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Nome del partecipante</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Secret Santa For</source>
+        <translation>Babbo Natale segreto di</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>SendCommands</name>
+    <message>
+        <source>Invalid SMTP entry, please change setting under the Tools-&gt;Settings menu</source>
+        <translation>Dato SMTP non valido, modifica l&apos;impostazione nel menu Strumenti-&gt;Impostazioni</translation>
+    </message>
+    <message>
+        <source>The drawing could not be kept in the history folder %1: %2
+No notice was sent: make room on the disk or check the folder&apos;s permissions, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+</context>
+<context>
+    <name>SendRun</name>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Messages selected to send</source>
+        <translation>Nessun messaggio selezionato da inviare</translation>
+    </message>
+    <message>
+        <source>Stopping after the message under way...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while attempting to send messages</source>
+        <translation>Errore durante l&apos;invio dei messaggi</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User aborted %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Server Disconnected, Automatic re-connecting in %n seconds...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not sent to: %1.</source>
+        <translation>Non inviato a: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing is kept in the history: use Tools-&gt;Re-Send Previous Drawing..., mark these participants and send again.</source>
+        <translation>Il sorteggio è conservato nello storico: usa Strumenti-&gt;Reinvia un sorteggio precedente..., segna questi partecipanti e invia di nuovo.</translation>
+    </message>
+    <message>
+        <source>Sending stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Re-Sent to</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Sent to</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent, because the e-mail address cannot be used safely: </source>
+        <translation>Non inviato, perché l&apos;indirizzo e-mail non può essere usato in modo sicuro: </translation>
+    </message>
+    <message>
+        <source>Not sent, because the server refused the address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending was stopped before these were sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses that cannot be used safely: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused by the server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Re-Sent</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Sent</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEditor</name>
+    <message>
+        <source>&lt; type one in&gt;</source>
+        <translation>&lt; scrivilo tu&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SmtpDelivery</name>
+    <message>
+        <source>Re-Connecting to SMTP mail server %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to SMTP mail server %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-Sending email %1 of %2 to %3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending email %1 of %2 to %3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Error</source>
+        <translation>Errore SMTP</translation>
+    </message>
+    <message>
+        <source>Error Failed to connect to SMTP Server: the server setting &quot;%1&quot; is not a server name with an optional port. Change it under Tools-&gt;Setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP password could not be read from the system keyring: %1
+Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
+        <translation>Impossibile leggere la password SMTP dal portachiavi di sistema: %1
+Sblocca il portachiavi o inserisci di nuovo la password in Strumenti-&gt;Impostazioni.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2
+Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 sent a reply longer than any server may send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not be found. Check the server name under Tools-&gt;Setup and that this computer is connected to the internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the connection on port %2. Check the server name and port under Tools-&gt;Setup (587 with STARTTLS, or 465).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 closed the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The SMTP server %1 did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the connection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the greeting: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not start an encrypted connection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the sender address %2: %3
+The sender must be the address of the account you log in with; check it under Tools-&gt;Setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the message for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the recipient for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the login name or password (%2).
+Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create an app password at your provider and enter it instead of your usual password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not log you in for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: SMTP mail server authentication not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 offers no encrypted connection, so Kringlet did not send your password. Use the server&apos;s submission port (587 with STARTTLS, or 465).</source>
+        <translation>Il server SMTP %1 non offre una connessione cifrata, quindi Kringlet non ha inviato la tua password. Usa la porta di invio del server (587 con STARTTLS, oppure 465).</translation>
+    </message>
+    <message>
+        <source>The connection to the SMTP server %1 was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address&apos;s domain has no valid international form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server cannot take addresses with letters outside ASCII before the @</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpSettingsCheck</name>
+    <message>
+        <source>Invalid SMTP Server entry</source>
+        <translation>Server SMTP non valido</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP email address entry</source>
+        <translation>Indirizzo e-mail SMTP non valido</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP name entry, must be longer than 2 characters</source>
+        <translation>Nome SMTP non valido, deve essere più lungo di 2 caratteri</translation>
+    </message>
+    <message>
+        <source>Your name must be at least 4 characters long to send through your SMTP server.</source>
+        <translation>Il tuo nome deve avere almeno 4 caratteri per inviare tramite il tuo server SMTP.</translation>
+    </message>
+</context>
+<context>
+    <name>TextChecks</name>
+    <message>
+        <source>Invalid User Name Entry:</source>
+        <translation>Nome non valido:</translation>
+    </message>
+    <message>
+        <source>User Name can not contain any of these characters [</source>
+        <translation>Il nome non può contenere nessuno di questi caratteri [</translation>
+    </message>
+    <message>
+        <source>Invalid Email Address Entry</source>
+        <translation>Indirizzo e-mail non valido</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Check For Updated Version of Kringlet
+Failed: You do not appear to be connected to the internet
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check For Updated Version of Kringlet
+Failed: Unable to verify current version number
+Try again later
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the most recent version of Kringlet
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version %1 is now available for download.
+Click on the link on the about dialog to download
+or goto %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>&amp;License</source>
+        <translation>&amp;Licenza</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Informazioni su </translation>
+    </message>
+    <message>
+        <source>Copyright © Brindlework. Kringlet is free software, licensed under the GNU General Public License version 3 or later. It comes with ABSOLUTELY NO WARRANTY; you may redistribute it under the terms of that licence (see License).</source>
+        <translation>Copyright © Brindlework. Kringlet è software libero, distribuito con licenza GNU General Public License versione 3 o successiva. È fornito SENZA ALCUNA GARANZIA; puoi ridistribuirlo alle condizioni di tale licenza (vedi Licenza).</translation>
+    </message>
+</context>
+<context>
+    <name>frmAddressBook</name>
+    <message>
+        <source>Other Address Book...</source>
+        <translation>Altra rubrica...</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Add Participants from Address Book</source>
+        <translation>Aggiungi partecipanti dalla rubrica</translation>
+    </message>
+    <message>
+        <source>Search names and addresses</source>
+        <translation>Cerca nomi e indirizzi</translation>
+    </message>
+    <message>
+        <source>vCard Files (*.vcf *.vcard)</source>
+        <translation>File vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1 contacts in %2</source>
+        <translation>%1 contatti in %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmEdit</name>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Edit Selected Participant</source>
+        <translation>Modifica il partecipante selezionato</translation>
+    </message>
+</context>
+<context>
+    <name>frmLicense</name>
+    <message>
+        <source> User License</source>
+        <translation> – Licenza d&apos;uso</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoadFileOptions</name>
+    <message>
+        <source>Clear Current Participants</source>
+        <translation>Rimuovi i partecipanti attuali</translation>
+    </message>
+    <message>
+        <source>Add Participants from file to List</source>
+        <translation>Aggiungi all&apos;elenco i partecipanti del file</translation>
+    </message>
+    <message>
+        <source>Include Exclusion information in file</source>
+        <translation>Includi le esclusioni del file</translation>
+    </message>
+    <message>
+        <source>Add New Exclusions based on results of previous drawing </source>
+        <translation>Aggiungi esclusioni in base ai risultati del sorteggio precedente </translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Load From File Options</source>
+        <translation>Opzioni di caricamento dal file</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%v of %m</source>
+        <translation>%v di %m</translation>
+    </message>
+</context>
+<context>
+    <name>frmManualAddition</name>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Manual Addition of Participants</source>
+        <translation>Aggiunta manuale di partecipanti</translation>
+    </message>
+</context>
+<context>
+    <name>frmSend</name>
+    <message>
+        <source>Messge Text</source>
+        <translation>Testo del messaggio</translation>
+    </message>
+    <message>
+        <source>&lt;Person&apos;s Name&gt;</source>
+        <translation>&lt;Nome della persona&gt;</translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email addess</source>
+        <translation>Modalità di prova: invia tutte le e-mail a questo indirizzo</translation>
+    </message>
+    <message>
+        <source>Send Email Notifications to Participants</source>
+        <translation>Avvisa i partecipanti via e-mail</translation>
+    </message>
+    <message>
+        <source>Message Trailer</source>
+        <translation>Chiusura del messaggio</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
+        <translation>La chiusura dell&apos;e-mail. Questa riga indica la persona di cui il destinatario è il Babbo Natale segreto. Puoi riformularla se vuoi.</translation>
+    </message>
+    <message>
+        <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
+        <translation>Ti permette di inviare una prova a un solo indirizzo e-mail, per esempio il tuo.</translation>
+    </message>
+    <message>
+        <source>Your Secret Santa Information Enclosed</source>
+        <translation>Ecco per chi sei il Babbo Natale segreto</translation>
+    </message>
+    <message>
+        <source>Important Secret Santa Message!!</source>
+        <translation>Messaggio importante del Babbo Natale segreto!!</translation>
+    </message>
+    <message>
+        <source>The person you have been choosen to be a Secret Santa for</source>
+        <translation>La persona di cui sei il Babbo Natale segreto</translation>
+    </message>
+    <message>
+        <source> is named at the end of this email message</source>
+        <translation> è indicata alla fine di questa e-mail</translation>
+    </message>
+    <message>
+        <source>You are a Secret Santa for</source>
+        <translation>Sei il Babbo Natale segreto di</translation>
+    </message>
+</context>
+<context>
+    <name>frmSendMessage</name>
+    <message>
+        <source>Message Text to send</source>
+        <translation>Testo del messaggio da inviare</translation>
+    </message>
+    <message>
+        <source>Send an Email Message to Participants</source>
+        <translation>Invia un&apos;e-mail ai partecipanti</translation>
+    </message>
+    <message>
+        <source>NOTE: This email will not include Secret Santa information, it is intended to allow you to send out </source>
+        <translation>NOTA: questa e-mail non contiene i risultati del sorteggio. Serve per inviare </translation>
+    </message>
+    <message>
+        <source>informational messages to the participants.  For Example you may want to send out an informational email </source>
+        <translation>messaggi informativi ai partecipanti, per esempio un&apos;e-mail </translation>
+    </message>
+    <message>
+        <source>to participants notifying them of a Secret Santa drawing they will be a part of.</source>
+        <translation>che li avvisa che parteciperanno a un sorteggio del Babbo Natale segreto.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Email Type</source>
+        <translation>Tipo di invio</translation>
+    </message>
+    <message>
+        <source>Send email using my SMTP email server</source>
+        <translation>Invia le e-mail con il mio server SMTP</translation>
+    </message>
+    <message>
+        <source>SMTP Settings:</source>
+        <translation>Impostazioni SMTP:</translation>
+    </message>
+    <message>
+        <source>Your Outgoing mail (SMTP) Server:</source>
+        <translation>Il tuo server di posta in uscita (SMTP):</translation>
+    </message>
+    <message>
+        <source>example: </source>
+        <translation>esempio: </translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Il tuo nome:</translation>
+    </message>
+    <message>
+        <source>Your email address:</source>
+        <translation>Il tuo indirizzo e-mail:</translation>
+    </message>
+    <message>
+        <source>My SMTP Server Requires Authentication</source>
+        <translation>Il mio server SMTP richiede l&apos;autenticazione</translation>
+    </message>
+    <message>
+        <source>Your email password:</source>
+        <translation>La tua password e-mail:</translation>
+    </message>
+    <message>
+        <source>Send email using my MAPI email client program</source>
+        <translation>Invia le e-mail con il mio programma di posta (MAPI)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>List of SMTP Servers</source>
+        <translation>Elenco di server SMTP</translation>
+    </message>
+    <message>
+        <source>If Microsoft Outlook or Outlook Express is your default email clieint you may want to use the Send using MAPI, otherwise you should send emails using your SMTP outgoing mail server.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
+        <translation>Se Microsoft Outlook o Outlook Express è il tuo programma di posta predefinito, puoi inviare tramite MAPI; altrimenti è meglio inviare le e-mail con il tuo server di posta in uscita SMTP. Trovi il nome del server nelle impostazioni del tuo programma di posta o nelle pagine di assistenza del tuo provider.</translation>
+    </message>
+    <message>
+        <source>The server name normally looks like &quot;mail.&quot; or &quot;smtp.&quot; followed by your provider&apos;s domain, for example smtp.example.com.</source>
+        <translation>Il nome del server di solito è &quot;mail.&quot; o &quot;smtp.&quot; seguito dal dominio del tuo provider, per esempio smtp.example.com.</translation>
+    </message>
+    <message>
+        <source>reading from the keyring...</source>
+        <translation>lettura dal portachiavi...</translation>
+    </message>
+    <message>
+        <source>The stored password could not be read from the system keyring (%1). Type it again to replace it.</source>
+        <translation>Impossibile leggere la password salvata dal portachiavi di sistema (%1). Scrivila di nuovo per sostituirla.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the system keyring: %1</source>
+        <translation>Impossibile salvare la password nel portachiavi di sistema: %1</translation>
+    </message>
+</context>
+</TS>

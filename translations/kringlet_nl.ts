@@ -1,0 +1,1159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AddressBookImport</name>
+    <message>
+        <source>Choose your address book (a vCard file exported from your mail program or phone)</source>
+        <translation>Kies je adresboek (een vCard-bestand, geëxporteerd uit je e-mailprogramma of telefoon)</translation>
+    </message>
+    <message>
+        <source>vCard Files (*.vcf *.vcard)</source>
+        <translation>vCard-bestanden (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Error Failed to Logon to MAPI Email Client, This function may not be available if your email client does not support MAPI, You must add the information by using the manual addition.</source>
+        <translation>Fout: aanmelden bij het MAPI-e-mailprogramma is mislukt. Deze functie is niet beschikbaar als je e-mailprogramma MAPI niet ondersteunt. Voeg de gegevens dan met de hand toe.</translation>
+    </message>
+    <message>
+        <source>Select participants from AddressBook to Add</source>
+        <translation>Deelnemers uit het adresboek kiezen om toe te voegen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Logging on to MAPI Email Client...</source>
+        <translation>Aanmelden bij het MAPI-e-mailprogramma...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlResizer</name>
+    <message>
+        <source>Initiate resize module before resizing</source>
+        <translation>Initialiseer de module voor het aanpassen van de grootte vóór het aanpassen</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingFlow</name>
+    <message>
+        <source>%1 may give to nobody: everyone else is on their exclusion list.</source>
+        <translation>%1 mag niemand trekken: alle anderen staan op de eigen uitsluitingslijst.</translation>
+    </message>
+    <message>
+        <source>Nobody may give to %1: every other participant excludes them.</source>
+        <translation>Niemand mag %1 trekken: alle andere deelnemers sluiten die persoon uit.</translation>
+    </message>
+    <message>
+        <source>%1 may give to nobody.</source>
+        <translation>%1 mag niemand trekken.</translation>
+    </message>
+    <message>
+        <source>%1 may between them give only to %2: %3 givers for %4 receivers, so someone would be left without a receiver.</source>
+        <translation>%1 mogen samen alleen %2 trekken: %3 gevers voor %4 ontvangers, dus iemand zou zonder lootje blijven.</translation>
+    </message>
+    <message>
+        <source>Calculating...</source>
+        <translation>Bezig met berekenen...</translation>
+    </message>
+    <message>
+        <source>Calculating ...</source>
+        <translation>Bezig met berekenen ...</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted, Too many Exclusions set</source>
+        <translation>Berekening afgebroken, te veel uitsluitingen ingesteld</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted: You may have too many Exclusions set.</source>
+        <translation>Berekening afgebroken: misschien heb je te veel uitsluitingen ingesteld.</translation>
+    </message>
+    <message>
+        <source>Calculation Aborted</source>
+        <translation>Berekening afgebroken</translation>
+    </message>
+    <message>
+        <source>Updating Secret Santa Info...</source>
+        <translation>Lootjesgegevens worden bijgewerkt...</translation>
+    </message>
+    <message>
+        <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
+        <translation>Opnieuw versturen: klik één keer op de naam van een deelnemer om die te markeren voor opnieuw versturen</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawingHistory</name>
+    <message>
+        <source>the folder could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free file name is left for this minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawingLog</name>
+    <message>
+        <source>Error while attempting to save information to log file [</source>
+        <translation>Fout bij het opslaan van de gegevens in het logbestand [</translation>
+    </message>
+    <message>
+        <source>a receiver number does not name a participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Adding participants from File...</source>
+        <translation>Deelnemers worden uit het bestand toegevoegd...</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>SecretSanta Files (*.krg)</source>
+        <translation>Lootjesbestanden (*.krg)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Saving participants to File...</source>
+        <translation>Deelnemers worden in het bestand opgeslagen...</translation>
+    </message>
+    <message>
+        <source>Save changes to the participant list?</source>
+        <translation>Wijzigingen in de deelnemerslijst opslaan?</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>Error while attempting to save information to file [</source>
+        <translation>Fout bij het opslaan van de gegevens in het bestand [</translation>
+    </message>
+    <message>
+        <source>Error while </source>
+        <translation>Fout tijdens de stap: </translation>
+    </message>
+    <message>
+        <source> from file [</source>
+        <translation> uit het bestand [</translation>
+    </message>
+    <message>
+        <source>] on line number </source>
+        <translation>] op regel </translation>
+    </message>
+    <message>
+        <source>Checking File Version</source>
+        <translation>Bestandsversie controleren</translation>
+    </message>
+    <message>
+        <source>Error version of file must be 3.0 or greater</source>
+        <translation>Fout: de bestandsversie moet 3.0 of hoger zijn</translation>
+    </message>
+    <message>
+        <source>Loading Participant Information</source>
+        <translation>Deelnemersgegevens laden</translation>
+    </message>
+    <message>
+        <source>Loading Exclusion Information</source>
+        <translation>Uitsluitingen laden</translation>
+    </message>
+    <message>
+        <source>Loading Secret Santa ReSend Information</source>
+        <translation>Lootjesgegevens voor opnieuw versturen laden</translation>
+    </message>
+    <message>
+        <source>Error file does not contain Secret Santa history information</source>
+        <translation>Fout: het bestand bevat geen gegevens van een eerdere lootjestrekking</translation>
+    </message>
+    <message>
+        <source>a receiver number does not name a participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MailDraftDialog</name>
+    <message>
+        <source>&lt;Person&apos;s Name&gt;</source>
+        <translation>&lt;Naam van de persoon&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Versturen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Subject Line</source>
+        <translation>Onderwerp</translation>
+    </message>
+    <message>
+        <source>The email subject line.  You can change the wording if you desire.</source>
+        <translation>Het onderwerp van de e-mail. Je kunt het naar wens aanpassen.</translation>
+    </message>
+    <message>
+        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <translation>De tekst van de e-mail. Hier kun je alles toevoegen wat iedereen moet ontvangen.</translation>
+    </message>
+</context>
+<context>
+    <name>MailProgram</name>
+    <message>
+        <source>The mail program refused the message (exit code %1). %2</source>
+        <translation>Het e-mailprogramma heeft het bericht geweigerd (afsluitcode %1). %2</translation>
+    </message>
+    <message>
+        <source>The mail program did not finish in time and was stopped.</source>
+        <translation>Het e-mailprogramma was niet op tijd klaar en is gestopt.</translation>
+    </message>
+    <message>
+        <source>The mail program could not be started: %1</source>
+        <translation>Het e-mailprogramma kon niet worden gestart: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainController</name>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Exiting...</source>
+        <translation>Bezig met afsluiten...</translation>
+    </message>
+    <message>
+        <source>Cancel Re-Send</source>
+        <translation>Opnieuw versturen annuleren</translation>
+    </message>
+    <message>
+        <source>Re-Send...</source>
+        <translation>Opnieuw versturen...</translation>
+    </message>
+    <message>
+        <source>Single click Participant Name to select for Re-Send</source>
+        <translation>Klik één keer op de naam van een deelnemer om die te kiezen voor opnieuw versturen</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Loten &amp;&amp; bekijken</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Loten &amp;&amp; versturen</translation>
+    </message>
+    <message>
+        <source>Re-Send Previous Drawing...</source>
+        <translation>Eerdere trekking opnieuw versturen...</translation>
+    </message>
+</context>
+<context>
+    <name>MenuLayout</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w List</source>
+        <translation>&amp;Nieuwe lijst</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation>Lijst &amp;openen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation>Lijst op&amp;slaan...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>B&amp;ewerken</translation>
+    </message>
+    <message>
+        <source>Add Participants</source>
+        <translation>Deelnemers toevoegen</translation>
+    </message>
+    <message>
+        <source>Using Address Book...</source>
+        <translation>Uit het adresboek...</translation>
+    </message>
+    <message>
+        <source>Using Manual Entry...</source>
+        <translation>Met de hand invoeren...</translation>
+    </message>
+    <message>
+        <source>Edit Participant...</source>
+        <translation>Deelnemer bewerken...</translation>
+    </message>
+    <message>
+        <source>Delete Participant...</source>
+        <translation>Deelnemer verwijderen...</translation>
+    </message>
+    <message>
+        <source>Set Group Exclusion</source>
+        <translation>Groepsuitsluiting instellen</translation>
+    </message>
+    <message>
+        <source>Set Individual Exclusion</source>
+        <translation>Individuele uitsluiting instellen</translation>
+    </message>
+    <message>
+        <source>Clear Selected</source>
+        <translation>Selectie wissen</translation>
+    </message>
+    <message>
+        <source>Clear Exclusions</source>
+        <translation>Uitsluitingen wissen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtra</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Loten &amp;&amp; bekijken</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send ...</source>
+        <translation>Loten &amp;&amp; versturen ...</translation>
+    </message>
+    <message>
+        <source>Send Participants an Email...</source>
+        <translation>De deelnemers een e-mail sturen...</translation>
+    </message>
+    <message>
+        <source>Re-Send Previous Drawing...</source>
+        <translation>Eerdere trekking opnieuw versturen...</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s Information</source>
+        <translation>Gegevens van een eerdere trekking bekijken</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>&amp;Instellingen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>Handleidingen</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Instellen</translation>
+    </message>
+    <message>
+        <source>Getting Started (The Basics)</source>
+        <translation>Aan de slag (de basis)</translation>
+    </message>
+    <message>
+        <source>Re-Sending Previous Drawing</source>
+        <translation>Eerdere trekking opnieuw versturen</translation>
+    </message>
+    <message>
+        <source>Viewing HTML history File</source>
+        <translation>Het HTML-logbestand bekijken</translation>
+    </message>
+    <message>
+        <source>Website...</source>
+        <translation>Website...</translation>
+    </message>
+    <message>
+        <source>WebSite FAQ...</source>
+        <translation>Veelgestelde vragen op de website...</translation>
+    </message>
+    <message>
+        <source>WebSite Support...</source>
+        <translation>Ondersteuning op de website...</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updated Version</source>
+        <translation>Naar nieuwe &amp;versie zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Over...</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nieuwe lijst</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Lijst openen</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Lijst opslaan</translation>
+    </message>
+    <message>
+        <source>Add participants from address book</source>
+        <translation>Deelnemers uit het adresboek toevoegen</translation>
+    </message>
+    <message>
+        <source>Add participants</source>
+        <translation>Deelnemers toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete participant </source>
+        <translation>Deelnemer verwijderen </translation>
+    </message>
+    <message>
+        <source>Edit participant </source>
+        <translation>Deelnemer bewerken </translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Loten &amp;&amp; versturen</translation>
+    </message>
+    <message>
+        <source>Stop Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantEditing</name>
+    <message>
+        <source>The participant list is full: it holds at most %L1 participants, so %2 was not added.</source>
+        <translation>De deelnemerslijst is vol: er passen hoogstens %L1 deelnemers in, dus %2 is niet toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Delete Participant </source>
+        <translation>Deelnemer verwijderen: </translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantFields</name>
+    <message>
+        <source>Participant Name</source>
+        <translation>Naam deelnemer</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>Notes / Gift Suggestions</source>
+        <translation>Notities / cadeautips</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramDelivery</name>
+    <message>
+        <source>Logging into MAPI Email Client...</source>
+        <translation>Aanmelden bij het MAPI-e-mailprogramma...</translation>
+    </message>
+    <message>
+        <source>Re-Sending email to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending email to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
+        <translation>Kijk in het Postvak UIT van je e-mailprogramma of de berichten opnieuw zijn verstuurd.</translation>
+    </message>
+    <message>
+        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been sent.</source>
+        <translation>Kijk in het Postvak UIT van je e-mailprogramma of de berichten zijn verstuurd.</translation>
+    </message>
+    <message>
+        <source>Error while attempting to send messages to MAPI Email Client</source>
+        <translation>Fout bij het doorgeven van de berichten aan het MAPI-e-mailprogramma</translation>
+    </message>
+    <message>
+        <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
+        <translation>Er is geen e-mailprogramma gevonden: installeer en configureer er een dat &quot;sendmail&quot; biedt (bijvoorbeeld msmtp of postfix), of verstuur via je SMTP-server onder Extra-&gt;Instellingen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReSendCommands</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Select Previous Drawing File from Saved History...</source>
+        <translation>Bestand van een eerdere trekking uit de geschiedenis kiezen...</translation>
+    </message>
+    <message>
+        <source>SecretSanta Files (*.krg)</source>
+        <translation>Lootjesbestanden (*.krg)</translation>
+    </message>
+    <message>
+        <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
+        <translation>Opnieuw versturen: klik één keer op de naam van een deelnemer om die te markeren voor opnieuw versturen</translation>
+    </message>
+    <message>
+        <source>Select Previous Drawing Log File from Saved History...</source>
+        <translation>Logbestand van een eerdere trekking uit de geschiedenis kiezen...</translation>
+    </message>
+    <message>
+        <source>SecretSanta Log Files (*.htm)</source>
+        <translation>Lootjeslogboeken (*.htm)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>Exclusion #</source>
+        <translation>Uitsluiting nr.</translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Naam deelnemer</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>Secret Santa For</source>
+        <translation>Heeft lootje van</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+</context>
+<context>
+    <name>SendCommands</name>
+    <message>
+        <source>Invalid SMTP entry, please change setting under the Tools-&gt;Settings menu</source>
+        <translation>Ongeldige SMTP-gegevens, pas de instelling aan in het menu Extra-&gt;Instellingen</translation>
+    </message>
+    <message>
+        <source>The drawing could not be kept in the history folder %1: %2
+No notice was sent: make room on the disk or check the folder&apos;s permissions, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+</context>
+<context>
+    <name>SendRun</name>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Messages selected to send</source>
+        <translation>Geen berichten gekozen om te versturen</translation>
+    </message>
+    <message>
+        <source>Stopping after the message under way...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while attempting to send messages</source>
+        <translation>Fout bij het versturen van de berichten</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User aborted %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Server Disconnected, Automatic re-connecting in %n seconds...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not sent to: %1.</source>
+        <translation>Niet verstuurd naar: %1.</translation>
+    </message>
+    <message>
+        <source>The drawing is kept in the history: use Tools-&gt;Re-Send Previous Drawing..., mark these participants and send again.</source>
+        <translation>De trekking is bewaard in de geschiedenis: kies Extra-&gt;Eerdere trekking opnieuw versturen..., markeer deze deelnemers en verstuur opnieuw.</translation>
+    </message>
+    <message>
+        <source>Sending stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Re-Sent to</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Sent to</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent, because the e-mail address cannot be used safely: </source>
+        <translation>Niet verstuurd, omdat het e-mailadres niet veilig kan worden gebruikt: </translation>
+    </message>
+    <message>
+        <source>Not sent, because the server refused the address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending was stopped before these were sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses that cannot be used safely: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused by the server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Re-Sent</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Mail Messages Sent</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEditor</name>
+    <message>
+        <source>&lt; type one in&gt;</source>
+        <translation>&lt; zelf invullen&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SmtpDelivery</name>
+    <message>
+        <source>Re-Connecting to SMTP mail server %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to SMTP mail server %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-Sending email %1 of %2 to %3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending email %1 of %2 to %3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Error</source>
+        <translation>SMTP-fout</translation>
+    </message>
+    <message>
+        <source>Error Failed to connect to SMTP Server: the server setting &quot;%1&quot; is not a server name with an optional port. Change it under Tools-&gt;Setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP password could not be read from the system keyring: %1
+Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
+        <translation>Het SMTP-wachtwoord kon niet uit de sleutelbos van het systeem worden gelezen: %1
+Ontgrendel de sleutelbos of voer het wachtwoord opnieuw in onder Extra-&gt;Instellingen.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2
+Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 sent a reply longer than any server may send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not be found. Check the server name under Tools-&gt;Setup and that this computer is connected to the internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the connection on port %2. Check the server name and port under Tools-&gt;Setup (587 with STARTTLS, or 465).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 closed the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The SMTP server %1 did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the connection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the greeting: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not start an encrypted connection: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the sender address %2: %3
+The sender must be the address of the account you log in with; check it under Tools-&gt;Setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the message for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the recipient for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the login name or password (%2).
+Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create an app password at your provider and enter it instead of your usual password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 could not log you in for now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: SMTP mail server authentication not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 offers no encrypted connection, so Kringlet did not send your password. Use the server&apos;s submission port (587 with STARTTLS, or 465).</source>
+        <translation>De SMTP-server %1 biedt geen versleutelde verbinding, daarom heeft Kringlet je wachtwoord niet verstuurd. Gebruik de verzendpoort van de server (587 met STARTTLS, of 465).</translation>
+    </message>
+    <message>
+        <source>The connection to the SMTP server %1 was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address&apos;s domain has no valid international form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server cannot take addresses with letters outside ASCII before the @</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmtpSettingsCheck</name>
+    <message>
+        <source>Invalid SMTP Server entry</source>
+        <translation>Ongeldige SMTP-server</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP email address entry</source>
+        <translation>Ongeldig SMTP-e-mailadres</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP name entry, must be longer than 2 characters</source>
+        <translation>Ongeldige SMTP-naam, die moet langer zijn dan 2 tekens</translation>
+    </message>
+    <message>
+        <source>Your name must be at least 4 characters long to send through your SMTP server.</source>
+        <translation>Je naam moet minstens 4 tekens lang zijn om via je SMTP-server te versturen.</translation>
+    </message>
+</context>
+<context>
+    <name>TextChecks</name>
+    <message>
+        <source>Invalid User Name Entry:</source>
+        <translation>Ongeldige naam:</translation>
+    </message>
+    <message>
+        <source>User Name can not contain any of these characters [</source>
+        <translation>De naam mag geen van deze tekens bevatten [</translation>
+    </message>
+    <message>
+        <source>Invalid Email Address Entry</source>
+        <translation>Ongeldig e-mailadres</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Check For Updated Version of Kringlet
+Failed: You do not appear to be connected to the internet
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check For Updated Version of Kringlet
+Failed: Unable to verify current version number
+Try again later
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the most recent version of Kringlet
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version %1 is now available for download.
+Click on the link on the about dialog to download
+or goto %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>&amp;License</source>
+        <translation>&amp;Licentie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Over </translation>
+    </message>
+    <message>
+        <source>Copyright © Brindlework. Kringlet is free software, licensed under the GNU General Public License version 3 or later. It comes with ABSOLUTELY NO WARRANTY; you may redistribute it under the terms of that licence (see License).</source>
+        <translation>Copyright © Brindlework. Kringlet is vrije software, uitgegeven onder de GNU General Public License versie 3 of later. Er is ABSOLUUT GEEN GARANTIE; je mag het verder verspreiden onder de voorwaarden van die licentie (zie Licentie).</translation>
+    </message>
+</context>
+<context>
+    <name>frmAddressBook</name>
+    <message>
+        <source>Other Address Book...</source>
+        <translation>Ander adresboek...</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Add Participants from Address Book</source>
+        <translation>Deelnemers uit het adresboek toevoegen</translation>
+    </message>
+    <message>
+        <source>Search names and addresses</source>
+        <translation>Namen en adressen doorzoeken</translation>
+    </message>
+    <message>
+        <source>vCard Files (*.vcf *.vcard)</source>
+        <translation>vCard-bestanden (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>%1 contacts in %2</source>
+        <translation>%1 contacten in %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmEdit</name>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Edit Selected Participant</source>
+        <translation>Gekozen deelnemer bewerken</translation>
+    </message>
+</context>
+<context>
+    <name>frmLicense</name>
+    <message>
+        <source> User License</source>
+        <translation> – Gebruikslicentie</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmLoadFileOptions</name>
+    <message>
+        <source>Clear Current Participants</source>
+        <translation>Huidige deelnemers verwijderen</translation>
+    </message>
+    <message>
+        <source>Add Participants from file to List</source>
+        <translation>Deelnemers uit het bestand aan de lijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Include Exclusion information in file</source>
+        <translation>Uitsluitingen uit het bestand overnemen</translation>
+    </message>
+    <message>
+        <source>Add New Exclusions based on results of previous drawing </source>
+        <translation>Nieuwe uitsluitingen toevoegen op basis van de vorige trekking </translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Load From File Options</source>
+        <translation>Opties voor laden uit bestand</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%v of %m</source>
+        <translation>%v van %m</translation>
+    </message>
+</context>
+<context>
+    <name>frmManualAddition</name>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Manual Addition of Participants</source>
+        <translation>Deelnemers met de hand toevoegen</translation>
+    </message>
+</context>
+<context>
+    <name>frmSend</name>
+    <message>
+        <source>Messge Text</source>
+        <translation>Berichttekst</translation>
+    </message>
+    <message>
+        <source>&lt;Person&apos;s Name&gt;</source>
+        <translation>&lt;Naam van de persoon&gt;</translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email addess</source>
+        <translation>Testmodus: alle e-mails naar dit adres sturen</translation>
+    </message>
+    <message>
+        <source>Send Email Notifications to Participants</source>
+        <translation>Deelnemers per e-mail op de hoogte brengen</translation>
+    </message>
+    <message>
+        <source>Message Trailer</source>
+        <translation>Slot van het bericht</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
+        <translation>Het slot van de e-mail. Deze regel noemt de persoon wiens lootje de ontvanger heeft getrokken. Je kunt hem naar wens aanpassen.</translation>
+    </message>
+    <message>
+        <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
+        <translation>Hiermee stuur je een proef naar één e-mailadres, bijvoorbeeld je eigen adres.</translation>
+    </message>
+    <message>
+        <source>Your Secret Santa Information Enclosed</source>
+        <translation>Je lootje zit in deze e-mail</translation>
+    </message>
+    <message>
+        <source>Important Secret Santa Message!!</source>
+        <translation>Belangrijk lootjesbericht!!</translation>
+    </message>
+    <message>
+        <source>The person you have been choosen to be a Secret Santa for</source>
+        <translation>De persoon wiens lootje je hebt getrokken</translation>
+    </message>
+    <message>
+        <source> is named at the end of this email message</source>
+        <translation> staat aan het eind van deze e-mail</translation>
+    </message>
+    <message>
+        <source>You are a Secret Santa for</source>
+        <translation>Je hebt het lootje getrokken van</translation>
+    </message>
+</context>
+<context>
+    <name>frmSendMessage</name>
+    <message>
+        <source>Message Text to send</source>
+        <translation>Te versturen berichttekst</translation>
+    </message>
+    <message>
+        <source>Send an Email Message to Participants</source>
+        <translation>De deelnemers een e-mail sturen</translation>
+    </message>
+    <message>
+        <source>NOTE: This email will not include Secret Santa information, it is intended to allow you to send out </source>
+        <translation>LET OP: deze e-mail bevat niet wie wiens lootje heeft. Hiermee kun je </translation>
+    </message>
+    <message>
+        <source>informational messages to the participants.  For Example you may want to send out an informational email </source>
+        <translation>de deelnemers berichten sturen, bijvoorbeeld een e-mail </translation>
+    </message>
+    <message>
+        <source>to participants notifying them of a Secret Santa drawing they will be a part of.</source>
+        <translation>die aankondigt dat ze meedoen aan een lootjestrekking.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>Email Type</source>
+        <translation>Verzendwijze</translation>
+    </message>
+    <message>
+        <source>Send email using my SMTP email server</source>
+        <translation>E-mails via mijn SMTP-server versturen</translation>
+    </message>
+    <message>
+        <source>SMTP Settings:</source>
+        <translation>SMTP-instellingen:</translation>
+    </message>
+    <message>
+        <source>Your Outgoing mail (SMTP) Server:</source>
+        <translation>Je server voor uitgaande e-mail (SMTP):</translation>
+    </message>
+    <message>
+        <source>example: </source>
+        <translation>voorbeeld: </translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Je naam:</translation>
+    </message>
+    <message>
+        <source>Your email address:</source>
+        <translation>Je e-mailadres:</translation>
+    </message>
+    <message>
+        <source>My SMTP Server Requires Authentication</source>
+        <translation>Mijn SMTP-server vereist aanmelding</translation>
+    </message>
+    <message>
+        <source>Your email password:</source>
+        <translation>Je e-mailwachtwoord:</translation>
+    </message>
+    <message>
+        <source>Send email using my MAPI email client program</source>
+        <translation>E-mails via mijn e-mailprogramma (MAPI) versturen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>List of SMTP Servers</source>
+        <translation>Lijst met SMTP-servers</translation>
+    </message>
+    <message>
+        <source>If Microsoft Outlook or Outlook Express is your default email clieint you may want to use the Send using MAPI, otherwise you should send emails using your SMTP outgoing mail server.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
+        <translation>Als Microsoft Outlook of Outlook Express je standaard e-mailprogramma is, kun je via MAPI versturen; anders verstuur je de e-mails beter via je SMTP-server voor uitgaande e-mail. De naam van die server vind je in de instellingen van je e-mailprogramma of op de helppagina&apos;s van je provider.</translation>
+    </message>
+    <message>
+        <source>The server name normally looks like &quot;mail.&quot; or &quot;smtp.&quot; followed by your provider&apos;s domain, for example smtp.example.com.</source>
+        <translation>De servernaam is meestal &quot;mail.&quot; of &quot;smtp.&quot; gevolgd door het domein van je provider, bijvoorbeeld smtp.example.com.</translation>
+    </message>
+    <message>
+        <source>reading from the keyring...</source>
+        <translation>wordt uit de sleutelbos gelezen...</translation>
+    </message>
+    <message>
+        <source>The stored password could not be read from the system keyring (%1). Type it again to replace it.</source>
+        <translation>Het opgeslagen wachtwoord kon niet uit de sleutelbos van het systeem worden gelezen (%1). Typ het opnieuw om het te vervangen.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the system keyring: %1</source>
+        <translation>Het wachtwoord kon niet in de sleutelbos van het systeem worden opgeslagen: %1</translation>
+    </message>
+</context>
+</TS>
