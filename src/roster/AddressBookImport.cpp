@@ -58,10 +58,12 @@ void AddressBookImport::AddFromAddressBook() {
     QList<VCardReader::Contact> picked;
     if (!file.isEmpty() && m_main.dialogs())
         picked = m_main.dialogs()->pickContacts(file);
-    QList<QPair<QString, QString>> people;
+    QList<NewParticipant> people;
+    people.reserve(picked.size());
     for (const VCardReader::Contact& contact : picked)
-        people.append({TextChecks::RemoveSubstring(contact.name, Quote), importedAddress(contact.email)});
-    m_main.roster().appendImported(people);
+        people.append({QString(), TextChecks::RemoveSubstring(contact.name, Quote),
+                       importedAddress(contact.email), QString()});
+    m_main.roster().appendParticipants(people);
     m_main.UpdateButtonEnables(false);
     m_main.setStatusText(tr("Ready"));
 }

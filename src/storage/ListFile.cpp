@@ -161,17 +161,21 @@ bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsC
         m_roster.setRedraw(true);
         return result;
     };
-    if (options.addParticipants) {
+    if (options.addParticipants && !records.isEmpty()) {
         stage = tr("Loading Participant Information");
-        for (int i = 0; i < records.size(); ++i) {
-            const QStringList& fields = records[i];
+        // All records go in as one insertion. Up to the first short record they are added as they come;
+        // a short record, or one that no longer fits, is reported with its line number.
+        QList<NewParticipant> people;
+        people.reserve(records.size());
+        for (const QStringList& fields : records) {
             if (fields.size() < fieldCount)
-                return finish(readError(stage, path, i + 1));
-            const QString exclusions = options.includeExclusions ? fields[0] : QString();
-            if (!m_roster.AddParticipant(exclusions, fields[1], fields[2], fiveFields ? fields[4] : QString(),
-                                         false))
-                return finish(readError(stage, path, i + 1));
+                break;
+            people.append({options.includeExclusions ? fields[0] : QString(), fields[1], fields[2],
+                           fiveFields ? fields[4] : QString()});
         }
+        const int added = m_roster.appendParticipants(people);
+        if (added < records.size())
+            return finish(readError(stage, path, added + 1));
     }
 
     if (options.addPreviousExclusions) {

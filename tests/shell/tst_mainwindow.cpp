@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QToolBar>
 
 class TestMainWindow : public QObject {
@@ -33,6 +35,31 @@ class TestMainWindow : public QObject {
         for (int i = 0; i < count; ++i)
             window.controller().roster().AddParticipant({}, QStringLiteral("P%1").arg(i + 1),
                                                         QStringLiteral("p%1@x.org").arg(i + 1), {}, true);
+    }
+
+    // The pixels a cell of the given width paints for a text, cut to what the text itself covers.
+    static QImage inkOf(QWidget* grid, int width, const QString& text) {
+        QStyleOptionViewItem option;
+        option.initFrom(grid);
+        option.rect = QRect(0, 0, width, grid->fontMetrics().height() + 4);
+        option.font = grid->font();
+        option.text = text;
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.displayAlignment = Qt::AlignCenter;
+        option.textElideMode = Qt::ElideRight;
+        option.state &= ~QStyle::State_HasFocus;
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        option.palette.setColor(QPalette::Text, Qt::black);
+        QPainter painter(&image);
+        grid->style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, grid);
+        painter.end();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+        return image.copy(ink);
     }
 
 private Q_SLOTS:
@@ -208,10 +235,27 @@ private Q_SLOTS:
         const QFontMetrics metrics(grid->font());
         const QList<HeaderFormat::Column> columns = HeaderFormat::parse(HeaderFormat::rosterFormat());
         for (int column = 0; column < 6; ++column) {
-            QCOMPARE(grid->columnWidth(column), metrics.horizontalAdvance(columns[column].segment));
+            const int segment = metrics.horizontalAdvance(columns[column].segment);
+            if (column == 0)
+                QVERIFY(grid->columnWidth(column) >= segment);
+            else
+                QCOMPARE(grid->columnWidth(column), segment);
             QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), columns[column].caption);
         }
         QVERIFY(grid->verticalHeader()->isHidden());
+        QCOMPARE(grid->horizontalHeader()->sectionResizeMode(3), QHeaderView::Interactive);
+    }
+
+    // The highest participant number is drawn in full in the "#" column, exactly as in a far wider cell.
+    void numberColumnShowsFiveDigits() {
+        RecordingPrompt prompt;
+        frmMain window(&prompt);
+        RosterGrid* grid = window.grid();
+        const QString highest = QString::number(Roster::MaxParticipants);
+        const int width = grid->columnWidth(Roster::NumberColumn);
+        QCOMPARE(inkOf(grid, width, highest), inkOf(grid, width + 200, highest));
+        // The check can fail: squeezed by a third, the number no longer fits.
+        QVERIFY(inkOf(grid, width * 2 / 3, highest) != inkOf(grid, width + 200, highest));
     }
 
     void gridFollowsTheWindowSize() {
