@@ -12,7 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 // What the organiser waits for in the real main window, shown on the current (normally offscreen) platform:
 // each case stops its clock only once the window has handled every event the command left behind, so the
@@ -91,7 +93,18 @@ void benchStartup() {
 }
 } // namespace
 
-void runWindowBenchmarks() {
+const char* const WindowCases[] = {
+    "window-open",     "window-draw-view",   "window-delete", "window-group-exclusion",
+    "window-new-list", "window-resend-load", "window-save",   "startup"};
+
+// Runs every case when `only` is empty or names "window", otherwise the cases it names.
+void runWindowBenchmarks(const QStringList& only) {
+    const auto wanted = [&](const char* name) {
+        return only.isEmpty() || only.contains(QStringLiteral("window")) ||
+               only.contains(QLatin1String(name));
+    };
+    if (std::none_of(std::begin(WindowCases), std::end(WindowCases), wanted))
+        return;
     const Files files;
     RecordingPrompt prompt;
     RecordingFileChooser chooser;
@@ -101,66 +114,64 @@ void runWindowBenchmarks() {
     MainController& main = window.controller();
     Roster& roster = main.roster();
     const auto open = [&] {
+        roster.setModified(false);
         main.lists().openWithDefaults(files.list);
         settle();
     };
-    const auto timed = [&](int runs, const std::function<void()>& prepare,
-                           const std::function<void()>& work) {
-        return BenchReport::medianMs(runs, prepare, [&] {
+    // Five runs of a command after its untimed preparation, each through to an idle window.
+    const auto measure = [&](const char* name, const std::function<void()>& prepare,
+                             const std::function<void()>& work, const QStringList& extra = {}) {
+        if (!wanted(name))
+            return;
+        const double median = BenchReport::medianMs(5, prepare, [&] {
             work();
             settle();
         });
+        report(QLatin1String(name), median, extra);
+    };
+    const auto menu = [&](const char* name) {
+        return [&main, name] { main.menuClick(QLatin1String(name)); };
     };
 
-    report(QStringLiteral("window-open"), timed(5, {}, [&] { main.lists().openWithDefaults(files.list); }));
-
-    report(QStringLiteral("window-draw-view"),
-           timed(
-               5, [&] { open(); }, [&] { main.menuClick(QStringLiteral("mnuCalculateView")); }));
-
-    report(QStringLiteral("window-delete"),
-           timed(
-               5,
-               [&] {
-                   open();
-                   roster.setSelectedRow(2);
-                   prompt.answers = {PromptAnswer::Yes};
-               },
-               [&] { main.menuClick(QStringLiteral("mnuDeleteParticipant")); }));
-
-    report(QStringLiteral("window-group-exclusion"),
-           timed(
-               5,
-               [&] {
-                   open();
-                   for (int i = 0; i < 1000; ++i)
-                       roster.setMarked(1 + i * (Size / 1000), true);
-                   settle();
-               },
-               [&] { main.menuClick(QStringLiteral("mnuSetGroupExclusion")); }),
-           {"marked=1000"});
-
-    report(QStringLiteral("window-new-list"),
-           timed(
-               5, [&] { open(); }, [&] { main.menuClick(QStringLiteral("mnuNew")); }));
-
-    report(QStringLiteral("window-resend-load"),
-           timed(
-               5,
-               [&] {
-                   main.menuClick(QStringLiteral("mnuNew"));
-                   settle();
-                   chooser.answers = {files.history};
-               },
-               [&] { main.menuClick(QStringLiteral("mnuReSendList")); }));
+    measure(
+        "window-open", [&] { roster.setModified(false); },
+        [&] { main.lists().openWithDefaults(files.list); });
+    measure("window-draw-view", open, menu("mnuCalculateView"));
+    measure(
+        "window-delete",
+        [&] {
+            open();
+            roster.setSelectedRow(2);
+            prompt.answers = {PromptAnswer::Yes};
+        },
+        menu("mnuDeleteParticipant"));
+    measure("window-group-exclusion",
+            [&] {
+                open();
+                for (int i = 0; i < 1000; ++i)
+                    roster.setMarked(1 + i * (Size / 1000), true);
+                settle();
+            },
+            menu("mnuSetGroupExclusion"), {"marked=1000"});
+    measure("window-new-list", open, menu("mnuNew"));
+    measure(
+        "window-resend-load",
+        [&] {
+            roster.setModified(false);
+            main.menuClick(QStringLiteral("mnuNew"));
+            settle();
+            chooser.answers = {files.history};
+        },
+        menu("mnuReSendList"));
     main.menuClick(QStringLiteral("mnuNew"));
-
-    open();
-    report(QStringLiteral("window-save"), timed(
-                                              5, [&] { chooser.answers = {files.saved}; },
-                                              [&] { main.menuClick(QStringLiteral("mnuSave")); }));
+    if (wanted("window-save"))
+        open();
+    measure(
+        "window-save", [&] { chooser.answers = {files.saved}; }, menu("mnuSave"));
+    roster.setModified(false);
     main.menuClick(QStringLiteral("mnuNew"));
     settle();
 
-    benchStartup();
+    if (wanted("startup"))
+        benchStartup();
 }

@@ -8,7 +8,7 @@ void runDrawingBenchmarks(const QStringList& only);
 void runUniformityBenchmarks();
 void runListFileBenchmarks();
 void runSmtpBenchmarks();
-void runWindowBenchmarks();
+void runWindowBenchmarks(const QStringList& only);
 
 int main(int argc, char* argv[]) {
     // The window cases draw on the offscreen platform and keep the program's files in a temporary folder.
@@ -22,8 +22,7 @@ int main(int argc, char* argv[]) {
         runListFileBenchmarks();
     if (only.isEmpty() || only.contains(QStringLiteral("smtp")))
         runSmtpBenchmarks();
-    if (only.isEmpty() || only.contains(QStringLiteral("window")))
-        runWindowBenchmarks();
+    runWindowBenchmarks(only);
     if (only.isEmpty() || only.contains(QStringLiteral("uniformity")))
         runUniformityBenchmarks();
     return 0;

@@ -28,6 +28,7 @@ void DrawingHistory::SaveDrawingHistory() {
     if (folder.isEmpty())
         folder = QDir(DataFolder::path()).filePath(QStringLiteral("History"));
     m_lastBase = freeBaseName(folder, QDateTime::currentDateTime());
-    ListFile(m_main.roster(), m_main.prompt()).WriteListFile(m_lastBase + QStringLiteral(".krg"), true);
+    ListFile(m_main.roster(), m_main.prompt(), &m_main.work())
+        .WriteListFile(m_lastBase + QStringLiteral(".krg"), true);
     DrawingLog(m_main.roster(), m_main.prompt()).WriteDrawingLog(m_lastBase + QStringLiteral(".htm"));
 }

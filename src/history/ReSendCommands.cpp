@@ -38,7 +38,7 @@ void ReSendCommands::mnuReSendList_Click() {
     const QString path = chooseFromHistory(tr("SecretSanta Files (*.krg)"));
     const auto fixedOptions = [](bool) { return LoadOptions{}; };
     if (path.isEmpty() ||
-        !ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, true, fixedOptions)) {
+        !ListFile(m_main.roster(), m_main.prompt(), &m_main.work()).LoadListFile(path, true, fixedOptions)) {
         // What a refused file brought in is not the organiser's work: it goes without a question.
         m_main.roster().setModified(false);
         m_main.mnuNew_Click();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandState.h"
+#include "WorkProgress.h"
 #include "drawing/DrawingFlow.h"
 #include "drawing/SelectionMarks.h"
 #include "history/DrawingHistory.h"
@@ -47,6 +48,8 @@ public:
     AddressBookImport& addressBook() { return m_addressBook; }
     ReSendCommands& reSend() { return m_reSend; }
     UpdateCheck& updates() { return m_updates; }
+    // Progress of long work on list files, shown by the window.
+    WorkProgress& work() { return m_work; }
     // The folder the program's own pages ("Demos") are opened from.
     QString programFolder() const { return m_programFolder; }
     void setProgramFolder(const QString& folder) { m_programFolder = folder; }
@@ -115,6 +118,7 @@ private:
     AddressBookImport m_addressBook;
     ReSendCommands m_reSend;
     UpdateCheck m_updates;
+    WorkProgress m_work;
     DialogHost* m_dialogs = nullptr;
     AppSettings m_settings;
     bool m_reSendMode = false;

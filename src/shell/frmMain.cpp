@@ -16,6 +16,8 @@
 #include "web/frmAbout.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QLabel>
@@ -63,6 +65,18 @@ frmMain::frmMain(UserPrompt* prompt, FileChooser* files, QWidget* parent)
     connect(&m_controller->smtp(), &SmtpEngine::progressChanged, this, showProgress);
     connect(&m_controller->mapi(), &MapiDelivery::runningChanged, m_progress, &QWidget::setVisible);
     connect(&m_controller->mapi(), &MapiDelivery::progressChanged, this, showProgress);
+    // Long work on a list file runs on this thread: whenever it reports progress the window gets to paint,
+    // so it never stands frozen and unpainted.
+    connect(&m_controller->work(), &WorkProgress::runningChanged, m_progress, &QWidget::setVisible);
+    connect(&m_controller->work(), &WorkProgress::progressChanged, this,
+            [this, showProgress](int done, int total) {
+                showProgress(done, total);
+                if (done == 0 || !m_lastPaint.isValid() || m_lastPaint.elapsed() >= 100) {
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                                    QEventLoop::ExcludeSocketNotifiers);
+                    m_lastPaint.start();
+                }
+            });
 
     // The grid fills the window's working area at its design size and then follows the window's size.
     ensurePolished();
@@ -78,6 +92,13 @@ frmMain::~frmMain() = default;
 
 QIcon frmMain::image(int number) {
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(number, 2, 10, QLatin1Char('0')));
+}
+
+const QIcon& frmMain::buttonImage(int number) {
+    auto found = m_images.constFind(number);
+    if (found == m_images.constEnd())
+        found = m_images.insert(number, image(number));
+    return *found;
 }
 
 QString frmMain::statusPanelText(int panel) const {
@@ -129,7 +150,7 @@ void frmMain::buildToolbar() {
             m_toolbar->addSeparator();
             continue;
         }
-        QAction* action = m_toolbar->addAction(image(entry.image), entry.tooltip);
+        QAction* action = m_toolbar->addAction(buttonImage(entry.image), entry.tooltip);
         action->setObjectName(QStringLiteral("Toolbar_") + entry.key);
         action->setData(entry.key);
         action->setToolTip(entry.tooltip);
@@ -187,7 +208,7 @@ void frmMain::showButtonState(const QString& key) {
     action->setEnabled(commands.buttonEnabled(key));
     action->setToolTip(commands.buttonTooltip(key));
     action->setText(commands.buttonTooltip(key));
-    action->setIcon(image(commands.buttonImage(key)));
+    action->setIcon(buttonImage(commands.buttonImage(key)));
 }
 
 void frmMain::showManualAddition() {

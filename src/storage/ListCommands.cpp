@@ -39,7 +39,7 @@ void ListCommands::mnuOpen_Click() {
     request.selectedFilter = 1;
     const QString path = m_main.files().choose(request);
     if (!path.isEmpty()) {
-        const bool loaded = ListFile(m_main.roster(), m_main.prompt())
+        const bool loaded = ListFile(m_main.roster(), m_main.prompt(), &m_main.work())
                                 .LoadListFile(path, false, [this](bool previousEnabled) {
                                     const LoadOptions options =
                                         m_main.dialogs()
@@ -66,8 +66,8 @@ bool ListCommands::mnuSave_Click() {
     request.proposedName = defaultSaveName();
     request.filters = {tr("SecretSanta Files (*.krg)")};
     const QString path = m_main.files().choose(request);
-    const bool saved =
-        !path.isEmpty() && ListFile(m_main.roster(), m_main.prompt()).WriteListFile(path, false);
+    const bool saved = !path.isEmpty() &&
+                       ListFile(m_main.roster(), m_main.prompt(), &m_main.work()).WriteListFile(path, false);
     if (saved)
         m_main.roster().setModified(false);
     m_main.setStatusText(tr("Ready"));
@@ -76,9 +76,11 @@ bool ListCommands::mnuSave_Click() {
 
 bool ListCommands::openWithDefaults(const QString& path) {
     leaveReSendMode();
-    const bool ok = ListFile(m_main.roster(), m_main.prompt()).LoadListFile(path, false, [this](bool) {
-        return m_main.confirmDiscard() ? LoadOptions{} : LoadOptions{false, false, false, false};
-    });
+    m_main.setStatusText(tr("Adding participants from File..."));
+    const bool ok =
+        ListFile(m_main.roster(), m_main.prompt(), &m_main.work()).LoadListFile(path, false, [this](bool) {
+            return m_main.confirmDiscard() ? LoadOptions{} : LoadOptions{false, false, false, false};
+        });
     if (ok)
         m_main.roster().setModified(false);
     m_main.UpdateButtonEnables(false);
