@@ -2,17 +2,21 @@
 #include "roster/RosterGrid.h"
 #include "shell/MainController.h"
 #include "shell/MenuLayout.h"
+#include "shell/WorkProgress.h"
 #include "shell/frmMain.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QStyleOptionViewItem>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 class TestMainWindow : public QObject {
@@ -256,6 +260,41 @@ private Q_SLOTS:
         QCOMPARE(inkOf(grid, width, highest), inkOf(grid, width + 200, highest));
         // The check can fail: squeezed by a third, the number no longer fits.
         QVERIFY(inkOf(grid, width * 2 / 3, highest) != inkOf(grid, width + 200, highest));
+    }
+
+    // Opening a large list shows its progress in the status bar while the work goes on; afterwards the
+    // bar is gone and the status is "Ready".
+    void openingShowsProgressInTheStatusBar() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("big.krg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 3000; ++i)
+            file.write(QStringLiteral("\"\",\"P%1\",\"p%1@x.org\",\"\",\"\"\r\n").arg(i).toUtf8());
+        file.close();
+        RecordingPrompt prompt;
+        frmMain window(&prompt);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* bar = window.findChild<QProgressBar*>(QStringLiteral("sbProgress"));
+        QVERIFY(bar);
+        QList<QString> seen;
+        connect(
+            &window.controller().work(), &WorkProgress::progressChanged, &window, [&](int done, int total) {
+                seen.append(QStringLiteral("%1|%2/%3|%4")
+                                .arg(window.statusPanelText(1))
+                                .arg(done)
+                                .arg(total)
+                                .arg(bar->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")));
+            });
+        QVERIFY(window.controller().lists().openWithDefaults(path));
+        QCOMPARE(seen, (QList<QString>{"Adding participants from File...|0/3000|shown",
+                                       "Adding participants from File...|1024/3000|shown",
+                                       "Adding participants from File...|2048/3000|shown"}));
+        QCOMPARE(bar->value(), 2048);
+        QVERIFY(bar->isHidden());
+        QCOMPARE(window.statusPanelText(1), QStringLiteral("Ready"));
+        QCOMPARE(window.controller().roster().participantCount(), 3000);
     }
 
     void gridFollowsTheWindowSize() {
