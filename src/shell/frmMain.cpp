@@ -17,9 +17,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
