@@ -1,4 +1,6 @@
-#include <QCoreApplication>
+#include "support/Sandbox.h"
+
+#include <QApplication>
 #include <QStringList>
 
 void runRosterBenchmarks();
@@ -6,9 +8,12 @@ void runDrawingBenchmarks(const QStringList& only);
 void runUniformityBenchmarks();
 void runListFileBenchmarks();
 void runSmtpBenchmarks();
+void runWindowBenchmarks(const QStringList& only);
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // The window cases draw on the offscreen platform and keep the program's files in a temporary folder.
+    Sandbox sandbox;
+    QApplication app(argc, argv);
     const QStringList only = app.arguments().mid(1);
     if (only.isEmpty() || only.contains(QStringLiteral("roster")))
         runRosterBenchmarks();
@@ -17,6 +22,7 @@ int main(int argc, char* argv[]) {
         runListFileBenchmarks();
     if (only.isEmpty() || only.contains(QStringLiteral("smtp")))
         runSmtpBenchmarks();
+    runWindowBenchmarks(only);
     if (only.isEmpty() || only.contains(QStringLiteral("uniformity")))
         runUniformityBenchmarks();
     return 0;

@@ -5,10 +5,29 @@
 #include "shell/frmMain.h"
 #include "storage/ProgramFolder.h"
 
+#include "roster/RosterGrid.h"
 #include "shell/MainController.h"
 
 #include <QApplication>
 #include <QTimer>
+
+namespace {
+// Ends the program once the grid has been painted for the first time and nothing else is pending: how
+// start-up time is measured from outside.
+class QuitWhenPainted : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -27,6 +46,9 @@ int main(int argc, char* argv[]) {
     CWaitCursor::setHost(&cursorHost);
 
     frmMain window;
+    QuitWhenPainted quitWhenPainted;
+    if (qEnvironmentVariableIsSet("KRINGLET_QUIT_WHEN_IDLE"))
+        window.grid()->viewport()->installEventFilter(&quitWhenPainted);
     window.show();
     // A list file named on the command line (as a file manager passes it) opens once the window is up.
     const QStringList files = AppLanguage::withoutLanguage(arguments);

@@ -12,9 +12,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
-ReSendCommands::ReSendCommands(Roster& roster, RunState& run, UserPrompt& prompt, FileChooser& files,
+ReSendCommands::ReSendCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files,
                                DialogHost& dialogs)
-    : m_roster(roster), m_run(run), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
+    : m_roster(roster), m_run(run), m_work(work), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
 
 QString ReSendCommands::chooseFromHistory(const QString& filter) {
     FileRequest request;
@@ -31,7 +31,7 @@ bool ReSendCommands::loadForReSend() {
     const QString path = chooseFromHistory(tr("SecretSanta Files (*.krg)"));
     const auto fixedOptions = [](bool) { return LoadOptions{}; };
     const bool loaded =
-        !path.isEmpty() && ListFile(m_roster, m_prompt).LoadListFile(path, true, fixedOptions);
+        !path.isEmpty() && ListFile(m_roster, m_prompt, &m_work).LoadListFile(path, true, fixedOptions);
     // What a refused file brought in is not the organiser's work: it goes without a question.
     m_roster.setModified(false);
     if (!loaded)

@@ -8,6 +8,7 @@ class FileChooser;
 class Roster;
 class RunState;
 class UserPrompt;
+class WorkProgress;
 
 // Loading a stored drawing to re-send its notices to chosen participants, and opening a stored
 // drawing's log.
@@ -15,7 +16,7 @@ class ReSendCommands {
     Q_DECLARE_TR_FUNCTIONS(ReSendCommands)
 
 public:
-    ReSendCommands(Roster& roster, RunState& run, UserPrompt& prompt, FileChooser& files,
+    ReSendCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files,
                    DialogHost& dialogs);
 
     // Empties the roster and loads a drawing chosen from the history folder. When the drawing's run was
@@ -33,6 +34,7 @@ private:
 
     Roster& m_roster;
     RunState& m_run;
+    WorkProgress& m_work;
     UserPrompt& m_prompt;
     FileChooser& m_files;
     DialogHost& m_dialogs;

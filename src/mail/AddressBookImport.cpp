@@ -65,10 +65,11 @@ void AddressBookImport::AddFromAddressBook() {
     QList<QPair<QString, QString>> picked;
     if (!file.isEmpty())
         picked = m_dialogs.pickContacts(file);
-    QList<QPair<QString, QString>> people;
+    QList<NewParticipant> people;
+    people.reserve(picked.size());
     for (const auto& [name, email] : picked)
-        people.append({TextChecks::RemoveSubstring(name, Quote), importedAddress(email)});
-    m_roster.appendImported(people);
+        people.append({QString(), TextChecks::RemoveSubstring(name, Quote), importedAddress(email), QString()});
+    m_roster.appendParticipants(people);
     m_run.refreshCommands();
     m_run.setStatusText(tr("Ready"));
 }

@@ -179,7 +179,7 @@ bool Roster::AddParticipant(const QString& exclusions, const QString& name, cons
     return true;
 }
 
-int Roster::appendImported(const QList<QPair<QString, QString>>& people) {
+int Roster::appendParticipants(const QList<NewParticipant>& people) {
     setCurrentCell(qMin(1, gridRowCount() - 1), NameColumn);
     int first;
     int count = int(people.size());
@@ -192,22 +192,26 @@ int Roster::appendImported(const QList<QPair<QString, QString>>& people) {
         first = gridRowCount();
         setGridRowCount(gridRowCount() + count);
     }
+    if (count <= 0)
+        return 0;
     for (int k = 0; k < count; ++k) {
+        const NewParticipant& person = people[k];
         Row& row = rowAt(first + k);
         row.number = m_nextNumber++;
+        row.cells[ExclusionColumn].text = person.exclusions;
         row.cells[ExclusionColumn].fore = CellColor::Red;
-        row.cells[ExclusionColumn].text.clear();
+        row.cells[NameColumn].text = person.name;
         row.cells[NameColumn].fore = CellColor::Blue;
-        row.cells[NameColumn].text = people[k].first;
+        row.cells[EmailColumn].text = person.email;
         row.cells[EmailColumn].fore = CellColor::Blue;
-        row.cells[EmailColumn].text = people[k].second;
         row.cells[SantaColumn].fore = CellColor::Hidden;
         row.cells[SantaColumn].back = CellColor::Hidden;
+        row.cells[NotesColumn].text = person.notes;
+        row.cells[NotesColumn].fore = CellColor::Default;
     }
-    if (count > 0) {
-        m_modified = true;
-        announce(first, first + count - 1, 0, ColumnCount - 1);
-    }
+    m_modified = true;
+    announce(first, first + count - 1, 0, ColumnCount - 1);
+    setCurrentCell(first + count - 1, NameColumn);
     return count;
 }
 

@@ -12,6 +12,14 @@ struct RosterCell {
     CellColor back = CellColor::Default;
 };
 
+// A participant to be added: the texts AddParticipant takes.
+struct NewParticipant {
+    QString exclusions;
+    QString name;
+    QString email;
+    QString notes;
+};
+
 struct RosterRow {
     int number = -1; // the "#" text as a number; -1 while it is empty
     RosterCell cells[6];
@@ -86,9 +94,10 @@ public:
     bool AddParticipant(const QString& exclusions, const QString& name, const QString& email,
                         const QString& notes, bool updateCommands);
     void RemoveParticipant();
-    // Appends participants picked from an address book (name, address), taking over the empty
-    // placeholder; returns how many were added (the roster never grows past its limit).
-    int appendImported(const QList<QPair<QString, QString>>& people);
+    // Appends participants by the rules of AddParticipant (without recomputing the commands) in one
+    // step: the view hears of one insertion, not one per participant. Returns how many were added; the
+    // roster never grows past its limit, so the rest are left out.
+    int appendParticipants(const QList<NewParticipant>& people);
     void ReOrderParticipants();
     void ClearList();
 

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 RosterGrid::RosterGrid(Roster& roster, QWidget* parent) : QTableView(parent), m_roster(roster) {
     setModel(&roster);
@@ -38,6 +39,13 @@ void RosterGrid::applyHeaderFormat() {
     const QFontMetrics metrics(font());
     for (int column = 0; column < columns.size(); ++column)
         setColumnWidth(column, metrics.horizontalAdvance(columns[column].segment));
+    setColumnWidth(Roster::NumberColumn, qMax(columnWidth(Roster::NumberColumn), numberColumnWidth()));
+}
+
+int RosterGrid::numberColumnWidth() const {
+    // The widest participant number, with the margins the style keeps on either side of a cell's text.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(QString::number(Roster::MaxParticipants)) + 2 * margin + 2;
 }
 
 void RosterGrid::mousePressEvent(QMouseEvent* event) {

@@ -11,8 +11,10 @@ class RosterGrid : public QTableView {
 public:
     explicit RosterGrid(Roster& roster, QWidget* parent = nullptr);
 
-    // Sizes the columns from the header format in the grid's font.
+    // Sizes the columns from the header format in the grid's font; the "#" column is at least wide
+    // enough for the highest participant number.
     void applyHeaderFormat();
+    int numberColumnWidth() const;
 
 Q_SIGNALS:
     void mouseDown();

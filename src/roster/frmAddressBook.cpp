@@ -24,6 +24,8 @@ frmAddressBook::frmAddressBook(const QString& file, FileChooser& files, QWidget*
     txtSearch->setClearButtonEnabled(true);
     lstContacts->setObjectName(QStringLiteral("lstContacts"));
     lstContacts->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Every line is one line of text: the list need not measure each of them.
+    lstContacts->setUniformItemSizes(true);
     cmdAdd->setDefault(true);
 
     auto* column = new QVBoxLayout(this);
@@ -60,19 +62,22 @@ void frmAddressBook::load(const QString& file) {
     m_contacts =
         input.open(QIODevice::ReadOnly) ? VCardReader::read(input.readAll()) : QList<VCardReader::Contact>();
     lblFile->setText(tr("%1 contacts in %2").arg(m_contacts.size()).arg(QDir::toNativeSeparators(file)));
+    // Row i of the list is contact i; all rows go in at once.
+    QStringList lines;
+    lines.reserve(m_contacts.size());
+    for (const VCardReader::Contact& contact : std::as_const(m_contacts))
+        lines.append(contact.name + QStringLiteral("  <") + contact.email + QLatin1Char('>'));
     lstContacts->clear();
-    for (qsizetype i = 0; i < m_contacts.size(); ++i) {
-        auto* item = new QListWidgetItem(
-            m_contacts[i].name + QStringLiteral("  <") + m_contacts[i].email + QLatin1Char('>'), lstContacts);
-        item->setData(Qt::UserRole, int(i));
-    }
+    lstContacts->addItems(lines);
     filter(txtSearch->text());
 }
 
 void frmAddressBook::filter(const QString& text) {
     for (int i = 0; i < lstContacts->count(); ++i) {
         QListWidgetItem* item = lstContacts->item(i);
-        item->setHidden(!text.isEmpty() && !item->text().contains(text, Qt::CaseInsensitive));
+        const bool hide = !text.isEmpty() && !item->text().contains(text, Qt::CaseInsensitive);
+        if (item->isHidden() != hide)
+            item->setHidden(hide);
     }
 }
 
@@ -83,7 +88,7 @@ QList<VCardReader::Contact> frmAddressBook::picked() const {
     for (int i = 0; i < lstContacts->count(); ++i) {
         QListWidgetItem* item = lstContacts->item(i);
         if (item->isSelected() && !item->isHidden())
-            result.append(m_contacts[item->data(Qt::UserRole).toInt()]);
+            result.append(m_contacts.value(i));
     }
     return result;
 }

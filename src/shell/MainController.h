@@ -3,6 +3,7 @@
 #include "SendCommands.h"
 #include "common/CommandState.h"
 #include "common/RunState.h"
+#include "common/WorkProgress.h"
 #include "drawing/DrawingFlow.h"
 #include "drawing/SelectionMarks.h"
 #include "history/DrawingHistory.h"
@@ -47,6 +48,8 @@ public:
     ReSendCommands& reSend() { return m_reSend; }
     UpdateCheck& updates() { return m_updates; }
     AppSettings& settings() { return m_settings; }
+    // Progress of long work on list files, shown by the window.
+    WorkProgress& work() { return m_work; }
     // The folder the program's own pages ("Demos") are opened from.
     QString programFolder() const { return m_programFolder; }
     void setProgramFolder(const QString& folder) { m_programFolder = folder; }
@@ -91,6 +94,7 @@ private:
     DialogHost& m_dialogs;
     AppSettings m_settings;
     RunState m_run;
+    WorkProgress m_work;
     Roster m_roster;
     CommandState m_commands;
     SelectionMarks m_selection;

@@ -17,8 +17,10 @@
 #include "web/frmAbout.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -56,10 +58,23 @@ frmMain::frmMain(UserPrompt* prompt, FileChooser* files, DialogHost* dialogs, QW
     connect(m_grid, &RosterGrid::mouseDown, m_controller, &MainController::MSFlexGrid_MouseDown);
     connect(m_grid, &RosterGrid::cellDoubleClicked, m_controller, &MainController::MSFlexGrid_DblClick);
     connect(&m_controller->run(), &RunState::sendingChanged, m_progress, &QWidget::setVisible);
-    connect(&m_controller->sending().sendRun(), &SendRun::progressChanged, this, [this](int done, int total) {
+    const auto showProgress = [this](int done, int total) {
         m_progress->setRange(0, qMax(1, total));
         m_progress->setValue(done);
-    });
+    };
+    connect(&m_controller->sending().sendRun(), &SendRun::progressChanged, this, showProgress);
+    // Long work on a list file runs on this thread: whenever it reports progress the window gets to paint,
+    // so it never stands frozen and unpainted.
+    connect(&m_controller->work(), &WorkProgress::runningChanged, m_progress, &QWidget::setVisible);
+    connect(&m_controller->work(), &WorkProgress::progressChanged, this,
+            [this, showProgress](int done, int total) {
+                showProgress(done, total);
+                if (done == 0 || !m_lastPaint.isValid() || m_lastPaint.elapsed() >= 100) {
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                                    QEventLoop::ExcludeSocketNotifiers);
+                    m_lastPaint.start();
+                }
+            });
 
     // The grid fills the window's working area at its design size and then follows the window's size.
     ensurePolished();
@@ -75,6 +90,13 @@ frmMain::~frmMain() = default;
 
 QIcon frmMain::image(int number) {
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(number, 2, 10, QLatin1Char('0')));
+}
+
+const QIcon& frmMain::buttonImage(int number) {
+    auto found = m_images.constFind(number);
+    if (found == m_images.constEnd())
+        found = m_images.insert(number, image(number));
+    return *found;
 }
 
 QString frmMain::statusPanelText(int panel) const {
@@ -126,7 +148,7 @@ void frmMain::buildToolbar() {
             m_toolbar->addSeparator();
             continue;
         }
-        QAction* action = m_toolbar->addAction(image(entry.image), entry.tooltip);
+        QAction* action = m_toolbar->addAction(buttonImage(entry.image), entry.tooltip);
         action->setObjectName(QStringLiteral("Toolbar_") + entry.key);
         action->setData(entry.key);
         action->setToolTip(entry.tooltip);
@@ -184,7 +206,7 @@ void frmMain::showButtonState(const QString& key) {
     action->setEnabled(commands.buttonEnabled(key));
     action->setToolTip(commands.buttonTooltip(key));
     action->setText(commands.buttonTooltip(key));
-    action->setIcon(image(commands.buttonImage(key)));
+    action->setIcon(buttonImage(commands.buttonImage(key)));
 }
 
 void frmMain::showManualAddition() {

@@ -3,7 +3,9 @@
 #include "common/DialogHost.h"
 #include "layout/ControlResizer.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 
 #include <memory>
@@ -61,6 +63,8 @@ private:
     void showMenuState(const QString& name);
     void showButtonState(const QString& key);
     void updateClock();
+    // The toolbar pictures, each read once: buttons change pictures whenever the command states change.
+    const QIcon& buttonImage(int number);
 
     std::unique_ptr<UserPrompt> m_ownPrompt;
     UserPrompt& m_prompt;
@@ -77,4 +81,6 @@ private:
     std::unique_ptr<ControlResizer> m_resizer;
     QHash<QString, QAction*> m_menuActions;
     QHash<QString, QAction*> m_buttonActions;
+    QHash<int, QIcon> m_images;
+    QElapsedTimer m_lastPaint;
 };

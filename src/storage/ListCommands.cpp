@@ -10,9 +10,9 @@
 
 #include <QDateTime>
 
-ListCommands::ListCommands(Roster& roster, RunState& run, UserPrompt& prompt, FileChooser& files,
+ListCommands::ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files,
                            DialogHost& dialogs)
-    : m_roster(roster), m_run(run), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
+    : m_roster(roster), m_run(run), m_work(work), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
 
 QString ListCommands::defaultSaveName() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")) + ListFile::Suffix;
@@ -42,7 +42,7 @@ void ListCommands::mnuOpen_Click() {
     const QString path = m_files.choose(request);
     if (!path.isEmpty()) {
         const bool loaded =
-            ListFile(m_roster, m_prompt).LoadListFile(path, false, [this](bool previousEnabled) {
+            ListFile(m_roster, m_prompt, &m_work).LoadListFile(path, false, [this](bool previousEnabled) {
                 const LoadOptions options = m_dialogs.chooseLoadOptions(previousEnabled);
                 // Clearing discards the current list: a changed one is offered for saving first.
                 if (options.clearList && !confirmDiscard())
@@ -64,7 +64,7 @@ bool ListCommands::mnuSave_Click() {
     request.proposedName = defaultSaveName();
     request.filters = {tr("SecretSanta Files (*.krg)")};
     const QString path = m_files.choose(request);
-    const bool saved = !path.isEmpty() && ListFile(m_roster, m_prompt).WriteListFile(path, false);
+    const bool saved = !path.isEmpty() && ListFile(m_roster, m_prompt, &m_work).WriteListFile(path, false);
     if (saved)
         m_roster.setModified(false);
     m_run.setStatusText(tr("Ready"));
@@ -72,7 +72,8 @@ bool ListCommands::mnuSave_Click() {
 }
 
 bool ListCommands::openWithDefaults(const QString& path) {
-    const bool ok = ListFile(m_roster, m_prompt).LoadListFile(path, false, [this](bool) {
+    m_run.setStatusText(tr("Adding participants from File..."));
+    const bool ok = ListFile(m_roster, m_prompt, &m_work).LoadListFile(path, false, [this](bool) {
         return confirmDiscard() ? LoadOptions{} : LoadOptions{false, false, false, false};
     });
     if (ok)

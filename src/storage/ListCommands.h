@@ -9,6 +9,7 @@ class Roster;
 class RunState;
 class SelectionMarks;
 class UserPrompt;
+class WorkProgress;
 
 // The Open List and Save List commands, opening a list given on the command line, and the question
 // before a changed list is discarded.
@@ -16,7 +17,7 @@ class ListCommands {
     Q_DECLARE_TR_FUNCTIONS(ListCommands)
 
 public:
-    ListCommands(Roster& roster, RunState& run, UserPrompt& prompt, FileChooser& files, DialogHost& dialogs);
+    ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files, DialogHost& dialogs);
 
     void mnuOpen_Click();
     // True when the list was written.
@@ -32,6 +33,7 @@ public:
 private:
     Roster& m_roster;
     RunState& m_run;
+    WorkProgress& m_work;
     UserPrompt& m_prompt;
     FileChooser& m_files;
     DialogHost& m_dialogs;

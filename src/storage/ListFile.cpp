@@ -5,6 +5,8 @@
 #include "common/UserPrompt.h"
 #include "roster/ExclusionList.h"
 #include "roster/Roster.h"
+#include "common/UserPrompt.h"
+#include "common/WorkProgress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,12 +33,14 @@ bool readWhole(const QString& path, QString& text) {
     return file.error() == QFileDevice::NoError;
 }
 
-// Finds participants by name: the last row of each name, and how many rows carry it.
+// Finds participants by name: the last row of each name, and how many rows carry it. The index refers to
+// the roster's own name texts, which must not change while it is in use.
 class NameIndex {
 public:
     explicit NameIndex(const Roster& roster) : m_rows(roster.gridRowCount() - 1) {
+        m_index.reserve(m_rows);
         for (int row = 1; row < roster.gridRowCount(); ++row) {
-            Entry& entry = m_index[roster.text(row, Roster::NameColumn)];
+            Entry& entry = m_index[roster.textView(row, Roster::NameColumn)];
             entry.lastRow = row;
             ++entry.count;
         }
@@ -44,7 +48,7 @@ public:
 
     // The giver's row and the recipient's row, when both are found (the giver's name takes precedence
     // on rows that carry both) and at least one further row carries neither name.
-    bool find(const QString& giver, const QString& recipient, int& giverRow, int& recipientRow) const {
+    bool find(QStringView giver, QStringView recipient, int& giverRow, int& recipientRow) const {
         const Entry g = m_index.value(giver);
         const Entry r = giver == recipient ? Entry{} : m_index.value(recipient);
         giverRow = g.lastRow;
@@ -57,19 +61,47 @@ private:
         int lastRow = 0;
         int count = 0;
     };
-    QHash<QString, Entry> m_index;
+    QHash<QStringView, Entry> m_index;
     int m_rows;
+};
+// Progress is reported once per this many records.
+constexpr int ProgressStep = 1024;
+
+// Reports the start and the end of a piece of work, whichever way it ends.
+class ProgressScope {
+public:
+    ProgressScope(WorkProgress* progress, int total) : m_progress(progress) {
+        if (m_progress)
+            m_progress->start(total);
+    }
+    ~ProgressScope() {
+        if (m_progress)
+            m_progress->finish();
+    }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+    void at(int done) {
+        if (m_progress && done % ProgressStep == 0)
+            m_progress->advance(done);
+    }
+
+private:
+    WorkProgress* m_progress;
 };
 } // namespace
 
-ListFile::ListFile(Roster& roster, UserPrompt& prompt) : m_roster(roster), m_prompt(prompt) {}
+ListFile::ListFile(Roster& roster, UserPrompt& prompt, WorkProgress* progress)
+    : m_roster(roster), m_prompt(prompt), m_progress(progress) {}
 
-QString ListFile::serialise(const Roster& roster, bool withResults, bool* ok) {
+QString ListFile::serialise(const Roster& roster, bool withResults, bool* ok, WorkProgress* progress) {
     *ok = true;
     QString text;
     text.reserve(qsizetype(roster.gridRowCount()) * 64);
     const int last = roster.gridRowCount() - 1;
+    ProgressScope steps(progress, last);
     for (int row = 1; row <= last; ++row) {
+        steps.at(row);
         QString receiver;
         if (withResults) {
             const int number = ExclusionList::canonicalValue(roster.textView(row, Roster::SantaColumn));
@@ -90,7 +122,7 @@ QString ListFile::serialise(const Roster& roster, bool withResults, bool* ok) {
 
 bool ListFile::write(const QString& path, bool withResults) {
     bool ok = false;
-    const QString text = serialise(m_roster, withResults, &ok);
+    const QString text = serialise(m_roster, withResults, &ok, m_progress);
     m_error.clear();
     if (!ok) {
         m_error = tr("a receiver number does not name a participant");
@@ -152,11 +184,14 @@ bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsC
         if (!readWhole(path, text))
             return readError(stage, path, 0);
         ListRecordReader reader(text);
+        const qsizetype lines = text.count(QLatin1Char('\n')) + (text.endsWith(QLatin1Char('\n')) ? 0 : 1);
+        ProgressScope steps(m_progress, int(qMin<qsizetype>(lines, Roster::MaxParticipants + 1)));
         QStringList fields;
         while (reader.next(fields)) {
             if (records.size() >= Roster::MaxParticipants)
                 return readError(stage, path, int(records.size()) + 1);
             records.append(fields);
+            steps.at(int(records.size()));
         }
     }
 
@@ -165,17 +200,21 @@ bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsC
         m_roster.setRedraw(true);
         return result;
     };
-    if (options.addParticipants) {
+    if (options.addParticipants && !records.isEmpty()) {
         stage = tr("Loading Participant Information");
-        for (int i = 0; i < records.size(); ++i) {
-            const QStringList& fields = records[i];
+        // All records go in as one insertion. Up to the first short record they are added as they come;
+        // a short record, or one that no longer fits, is reported with its line number.
+        QList<NewParticipant> people;
+        people.reserve(records.size());
+        for (const QStringList& fields : records) {
             if (fields.size() < fieldCount)
-                return finish(readError(stage, path, i + 1));
-            const QString exclusions = options.includeExclusions ? fields[0] : QString();
-            if (!m_roster.AddParticipant(exclusions, fields[1], fields[2], fiveFields ? fields[4] : QString(),
-                                         false))
-                return finish(readError(stage, path, i + 1));
+                break;
+            people.append({options.includeExclusions ? fields[0] : QString(), fields[1], fields[2],
+                           fiveFields ? fields[4] : QString()});
         }
+        const int added = m_roster.appendParticipants(people);
+        if (added < records.size())
+            return finish(readError(stage, path, added + 1));
     }
 
     if (options.addPreviousExclusions) {

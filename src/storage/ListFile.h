@@ -8,6 +8,7 @@
 
 class Roster;
 class UserPrompt;
+class WorkProgress;
 
 // Participant list files (".krg"): one line per participant, five quoted fields (exclusions, name,
 // address, receiver's name in drawing history files, notes) separated by commas; older files have the
@@ -19,7 +20,8 @@ public:
     // Asks how to load a file; `previousEnabled` says whether the file holds a drawing's results.
     using OptionsChooser = std::function<LoadOptions(bool previousEnabled)>;
 
-    ListFile(Roster& roster, UserPrompt& prompt);
+    // Reading and writing report their progress to `progress` when one is given.
+    ListFile(Roster& roster, UserPrompt& prompt, WorkProgress* progress = nullptr);
 
     // Writes the roster, with each participant's receiver by name when `withResults` is set. The file is
     // replaced only when the whole of it was written.
@@ -33,7 +35,8 @@ public:
     bool LoadListFile(const QString& path, bool reSendMode, const OptionsChooser& choose);
 
     // The text a roster is written as (for tests and benchmarks).
-    static QString serialise(const Roster& roster, bool withResults, bool* ok);
+    static QString serialise(const Roster& roster, bool withResults, bool* ok,
+                             WorkProgress* progress = nullptr);
 
 private:
     bool readError(const QString& stage, const QString& path, int record);
@@ -41,4 +44,5 @@ private:
     Roster& m_roster;
     UserPrompt& m_prompt;
     QString m_error;
+    WorkProgress* m_progress;
 };

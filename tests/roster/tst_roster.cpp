@@ -158,6 +158,53 @@ private Q_SLOTS:
         QCOMPARE(roster.nextParticipantNumber(), Roster::MaxParticipants + 1);
     }
 
+    // Many participants go in as one insertion, each exactly as AddParticipant would add it: numbered,
+    // coloured, the result column unreadable, earlier marks kept.
+    void bulkAdditionIsOneInsertion() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        addNamed(roster, 5);
+        roster.setMarked(2, true);
+        QList<NewParticipant> people;
+        for (int i = 0; i < 1000; ++i)
+            people.append({QStringLiteral("1"), QStringLiteral("N%1").arg(i), QStringLiteral("n@x.org"),
+                           QStringLiteral("tea")});
+        QSignalSpy inserted(&roster, &Roster::rowsInserted);
+        QSignalSpy changed(&roster, &Roster::dataChanged);
+        QCOMPARE(roster.appendParticipants(people), 1000);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.front().at(1).toInt(), 5);
+        QCOMPARE(inserted.front().at(2).toInt(), 1004);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(roster.gridRowCount(), 1006);
+        QCOMPARE(roster.nextParticipantNumber(), 1006);
+        QCOMPARE(roster.text(1005, Roster::NumberColumn), QStringLiteral("1005"));
+        QCOMPARE(roster.text(1005, Roster::NameColumn), QStringLiteral("N999"));
+        QCOMPARE(roster.text(1005, Roster::ExclusionColumn), QStringLiteral("1"));
+        QCOMPARE(roster.foreColor(1005, Roster::ExclusionColumn), CellColor::Red);
+        QCOMPARE(roster.foreColor(1005, Roster::NameColumn), CellColor::Blue);
+        roster.setText(1005, Roster::SantaColumn, QStringLiteral("3"));
+        QVERIFY(roster.isHidden(1005, Roster::SantaColumn));
+        QCOMPARE(roster.data(roster.index(1004, Roster::SantaColumn), Qt::DisplayRole), QVariant());
+        QCOMPARE(roster.markedRows(), (QList<int>{2}));
+        QCOMPARE(roster.currentRow(), 1005);
+        QVERIFY(roster.isModified());
+
+        // Only as many as fit are added.
+        QList<NewParticipant> more(Roster::MaxParticipants, NewParticipant{{}, QStringLiteral("M"), {}, {}});
+        QCOMPARE(roster.appendParticipants(more), Roster::MaxParticipants - 1005);
+        QCOMPARE(roster.participantCount(), Roster::MaxParticipants);
+
+        // On an empty roster the placeholder is taken over; nothing at all leaves no data row.
+        roster.ClearList();
+        QCOMPARE(roster.appendParticipants({{{}, QStringLiteral("Ann"), {}, {}}}), 1);
+        QCOMPARE(roster.gridRowCount(), 2);
+        QCOMPARE(roster.text(1, Roster::NameColumn), QStringLiteral("Ann"));
+        roster.ClearList();
+        QCOMPARE(roster.appendParticipants({}), 0);
+        QCOMPARE(roster.gridRowCount(), 1);
+    }
+
     void hiddenResultCannotBeReadThroughTheModel() {
         Roster roster;
         roster.setGridRowCount(2);

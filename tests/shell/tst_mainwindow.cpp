@@ -2,15 +2,21 @@
 #include "roster/HeaderFormat.h"
 #include "roster/RosterGrid.h"
 #include "shell/MainController.h"
+#include "common/WorkProgress.h"
 #include "shell/frmMain.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QStyleOptionViewItem>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 class TestMainWindow : public QObject {
@@ -33,6 +39,31 @@ class TestMainWindow : public QObject {
         for (int i = 0; i < count; ++i)
             window.controller().roster().AddParticipant({}, QStringLiteral("P%1").arg(i + 1),
                                                         QStringLiteral("p%1@x.org").arg(i + 1), {}, true);
+    }
+
+    // The pixels a cell of the given width paints for a text, cut to what the text itself covers.
+    static QImage inkOf(QWidget* grid, int width, const QString& text) {
+        QStyleOptionViewItem option;
+        option.initFrom(grid);
+        option.rect = QRect(0, 0, width, grid->fontMetrics().height() + 4);
+        option.font = grid->font();
+        option.text = text;
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.displayAlignment = Qt::AlignCenter;
+        option.textElideMode = Qt::ElideRight;
+        option.state &= ~QStyle::State_HasFocus;
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        option.palette.setColor(QPalette::Text, Qt::black);
+        QPainter painter(&image);
+        grid->style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, grid);
+        painter.end();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+        return image.copy(ink);
     }
 
 private Q_SLOTS:
@@ -208,10 +239,62 @@ private Q_SLOTS:
         const QFontMetrics metrics(grid->font());
         const QList<HeaderFormat::Column> columns = HeaderFormat::parse(HeaderFormat::rosterFormat());
         for (int column = 0; column < 6; ++column) {
-            QCOMPARE(grid->columnWidth(column), metrics.horizontalAdvance(columns[column].segment));
+            const int segment = metrics.horizontalAdvance(columns[column].segment);
+            if (column == 0)
+                QVERIFY(grid->columnWidth(column) >= segment);
+            else
+                QCOMPARE(grid->columnWidth(column), segment);
             QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), columns[column].caption);
         }
         QVERIFY(grid->verticalHeader()->isHidden());
+        QCOMPARE(grid->horizontalHeader()->sectionResizeMode(3), QHeaderView::Interactive);
+    }
+
+    // The highest participant number is drawn in full in the "#" column, exactly as in a far wider cell.
+    void numberColumnShowsFiveDigits() {
+        RecordingPrompt prompt;
+        frmMain window(&prompt);
+        RosterGrid* grid = window.grid();
+        const QString highest = QString::number(Roster::MaxParticipants);
+        const int width = grid->columnWidth(Roster::NumberColumn);
+        QCOMPARE(inkOf(grid, width, highest), inkOf(grid, width + 200, highest));
+        // The check can fail: squeezed by a third, the number no longer fits.
+        QVERIFY(inkOf(grid, width * 2 / 3, highest) != inkOf(grid, width + 200, highest));
+    }
+
+    // Opening a large list shows its progress in the status bar while the work goes on; afterwards the
+    // bar is gone and the status is "Ready".
+    void openingShowsProgressInTheStatusBar() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("big.krg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 3000; ++i)
+            file.write(QStringLiteral("\"\",\"P%1\",\"p%1@x.org\",\"\",\"\"\r\n").arg(i).toUtf8());
+        file.close();
+        RecordingPrompt prompt;
+        frmMain window(&prompt);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* bar = window.findChild<QProgressBar*>(QStringLiteral("sbProgress"));
+        QVERIFY(bar);
+        QList<QString> seen;
+        connect(
+            &window.controller().work(), &WorkProgress::progressChanged, &window, [&](int done, int total) {
+                seen.append(QStringLiteral("%1|%2/%3|%4")
+                                .arg(window.statusPanelText(1))
+                                .arg(done)
+                                .arg(total)
+                                .arg(bar->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")));
+            });
+        QVERIFY(window.controller().lists().openWithDefaults(path));
+        QCOMPARE(seen, (QList<QString>{"Adding participants from File...|0/3000|shown",
+                                       "Adding participants from File...|1024/3000|shown",
+                                       "Adding participants from File...|2048/3000|shown"}));
+        QCOMPARE(bar->value(), 2048);
+        QVERIFY(bar->isHidden());
+        QCOMPARE(window.statusPanelText(1), QStringLiteral("Ready"));
+        QCOMPARE(window.controller().roster().participantCount(), 3000);
     }
 
     void gridFollowsTheWindowSize() {

@@ -1,6 +1,7 @@
 #include "common/TextEncoding.h"
 #include "history/DrawingHistory.h"
 #include "history/DrawingLog.h"
+#include "common/WorkProgress.h"
 #include "storage/DataFolder.h"
 #include "storage/ListCommands.h"
 #include "storage/ListFile.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(LoadOptions)
@@ -161,6 +163,41 @@ private Q_SLOTS:
         QVERIFY(!ListFile(roster, prompt).LoadListFile(path, false, [](bool) { return LoadOptions{}; }));
         QVERIFY(prompt.lastText().endsWith(QStringLiteral("on line number 32768")));
         QCOMPARE(roster.participantCount(), 0);
+    }
+
+    // Reading and writing a large list report progress from start to end, also when the load fails.
+    void progressIsReported() {
+        RecordingPrompt prompt;
+        Roster roster;
+        roster.setGridRowCount(2);
+        WorkProgress progress;
+        QSignalSpy running(&progress, &WorkProgress::runningChanged);
+        QSignalSpy steps(&progress, &WorkProgress::progressChanged);
+        QByteArray bytes;
+        for (int i = 0; i < 5000; ++i)
+            bytes += "\"\",\"N\",\"n@x.org\",\"\",\"\"\r\n";
+        const QString path = writeFile(QStringLiteral("progress.krg"), bytes);
+        ListFile file(roster, prompt, &progress);
+        QVERIFY(file.LoadListFile(path, false, [](bool) { return LoadOptions{}; }));
+        QCOMPARE(roster.participantCount(), 5000);
+        QCOMPARE(running.count(), 2);
+        QVERIFY(!progress.isRunning());
+        QVERIFY(steps.count() >= 5);
+        QCOMPARE(steps.front(), (QList<QVariant>{0, 5000}));
+        QCOMPARE(steps.back().at(0).toInt(), 4096);
+
+        running.clear();
+        steps.clear();
+        QVERIFY(file.WriteListFile(path, false));
+        QCOMPARE(running.count(), 2);
+        QCOMPARE(steps.back(), (QList<QVariant>{4096, 5000}));
+
+        running.clear();
+        const QString broken = writeFile(QStringLiteral("broken.krg"), bytes + "\"\",\"Short\"\r\n");
+        QVERIFY(!file.LoadListFile(broken, false, [](bool) { return LoadOptions{}; }));
+        QVERIFY(prompt.lastText().endsWith(QStringLiteral("on line number 5001")));
+        QCOMPARE(running.count(), 2);
+        QVERIFY(!progress.isRunning());
     }
 
     void roundTripsKeepEveryName() {

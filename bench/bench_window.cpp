@@ -1,0 +1,177 @@
+#include "BenchReport.h"
+#include "roster/Roster.h"
+#include "shell/MainController.h"
+#include "shell/frmMain.h"
+#include "storage/ListFile.h"
+#include "support/RecordingFileChooser.h"
+#include "support/RecordingPrompt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+// What the organiser waits for in the real main window, shown on the current (normally offscreen) platform:
+// each case stops its clock only once the window has handled every event the command left behind, so the
+// model, the view and the painting are all up to date.
+namespace {
+constexpr int Size = Roster::MaxParticipants;
+
+void settle() {
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Participants in households of four whose members exclude one another.
+void fillHouseholds(Roster& roster) {
+    roster.setGridRowCount(2);
+    for (int row = 1; row <= Size; ++row) {
+        const int first = (row - 1) / 4 * 4 + 1;
+        QStringList others;
+        for (int member = first; member < first + 4 && member <= Size; ++member)
+            if (member != row)
+                others.append(QString::number(member));
+        roster.AddParticipant(others.join(QLatin1Char(',')), QStringLiteral("Participant %1").arg(row),
+                              QStringLiteral("p%1@example.org").arg(row), QStringLiteral("Books, tea"),
+                              false);
+        // Each gives to the first member of the next household, so the file carries a drawing's result.
+        roster.setText(row, Roster::SantaColumn, QString::number((first + 3) % Size + 1));
+    }
+}
+
+struct Files {
+    QTemporaryDir folder;
+    QString list = QDir(folder.path()).filePath(QStringLiteral("big.krg"));
+    QString history = QDir(folder.path()).filePath(QStringLiteral("big-history.krg"));
+    QString saved = QDir(folder.path()).filePath(QStringLiteral("saved.krg"));
+
+    Files() {
+        RecordingPrompt prompt;
+        Roster roster;
+        fillHouseholds(roster);
+        ListFile file(roster, prompt);
+        file.WriteListFile(list, false);
+        file.WriteListFile(history, true);
+    }
+};
+
+void report(const QString& name, double median, const QStringList& extra = {}) {
+    BenchReport::print(name, QString::number(Size),
+                       extra + QStringList{"median_ms=" + BenchReport::ms(median)});
+}
+
+// Runs the real program until its window is up and idle, several times; the median wall time of a whole run.
+void benchStartup() {
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/kringlet");
+    std::vector<double> times;
+    for (int run = 0; run < 7; ++run) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KRINGLET_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+        if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        QElapsedTimer timer;
+        timer.start();
+        process.start(program, {});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            BenchReport::print(QStringLiteral("startup"), QStringLiteral("1"), {"error=did-not-start"});
+            return;
+        }
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    BenchReport::print(QStringLiteral("startup"), QStringLiteral("1"),
+                       {"runs=7", "median_ms=" + BenchReport::ms(times[times.size() / 2])});
+}
+} // namespace
+
+const char* const WindowCases[] = {
+    "window-open",     "window-draw-view",   "window-delete", "window-group-exclusion",
+    "window-new-list", "window-resend-load", "window-save",   "startup"};
+
+// Runs every case when `only` is empty or names "window", otherwise the cases it names.
+void runWindowBenchmarks(const QStringList& only) {
+    const auto wanted = [&](const char* name) {
+        return only.isEmpty() || only.contains(QStringLiteral("window")) ||
+               only.contains(QLatin1String(name));
+    };
+    if (std::none_of(std::begin(WindowCases), std::end(WindowCases), wanted))
+        return;
+    const Files files;
+    RecordingPrompt prompt;
+    RecordingFileChooser chooser;
+    frmMain window(&prompt, &chooser);
+    window.show();
+    settle();
+    MainController& main = window.controller();
+    Roster& roster = main.roster();
+    const auto open = [&] {
+        roster.setModified(false);
+        main.lists().openWithDefaults(files.list);
+        settle();
+    };
+    // Five runs of a command after its untimed preparation, each through to an idle window.
+    const auto measure = [&](const char* name, const std::function<void()>& prepare,
+                             const std::function<void()>& work, const QStringList& extra = {}) {
+        if (!wanted(name))
+            return;
+        const double median = BenchReport::medianMs(5, prepare, [&] {
+            work();
+            settle();
+        });
+        report(QLatin1String(name), median, extra);
+    };
+    const auto menu = [&](const char* name) {
+        return [&main, name] { main.menuClick(QLatin1String(name)); };
+    };
+
+    measure(
+        "window-open", [&] { roster.setModified(false); },
+        [&] { main.lists().openWithDefaults(files.list); });
+    measure("window-draw-view", open, menu("mnuCalculateView"));
+    measure(
+        "window-delete",
+        [&] {
+            open();
+            roster.setSelectedRow(2);
+            prompt.answers = {PromptAnswer::Yes};
+        },
+        menu("mnuDeleteParticipant"));
+    measure("window-group-exclusion",
+            [&] {
+                open();
+                for (int i = 0; i < 1000; ++i)
+                    roster.setMarked(1 + i * (Size / 1000), true);
+                settle();
+            },
+            menu("mnuSetGroupExclusion"), {"marked=1000"});
+    measure("window-new-list", open, menu("mnuNew"));
+    measure(
+        "window-resend-load",
+        [&] {
+            roster.setModified(false);
+            main.menuClick(QStringLiteral("mnuNew"));
+            settle();
+            chooser.answers = {files.history};
+        },
+        menu("mnuReSendList"));
+    main.menuClick(QStringLiteral("mnuNew"));
+    if (wanted("window-save"))
+        open();
+    measure(
+        "window-save", [&] { chooser.answers = {files.saved}; }, menu("mnuSave"));
+    roster.setModified(false);
+    main.menuClick(QStringLiteral("mnuNew"));
+    settle();
+
+    if (wanted("startup"))
+        benchStartup();
+}
