@@ -3,7 +3,6 @@
 #include "shell/FileChooser.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,10 +55,13 @@ frmAddressBook::frmAddressBook(const QString& file, FileChooser& files, QWidget*
 
 void frmAddressBook::load(const QString& file) {
     m_file = file;
-    QFile input(file);
-    m_contacts =
-        input.open(QIODevice::ReadOnly) ? VCardReader::read(input.readAll()) : QList<VCardReader::Contact>();
-    lblFile->setText(tr("%1 contacts in %2").arg(m_contacts.size()).arg(QDir::toNativeSeparators(file)));
+    const VCardReader::Book book = VCardReader::readFile(file);
+    m_contacts = book.contacts;
+    if (book.error.isEmpty())
+        lblFile->setText(tr("%1 contacts in %2").arg(m_contacts.size()).arg(QDir::toNativeSeparators(file)));
+    else
+        lblFile->setText(
+            tr("The address book %1 could not be read: %2").arg(QDir::toNativeSeparators(file), book.error));
     lstContacts->clear();
     for (qsizetype i = 0; i < m_contacts.size(); ++i) {
         auto* item = new QListWidgetItem(
