@@ -74,11 +74,7 @@ QList<int> SelectionMarks::markedNumbers() const {
 
 QString SelectionMarks::MergeExclusionList(const QString& existing, const QList<int>& marked, int self,
                                            int lastRow) {
-    const QList<int> own = ExclusionList::validNumbers(existing, lastRow);
-    QList<int> merged;
-    merged.reserve(own.size() + marked.size());
-    std::set_union(own.begin(), own.end(), marked.begin(), marked.end(), std::back_inserter(merged));
-    return ExclusionList::join(merged, self);
+    return ExclusionList::merge(existing, marked, self, lastRow);
 }
 
 void SelectionMarks::SetGroupExclusion() {

@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <iterator>
 
 int ExclusionList::canonicalValue(QStringView token) {
     if (token.isEmpty() || token.size() > 9)
@@ -119,6 +120,16 @@ QList<int> ExclusionList::validNumbers(QStringView list, int lastNumber) {
         numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     }
     return numbers;
+}
+
+QString ExclusionList::merge(const QString& existing, const QList<int>& sortedNumbers, int self,
+                             int lastNumber) {
+    const QList<int> own = validNumbers(existing, lastNumber);
+    QList<int> merged;
+    merged.reserve(own.size() + sortedNumbers.size());
+    std::set_union(own.begin(), own.end(), sortedNumbers.begin(), sortedNumbers.end(),
+                   std::back_inserter(merged));
+    return join(merged, self);
 }
 
 QString ExclusionList::join(const QList<int>& numbers, int skip) {

@@ -169,29 +169,35 @@ bool Roster::AddParticipant(const QString& exclusions, const QString& name, cons
 }
 
 int Roster::appendImported(const QList<QPair<QString, QString>>& people) {
+    QList<NewParticipant> rows;
+    rows.reserve(people.size());
+    for (const auto& [name, email] : people)
+        rows.append({QString(), name, email, QString()});
+    return appendParticipants(rows);
+}
+
+int Roster::nextAppendRow() const {
+    return gridRowCount() == 2 && rowAt(1).cells[NameColumn].text.isEmpty() ? 1 : gridRowCount();
+}
+
+int Roster::appendParticipants(const QList<NewParticipant>& people) {
     setCurrentCell(qMin(1, gridRowCount() - 1), NameColumn);
-    int first;
-    int count = int(people.size());
-    if (gridRowCount() == 2 && text(1, NameColumn).isEmpty()) {
-        count = qMin(count, MaxParticipants);
-        first = 1;
-        setGridRowCount(count + 1);
-    } else {
-        count = qMin(count, MaxParticipants + 1 - gridRowCount());
-        first = gridRowCount();
-        setGridRowCount(gridRowCount() + count);
-    }
+    const int first = nextAppendRow();
+    const int count = qMin(int(people.size()), MaxParticipants + 1 - first);
+    setGridRowCount(first + count);
     for (int k = 0; k < count; ++k) {
         Row& row = rowAt(first + k);
         row.number = m_nextNumber++;
         row.cells[ExclusionColumn].fore = CellColor::Red;
-        row.cells[ExclusionColumn].text.clear();
+        row.cells[ExclusionColumn].text = people[k].exclusions;
         row.cells[NameColumn].fore = CellColor::Blue;
-        row.cells[NameColumn].text = people[k].first;
+        row.cells[NameColumn].text = people[k].name;
         row.cells[EmailColumn].fore = CellColor::Blue;
-        row.cells[EmailColumn].text = people[k].second;
+        row.cells[EmailColumn].text = people[k].email;
         row.cells[SantaColumn].fore = CellColor::Hidden;
         row.cells[SantaColumn].back = CellColor::Hidden;
+        if (!people[k].notes.isEmpty())
+            row.cells[NotesColumn].text = people[k].notes;
     }
     if (count > 0) {
         m_modified = true;

@@ -89,6 +89,17 @@ public:
     // Appends participants picked from an address book (name, address), taking over the empty
     // placeholder; returns how many were added (the roster never grows past its limit).
     int appendImported(const QList<QPair<QString, QString>>& people);
+    struct NewParticipant {
+        QString exclusions;
+        QString name;
+        QString email;
+        QString notes;
+    };
+    // Appends participants in one change, taking over the empty placeholder; returns how many were added
+    // (the roster never grows past its limit).
+    int appendParticipants(const QList<NewParticipant>& people);
+    // The row the next appended participant gets, which is also its number.
+    int nextAppendRow() const;
     void ReOrderParticipants();
     void ClearList();
 

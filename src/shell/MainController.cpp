@@ -158,11 +158,13 @@ void MainController::UpdateButtonEnables(bool bDisableAll) {
 
     m_commands.setCommandEnabled(QStringLiteral("mnuManualAddition"), true);
     m_commands.setCommandEnabled(QStringLiteral("mnuAddressBook"), true);
+    m_commands.setCommandEnabled(QStringLiteral("mnuImportTable"), true);
     const int row = m_roster.currentRow();
     m_roster.setCurrentCell(row, Roster::NameColumn);
     const bool named = row >= 1 && !m_roster.text(row, Roster::NameColumn).isEmpty();
     if (m_roster.gridRowCount() >= 2 && named) {
         m_commands.setCommandEnabled(QStringLiteral("mnuSave"), true);
+        m_commands.setCommandEnabled(QStringLiteral("mnuExportCsv"), true);
         m_commands.setCommandEnabled(QStringLiteral("mnuClearExclusions"), true);
     }
     if (m_roster.gridRowCount() >= 3 && named) {

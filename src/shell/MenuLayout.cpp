@@ -14,12 +14,14 @@ const QList<MenuLayout::MenuEntry>& MenuLayout::menus() {
         {"mnuNew", tr("Ne&w List"), "mnuFile"},
         {"mnuOpen", tr("&Open List..."), "mnuFile"},
         {"mnuSave", tr("&Save List..."), "mnuFile"},
+        {"mnuExportCsv", tr("Export List as CSV..."), "mnuFile"},
         {"mnuSep1", "-", "mnuFile"},
         {"mnuExit", tr("E&xit"), "mnuFile"},
         {"mnuEdit", tr("&Edit"), {}},
         {"mnuAddParticipants", tr("Add Participants"), "mnuEdit"},
         {"mnuAddressBook", tr("Using Address Book..."), "mnuAddParticipants"},
         {"mnuManualAddition", tr("Using Manual Entry..."), "mnuAddParticipants"},
+        {"mnuImportTable", tr("From a Table or Pasted Text..."), "mnuAddParticipants"},
         {"mnuEditParticipant", tr("Edit Participant..."), "mnuEdit"},
         {"mnuDeleteParticipant", tr("Delete Participant..."), "mnuEdit"},
         {"mnuSep2", "-", "mnuEdit"},
@@ -72,10 +74,20 @@ const QList<MenuLayout::ButtonEntry>& MenuLayout::buttons() {
 
 const QList<QString>& MenuLayout::switchableMenus() {
     static const QList<QString> names = {
-        "mnuAddressBook",       "mnuManualAddition",         "mnuSave",
-        "mnuCalculateView",     "mnuCalculateSend",          "mnuSendMessage",
-        "mnuSetGroupExclusion", "mnuSetIndividualExclusion", "mnuClearSelected",
-        "mnuClearExclusions",   "mnuEditParticipant",        "mnuDeleteParticipant",
+        "mnuAddressBook",
+        "mnuManualAddition",
+        "mnuSave",
+        "mnuCalculateView",
+        "mnuCalculateSend",
+        "mnuSendMessage",
+        "mnuSetGroupExclusion",
+        "mnuSetIndividualExclusion",
+        "mnuClearSelected",
+        "mnuClearExclusions",
+        "mnuEditParticipant",
+        "mnuDeleteParticipant",
+        "mnuImportTable",
+        "mnuExportCsv",
     };
     return names;
 }

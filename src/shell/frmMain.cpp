@@ -4,6 +4,7 @@
 #include "MainController.h"
 #include "MenuLayout.h"
 #include "MessageBoxPrompt.h"
+#include "TransferCommands.h"
 #include "mail/frmSend.h"
 #include "mail/frmSendMessage.h"
 #include "roster/RosterGrid.h"
@@ -55,6 +56,7 @@ frmMain::frmMain(UserPrompt* prompt, FileChooser* files, QWidget* parent)
     connect(m_grid, &RosterGrid::mouseDown, m_controller, &MainController::MSFlexGrid_MouseDown);
     connect(m_grid, &RosterGrid::cellDoubleClicked, m_controller, &MainController::MSFlexGrid_DblClick);
     m_controller->setDialogHost(this);
+    TransferCommands::install(*m_controller, m_prompt, m_files, this);
     const auto showProgress = [this](int done, int total) {
         m_progress->setRange(0, qMax(1, total));
         m_progress->setValue(done);
