@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
           qtkeychain-qt6-dev gnome-keyring dbus ccache)
 if [[ "${1:-}" == "test" ]]; then
-    packages+=(dbus-x11 libsecret-tools python3 python3-aiosmtpd msmtp openssl clang libclang-rt-14-dev)
+    packages+=(dbus-x11 libsecret-tools python3 python3-aiosmtpd msmtp openssl clang libclang-rt-14-dev poppler-utils)
 fi
 if [[ "${1:-}" == "run" ]]; then
     packages+=(xvfb)

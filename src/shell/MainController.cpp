@@ -144,6 +144,8 @@ void MainController::UpdateButtonEnables(bool bDisableAll) {
         m_commands.setMenuEnabled(QStringLiteral("mnuReSendList"), true);
         m_commands.setMenuCaption(QStringLiteral("mnuReSendList"), tr("Cancel Re-Send"));
         m_commands.setGridToolTip(tr("Single click Participant Name to select for Re-Send"));
+        m_commands.setMenuEnabled(QStringLiteral("mnuPrintNotices"), true);
+        m_commands.setMenuCaption(QStringLiteral("mnuPrintNotices"), tr("Print Notices..."));
         return;
     }
     m_commands.setButtonTooltip(QStringLiteral("CALCVIEW"), tr("Calculate && View"));
@@ -153,6 +155,7 @@ void MainController::UpdateButtonEnables(bool bDisableAll) {
     m_commands.setMenuEnabled(QStringLiteral("mnuReSendList"), true);
     m_commands.setMenuCaption(QStringLiteral("mnuReSendList"), tr("Re-Send Previous Drawing..."));
     m_commands.setGridToolTip(QString());
+    m_commands.setMenuCaption(QStringLiteral("mnuPrintNotices"), tr("Calculate && Print Notices..."));
     if (bDisableAll)
         return;
 
@@ -170,6 +173,7 @@ void MainController::UpdateButtonEnables(bool bDisableAll) {
     if (m_roster.gridRowCount() >= 3 && named) {
         m_commands.setCommandEnabled(QStringLiteral("mnuCalculateView"), true);
         m_commands.setCommandEnabled(QStringLiteral("mnuCalculateSend"), true);
+        m_commands.setCommandEnabled(QStringLiteral("mnuPrintNotices"), true);
         m_commands.setCommandEnabled(QStringLiteral("mnuSendMessage"), true);
     }
 }

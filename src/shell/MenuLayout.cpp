@@ -32,6 +32,7 @@ const QList<MenuLayout::MenuEntry>& MenuLayout::menus() {
         {"mnuTools", tr("&Tools"), {}},
         {"mnuCalculateView", tr("Calculate && View"), "mnuTools"},
         {"mnuCalculateSend", tr("Calculate && Send ..."), "mnuTools"},
+        {"mnuPrintNotices", tr("Calculate && Print Notices..."), "mnuTools"},
         {"mnuSendMessage", tr("Send Participants an Email..."), "mnuTools"},
         {"mnuReSendList", tr("Re-Send Previous Drawing..."), "mnuTools"},
         {"mnuViewDrawingLog", tr("View Previous Drawing's Information"), "mnuTools"},
@@ -88,6 +89,7 @@ const QList<QString>& MenuLayout::switchableMenus() {
         "mnuDeleteParticipant",
         "mnuImportTable",
         "mnuExportCsv",
+        "mnuPrintNotices",
     };
     return names;
 }

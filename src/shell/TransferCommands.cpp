@@ -1,6 +1,8 @@
 #include "TransferCommands.h"
 
 #include "MainController.h"
+#include "drawing/NoticePdf.h"
+#include "drawing/PaperNotices.h"
 #include "roster/frmImportTable.h"
 #include "storage/ListExport.h"
 
@@ -14,5 +16,21 @@ void TransferCommands::install(MainController& controller, UserPrompt& prompt, F
     });
     controller.setMenuHandler(QStringLiteral("mnuExportCsv"), [&controller, &prompt, &files] {
         ListExport(controller.roster(), prompt, files).exportCsv();
+    });
+    controller.setMenuHandler(QStringLiteral("mnuPrintNotices"), [&controller, &prompt, &files] {
+        if (controller.runActive())
+            return;
+        PaperNotices::Steps steps;
+        steps.reSendMode = [&controller] { return controller.reSendMode(); };
+        steps.draw = [&controller] {
+            controller.selection().ResetSelection(false);
+            if (!controller.drawing().CalculateDrawing())
+                return false;
+            controller.drawing().UpdateSecretSantaInfo(false);
+            return true;
+        };
+        steps.saveHistory = [&controller] { controller.history().SaveDrawingHistory(); };
+        steps.writePdf = &NoticePdf::write;
+        PaperNotices(controller.roster(), controller.draft(), prompt, files, std::move(steps)).PrintNotices();
     });
 }

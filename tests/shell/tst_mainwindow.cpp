@@ -131,7 +131,8 @@ private Q_SLOTS:
         QCOMPARE(enabledSwitchables(window),
                  (QStringList{"ADD", "CALCSEND", "CALCVIEW", "CLR", "PAB", "SAVE", "mnuAddressBook",
                               "mnuCalculateSend", "mnuCalculateView", "mnuClearExclusions", "mnuExportCsv",
-                              "mnuImportTable", "mnuManualAddition", "mnuSave", "mnuSendMessage"}));
+                              "mnuImportTable", "mnuManualAddition", "mnuPrintNotices", "mnuSave",
+                              "mnuSendMessage"}));
 
         // A long operation leaves none of them on, but re-sending stays available.
         window.controller().UpdateButtonEnables(true);
@@ -153,7 +154,8 @@ private Q_SLOTS:
         addParticipants(window, 5);
         controller.setReSendMode(true);
         controller.UpdateButtonEnables(false);
-        QCOMPARE(enabledSwitchables(window), (QStringList{"CALCSEND", "CALCVIEW"}));
+        QCOMPARE(enabledSwitchables(window), (QStringList{"CALCSEND", "CALCVIEW", "mnuPrintNotices"}));
+        QCOMPARE(window.menuAction("mnuPrintNotices")->text(), QStringLiteral("Print Notices..."));
         QCOMPARE(window.buttonAction("CALCVIEW")->toolTip(), QStringLiteral("Cancel Re-Send"));
         QCOMPARE(window.buttonAction("CALCSEND")->toolTip(), QStringLiteral("Re-Send..."));
         QCOMPARE(controller.commands().buttonImage("CALCVIEW"), 13);
