@@ -9,9 +9,12 @@ void runUniformityBenchmarks();
 void runListFileBenchmarks();
 void runSmtpBenchmarks();
 void runWindowBenchmarks(const QStringList& only);
+void runTableImportBenchmarks();
+void runNoticeBenchmarks();
 
 int main(int argc, char* argv[]) {
-    // The window cases draw on the offscreen platform and keep the program's files in a temporary folder.
+    // The window cases draw on the offscreen platform and keep the program's files in a temporary folder;
+    // the notices are laid out with the system's fonts.
     Sandbox sandbox;
     QApplication app(argc, argv);
     const QStringList only = app.arguments().mid(1);
@@ -20,6 +23,10 @@ int main(int argc, char* argv[]) {
     runDrawingBenchmarks(only);
     if (only.isEmpty() || only.contains(QStringLiteral("listfile")))
         runListFileBenchmarks();
+    if (only.isEmpty() || only.contains(QStringLiteral("import")))
+        runTableImportBenchmarks();
+    if (only.isEmpty() || only.contains(QStringLiteral("notices")))
+        runNoticeBenchmarks();
     if (only.isEmpty() || only.contains(QStringLiteral("smtp")))
         runSmtpBenchmarks();
     runWindowBenchmarks(only);

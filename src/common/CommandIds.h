@@ -39,6 +39,9 @@ inline constexpr QLatin1String Faq{"mnuKRNGFAQ"};
 inline constexpr QLatin1String Support{"mnuKRNGSupport"};
 inline constexpr QLatin1String CheckNewVersion{"mnuCheckNewVersion"};
 inline constexpr QLatin1String About{"mnuAbout"};
+inline constexpr QLatin1String ImportTable{"mnuImportTable"};
+inline constexpr QLatin1String ExportCsv{"mnuExportCsv"};
+inline constexpr QLatin1String PrintNotices{"mnuPrintNotices"};
 } // namespace Cmd
 
 // Toolbar buttons by key.

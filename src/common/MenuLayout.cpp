@@ -24,12 +24,14 @@ const QList<MenuLayout::MenuEntry>& MenuLayout::menus() {
         {Cmd::New, tr("Ne&w List"), Cmd::File},
         {Cmd::Open, tr("&Open List..."), Cmd::File},
         {Cmd::Save, tr("&Save List..."), Cmd::File},
+        {Cmd::ExportCsv, tr("Export List as CSV..."), Cmd::File},
         {QStringLiteral("mnuSep1"), QStringLiteral("-"), Cmd::File},
         {Cmd::Exit, tr("E&xit"), Cmd::File},
         {Cmd::Edit, tr("&Edit"), {}},
         {Cmd::AddParticipants, tr("Add Participants"), Cmd::Edit},
         {Cmd::AddressBook, tr("Using Address Book..."), Cmd::AddParticipants},
         {Cmd::ManualAddition, tr("Using Manual Entry..."), Cmd::AddParticipants},
+        {Cmd::ImportTable, tr("From a Table or Pasted Text..."), Cmd::AddParticipants},
         {Cmd::EditParticipant, tr("Edit Participant..."), Cmd::Edit},
         {Cmd::DeleteParticipant, tr("Delete Participant..."), Cmd::Edit},
         {QStringLiteral("mnuSep2"), QStringLiteral("-"), Cmd::Edit},
@@ -40,6 +42,7 @@ const QList<MenuLayout::MenuEntry>& MenuLayout::menus() {
         {Cmd::Tools, tr("&Tools"), {}},
         {Cmd::CalculateView, tr("Calculate && View"), Cmd::Tools},
         {Cmd::CalculateSend, tr("Calculate && Send ..."), Cmd::Tools},
+        {Cmd::PrintNotices, tr("Calculate && Print Notices..."), Cmd::Tools},
         {Cmd::SendMessage, tr("Send Participants an Email..."), Cmd::Tools},
         {Cmd::StopSending, tr("Stop Sending"), Cmd::Tools},
         {Cmd::ReSendList, tr("Re-Send Previous Drawing..."), Cmd::Tools},
@@ -93,6 +96,7 @@ const QList<QString>& MenuLayout::switchableMenus() {
         Cmd::CalculateView,     Cmd::CalculateSend,          Cmd::SendMessage,
         Cmd::SetGroupExclusion, Cmd::SetIndividualExclusion, Cmd::ClearSelected,
         Cmd::ClearExclusions,   Cmd::EditParticipant,        Cmd::DeleteParticipant,
+        Cmd::ImportTable,       Cmd::ExportCsv,              Cmd::PrintNotices,
     };
     return names;
 }

@@ -109,7 +109,7 @@ void SelectionMarks::SetGroupExclusion() {
                 result = k == 0 ? markedText.mid(qMin(end, markedText.size()))
                                 : markedText.left(start - 1) + markedText.mid(end - 1);
             } else {
-                result = ExclusionList::MergeExclusionList(existing, marked, self, lastRow);
+                result = ExclusionList::merge(existing, marked, self, lastRow);
             }
             m_roster.setText(row, Roster::ExclusionColumn, result);
         }
@@ -126,7 +126,7 @@ void SelectionMarks::SetIndividualExclusion() {
         if (row < 1 || self < 0)
             return;
         m_roster.setText(row, Roster::ExclusionColumn,
-                         ExclusionList::MergeExclusionList(m_roster.text(row, Roster::ExclusionColumn),
+                         ExclusionList::merge(m_roster.text(row, Roster::ExclusionColumn),
                                                            markedNumbers(), self,
                                                            m_roster.gridRowCount() - 1));
     });

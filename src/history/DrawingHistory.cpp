@@ -67,3 +67,9 @@ bool DrawingHistory::SaveDrawingHistory() {
     }
     return true;
 }
+
+QString DrawingHistory::failureText() const {
+    return tr("The drawing could not be kept in the history folder %1: %2\nNo notice was sent or printed: make "
+              "room on the disk or check the folder's permissions, then try again.")
+        .arg(QDir::toNativeSeparators(folder()), m_error);
+}

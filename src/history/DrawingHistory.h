@@ -21,6 +21,8 @@ public:
     // False, with errorString() saying why, when either file could not be written whole.
     bool SaveDrawingHistory();
     QString errorString() const { return m_error; }
+    // What the organiser is told when the pair could not be written: nothing goes out without it.
+    QString failureText() const;
     // The paths written by the last save (without extension).
     QString lastBaseName() const { return m_lastBase; }
     // The folder the pair goes to.

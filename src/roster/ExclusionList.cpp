@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <iterator>
 
 int ExclusionList::canonicalValue(QStringView token) {
     if (token.isEmpty() || token.size() > 9)
@@ -121,6 +122,16 @@ QList<int> ExclusionList::validNumbers(QStringView list, int lastNumber) {
     return numbers;
 }
 
+QString ExclusionList::merge(const QString& existing, const QList<int>& sortedNumbers, int self,
+                             int lastNumber) {
+    const QList<int> own = validNumbers(existing, lastNumber);
+    QList<int> merged;
+    merged.reserve(own.size() + sortedNumbers.size());
+    std::set_union(own.begin(), own.end(), sortedNumbers.begin(), sortedNumbers.end(),
+                   std::back_inserter(merged));
+    return join(merged, self);
+}
+
 QString ExclusionList::join(const QList<int>& numbers, int skip) {
     QString result(numbers.size() * 6, Qt::Uninitialized);
     QChar* out = result.data();
@@ -146,13 +157,4 @@ QChar* ExclusionList::appendDecimal(QChar* out, int number) {
     while (length > 0)
         *out++ = QLatin1Char(digits[--length]);
     return out;
-}
-
-QString ExclusionList::MergeExclusionList(const QString& existing, const QList<int>& marked, int self,
-                                          int lastRow) {
-    const QList<int> own = validNumbers(existing, lastRow);
-    QList<int> merged;
-    merged.reserve(own.size() + marked.size());
-    std::set_union(own.begin(), own.end(), marked.begin(), marked.end(), std::back_inserter(merged));
-    return join(merged, self);
 }

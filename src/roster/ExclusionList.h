@@ -24,12 +24,12 @@ public:
     // The numbers 1 to rowCount - 1 that the list names, ascending and without repeats.
     static QList<int> validNumbers(QStringView list, int lastNumber);
 
+    // The union of a list and sorted numbers, without `self`, ascending and without repeats; numbers of
+    // the list that name no participant up to lastNumber are dropped. This is the group exclusion's merge.
+    static QString merge(const QString& existing, const QList<int>& sortedNumbers, int self, int lastNumber);
+
     // Joins non-negative numbers below 100,000 with ",", leaving out `skip`.
     static QString join(const QList<int>& numbers, int skip = -1);
-    // The union of a list and the marked numbers, without `self`, in row order and without repeats;
-    // numbers that name no row are dropped.
-    static QString MergeExclusionList(const QString& existing, const QList<int>& marked, int self,
-                                      int lastRow);
     // Writes a non-negative number in decimal at `out`; returns the position after it.
     static QChar* appendDecimal(QChar* out, int number);
 };

@@ -179,6 +179,10 @@ bool Roster::AddParticipant(const QString& exclusions, const QString& name, cons
     return true;
 }
 
+int Roster::nextAppendRow() const {
+    return gridRowCount() == 2 && text(1, NameColumn).isEmpty() ? 1 : gridRowCount();
+}
+
 int Roster::appendParticipants(const QList<NewParticipant>& people) {
     setCurrentCell(qMin(1, gridRowCount() - 1), NameColumn);
     int first;

@@ -98,6 +98,8 @@ public:
     // step: the view hears of one insertion, not one per participant. Returns how many were added; the
     // roster never grows past its limit, so the rest are left out.
     int appendParticipants(const QList<NewParticipant>& people);
+    // The row the next appended participant gets, which is also its number.
+    int nextAppendRow() const;
     void ReOrderParticipants();
     void ClearList();
 

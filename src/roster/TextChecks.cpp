@@ -4,25 +4,33 @@
 
 #include <QCoreApplication>
 
-bool TextChecks::ValidateUserName(const QString& name, UserPrompt& prompt) {
+QString TextChecks::userNameProblem(const QString& name) {
     if (!name.isEmpty() && !name.contains(QLatin1Char('"')))
-        return true;
-    prompt.tell(
-        QCoreApplication::translate("TextChecks", "Invalid User Name Entry:") + QLatin1Char('\n') +
-            QCoreApplication::translate("TextChecks", "User Name can not contain any of these characters [") +
-            QLatin1Char('"') + QLatin1Char(']'),
-        PromptIcon::Critical);
-    return false;
+        return {};
+    return QCoreApplication::translate("TextChecks", "Invalid User Name Entry:") + QLatin1Char('\n') +
+           QCoreApplication::translate("TextChecks", "User Name can not contain any of these characters [") +
+           QLatin1Char('"') + QLatin1Char(']');
 }
 
-bool TextChecks::ValidateEmailAddress(const QString& address, UserPrompt& prompt) {
+QString TextChecks::emailAddressProblem(const QString& address) {
     const qsizetype at = address.indexOf(QLatin1Char('@'));
     const bool valid = address.size() >= 6 && at >= 2 && address.indexOf(QLatin1Char('.'), at + 1) > at &&
                        !address.contains(QLatin1Char('"'));
-    if (!valid)
-        prompt.tell(QCoreApplication::translate("TextChecks", "Invalid Email Address Entry"),
-                    PromptIcon::Critical);
-    return valid;
+    return valid ? QString() : QCoreApplication::translate("TextChecks", "Invalid Email Address Entry");
+}
+
+bool TextChecks::ValidateUserName(const QString& name, UserPrompt& prompt) {
+    const QString problem = userNameProblem(name);
+    if (!problem.isEmpty())
+        prompt.tell(problem, PromptIcon::Critical);
+    return problem.isEmpty();
+}
+
+bool TextChecks::ValidateEmailAddress(const QString& address, UserPrompt& prompt) {
+    const QString problem = emailAddressProblem(address);
+    if (!problem.isEmpty())
+        prompt.tell(problem, PromptIcon::Critical);
+    return problem.isEmpty();
 }
 
 QString TextChecks::RemoveSubstring(const QString& text, const QString& part) {

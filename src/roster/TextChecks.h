@@ -12,6 +12,9 @@ public:
     // An address has six or more characters, two or more before its first "@" and a "." after it, and no
     // double quote (a list file could not store it); otherwise the user is told.
     static bool ValidateEmailAddress(const QString& address, UserPrompt& prompt);
+    // Why a name or an address would be refused, in the words of the messages above; empty when it passes.
+    static QString userNameProblem(const QString& name);
+    static QString emailAddressProblem(const QString& address);
     // The text with every occurrence of `part` removed, including occurrences that a cut brings together.
     static QString RemoveSubstring(const QString& text, const QString& part);
 };

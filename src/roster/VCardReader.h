@@ -4,14 +4,23 @@
 #include <QList>
 #include <QString>
 
-// Reads the contacts of a vCard file (2.1, 3.0 and 4.0, as mail clients and phones export them): folded
-// lines, quoted-printable values with their charsets, several EMAIL lines (the preferred one, else the
-// first), and FN, or N when there is no FN, for the name. Contacts without an e-mail address are left out.
+// Reads the contacts of a vCard file (2.1, 3.0 and 4.0, as mail clients and phones export them): UTF-8 or
+// UTF-16 by byte-order mark, any line ends, folded lines, quoted-printable and Base64 values with their
+// charsets, quoted parameter values, several EMAIL and FN lines (the preferred one, else the first), and N
+// when there is no FN. Nested AGENT cards belong to their parent; contacts without an address are left out.
 class VCardReader {
 public:
     struct Contact {
         QString name;
         QString email;
     };
-    static QList<Contact> read(const QByteArray& bytes);
+    // The contacts of a file, or why the file could not be read.
+    struct Book {
+        QList<Contact> contacts;
+        QString error; // empty when the file was read
+    };
+
+    // Empty text and text with no card in it give no contacts; `error` (when given) says so for the latter.
+    static QList<Contact> read(const QByteArray& bytes, QString* error = nullptr);
+    static Book readFile(const QString& path);
 };

@@ -3,7 +3,6 @@
 #include "common/FileChooser.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,10 +57,13 @@ frmAddressBook::frmAddressBook(const QString& file, FileChooser& files, QWidget*
 
 void frmAddressBook::load(const QString& file) {
     m_file = file;
-    QFile input(file);
-    m_contacts =
-        input.open(QIODevice::ReadOnly) ? VCardReader::read(input.readAll()) : QList<VCardReader::Contact>();
-    lblFile->setText(tr("%1 contacts in %2").arg(m_contacts.size()).arg(QDir::toNativeSeparators(file)));
+    const VCardReader::Book book = VCardReader::readFile(file);
+    m_contacts = book.contacts;
+    if (book.error.isEmpty())
+        lblFile->setText(tr("%1 contacts in %2").arg(m_contacts.size()).arg(QDir::toNativeSeparators(file)));
+    else
+        lblFile->setText(
+            tr("The address book %1 could not be read: %2").arg(QDir::toNativeSeparators(file), book.error));
     // Row i of the list is contact i; all rows go in at once.
     QStringList lines;
     lines.reserve(m_contacts.size());

@@ -135,6 +135,8 @@ void MainController::UpdateButtonEnables(bool bDisableAll) {
         m_commands.setMenuEnabled(Cmd::ReSendList, true);
         m_commands.setMenuCaption(Cmd::ReSendList, tr("Cancel Re-Send"));
         m_commands.setGridToolTip(tr("Single click Participant Name to select for Re-Send"));
+        m_commands.setMenuEnabled(QStringLiteral("mnuPrintNotices"), true);
+        m_commands.setMenuCaption(QStringLiteral("mnuPrintNotices"), tr("Print Notices..."));
         return;
     }
     m_commands.setButtonTooltip(Key::CalculateView, tr("Calculate && View"));
@@ -144,21 +146,25 @@ void MainController::UpdateButtonEnables(bool bDisableAll) {
     m_commands.setMenuEnabled(Cmd::ReSendList, true);
     m_commands.setMenuCaption(Cmd::ReSendList, tr("Re-Send Previous Drawing..."));
     m_commands.setGridToolTip(QString());
+    m_commands.setMenuCaption(QStringLiteral("mnuPrintNotices"), tr("Calculate && Print Notices..."));
     if (bDisableAll)
         return;
 
     m_commands.setCommandEnabled(Cmd::ManualAddition, true);
     m_commands.setCommandEnabled(Cmd::AddressBook, true);
+    m_commands.setCommandEnabled(Cmd::ImportTable, true);
     const int row = m_roster.currentRow();
     m_roster.setCurrentCell(row, Roster::NameColumn);
     const bool named = row >= 1 && !m_roster.text(row, Roster::NameColumn).isEmpty();
     if (m_roster.gridRowCount() >= 2 && named) {
         m_commands.setCommandEnabled(Cmd::Save, true);
+        m_commands.setCommandEnabled(Cmd::ExportCsv, true);
         m_commands.setCommandEnabled(Cmd::ClearExclusions, true);
     }
     if (m_roster.gridRowCount() >= 3 && named) {
         m_commands.setCommandEnabled(Cmd::CalculateView, true);
         m_commands.setCommandEnabled(Cmd::CalculateSend, true);
+        m_commands.setCommandEnabled(Cmd::PrintNotices, true);
         m_commands.setCommandEnabled(Cmd::SendMessage, true);
     }
 }

@@ -15,7 +15,6 @@
 #include "storage/ListFile.h"
 #include "storage/SmtpSettingsCheck.h"
 
-#include <QDir>
 
 SendCommands::SendCommands(const Parts& parts, QObject* parent)
     : QObject(parent), m_parts(parts),
@@ -57,11 +56,7 @@ void SendCommands::CalculateAndSend() {
     // The history is written whole before any message leaves, so that whatever happens to the run, every
     // notice can be sent again from it. Without it, nothing is sent.
     if (!m_parts.history.SaveDrawingHistory()) {
-        m_parts.prompt.tell(
-            tr("The drawing could not be kept in the history folder %1: %2\nNo notice was sent: "
-               "make room on the disk or check the folder's permissions, then try again.")
-                .arg(QDir::toNativeSeparators(DrawingHistory::folder()), m_parts.history.errorString()),
-            PromptIcon::Critical);
+        m_parts.prompt.tell(m_parts.history.failureText(), PromptIcon::Critical);
         m_parts.run.setStatusText(tr("Ready"));
         m_parts.run.refreshCommands();
         return;

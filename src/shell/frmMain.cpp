@@ -4,6 +4,7 @@
 #include "MainController.h"
 #include "MessageBoxPrompt.h"
 #include "common/MenuLayout.h"
+#include "TransferCommands.h"
 #include "mail/frmSend.h"
 #include "mail/frmSendMessage.h"
 #include "roster/RosterGrid.h"
@@ -58,6 +59,7 @@ frmMain::frmMain(UserPrompt* prompt, FileChooser* files, DialogHost* dialogs, QW
     connect(m_grid, &RosterGrid::mouseDown, m_controller, &MainController::MSFlexGrid_MouseDown);
     connect(m_grid, &RosterGrid::cellDoubleClicked, m_controller, &MainController::MSFlexGrid_DblClick);
     connect(&m_controller->run(), &RunState::sendingChanged, m_progress, &QWidget::setVisible);
+    TransferCommands::install(*m_controller, m_prompt, m_files, this);
     const auto showProgress = [this](int done, int total) {
         m_progress->setRange(0, qMax(1, total));
         m_progress->setValue(done);

@@ -235,7 +235,7 @@ bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsC
                 continue;
             m_roster.setText(
                 giverRow, Roster::ExclusionColumn,
-                ExclusionList::MergeExclusionList(m_roster.text(giverRow, Roster::ExclusionColumn),
+                ExclusionList::merge(m_roster.text(giverRow, Roster::ExclusionColumn),
                                                   {recipient}, self, lastRow));
         }
     }

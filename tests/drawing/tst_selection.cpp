@@ -106,9 +106,9 @@ private Q_SLOTS:
     }
 
     void numbersMatchWhole() {
-        QCOMPARE(ExclusionList::MergeExclusionList(QStringLiteral("12"), {}, 3, 13), QStringLiteral("12"));
-        QCOMPARE(ExclusionList::MergeExclusionList(QStringLiteral("12,21"), {}, 3, 11), QString());
-        QCOMPARE(ExclusionList::MergeExclusionList(QStringLiteral("3,1"), {2, 3}, 3, 13),
+        QCOMPARE(ExclusionList::merge(QStringLiteral("12"), {}, 3, 13), QStringLiteral("12"));
+        QCOMPARE(ExclusionList::merge(QStringLiteral("12,21"), {}, 3, 11), QString());
+        QCOMPARE(ExclusionList::merge(QStringLiteral("3,1"), {2, 3}, 3, 13),
                  QStringLiteral("1,2"));
     }
 

@@ -10,17 +10,24 @@
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(QList<VCardReader::Contact>)
 
 namespace {
+QByteArray utf16(const QString& text, QStringConverter::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
 QString script(const QString& name, const QByteArray& body) {
     const QString path = QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(name);
     QDir().mkpath(QFileInfo(path).path());
@@ -77,8 +84,74 @@ private Q_SLOTS:
             << QByteArray("BEGIN:VCARD\r\nFN:No Mail\r\nTEL:123\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Cy\r\n"
                           "item1.EMAIL;type=INTERNET:cy@x.org\r\nEND:VCARD\r\n")
             << QStringList{"Cy|cy@x.org"};
-        QTest::newRow("broken: no end, garbage")
-            << QByteArray("BEGIN:VCARD\r\nFN:Lost\r\nEMAIL:l@x.org\r\n\x01\xff:") << QStringList{};
+        QTest::newRow("no final end, garbage line")
+            << QByteArray("BEGIN:VCARD\r\nFN:Lost\r\nEMAIL:l@x.org\r\n\x01\xff:")
+            << QStringList{"Lost|l@x.org"};
+        QTest::newRow("a card without end followed by another")
+            << QByteArray(
+                   "BEGIN:VCARD\nFN:Ann\nEMAIL:a@x.org\nBEGIN:VCARD\nFN:Bo\nEMAIL:b@x.org\nEND:VCARD\n")
+            << QStringList{"Ann|a@x.org", "Bo|b@x.org"};
+        const QString unicodeCard = QStringLiteral(
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoë Ångström\r\nEMAIL:zoe@x.org\r\nEND:VCARD\r\n");
+        QTest::newRow("UTF-16 LE with byte-order mark")
+            << utf16(unicodeCard, QStringConverter::Utf16LE)
+            << QStringList{QStringLiteral("Zoë Ångström|zoe@x.org")};
+        QTest::newRow("UTF-16 BE with byte-order mark")
+            << utf16(unicodeCard, QStringConverter::Utf16BE)
+            << QStringList{QStringLiteral("Zoë Ångström|zoe@x.org")};
+        QTest::newRow("2.1 BASE64 text")
+            << QByteArray(
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=BASE64:UmVuw6llIE3DvGxsZXI=\r\n"
+                   "EMAIL;INTERNET:renee@x.org\r\nEND:VCARD\r\n")
+            << QStringList{QStringLiteral("Renée Müller|renee@x.org")};
+        QTest::newRow("3.0 ENCODING=b text")
+            << QByteArray(
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN;ENCODING=b:SsO8cmdlbiBXZWnDnw==\r\nEMAIL:jw@x.org\r\n"
+                   "END:VCARD\r\n")
+            << QStringList{QStringLiteral("Jürgen Weiß|jw@x.org")};
+        QTest::newRow("quoted-printable soft break before a space")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Land=\r\n"
+                          " Firma\r\nEMAIL:lf@x.org\r\nEND:VCARD\r\n")
+            << QStringList{"Land Firma|lf@x.org"};
+        QTest::newRow("2.1 folding keeps the space")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Maximilian Alexander\r\n Mustermann\r\n"
+                          "EMAIL:mm@x.org\r\nEND:VCARD\r\n")
+            << QStringList{"Maximilian Alexander Mustermann|mm@x.org"};
+        QTest::newRow("quoted type list with pref")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nEMAIL;TYPE=work:a@work.org\r\n"
+                          "EMAIL;TYPE=\"home,pref\":a@home.org\r\nEND:VCARD\r\n")
+            << QStringList{"Ann|a@home.org"};
+        QTest::newRow("4.0 PREF order beyond 1")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Cy\r\nEMAIL;PREF=3:c3@x.org\r\nEMAIL:c@x.org\r\n"
+                          "EMAIL;PREF=2:c2@x.org\r\nEND:VCARD\r\n")
+            << QStringList{"Cy|c2@x.org"};
+        QTest::newRow("colon inside a quoted parameter")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann\r\nEMAIL;X-LABEL=\"Work: main\":ann@x.org\r\n"
+                          "END:VCARD\r\n")
+            << QStringList{"Ann|ann@x.org"};
+        QTest::newRow("nested AGENT card")
+            << QByteArray(
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Boss\r\nAGENT:\r\nBEGIN:VCARD\r\nVERSION:2.1\r\n"
+                   "FN:Assistant\r\nEMAIL:asst@x.org\r\nEND:VCARD\r\nEMAIL:boss@x.org\r\nEND:VCARD\r\n")
+            << QStringList{"Boss|boss@x.org"};
+        QTest::newRow("several FN: the first")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN;ALTID=1;LANGUAGE=ja:\xe5\xb1\xb1\xe7\x94\xb0\r\n"
+                          "FN;ALTID=1;LANGUAGE=en:Yamada\r\nEMAIL:y@x.org\r\nEND:VCARD\r\n")
+            << QStringList{QStringLiteral("山田|y@x.org")};
+        QTest::newRow("several FN: the preferred")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Bob\r\nFN;PREF=1:Robert\r\nEMAIL:r@x.org\r\n"
+                          "END:VCARD\r\n")
+            << QStringList{"Robert|r@x.org"};
+        QTest::newRow("CR-only line ends")
+            << QByteArray("BEGIN:VCARD\rVERSION:3.0\rFN:Cr Only\rEMAIL:cr@x.org\rEND:VCARD\r")
+            << QStringList{"Cr Only|cr@x.org"};
+        QTest::newRow("charset declared by another property of the card")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-2:Kowalski;\xa3ukasz\r\n"
+                          "FN:\xa3ukasz Kowalski\r\nEMAIL:lk@x.org\r\nEND:VCARD\r\n")
+            << QStringList{QStringLiteral("Łukasz Kowalski|lk@x.org")};
+        QTest::newRow("no charset, not UTF-8")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Ren\xe9""e\r\nEMAIL:r@x.org\r\nEND:VCARD\r\n")
+            << QStringList{QStringLiteral("Renée|r@x.org")};
     }
     void vcards() {
         QFETCH(QByteArray, text);
@@ -87,6 +160,23 @@ private Q_SLOTS:
         for (const VCardReader::Contact& contact : VCardReader::read(text))
             got.append(contact.name + QLatin1Char('|') + contact.email);
         QCOMPARE(got, expected);
+    }
+
+    void unreadableAddressBooks() {
+        QString error;
+        QVERIFY(VCardReader::read("name,email\r\nAnn,ann@x.org\r\n", &error).isEmpty());
+        QCOMPARE(error, QStringLiteral("The file holds no vCard contacts."));
+        QVERIFY(VCardReader::read(QByteArray(), &error).isEmpty());
+        QVERIFY(error.isEmpty()); // an empty book is no error
+        const QString missing =
+            QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("gone.vcf"));
+        QVERIFY(!VCardReader::readFile(missing).error.isEmpty());
+
+        RecordingFileChooser files;
+        frmAddressBook dialog(missing, files, nullptr);
+        QVERIFY2(dialog.lblFile->text().contains(QStringLiteral("could not be read")),
+                 qPrintable(dialog.lblFile->text()));
+        QCOMPARE(dialog.lstContacts->count(), 0);
     }
 
     void failingMailPrograms_data() {

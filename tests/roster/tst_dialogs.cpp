@@ -1,5 +1,7 @@
+#include "roster/ImportPreviewModel.h"
 #include "roster/RosterGrid.h"
 #include "roster/frmEdit.h"
+#include "roster/frmImportTable.h"
 #include "roster/frmManualAddition.h"
 #include "shell/MainController.h"
 #include "shell/frmMain.h"
@@ -8,9 +10,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 class TestDialogs : public QObject {
@@ -202,6 +208,45 @@ private Q_SLOTS:
         QCOMPARE(lists, (QStringList{"2,6", "1,6", "", "", "", "1,2", ""}));
         QCOMPARE(roster.markedCount(), 0);
         QCOMPARE(prompt.messages.size(), 1);
+    }
+
+    // Forty people pasted from a spreadsheet, two to a household, one address mistyped and one row twice.
+    void importPastedTable() {
+        WindowFixture f;
+        QString text = QStringLiteral("Name\tEmail\tHousehold\n");
+        for (int i = 1; i <= 40; ++i)
+            text += QStringLiteral("Guest %1\tguest%1@party.example.org\tHouse %2\n").arg(i).arg((i + 1) / 2);
+        text.replace(QStringLiteral("guest7@party"), QStringLiteral("guest7-party"));
+        text += QStringLiteral("Guest 3\tguest3@party.example.org\tHouse 2\n");
+        QVERIFY(f.window.menuAction("mnuImportTable")->isEnabled());
+        onModal<frmImportTable>(
+            [&] { f.window.menuAction("mnuImportTable")->trigger(); },
+            [&](frmImportTable& dialog) {
+                dialog.txtPaste->setPlainText(text);
+                QCOMPARE(dialog.cboDelimiter->currentText(), QStringLiteral("Tab"));
+                QVERIFY(dialog.chkHeader->isChecked());
+                QCOMPARE(dialog.cboGroup->currentText(), QStringLiteral("Household"));
+                QAbstractItemModel* preview = dialog.grdPreview->model();
+                QCOMPARE(preview->rowCount(), 41);
+                const QModelIndex mistyped = preview->index(6, ImportPreviewModel::EmailColumn);
+                QCOMPARE(preview->data(mistyped, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+                QCOMPARE(preview->index(6, ImportPreviewModel::ProblemColumn).data().toString(),
+                         QStringLiteral("Invalid Email Address Entry"));
+                QCOMPARE(preview->index(40, ImportPreviewModel::AddColumn).data(Qt::CheckStateRole).toInt(),
+                         int(Qt::Unchecked));
+                QCOMPARE(dialog.lblSummary->text(), QStringLiteral("39 of 41 rows will be added."));
+                QVERIFY(preview->setData(mistyped, QStringLiteral("guest7@party.example.org"), Qt::EditRole));
+                QCOMPARE(dialog.lblSummary->text(), QStringLiteral("40 of 41 rows will be added."));
+                dialog.cmdImport->click();
+                QVERIFY(!dialog.isVisible());
+            });
+        QCOMPARE(f.roster.participantCount(), 40);
+        QCOMPARE(f.roster.text(7, Roster::EmailColumn), QStringLiteral("guest7@party.example.org"));
+        QCOMPARE(f.roster.text(1, Roster::ExclusionColumn), QStringLiteral("2"));
+        QCOMPARE(f.roster.text(40, Roster::ExclusionColumn), QStringLiteral("39"));
+        QVERIFY(f.roster.isModified());
+        QVERIFY(f.window.menuAction("mnuCalculateView")->isEnabled());
+        QVERIFY(f.prompt.messages.isEmpty());
     }
 };
 

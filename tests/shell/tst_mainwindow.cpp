@@ -86,7 +86,7 @@ private Q_SLOTS:
             QVERIFY(widget == &window || !widget->isVisible() || qobject_cast<QMenu*>(widget));
 
         QCOMPARE(enabledSwitchables(window),
-                 (QStringList{"ADD", "PAB", "mnuAddressBook", "mnuManualAddition"}));
+                 (QStringList{"ADD", "PAB", "mnuAddressBook", "mnuImportTable", "mnuManualAddition"}));
         for (const char* name : {"mnuNew", "mnuOpen", "mnuExit", "mnuViewDrawingLog", "mnuSetup",
                                  "mnuReSendList", "mnuAbout", "mnuCheckNewVersion"})
             QVERIFY2(window.menuAction(name)->isEnabled(), qPrintable(name));
@@ -157,12 +157,13 @@ private Q_SLOTS:
         addParticipants(window, 1);
         QCOMPARE(enabledSwitchables(window),
                  (QStringList{"ADD", "CLR", "PAB", "SAVE", "mnuAddressBook", "mnuClearExclusions",
-                              "mnuManualAddition", "mnuSave"}));
+                              "mnuExportCsv", "mnuImportTable", "mnuManualAddition", "mnuSave"}));
         addParticipants(window, 1);
         QCOMPARE(enabledSwitchables(window),
                  (QStringList{"ADD", "CALCSEND", "CALCVIEW", "CLR", "PAB", "SAVE", "mnuAddressBook",
-                              "mnuCalculateSend", "mnuCalculateView", "mnuClearExclusions",
-                              "mnuManualAddition", "mnuSave", "mnuSendMessage"}));
+                              "mnuCalculateSend", "mnuCalculateView", "mnuClearExclusions", "mnuExportCsv",
+                              "mnuImportTable", "mnuManualAddition", "mnuPrintNotices", "mnuSave",
+                              "mnuSendMessage"}));
 
         // A long operation leaves none of them on, but re-sending stays available.
         window.controller().UpdateButtonEnables(true);
@@ -174,7 +175,7 @@ private Q_SLOTS:
         window.controller().menuClick("mnuNew");
         QCOMPARE(window.controller().roster().text(1, Roster::NumberColumn), QStringLiteral("1"));
         QCOMPARE(enabledSwitchables(window),
-                 (QStringList{"ADD", "PAB", "mnuAddressBook", "mnuManualAddition"}));
+                 (QStringList{"ADD", "PAB", "mnuAddressBook", "mnuImportTable", "mnuManualAddition"}));
     }
 
     void reSendModeSwapsButtonsAndCaptions() {
@@ -184,7 +185,8 @@ private Q_SLOTS:
         addParticipants(window, 5);
         controller.run().setReSendMode(true);
         controller.UpdateButtonEnables(false);
-        QCOMPARE(enabledSwitchables(window), (QStringList{"CALCSEND", "CALCVIEW"}));
+        QCOMPARE(enabledSwitchables(window), (QStringList{"CALCSEND", "CALCVIEW", "mnuPrintNotices"}));
+        QCOMPARE(window.menuAction("mnuPrintNotices")->text(), QStringLiteral("Print Notices..."));
         QCOMPARE(window.buttonAction("CALCVIEW")->toolTip(), QStringLiteral("Cancel Re-Send"));
         QCOMPARE(window.buttonAction("CALCSEND")->toolTip(), QStringLiteral("Re-Send..."));
         QCOMPARE(controller.commands().buttonImage("CALCVIEW"), 13);

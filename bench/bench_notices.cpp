@@ -1,0 +1,33 @@
+#include "BenchReport.h"
+#include "drawing/NoticePdf.h"
+#include "drawing/PaperNotices.h"
+#include "roster/Roster.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+// A thousand folded notices of a drawing, from the roster to the finished PDF.
+void runNoticeBenchmarks() {
+    const int n = 1000;
+    Roster roster;
+    roster.setGridRowCount(2);
+    for (int row = 1; row <= n; ++row) {
+        roster.AddParticipant({}, QStringLiteral("Participant %1").arg(row),
+                              QStringLiteral("p%1@example.org").arg(row),
+                              QStringLiteral("Books, tea and a warm scarf"), false);
+        roster.setText(row, Roster::SantaColumn, QString::number(row % n + 1));
+    }
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("notices.pdf"));
+    MailDraft draft;
+    bool ok = true;
+    const double ms = BenchReport::medianMs(5, {}, [&] {
+        QString error;
+        ok = NoticePdf::write(path, PaperNotices::pages(roster, draft, false), error) && ok;
+    });
+    BenchReport::print(QStringLiteral("print-notices"), QString::number(n),
+                       {QStringLiteral("median_ms=") + BenchReport::ms(ms),
+                        QStringLiteral("pdf_kb=%1").arg(QFileInfo(path).size() / 1024),
+                        QStringLiteral("ok=%1").arg(ok ? 1 : 0), QStringLiteral("target_ms=2000")});
+}

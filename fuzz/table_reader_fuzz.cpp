@@ -1,0 +1,54 @@
+// Feeds arbitrary bytes to the table reader and the import built on it.
+#include "roster/ExclusionList.h"
+#include "roster/Roster.h"
+#include "roster/TableImport.h"
+#include "roster/TableReader.h"
+
+#include <cstdint>
+
+namespace {
+// Every field quoted, quotes doubled: what any reader of RFC 4180 must read back unchanged.
+QString written(const QList<QStringList>& records, QChar delimiter) {
+    QString out;
+    for (const QStringList& record : records) {
+        for (qsizetype i = 0; i < record.size(); ++i) {
+            if (i > 0)
+                out += delimiter;
+            out += QLatin1Char('"') +
+                   QString(record[i]).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
+                   QLatin1Char('"');
+        }
+        out += QStringLiteral("\r\n");
+    }
+    return out;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = TableReader::decode(bytes);
+    const QChar delimiter = TableReader::detectDelimiter(text);
+    const QList<QStringList> records = TableReader::parse(text, delimiter);
+    if (TableReader::parse(written(records, delimiter), delimiter) != records)
+        __builtin_trap(); // quoting must survive a write and a read
+
+    Roster roster;
+    roster.setGridRowCount(2);
+    TableImport import(roster);
+    import.setText(text);
+    if (import.entries().size() > records.size())
+        __builtin_trap();
+    const int count = import.includedCount();
+    const bool added = import.apply(roster) == TableImport::Outcome::Added;
+    if (added != (count > 0) || roster.participantCount() != count)
+        __builtin_trap();
+    for (int row = 1; row <= count; ++row) {
+        const QString list = roster.text(row, Roster::ExclusionColumn);
+        const QList<int> numbers = ExclusionList::validNumbers(list, count);
+        if (ExclusionList::join(numbers) != list || numbers.contains(row))
+            __builtin_trap(); // every list is ascending, without repeats, naming only others on the roster
+        if (roster.text(row, Roster::NameColumn).contains(QLatin1Char('"')))
+            __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Roster;
+
+// Participants taken from a table (a spreadsheet file or pasted text): the table as read, which column
+// holds what, and for every row what would be added and why not. Rows are checked like manual entries;
+// people already on the roster or earlier in the table are flagged and left out unless included again.
+// Members of one household or group may not draw one another, as with a group exclusion; an exclusions
+// column (names, one per line, as the export writes it) restores individual exclusions.
+class TableImport {
+public:
+    enum class Field { Ignore, Name, Email, Notes, Group, Exclusions };
+    enum class Status { Ok, Invalid, OnRoster, Repeated };
+    enum class Outcome { Added, NothingToAdd, TooMany };
+
+    struct Entry {
+        QString name;
+        QString email;
+        QString notes;
+        QString group;
+        QStringList excludes;
+        Status status = Status::Ok;
+        QString reason;
+        bool included = false;
+        int rosterRow = -1;  // the row on the roster this person already has, when flagged
+        int firstEntry = -1; // the earlier entry of the same person, when repeated
+    };
+
+    explicit TableImport(const Roster& roster);
+
+    void setBytes(const QByteArray& bytes);
+    // Reads the text with the delimiter and header row it seems to have, and guesses the columns.
+    void setText(const QString& text);
+    const QString& text() const { return m_text; }
+    QChar delimiter() const { return m_delimiter; }
+    void setDelimiter(QChar delimiter);
+    bool hasHeader() const { return m_hasHeader; }
+    void setHasHeader(bool header);
+
+    int columnCount() const { return m_columnCount; }
+    // The first record's texts when it is a header, else "Column 1", "Column 2", ...
+    QString columnTitle(int column) const;
+    Field field(int column) const { return m_fields.value(column, Field::Ignore); }
+    // Assigns a column; a field other than Ignore moves off any column that had it.
+    void setField(int column, Field field);
+    int columnOf(Field field) const;
+
+    const QList<Entry>& entries() const { return m_entries; }
+    // A correction typed into the preview: the text of the field's column in that entry's record.
+    void setValue(int entry, Field field, const QString& value);
+    // Includes a flagged entry after all, or leaves out a valid one; invalid entries stay out.
+    void setIncluded(int entry, bool included);
+    int includedCount() const;
+
+    // Adds the included entries in one change of the roster, with their exclusions. More than the roster
+    // can hold is refused before anything changes.
+    Outcome apply(Roster& roster) const;
+
+private:
+    void reparse();
+    void guessFields();
+    void check();
+    QString cell(int record, Field field) const;
+
+    const Roster& m_roster;
+    QString m_text;
+    QChar m_delimiter = QLatin1Char(',');
+    bool m_hasHeader = false;
+    QList<QStringList> m_records;
+    int m_columnCount = 0;
+    QList<Field> m_fields;
+    QList<Entry> m_entries;
+    QHash<int, bool> m_choices; // entry -> the user's own include choice
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Reads tables written by spreadsheets and chat or mail programs: comma, semicolon or tab separated
+// values with RFC 4180 quoting (quoted fields may hold delimiters, doubled quotes and line breaks).
+class TableReader {
+public:
+    // A byte-order mark (UTF-8 or UTF-16) decides; otherwise valid UTF-8 is UTF-8 and anything else is
+    // Windows-1252, as for list files.
+    static QString decode(const QByteArray& bytes);
+    // Records of fields. Blank lines are skipped; a record ends at CR LF, LF or CR outside quotes.
+    // `maxRecords` (when positive) stops early, for a quick look at the start of a long text.
+    static QList<QStringList> parse(QStringView text, QChar delimiter, int maxRecords = 0);
+    // The delimiter that splits the first records most consistently: tab, semicolon or comma.
+    static QChar detectDelimiter(QStringView text);
+    // Whether the first record names the columns rather than holding a person.
+    static bool looksLikeHeader(const QList<QStringList>& records);
+};

@@ -1,0 +1,38 @@
+#include "TransferCommands.h"
+
+#include "MainController.h"
+#include "drawing/NoticePdf.h"
+#include "drawing/PaperNotices.h"
+#include "roster/frmImportTable.h"
+#include "storage/ListExport.h"
+
+void TransferCommands::install(MainController& controller, UserPrompt& prompt, FileChooser& files,
+                               QWidget* window) {
+    controller.setMenuHandler(QStringLiteral("mnuImportTable"), [&controller, &prompt, &files, window] {
+        if (controller.runActive())
+            return;
+        frmImportTable dialog(controller.roster(), prompt, files, window);
+        dialog.exec();
+    });
+    controller.setMenuHandler(QStringLiteral("mnuExportCsv"), [&controller, &prompt, &files] {
+        ListExport(controller.roster(), prompt, files).exportCsv();
+    });
+    controller.setMenuHandler(QStringLiteral("mnuPrintNotices"), [&controller, &prompt, &files] {
+        if (controller.runActive())
+            return;
+        PaperNotices::Steps steps;
+        steps.reSendMode = [&controller] { return controller.reSendMode(); };
+        steps.draw = [&controller] {
+            controller.selection().ResetSelection(false);
+            if (!controller.drawing().CalculateDrawing())
+                return false;
+            controller.drawing().UpdateSecretSantaInfo(false);
+            return true;
+        };
+        steps.saveHistory = [&controller] {
+            return controller.history().SaveDrawingHistory() ? QString() : controller.history().failureText();
+        };
+        steps.writePdf = &NoticePdf::write;
+        PaperNotices(controller.roster(), controller.draft(), prompt, files, std::move(steps)).PrintNotices();
+    });
+}

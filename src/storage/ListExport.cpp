@@ -1,0 +1,75 @@
+#include "ListExport.h"
+
+#include "DataFolder.h"
+#include "roster/ExclusionList.h"
+#include "roster/Roster.h"
+#include "common/FileChooser.h"
+#include "common/UserPrompt.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+QString tr(const char* text) {
+    return QCoreApplication::translate("ListExport", text);
+}
+
+void appendField(QString& out, const QString& text) {
+    out += QLatin1Char('"');
+    out += QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    out += QLatin1Char('"');
+}
+} // namespace
+
+ListExport::ListExport(const Roster& roster, UserPrompt& prompt, FileChooser& files)
+    : m_roster(roster), m_prompt(prompt), m_files(files) {}
+
+QByteArray ListExport::csv(const Roster& roster) {
+    QString out;
+    const QStringList titles = {tr("Participant Name"), tr("Email Address"), tr("Notes"), tr("Exclusions")};
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        appendField(out, titles[i]);
+    }
+    out += QStringLiteral("\r\n");
+    const int lastRow = roster.gridRowCount() - 1;
+    for (int row = 1; row <= lastRow; ++row) {
+        const QString name = roster.text(row, Roster::NameColumn);
+        if (name.isEmpty() && roster.participantCount() == 0)
+            break;
+        QStringList excluded;
+        for (int number : ExclusionList::validNumbers(roster.textView(row, Roster::ExclusionColumn), lastRow))
+            excluded.append(roster.text(number, Roster::NameColumn));
+        appendField(out, name);
+        out += QLatin1Char(',');
+        appendField(out, roster.text(row, Roster::EmailColumn));
+        out += QLatin1Char(',');
+        appendField(out, roster.text(row, Roster::NotesColumn));
+        out += QLatin1Char(',');
+        appendField(out, excluded.join(QLatin1Char('\n')));
+        out += QStringLiteral("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+}
+
+bool ListExport::writeCsv(const QString& path) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(csv(m_roster)) >= 0 && file.commit())
+        return true;
+    m_prompt.tell(tr("Error while attempting to save information to file [") +
+                      QDir::toNativeSeparators(path) + QLatin1Char(']'),
+                  PromptIcon::Critical, PromptButtons::Ok, file.errorString());
+    return false;
+}
+
+bool ListExport::exportCsv() {
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.folder = DataFolder::savedFolder();
+    request.proposedName = tr("Participants.csv");
+    request.filters = {tr("CSV Files (*.csv)"), tr("All Files (*)")};
+    const QString path = m_files.choose(request);
+    return !path.isEmpty() && writeCsv(path);
+}

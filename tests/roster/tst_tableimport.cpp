@@ -1,0 +1,194 @@
+#include "roster/Roster.h"
+#include "roster/TableImport.h"
+#include "roster/TableReader.h"
+#include "storage/ListExport.h"
+#include "support/RecordingFileChooser.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QStringEncoder>
+#include <QTest>
+
+namespace {
+// "name|email|exclusions|notes" for every participant.
+QStringList rosterRows(const Roster& roster) {
+    QStringList rows;
+    for (int row = 1; row < roster.gridRowCount(); ++row) {
+        if (roster.participantCount() == 0)
+            break;
+        rows.append(QStringList{roster.text(row, Roster::NameColumn), roster.text(row, Roster::EmailColumn),
+                                roster.text(row, Roster::ExclusionColumn),
+                                roster.text(row, Roster::NotesColumn)}
+                        .join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestTableImport : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void texts_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("leftOut");
+        QTest::newRow("comma, header") << QByteArray("Name,Email\r\nAnn,ann@x.org\r\nBo,bo@x.org\r\n")
+                                       << QStringList{"Ann|ann@x.org||", "Bo|bo@x.org||"} << 0;
+        QTest::newRow("semicolon, no header, quoted delimiter")
+            << QByteArray("\"Berg; Ann\";ann@x.org\nBo;bo@x.org")
+            << QStringList{"Berg; Ann|ann@x.org||", "Bo|bo@x.org||"} << 0;
+        QTest::newRow("tab, notes with a line break and doubled quotes")
+            << QByteArray("Name\tE-mail\tGift ideas\nAnn\tann@x.org\t\"Books,\nand \"\"tea\"\"\"\n")
+            << QStringList{"Ann|ann@x.org||Books,\nand tea"} << 0;
+        QTest::newRow("UTF-8 with byte-order mark")
+            << QByteArray("\xEF\xBB\xBFName,Email\r\nZo\xC3\xAB,zoe@x.org\r\n")
+            << QStringList{QStringLiteral("Zoë|zoe@x.org||")} << 0;
+        QTest::newRow("UTF-8 without mark") << QByteArray("\xC5\x81ukasz,lk@x.org\r\n")
+                                            << QStringList{QStringLiteral("Łukasz|lk@x.org||")} << 0;
+        QTest::newRow("Windows-1252") << QByteArray("Name;Email\r\nRen\xE9"
+                                                    "e;renee@x.org\r\n")
+                                      << QStringList{QStringLiteral("Renée|renee@x.org||")} << 0;
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("UTF-16 with byte-order mark, tabs")
+            << QByteArray(utf16.encode(QStringLiteral("Name\tEmail\r\n李雷\tli@x.org\r\n")))
+            << QStringList{QStringLiteral("李雷|li@x.org||")} << 0;
+        QTest::newRow("household column")
+            << QByteArray(
+                   "Name,Email,Household\nAnn,ann@x.org,Berg\nBo,bo@x.org,Berg\nCy,cy@x.org,\nDi,di@x.org,berg\n"
+                   "Ed,ed@x.org,Olsen\nFay,fay@x.org,Olsen\nGus,gus@x.org,Solo\n")
+            << QStringList{"Ann|ann@x.org|2,4|", "Bo|bo@x.org|1,4|", "Cy|cy@x.org||", "Di|di@x.org|1,2|",
+                           "Ed|ed@x.org|6|",    "Fay|fay@x.org|5|",  "Gus|gus@x.org||"}
+            << 0;
+        QTest::newRow("invalid rows stay out")
+            << QByteArray("Name,Email\nAnn,ann@x.org\n,no@x.org\nBo,bo-at-x.org\nCy,c@x\n")
+            << QStringList{"Ann|ann@x.org||"} << 3;
+        QTest::newRow("twice in the table, address case ignored")
+            << QByteArray("Ann,ann@x.org\nAnn,ANN@x.org\nBo,bo@x.org\nAnn,ann@y.org\n")
+            << QStringList{"Ann|ann@x.org||", "Bo|bo@x.org||", "Ann|ann@y.org||"} << 1;
+        QTest::newRow("CR line ends, quotes removed, blanks trimmed")
+            << QByteArray("Ann \"Nan\" Berg, ann@x.org \r\r  Bo  ,bo@x.org")
+            << QStringList{"Ann Nan Berg|ann@x.org||", "Bo|bo@x.org||"} << 0;
+        QTest::newRow("address first, unknown header")
+            << QByteArray("Mail;Wer\nann@x.org;Ann\n") << QStringList{"Ann|ann@x.org||"} << 0;
+        QTest::newRow("empty") << QByteArray("") << QStringList{} << 0;
+    }
+    void texts() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        QFETCH(int, leftOut);
+        Roster roster;
+        roster.setGridRowCount(2);
+        TableImport import(roster);
+        import.setBytes(text);
+        QCOMPARE(int(import.entries().size()) - import.includedCount(), leftOut);
+        const TableImport::Outcome outcome = import.apply(roster);
+        QCOMPARE(outcome,
+                 expected.isEmpty() ? TableImport::Outcome::NothingToAdd : TableImport::Outcome::Added);
+        QCOMPARE(rosterRows(roster), expected);
+        QCOMPARE(roster.isModified(), !expected.isEmpty());
+        if (!expected.isEmpty())
+            QCOMPARE(roster.nextParticipantNumber(), int(expected.size()) + 1);
+    }
+
+    void reasonsAndCorrections() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        TableImport import(roster);
+        import.setText(QStringLiteral("Name,Email\nAnn,ann-x.org\nAnn,ann@x.org\n"));
+        QCOMPARE(import.entries()[0].status, TableImport::Status::Invalid);
+        QCOMPARE(import.entries()[0].reason, QStringLiteral("Invalid Email Address Entry"));
+        import.setIncluded(0, true); // an invalid row cannot be taken as it is
+        QVERIFY(!import.entries()[0].included);
+        import.setValue(0, TableImport::Field::Email, QStringLiteral("ann@x.org"));
+        QCOMPARE(import.entries()[0].status, TableImport::Status::Ok);
+        QCOMPARE(import.entries()[1].status, TableImport::Status::Repeated);
+        import.setIncluded(1, true); // the organiser wants both rows
+        QCOMPARE(import.apply(roster), TableImport::Outcome::Added);
+        QCOMPARE(rosterRows(roster), (QStringList{"Ann|ann@x.org||", "Ann|ann@x.org||"}));
+    }
+
+    void householdJoinsPeopleAlreadyOnTheList() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant({}, QStringLiteral("P1"), QStringLiteral("p1@x.org"), {}, false);
+        roster.AddParticipant(QStringLiteral("1"), QStringLiteral("P2"), QStringLiteral("p2@x.org"), {},
+                              false);
+        roster.AddParticipant({}, QStringLiteral("P3"), QStringLiteral("p3@x.org"), {}, false);
+        TableImport import(roster);
+        import.setText(
+            QStringLiteral("Name,Email,Family\nP2,p2@x.org,Fam\nNew,new@x.org,Fam\nP3,p3@x.org,\n"));
+        QCOMPARE(import.entries()[0].status, TableImport::Status::OnRoster);
+        QCOMPARE(import.entries()[0].reason, QStringLiteral("Already on the participant list"));
+        QCOMPARE(import.includedCount(), 1);
+        QCOMPARE(import.apply(roster), TableImport::Outcome::Added);
+        QCOMPARE(rosterRows(roster),
+                 (QStringList{"P1|p1@x.org||", "P2|p2@x.org|1,4|", "P3|p3@x.org||", "New|new@x.org|2|"}));
+    }
+
+    void tooManyChangesNothing() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        QList<NewParticipant> people(Roster::MaxParticipants - 1,
+                                             {QString(), QStringLiteral("P"), QStringLiteral("p@x.org"), {}});
+        QCOMPARE(roster.appendParticipants(people), Roster::MaxParticipants - 1);
+        roster.setModified(false);
+        TableImport import(roster);
+        import.setText(QStringLiteral("A,aa@x.org,H\nB,bb@x.org,H\n"));
+        QCOMPARE(import.apply(roster), TableImport::Outcome::TooMany);
+        QCOMPARE(roster.participantCount(), Roster::MaxParticipants - 1);
+        QVERIFY(!roster.isModified());
+        QVERIFY(roster.text(1, Roster::ExclusionColumn).isEmpty());
+    }
+
+    void exportReimportsTheSameList() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant({}, QStringLiteral("Zoë Ångström"), QStringLiteral("zoe@x.org"),
+                              QStringLiteral("Tea, not coffee\nsize M"), false);
+        roster.AddParticipant(QStringLiteral("1,3"), QStringLiteral("Berg; Ann"), QStringLiteral("ann@x.org"),
+                              {}, false);
+        roster.AddParticipant(QStringLiteral("2"), QStringLiteral("李雷"), QStringLiteral("li@x.org"), {},
+                              false);
+        roster.setText(1, Roster::SantaColumn, QStringLiteral("2"));
+        const QByteArray csv = ListExport::csv(roster);
+        QVERIFY(csv.startsWith(
+            "\xEF\xBB\xBF\"Participant Name\",\"Email Address\",\"Notes\",\"Exclusions\"\r\n"));
+        QVERIFY(!csv.contains("Secret Santa For"));
+        QVERIFY(csv.contains("\"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\",\"zoe@x.org\""));
+        QVERIFY(csv.contains("\"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\n\xE6\x9D\x8E\xE9\x9B\xB7\"\r\n"));
+
+        const QString path = QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("list.csv"));
+        QFile::remove(path);
+        RecordingPrompt prompt;
+        RecordingFileChooser files;
+        files.answers = {path};
+        QVERIFY(ListExport(roster, prompt, files).exportCsv());
+        QCOMPARE(files.requests.front().mode, FileRequest::Mode::Save);
+        QVERIFY(prompt.messages.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        Roster again;
+        again.setGridRowCount(2);
+        TableImport import(again);
+        import.setBytes(file.readAll());
+        QVERIFY(import.hasHeader());
+        QCOMPARE(import.columnOf(TableImport::Field::Exclusions), 3);
+        QCOMPARE(import.apply(again), TableImport::Outcome::Added);
+        QCOMPARE(rosterRows(again), rosterRows(roster));
+    }
+
+    void readerHandlesQuotesAcrossLines() {
+        const QList<QStringList> records =
+            TableReader::parse(u"a,\"b\r\nc\",\"\"\"\"\r\n\r\n\"d\"\"e\",f", QLatin1Char(','));
+        QCOMPARE(records, (QList<QStringList>{{"a", "b\r\nc", "\""}, {"d\"e", "f"}}));
+        QCOMPARE(TableReader::detectDelimiter(u"Smith, John\tjs@x.org\nDoe, Jane\tjd@x.org"),
+                 QLatin1Char('\t'));
+        QCOMPARE(TableReader::detectDelimiter(u"a;b, c;d\ne;f;g"), QLatin1Char(';'));
+    }
+};
+
+KRNG_TEST_MAIN(TestTableImport, QCoreApplication)
+#include "tst_tableimport.moc"
