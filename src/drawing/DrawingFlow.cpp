@@ -48,6 +48,29 @@ QString DrawingFlow::explain(const DrawingEngine::Result& result, const QStringL
             .arg(nameList(result.givers, names), nameList(result.receivers, names))
             .arg(result.givers.size())
             .arg(result.receivers.size());
+    case DrawingEngine::Obstacle::OnlyTwo:
+        return tr("With only %1 and %2, the only drawing has them give to each other.")
+            .arg(names.value(result.givers.value(0)), names.value(result.givers.value(1)));
+    case DrawingEngine::Obstacle::MutualPair:
+        return tr("%1 and %2 may give only to each other.")
+            .arg(names.value(result.givers.value(0)), names.value(result.givers.value(1)));
+    case DrawingEngine::Obstacle::MutualUnavoidable:
+        return tr("Every drawing these exclusions allow has two participants giving to each other.");
+    case DrawingEngine::Obstacle::ClosedGroup:
+        if (result.givers.size() == 2)
+            return tr("%1 may give only to each other, so no single circle can take in everyone.")
+                .arg(nameList(result.givers, names));
+        return tr("%1 may give only to one another, so no single circle can take in everyone.")
+            .arg(nameList(result.givers, names));
+    case DrawingEngine::Obstacle::UnreachedGroup:
+        return tr("Nobody but %1 may give to any of them, so no single circle can take in everyone.")
+            .arg(nameList(result.givers, names));
+    case DrawingEngine::Obstacle::NoCircle:
+        return tr("No single circle through everyone respects these exclusions.");
+    case DrawingEngine::Obstacle::NotFoundInTime:
+        return tr("No drawing that follows the chosen options was found within %1 seconds; one may still "
+                  "exist.")
+            .arg(double(result.searchMs) / 1000.0);
     case DrawingEngine::Obstacle::None:
         break;
     }
