@@ -117,27 +117,36 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
     if (options.oneCircle)
         return drawCircle(constraints, random, options, budget, tryShuffle);
 
+    // Sparse rosters (a few allowed receivers each) are counted first: that is cheap where it works,
+    // and shuffling would hardly ever succeed there.
+    const qint64 allowedPairs = qint64(n) * n - forbiddenPairs;
+    const bool sparse = allowedPairs <= 16LL * n;
     const qint64 firstTries = qMin(budget.tries, qint64(4 * expectedTries) + 16);
-    if (tryShuffle && shuffle(constraints, random, firstTries, budget, options.noMutual, result))
+    if (!sparse && tryShuffle && shuffle(constraints, random, firstTries, budget, options.noMutual, result))
+        return result;
+    auto counted = [&] {
+        if (n > options.countingLimit)
+            return false;
+        FrontierCount counting;
+        if (!counting.build(constraints) || counting.total() == 0)
+            return false;
+        for (int draw = 0; draw < (options.noMutual ? MutualDraws : 1); ++draw) {
+            result.receiverOf = counting.draw(random);
+            if (!options.noMutual || !hasMutual(result.receiverOf)) {
+                result.ok = true;
+                result.method = Method::Counting;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (sparse && counted())
         return result;
 
     // No drawing yet: either none exists, or valid assignments are rarer than expected.
     PerfectMatching matching(constraints, random);
-    if (shortage(matching, result))
+    if (shortage(matching, result) || (!sparse && counted()))
         return result;
-    if (n <= options.countingLimit) {
-        FrontierCount counting;
-        if (counting.build(constraints) && counting.total() > 0) {
-            for (int draw = 0; draw < (options.noMutual ? MutualDraws : 1); ++draw) {
-                result.receiverOf = counting.draw(random);
-                if (!options.noMutual || !hasMutual(result.receiverOf)) {
-                    result.ok = true;
-                    result.method = Method::Counting;
-                    return result;
-                }
-            }
-        }
-    }
     if (tryShuffle && shuffle(constraints, random, budget.tries, budget, options.noMutual, result))
         return result;
 

@@ -72,8 +72,8 @@ bool FrontierCount::build(const DrawConstraints& constraints, const Limits& limi
         for (int receiver : m_allowed[m_order[i]]) {
             if (m_slot[receiver] >= 0)
                 continue;
-            if (freeSlots == 0)
-                return false; // more than 64 receivers in play at once
+            if (std::popcount(~freeSlots) >= limits.maxInPlay)
+                return false; // too many receivers in play at once
             m_slot[receiver] = std::countr_zero(freeSlots);
             freeSlots &= freeSlots - 1;
         }
@@ -105,6 +105,8 @@ bool FrontierCount::build(const DrawConstraints& constraints, const Limits& limi
                     continue; // a receiver leaves play untaken
                 next.push_back({to & ~closing, from.ways[s]});
             }
+            if (states + qint64(next.size()) > limits.maxStates)
+                return false; // too many ways the earlier givers can have chosen
         }
         std::sort(next.begin(), next.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         Layer& to = m_layers[i + 1];

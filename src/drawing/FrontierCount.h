@@ -19,7 +19,8 @@ public:
     using Count = unsigned __int128;
     struct Limits {
         qint64 maxPairs = 4000000; // allowed giver-receiver pairs looked at
-        qint64 maxStates = 1 << 19;
+        qint64 maxStates = 1 << 17;
+        int maxInPlay = 40; // receivers in play at once
     };
 
     // False when the roster is too wide, too large or has too many assignments to count here.
