@@ -19,7 +19,7 @@ public:
     using Count = unsigned __int128;
     struct Limits {
         qint64 maxPairs = 4000000; // allowed giver-receiver pairs looked at
-        qint64 maxStates = 1 << 17;
+        qint64 maxStates = 1 << 19;
         int maxInPlay = 40; // receivers in play at once
     };
 
