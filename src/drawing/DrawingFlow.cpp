@@ -7,6 +7,7 @@
 #include "shell/DialogHost.h"
 #include "shell/MainController.h"
 #include "shell/UserPrompt.h"
+#include "storage/SettingsStore.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +32,25 @@ QString nameList(const QList<int>& indexes, const QStringList& names) {
 } // namespace
 
 DrawingFlow::DrawingFlow(MainController& main) : m_main(main) {}
+
+bool DrawingFlow::isRuleMenu(const QString& menuName) {
+    return menuName == QLatin1String("mnuDrawOneCircle") || menuName == QLatin1String("mnuDrawNoMutual");
+}
+
+bool DrawingFlow::ruleChecked(const QString& menuName) const {
+    return isRuleMenu(menuName) && SettingsStore::FetchSettingValue(menuName).toInt() == 1;
+}
+
+void DrawingFlow::toggleRule(const QString& menuName) {
+    if (isRuleMenu(menuName))
+        SettingsStore::StoreSettingValue(menuName, ruleChecked(menuName) ? 0 : 1);
+}
+
+QString DrawingFlow::readyText() const {
+    if (m_lastNotes.isEmpty())
+        return tr("Ready");
+    return tr("Ready (%1)").arg(m_lastNotes.join(QStringLiteral(", ")));
+}
 
 QString DrawingFlow::explain(const DrawingEngine::Result& result, const QStringList& names) {
     switch (result.obstacle) {
@@ -97,17 +117,25 @@ bool DrawingFlow::CalculateDrawing() {
     roster.setRedraw(false);
     const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
     DrawRandom random(m_seed != 0 ? m_seed + m_draws++ : DrawRandom::freshSeed());
-    const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, m_options);
+    DrawingEngine::Options options = m_options;
+    options.oneCircle = ruleChecked(QStringLiteral("mnuDrawOneCircle"));
+    options.noMutual = ruleChecked(QStringLiteral("mnuDrawNoMutual"));
+    const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options);
     m_lastMethod = result.method;
+    m_lastNotes.clear();
     bool ok = false;
     if (result.ok) {
+        if (options.oneCircle)
+            m_lastNotes.append(tr("Drawn as one circle"));
+        if (options.noMutual)
+            m_lastNotes.append(tr("No mutual pairs"));
         QChar digits[8];
         for (int giver = 0; giver < constraints.size(); ++giver) {
             const qsizetype length =
                 ExclusionList::appendDecimal(digits, result.receiverOf[giver] + 1) - digits;
             roster.setText(giver + 1, Roster::SantaColumn, QString(digits, length));
         }
-        m_main.setStatusText(tr("Ready"));
+        m_main.setStatusText(readyText());
         ok = true;
     } else {
         m_main.setStatusText(tr("Calculation Aborted, Too many Exclusions set"));
@@ -144,7 +172,7 @@ void DrawingFlow::UpdateSecretSantaInfo(bool bReveal) {
     }
     m_main.setStatusText(m_main.reSendMode()
                              ? tr("Re-Send Mode: Single click Participant Name to set for Re-Send")
-                             : tr("Ready"));
+                             : readyText());
 }
 
 void DrawingFlow::CalculateAndSend() {
@@ -163,6 +191,7 @@ void DrawingFlow::CalculateAndSend() {
     if (!draft.Confirmed)
         return;
     // The history is written before any message leaves, so it exists even if sending fails later.
+    m_main.history().setDrawingNotes(m_main.reSendMode() ? QStringList() : m_lastNotes);
     m_main.history().SaveDrawingHistory();
     if (m_main.settings().UseSMTP)
         m_main.smtp().ConnectForDrawing();

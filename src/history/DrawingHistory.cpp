@@ -29,5 +29,6 @@ void DrawingHistory::SaveDrawingHistory() {
         folder = QDir(DataFolder::path()).filePath(QStringLiteral("History"));
     m_lastBase = freeBaseName(folder, QDateTime::currentDateTime());
     ListFile(m_main.roster(), m_main.prompt()).WriteListFile(m_lastBase + QStringLiteral(".krg"), true);
-    DrawingLog(m_main.roster(), m_main.prompt()).WriteDrawingLog(m_lastBase + QStringLiteral(".htm"));
+    DrawingLog(m_main.roster(), m_main.prompt(), m_notes)
+        .WriteDrawingLog(m_lastBase + QStringLiteral(".htm"));
 }

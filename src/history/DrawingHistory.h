@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class MainController;
 
@@ -15,6 +16,8 @@ public:
     void SaveDrawingHistory();
     // The paths written by the last save (without extension), for the caller and for tests.
     QString lastBaseName() const { return m_lastBase; }
+    // Lines the next log shows under its title, such as the rules the drawing followed.
+    void setDrawingNotes(const QStringList& notes) { m_notes = notes; }
 
     // The first free "yyyymmdd-hhnn[-k]" name in `folder` for the given time.
     static QString freeBaseName(const QString& folder, const QDateTime& when);
@@ -22,4 +25,5 @@ public:
 private:
     MainController& m_main;
     QString m_lastBase;
+    QStringList m_notes;
 };

@@ -36,9 +36,10 @@ QString escaped(const QString& text) {
 }
 } // namespace
 
-DrawingLog::DrawingLog(const Roster& roster, UserPrompt& prompt) : m_roster(roster), m_prompt(prompt) {}
+DrawingLog::DrawingLog(const Roster& roster, UserPrompt& prompt, const QStringList& notes)
+    : m_roster(roster), m_prompt(prompt), m_notes(notes) {}
 
-QString DrawingLog::page(const Roster& roster, const QString& path) {
+QString DrawingLog::page(const Roster& roster, const QString& path, const QStringList& notes) {
     const QString p = escaped(QDir::toNativeSeparators(path));
     const QString crlf = QStringLiteral("\r\n");
     QString text;
@@ -47,6 +48,9 @@ QString DrawingLog::page(const Roster& roster, const QString& path) {
     text += QStringLiteral(
                 "<tr><td width=\"16%\" colspan=\"6\" bgcolor=\"#C0C0C0\"><b>Kringlet History Log File ") +
             p + QStringLiteral("</b></td></tr>") + crlf;
+    for (const QString& note : notes)
+        text +=
+            QStringLiteral("<tr><td colspan=\"6\">") + escaped(note) + QStringLiteral("</td></tr>") + crlf;
     text += QStringLiteral(
                 "<tr><td width=\"16%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>#</b></font></td>") +
             crlf;
@@ -90,7 +94,7 @@ QString DrawingLog::page(const Roster& roster, const QString& path) {
 }
 
 bool DrawingLog::WriteDrawingLog(const QString& path) {
-    const QString text = page(m_roster, path);
+    const QString text = page(m_roster, path, m_notes);
     bool ok = !text.isEmpty();
     if (ok) {
         QSaveFile file(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Roster;
 class UserPrompt;
@@ -8,14 +9,16 @@ class UserPrompt;
 // The HTML page that records a sent drawing: a table with one row per participant and whom each gives to.
 class DrawingLog {
 public:
-    DrawingLog(const Roster& roster, UserPrompt& prompt);
+    // `notes`: lines shown under the title, one table row each (none for a plain drawing).
+    DrawingLog(const Roster& roster, UserPrompt& prompt, const QStringList& notes = {});
 
     // Writes the page; the file is replaced only when the whole page was written.
     bool WriteDrawingLog(const QString& path);
     // The page's text, or an empty text when a receiver number does not name a row.
-    static QString page(const Roster& roster, const QString& path);
+    static QString page(const Roster& roster, const QString& path, const QStringList& notes = {});
 
 private:
     const Roster& m_roster;
     UserPrompt& m_prompt;
+    QStringList m_notes;
 };

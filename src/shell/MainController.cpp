@@ -58,6 +58,8 @@ MainController::MainController(UserPrompt& prompt, FileChooser& files, QObject* 
     setMenuHandler(QStringLiteral("mnuSetIndividualExclusion"),
                    [this] { m_selection.SetIndividualExclusion(); });
     setMenuHandler(QStringLiteral("mnuCalculateView"), [this] { m_drawing.CalculateAndView(); });
+    for (const QString& rule : {QStringLiteral("mnuDrawOneCircle"), QStringLiteral("mnuDrawNoMutual")})
+        setMenuHandler(rule, [this, rule] { m_drawing.toggleRule(rule); });
     setMenuHandler(QStringLiteral("mnuClearSelected"), [this] { m_selection.ClearSelected(); });
     setMenuHandler(QStringLiteral("mnuClearExclusions"), [this] { m_selection.ClearExclusions(); });
 }

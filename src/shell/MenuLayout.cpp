@@ -30,6 +30,8 @@ const QList<MenuLayout::MenuEntry>& MenuLayout::menus() {
         {"mnuTools", tr("&Tools"), {}},
         {"mnuCalculateView", tr("Calculate && View"), "mnuTools"},
         {"mnuCalculateSend", tr("Calculate && Send ..."), "mnuTools"},
+        {"mnuDrawOneCircle", tr("Everyone in One Circle"), "mnuTools"},
+        {"mnuDrawNoMutual", tr("No Two Give to Each Other"), "mnuTools"},
         {"mnuSendMessage", tr("Send Participants an Email..."), "mnuTools"},
         {"mnuReSendList", tr("Re-Send Previous Drawing..."), "mnuTools"},
         {"mnuViewDrawingLog", tr("View Previous Drawing's Information"), "mnuTools"},

@@ -374,6 +374,49 @@ private Q_SLOTS:
         QVERIFY(f.window.menuAction("mnuCalculateView")->isEnabled());
     }
 
+    // The two rules are checkable Tools items, off at first and kept in the settings; a drawing follows
+    // them and the status says so.
+    void calculateAndViewFollowsTheCheckedRules() {
+        {
+            WindowFixture f;
+            for (const char* name : {"mnuDrawOneCircle", "mnuDrawNoMutual"}) {
+                QAction* rule = f.window.menuAction(QString::fromLatin1(name));
+                QVERIFY(rule->isCheckable());
+                QVERIFY(!rule->isChecked());
+                rule->trigger();
+                QVERIFY(rule->isChecked());
+            }
+        }
+        WindowFixture f;
+        QVERIFY(f.window.menuAction("mnuDrawOneCircle")->isChecked());
+        QVERIFY(f.window.menuAction("mnuDrawNoMutual")->isChecked());
+        f.addParticipants(6);
+        f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
+        for (quint64 seed = 1; seed <= 5; ++seed) {
+            f.controller.drawing().setSeed(seed);
+            QSignalSpy status(&f.controller, &MainController::statusTextChanged);
+            f.window.menuAction("mnuCalculateView")->trigger();
+            QCOMPARE(status.back().at(0).toString(),
+                     QStringLiteral("Ready (Drawn as one circle, No mutual pairs)"));
+            QHash<QString, int> rowOf;
+            for (int row = 1; row <= 6; ++row)
+                rowOf.insert(f.roster.text(row, Roster::NameColumn), row);
+            int length = 0;
+            int row = 1;
+            do {
+                row = rowOf.value(f.roster.text(row, Roster::SantaColumn));
+                ++length;
+            } while (row != 1 && length <= 6);
+            QCOMPARE(length, 6);
+            QVERIFY(f.roster.text(1, Roster::SantaColumn) != QStringLiteral("P2"));
+        }
+        for (const char* name : {"mnuDrawOneCircle", "mnuDrawNoMutual"})
+            f.window.menuAction(QString::fromLatin1(name))->trigger();
+        QSignalSpy status(&f.controller, &MainController::statusTextChanged);
+        f.window.menuAction("mnuCalculateView")->trigger();
+        QCOMPARE(status.back().at(0).toString(), QStringLiteral("Ready"));
+    }
+
     void calculateAndViewExplainsAGiveUp() {
         WindowFixture f;
         f.addParticipants(4);
