@@ -48,7 +48,7 @@ public:
         qint64 rejectionTries = 1000000; // shuffles before other methods take over (0: none)
         qint64 rejectionWork =
             -1;                 // shuffle steps before other methods take over (-1: 64 per giver + 100,000)
-        qint64 walkSteps = -1;  // moves of the random walks (-1: 200 per giver + 20,000)
+        qint64 walkSteps = -1;  // moves of the random walks (-1: 100 per giver + 20,000)
         bool oneCircle = false; // everyone in one single circle
         bool noMutual = false;  // nobody gives to the one who gives to them
         qint64 searchMs = 2000; // time for the search for a circle or a drawing without mutual pairs
@@ -80,6 +80,6 @@ private:
     static Result drawCircle(const DrawConstraints& constraints, DrawRandom& random, const Options& options,
                              Budget budget, bool tryShuffle);
     static qint64 walkSteps(const Options& options, int n) {
-        return options.walkSteps >= 0 ? options.walkSteps : 200LL * n + 20000;
+        return options.walkSteps >= 0 ? options.walkSteps : 100LL * n + 20000;
     }
 };
