@@ -4,11 +4,16 @@
 #include "drawing/DrawRandom.h"
 #include "drawing/DrawingEngine.h"
 #include "roster/Roster.h"
+#include "support/DrawShapes.h"
 
 #include <QElapsedTimer>
 
+#include <QHash>
+
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <numeric>
 
 namespace {
 // Exclusion texts of rows 1..n for one kind of roster.
@@ -58,7 +63,40 @@ QList<QString> infeasibleLists(int n, DrawRandom& random) {
     return lists;
 }
 
-void runCase(const QString& name, int n, const Shape& shape) {
+// Exclusion texts from forbidden receivers per giver (0-based, self implied).
+QList<QString> listsFrom(const DrawShapes::Lists& forbidden) {
+    QList<QString> lists;
+    for (int giver = 0; giver < forbidden.size(); ++giver) {
+        QStringList numbers;
+        for (int receiver : forbidden[giver])
+            if (receiver != giver)
+                numbers.append(QString::number(receiver + 1));
+        lists.append(numbers.join(QLatin1Char(',')));
+    }
+    return lists;
+}
+
+// The least a drawing can cost: one uniform shuffle of n with the same generator and one pass over the
+// same constraints.
+double limitMs(const DrawConstraints& constraints, int runs) {
+    const int n = constraints.size();
+    QList<int> receivers(n);
+    std::iota(receivers.begin(), receivers.end(), 0);
+    quint64 seed = 1;
+    int allowed = 0;
+    const double limit = BenchReport::medianMs(runs, {}, [&] {
+        DrawRandom random(seed++);
+        for (int i = n - 1; i > 0; --i)
+            std::swap(receivers[i], receivers[random.below(quint32(i + 1))]);
+        for (int giver = 0; giver < n; ++giver)
+            allowed += constraints.allowed(giver, receivers[giver]) ? 1 : 0;
+    });
+    if (allowed < 0)
+        std::printf("%d", allowed); // keeps the pass from being optimised away
+    return limit;
+}
+
+void runCase(const QString& name, int n, const Shape& shape, const DrawingEngine::Options& options = {}) {
     DrawRandom shapeRandom(quint64(n) * 31 + quint64(name.size()));
     const QList<QString> lists = shape(n, shapeRandom);
     Roster roster;
@@ -70,24 +108,44 @@ void runCase(const QString& name, int n, const Shape& shape) {
     const int runs = n <= 1000 ? 41 : 21;
     int successes = 0;
     quint64 seed = 1;
-    const double engine = BenchReport::medianMs(runs, {}, [&] {
+    // What the user waits for: the constraints read from the roster, then the drawing.
+    QHash<int, int> methods;
+    const double whole = BenchReport::medianMs(runs, {}, [&] {
         const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
         DrawRandom random(seed++);
-        successes += DrawingEngine::draw(constraints, random).ok ? 1 : 0;
+        const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options);
+        successes += result.ok ? 1 : 0;
+        ++methods[int(result.method)];
     });
+    const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
+    const double drawOnly = BenchReport::medianMs(runs, {}, [&] {
+        DrawRandom random(seed++);
+        DrawingEngine::draw(constraints, random, options);
+    });
+    const double limit = limitMs(constraints, runs);
+    int method = 0;
+    for (auto it = methods.cbegin(); it != methods.cend(); ++it)
+        if (it.value() > methods.value(method))
+            method = it.key();
 
     QList<QString> numbers;
     for (int row = 1; row <= n; ++row)
         numbers.append(QString::number(row));
     // The baseline is quadratic and gives up from about 1,000 participants on: one run at 10,000 for the
     // roster without exclusions shows its cost, larger runs would take minutes.
-    const int baselineRuns = n <= 100                                             ? 41
+    const bool baselineCase = !options.oneCircle && !options.noMutual && !name.startsWith("draw-sparse");
+    const int baselineRuns = !baselineCase                                        ? 0
+                             : n <= 100                                           ? 41
                              : n <= 1000                                          ? 11
                              : (n <= 10000 && name == QLatin1String("draw-none")) ? 1
                                                                                   : 0;
     int baselineSuccesses = 0;
     QStringList figures{"success=" + QString::number(100.0 * successes / runs, 'f', 1),
-                        "median_ms=" + BenchReport::ms(engine)};
+                        "median_ms=" + BenchReport::ms(whole),
+                        "draw_ms=" + BenchReport::ms(drawOnly),
+                        "limit_ms=" + BenchReport::ms(limit),
+                        "ratio=" + QString::number(whole / limit, 'f', 1),
+                        "method=" + QString::number(method)};
     if (baselineRuns > 0) {
         QList<QString> result;
         const double baseline = BenchReport::medianMs(baselineRuns, {}, [&] {
@@ -106,14 +164,41 @@ void runCase(const QString& name, int n, const Shape& shape) {
 } // namespace
 
 void runDrawingBenchmarks(const QStringList& only) {
+    DrawingEngine::Options oneCircle;
+    oneCircle.oneCircle = true;
+    DrawingEngine::Options noMutual;
+    noMutual.noMutual = true;
     const QList<QPair<QString, Shape>> cases{
         {QStringLiteral("draw-none"), [](int n, DrawRandom&) { return QList<QString>(n); }},
         {QStringLiteral("draw-households"), householdLists},
         {QStringLiteral("draw-households-oneway"), oneWayLists},
         {QStringLiteral("draw-infeasible"), infeasibleLists},
     };
+    auto wanted = [&](const QString& name) {
+        return only.isEmpty() || only.contains(QStringLiteral("drawing")) || only.contains(name);
+    };
+    const QList<int> sizes{10, 15, 20, 100, 1000, 10000, Roster::MaxParticipants};
     for (const auto& [name, shape] : cases)
-        if (only.isEmpty() || only.contains(QStringLiteral("drawing")) || only.contains(name))
-            for (int n : {10, 100, 1000, 10000, Roster::MaxParticipants})
+        if (wanted(name))
+            for (int n : sizes)
+                runCase(name, n, shape);
+    for (const auto& [name, options] : QList<QPair<QString, DrawingEngine::Options>>{
+             {QStringLiteral("draw-one-circle"), oneCircle}, {QStringLiteral("draw-no-mutual"), noMutual}})
+        if (wanted(name))
+            for (int n : sizes)
+                runCase(name, n, householdLists, options);
+    // Sparse rosters, where shuffling cannot work: everyone may give only to the next two or three, or to
+    // two to four others at random.
+    const QList<QPair<QString, Shape>> sparse{
+        {QStringLiteral("draw-sparse-ring2"),
+         [](int n, DrawRandom&) { return listsFrom(DrawShapes::ring(n, 2)); }},
+        {QStringLiteral("draw-sparse-ring3"),
+         [](int n, DrawRandom&) { return listsFrom(DrawShapes::ring(n, 3)); }},
+        {QStringLiteral("draw-sparse-random"),
+         [](int n, DrawRandom&) { return listsFrom(DrawShapes::sparse(n, quint64(n) * 7 + 1)); }},
+    };
+    for (const auto& [name, shape] : sparse)
+        if (wanted(name))
+            for (int n : {10, 15, 20, 100, 1000})
                 runCase(name, n, shape);
 }

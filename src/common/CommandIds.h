@@ -23,6 +23,8 @@ inline constexpr QLatin1String ClearExclusions{"mnuClearExclusions"};
 inline constexpr QLatin1String Tools{"mnuTools"};
 inline constexpr QLatin1String CalculateView{"mnuCalculateView"};
 inline constexpr QLatin1String CalculateSend{"mnuCalculateSend"};
+inline constexpr QLatin1String DrawOneCircle{"mnuDrawOneCircle"};
+inline constexpr QLatin1String DrawNoMutual{"mnuDrawNoMutual"};
 inline constexpr QLatin1String SendMessage{"mnuSendMessage"};
 inline constexpr QLatin1String ReSendList{"mnuReSendList"};
 inline constexpr QLatin1String ViewDrawingLog{"mnuViewDrawingLog"};

@@ -43,6 +43,8 @@ const QList<MenuLayout::MenuEntry>& MenuLayout::menus() {
         {Cmd::CalculateView, tr("Calculate && View"), Cmd::Tools},
         {Cmd::CalculateSend, tr("Calculate && Send ..."), Cmd::Tools},
         {Cmd::PrintNotices, tr("Calculate && Print Notices..."), Cmd::Tools},
+        {Cmd::DrawOneCircle, tr("Everyone in One Circle"), Cmd::Tools},
+        {Cmd::DrawNoMutual, tr("No Two Give to Each Other"), Cmd::Tools},
         {Cmd::SendMessage, tr("Send Participants an Email..."), Cmd::Tools},
         {Cmd::StopSending, tr("Stop Sending"), Cmd::Tools},
         {Cmd::ReSendList, tr("Re-Send Previous Drawing..."), Cmd::Tools},

@@ -59,3 +59,17 @@ QList<int> DrawConstraints::giversPerReceiver() const {
         --count[forbidden];
     return count;
 }
+
+QList<int> DrawConstraints::allowedReceivers(int giver) const {
+    QList<int> allowed;
+    allowed.reserve(degree(giver));
+    const int* forbidden = forbiddenBegin(giver);
+    const int* end = forbiddenEnd(giver);
+    for (int receiver = 0; receiver < m_size; ++receiver) {
+        if (forbidden != end && *forbidden == receiver)
+            ++forbidden;
+        else
+            allowed.append(receiver);
+    }
+    return allowed;
+}

@@ -31,6 +31,10 @@ public:
     const int* forbiddenBegin(int giver) const { return m_forbidden.constData() + m_offsets[giver]; }
     const int* forbiddenEnd(int giver) const { return m_forbidden.constData() + m_offsets[giver + 1]; }
     int forbiddenCount(int giver) const { return m_offsets[giver + 1] - m_offsets[giver]; }
+    // How many receivers the giver may give to.
+    int degree(int giver) const { return m_size - forbiddenCount(giver); }
+    // The receivers the giver may give to, in increasing order.
+    QList<int> allowedReceivers(int giver) const;
     // How many givers may give to each receiver.
     QList<int> giversPerReceiver() const;
 

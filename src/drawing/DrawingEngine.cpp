@@ -1,57 +1,233 @@
 #include "DrawingEngine.h"
 
+#include "AssignmentWalk.h"
+#include "CircleDrawing.h"
 #include "DrawConstraints.h"
 #include "DrawRandom.h"
+#include "FrontierCount.h"
 #include "PerfectMatching.h"
 
-#include <bit>
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <vector>
+
+namespace {
+constexpr qint64 LargeSearch = 4000000; // allowed pairs beyond which no depth-first search is tried
+constexpr int MutualDraws = 1000;       // exact drawings tried for one without mutual pairs
+constexpr int CircleChainLimit = 4096;  // largest roster whose circle walk also uses chains
+
+bool hasMutual(const QList<int>& receiverOf) {
+    for (int giver = 0; giver < receiverOf.size(); ++giver)
+        if (receiverOf[receiverOf[giver]] == giver)
+            return true;
+    return false;
+}
+
+// Without a perfect matching no drawing exists: the result names who is short of receivers.
+bool shortage(const PerfectMatching& matching, DrawingEngine::Result& result) {
+    if (matching.isPerfect())
+        return false;
+    const PerfectMatching::Shortage shortage = matching.shortage();
+    result.obstacle = DrawingEngine::Obstacle::Shortage;
+    result.givers = shortage.givers;
+    result.receivers = shortage.receivers;
+    return true;
+}
+
+enum class Search { Found, Exhausted, OutOfTime };
+
+// Depth first over the givers with the fewest choices first, for a valid assignment without mutual
+// pairs; exhaustive when it ends before the time is up.
+Search searchWithoutMutual(const DrawConstraints& constraints, qint64 searchMs, QList<int>& receiverOf) {
+    const int n = constraints.size();
+    qint64 pairs = 0;
+    for (int giver = 0; giver < n; ++giver)
+        pairs += constraints.degree(giver);
+    if (pairs > LargeSearch)
+        return Search::OutOfTime;
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return constraints.degree(a) < constraints.degree(b); });
+    std::vector<QList<int>> allowed(n);
+    for (int giver = 0; giver < n; ++giver)
+        allowed[giver] = constraints.allowedReceivers(giver);
+    std::vector<int> receiverOfGiver(n, -1), giverOf(n, -1), tried(n, 0);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 nodes = 0;
+    int depth = 0;
+    while (depth >= 0) {
+        if (depth == n) {
+            receiverOf = QList<int>(receiverOfGiver.begin(), receiverOfGiver.end());
+            return Search::Found;
+        }
+        if ((++nodes & 1023) == 0 && clock.elapsed() > searchMs)
+            return Search::OutOfTime;
+        const int giver = order[depth];
+        if (receiverOfGiver[giver] >= 0) {
+            giverOf[receiverOfGiver[giver]] = -1;
+            receiverOfGiver[giver] = -1;
+        }
+        bool placed = false;
+        while (tried[depth] < allowed[giver].size()) {
+            const int receiver = allowed[giver][tried[depth]++];
+            if (giverOf[receiver] >= 0 || receiverOfGiver[receiver] == giver)
+                continue;
+            receiverOfGiver[giver] = receiver;
+            giverOf[receiver] = giver;
+            placed = true;
+            break;
+        }
+        if (placed) {
+            ++depth;
+            if (depth < n)
+                tried[depth] = 0;
+        } else {
+            --depth;
+        }
+    }
+    return Search::Exhausted;
+}
+} // namespace
 
 DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, DrawRandom& random,
                                           const Options& options) {
     Result result;
     const int n = constraints.size();
-    if (n == 0 || quickObstacle(constraints, result))
-        return result;
-    const bool counted = n <= options.countingLimit && n <= 20;
-    if (counted && count(constraints, random, result))
+    if (n == 0 || quickObstacle(constraints, options, result))
         return result;
 
     // Shuffling first gets a few times the tries that a valid assignment is expected to need (roughly
     // e to the power of the forbidden pairs per giver), so a roster without any valid assignment costs
-    // little before the matching proves it.
+    // little before the matching proves it. Where even that many tries would exceed the budget, as on
+    // sparse rosters, shuffling is left out.
     Budget budget{options.rejectionTries,
                   options.rejectionWork >= 0 ? options.rejectionWork : 64LL * n + 100000};
     qint64 forbiddenPairs = 0;
     for (int giver = 0; giver < n; ++giver)
         forbiddenPairs += constraints.forbiddenCount(giver);
-    const double expectedTries = std::exp(qMin(30.0, double(forbiddenPairs) / n));
+    const double expectedTries =
+        std::exp(qMin(30.0, double(forbiddenPairs) / n + (options.noMutual || options.oneCircle ? 0.5 : 0)));
+    const bool tryShuffle =
+        budget.tries > 0 && expectedTries <= double(budget.tries) && expectedTries <= double(budget.work);
+    if (options.oneCircle)
+        return drawCircle(constraints, random, options, budget, tryShuffle);
+
+    // Sparse rosters (a few allowed receivers each) are counted first: that is cheap where it works,
+    // and shuffling would hardly ever succeed there.
+    const qint64 allowedPairs = qint64(n) * n - forbiddenPairs;
+    const bool sparse = allowedPairs <= 16LL * n;
     const qint64 firstTries = qMin(budget.tries, qint64(4 * expectedTries) + 16);
-    if (!counted && shuffle(constraints, random, firstTries, budget, result))
+    if (!sparse && tryShuffle && shuffle(constraints, random, firstTries, budget, options.noMutual, result))
+        return result;
+    auto counted = [&] {
+        if (n > options.countingLimit)
+            return false;
+        FrontierCount counting;
+        if (!counting.build(constraints) || counting.total() == 0)
+            return false;
+        for (int draw = 0; draw < (options.noMutual ? MutualDraws : 1); ++draw) {
+            result.receiverOf = counting.draw(random);
+            if (!options.noMutual || !hasMutual(result.receiverOf)) {
+                result.ok = true;
+                result.method = Method::Counting;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (sparse && counted())
         return result;
 
     // No drawing yet: either none exists, or valid assignments are rarer than expected.
     PerfectMatching matching(constraints, random);
-    if (!matching.isPerfect()) {
-        const PerfectMatching::Shortage shortage = matching.shortage();
-        result.obstacle = Obstacle::Shortage;
-        result.givers = shortage.givers;
-        result.receivers = shortage.receivers;
+    if (shortage(matching, result) || (!sparse && counted()))
         return result;
-    }
-    if (!counted && shuffle(constraints, random, budget.tries, budget, result))
+    if (tryShuffle && shuffle(constraints, random, budget.tries, budget, options.noMutual, result))
         return result;
+
     result.receiverOf = matching.receiverOf();
-    walk(constraints, random, options.walkSteps >= 0 ? options.walkSteps : 200LL * n + 20000,
-         result.receiverOf);
+    AssignmentWalk walk(constraints,
+                        options.noMutual ? AssignmentWalk::Rule::NoMutual : AssignmentWalk::Rule::Any);
+    if (!walk.run(random, walkSteps(options, n), result.receiverOf)) {
+        // The walk found no drawing without mutual pairs: search for one, or prove there is none.
+        QList<int> found;
+        const Search outcome = searchWithoutMutual(constraints, options.searchMs, found);
+        if (outcome != Search::Found) {
+            result.receiverOf.clear();
+            result.obstacle =
+                outcome == Search::Exhausted ? Obstacle::MutualUnavoidable : Obstacle::NotFoundInTime;
+            result.searchMs = options.searchMs;
+            return result;
+        }
+        result.receiverOf = found;
+        walk.run(random, walkSteps(options, n), result.receiverOf);
+    }
     result.ok = true;
     result.method = Method::MatchingWalk;
     return result;
 }
 
-bool DrawingEngine::quickObstacle(const DrawConstraints& constraints, Result& result) {
+DrawingEngine::Result DrawingEngine::drawCircle(const DrawConstraints& constraints, DrawRandom& random,
+                                                const Options& options, Budget budget, bool tryShuffle) {
+    Result result;
+    const int n = constraints.size();
+    if (tryShuffle &&
+        CircleDrawing::shuffle(constraints, random, budget.tries, budget.work, result.receiverOf)) {
+        result.ok = true;
+        result.method = Method::CircleRejection;
+        return result;
+    }
+    PerfectMatching matching(constraints, random);
+    if (shortage(matching, result))
+        return result;
+    bool none = false;
+    if (n <= options.countingLimit && CircleDrawing::count(constraints, random, result.receiverOf, none)) {
+        result.ok = true;
+        result.method = Method::CircleCounting;
+        return result;
+    }
+    const CircleDrawing::Split split = CircleDrawing::split(constraints);
+    if (!split.group.isEmpty()) {
+        result.obstacle = split.closed ? Obstacle::ClosedGroup : Obstacle::UnreachedGroup;
+        result.givers = split.group;
+        return result;
+    }
+    if (none) {
+        result.obstacle = Obstacle::NoCircle;
+        return result;
+    }
+    bool proven = false;
+    QList<int> start = matching.receiverOf();
+    if (!CircleDrawing::find(constraints, random, start, options.searchMs, result.receiverOf, proven)) {
+        result.receiverOf.clear();
+        result.obstacle = proven ? Obstacle::NoCircle : Obstacle::NotFoundInTime;
+        result.searchMs = options.searchMs;
+        return result;
+    }
+    // Runs moved to other places, and on rosters of up to a few thousand also the chains of the
+    // assignment walk kept to one circle (they turn a ring round in one move), taken in turns.
+    const qint64 steps = walkSteps(options, n);
+    if (n <= CircleChainLimit) {
+        AssignmentWalk chains(constraints, AssignmentWalk::Rule::OneCircle);
+        for (int round = 0; round < 4; ++round) {
+            CircleDrawing::walk(constraints, random, steps / 8, result.receiverOf);
+            chains.run(random, steps / 8, result.receiverOf);
+        }
+    } else {
+        CircleDrawing::walk(constraints, random, steps, result.receiverOf);
+    }
+    result.ok = true;
+    result.method = Method::CircleWalk;
+    return result;
+}
+
+bool DrawingEngine::quickObstacle(const DrawConstraints& constraints, const Options& options,
+                                  Result& result) {
     const int n = constraints.size();
     for (int giver = 0; giver < n; ++giver) {
         if (constraints.forbiddenCount(giver) >= n) {
@@ -68,65 +244,34 @@ bool DrawingEngine::quickObstacle(const DrawConstraints& constraints, Result& re
             return true;
         }
     }
+    if (!options.noMutual && !options.oneCircle)
+        return false;
+    if (n == 2 && options.noMutual) {
+        result.obstacle = Obstacle::OnlyTwo;
+        result.givers = {0, 1};
+        return true;
+    }
+    // Two who may give only to each other (with only two, that is one circle).
+    for (int giver = 0; giver < n && n > 2; ++giver) {
+        if (constraints.degree(giver) != 1)
+            continue;
+        const int other = constraints.allowedReceivers(giver).front();
+        if (other > giver && constraints.degree(other) == 1 && constraints.allowed(other, giver)) {
+            result.obstacle = Obstacle::MutualPair;
+            result.givers = {giver, other};
+            return true;
+        }
+    }
     return false;
 }
 
-bool DrawingEngine::count(const DrawConstraints& constraints, DrawRandom& random, Result& result) {
-    // ways[used] = the number of ways to give receivers to the givers after the first popcount(used),
-    // when the receivers in `used` are taken. Every valid assignment is then picked with equal chance by
-    // choosing each giver's receiver in proportion to the ways that remain after it.
-    const int n = constraints.size();
-    const quint32 full = n == 32 ? ~0u : (1u << n) - 1;
-    std::vector<quint32> allowedMask(n, 0);
-    for (int giver = 0; giver < n; ++giver)
-        for (int receiver = 0; receiver < n; ++receiver)
-            if (constraints.allowed(giver, receiver))
-                allowedMask[giver] |= 1u << receiver;
-
-    std::vector<quint64> ways(size_t(full) + 1, 0);
-    ways[full] = 1;
-    for (qint64 used = qint64(full) - 1; used >= 0; --used) {
-        const int giver = std::popcount(quint32(used));
-        quint32 options = allowedMask[giver] & ~quint32(used);
-        quint64 total = 0;
-        while (options) {
-            const int receiver = std::countr_zero(options);
-            options &= options - 1;
-            total += ways[quint32(used) | (1u << receiver)];
-        }
-        ways[used] = total;
-    }
-    if (ways[0] == 0)
-        return false;
-
-    result.receiverOf.resize(n);
-    quint32 used = 0;
-    for (int giver = 0; giver < n; ++giver) {
-        quint64 pick = random.below64(ways[used]);
-        quint32 options = allowedMask[giver] & ~used;
-        while (options) {
-            const int receiver = std::countr_zero(options);
-            options &= options - 1;
-            const quint64 share = ways[used | (1u << receiver)];
-            if (pick < share) {
-                result.receiverOf[giver] = receiver;
-                used |= 1u << receiver;
-                break;
-            }
-            pick -= share;
-        }
-    }
-    result.ok = true;
-    result.method = Method::Counting;
-    return true;
-}
-
 bool DrawingEngine::shuffle(const DrawConstraints& constraints, DrawRandom& random, qint64 tries,
-                            Budget& budget, Result& result) {
+                            Budget& budget, bool noMutual, Result& result) {
     // A uniform random permutation conditioned on being valid is a uniform valid assignment. The shuffle
-    // fixes one giver's receiver at a time and stops at the first forbidden pair; whatever order the
-    // receivers are left in, the next shuffle is again uniform. When to stop depends only on failures,
-    // so stopping early never favours one valid assignment over another.
+    // fixes one giver's receiver at a time and stops at the first forbidden pair (or, without mutual
+    // pairs, at a giver who would give back to their own giver); whatever order the receivers are left
+    // in, the next shuffle is again uniform. When to stop depends only on failures, so stopping early
+    // never favours one valid assignment over another.
     const int n = constraints.size();
     QList<int> receiverOf(n);
     std::iota(receiverOf.begin(), receiverOf.end(), 0);
@@ -137,7 +282,10 @@ bool DrawingEngine::shuffle(const DrawConstraints& constraints, DrawRandom& rand
         for (; giver < n; ++giver) {
             const int pick = giver + int(random.below(quint32(n - giver)));
             std::swap(receivers[giver], receivers[pick]);
-            if (!constraints.allowed(giver, receivers[giver]))
+            const int receiver = receivers[giver];
+            if (!constraints.allowed(giver, receiver))
+                break;
+            if (noMutual && receiver < giver && receivers[receiver] == giver)
                 break;
         }
         budget.work -= giver + 1;
@@ -149,42 +297,4 @@ bool DrawingEngine::shuffle(const DrawConstraints& constraints, DrawRandom& rand
         }
     }
     return false;
-}
-
-void DrawingEngine::walk(const DrawConstraints& constraints, DrawRandom& random, qint64 steps,
-                         QList<int>& receiverOf) {
-    // Metropolis walk over valid assignments with a symmetric proposal: pick k distinct givers in random
-    // order and pass their receivers one step round the circle; keep the result when it is valid.
-    // Undoing a move is the same circle read backwards, equally likely, so every valid assignment is
-    // equally likely in the long run. Any two valid assignments differ by disjoint circles of givers,
-    // each of which one move can turn, so the walk can reach them all: k is mostly 2 or 3, and now and
-    // then any size up to the whole roster.
-    const int n = constraints.size();
-    if (n < 2)
-        return;
-    QList<int> givers(n);
-    std::iota(givers.begin(), givers.end(), 0);
-    QList<int> moved(n);
-    for (qint64 step = 0; step < steps; ++step) {
-        const quint32 kind = random.below(64);
-        int k = 2;
-        if (kind >= 32 && kind < 56)
-            k = 3;
-        else if (kind >= 56 && kind < 63)
-            k = 4 + int(random.below(quint32(qMax(1, qMin(n, 12) - 3))));
-        else if (kind == 63)
-            k = 2 + int(random.below(quint32(n - 1)));
-        k = qMin(k, n);
-        for (int i = 0; i < k; ++i)
-            std::swap(givers[i], givers[i + int(random.below(quint32(n - i)))]);
-        bool valid = true;
-        for (int i = 0; i < k && valid; ++i)
-            valid = constraints.allowed(givers[i], receiverOf[givers[(i + 1) % k]]);
-        if (!valid)
-            continue;
-        for (int i = 0; i < k; ++i)
-            moved[i] = receiverOf[givers[(i + 1) % k]];
-        for (int i = 0; i < k; ++i)
-            receiverOf[givers[i]] = moved[i];
-    }
 }

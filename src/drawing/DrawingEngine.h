@@ -7,30 +7,51 @@ class DrawConstraints;
 class DrawRandom;
 
 // Draws an assignment in which every giver gives to exactly one receiver, nobody to themselves and
-// nobody to anyone they exclude, with every valid assignment equally likely. It gives up only when no
-// valid assignment exists, and then says why.
+// nobody to anyone they exclude. Asked for, also: nobody gives to the one who gives to them, or everyone
+// forms one single circle. The result says which method produced it: the exact methods give every valid
+// assignment the same chance; the walks come close to that but do not prove it. The engine gives up only
+// when no valid assignment exists, or (for the extra rules) none was found within a named time; it says
+// why, and says "none exists" only when it has proved it.
 class DrawingEngine {
 public:
-    // The way a drawing was produced.
     enum class Method {
         None,
-        Counting,     // exact: completions counted over subsets of receivers (small rosters)
-        Rejection,    // exact: uniform shuffles until one is valid
-        MatchingWalk, // a perfect matching, mixed by a random walk over valid assignments
+        Counting,        // exact: valid assignments counted over the receivers in play (sparse rosters)
+        Rejection,       // exact: uniform shuffles until one is valid
+        MatchingWalk,    // approximate: a perfect matching, mixed by a random walk over valid assignments
+        CircleCounting,  // exact: circles counted over subsets of participants (small rosters)
+        CircleRejection, // exact: uniform random circles until one is valid
+        CircleWalk,      // approximate: a circle found by search, mixed by a random walk over circles
     };
+    // Whether every valid assignment had exactly the same chance.
+    static bool isExact(Method method) {
+        return method == Method::Counting || method == Method::Rejection ||
+               method == Method::CircleCounting || method == Method::CircleRejection;
+    }
 
     enum class Obstacle {
         None,
         GiverWithoutReceiver, // someone may give to nobody
         ReceiverWithoutGiver, // nobody may give to someone
         Shortage,             // a group may between them give only to fewer others than they are
+        OnlyTwo,              // two participants can only give to each other (no mutual pairs / one circle)
+        MutualPair,           // two participants may give only to each other
+        MutualUnavoidable,    // proved: every valid assignment has a mutual pair
+        ClosedGroup,          // a group may give only among themselves (one circle)
+        UnreachedGroup,       // only the group itself may give to its members (one circle)
+        NoCircle,             // proved: no single circle respects the exclusions
+        NotFoundInTime,       // the search for the extra rules ran out of time; one may still exist
     };
 
     struct Options {
-        int countingLimit = 20;          // rosters up to this size are counted exactly
-        qint64 rejectionTries = 1000000; // shuffles before the walk takes over
-        qint64 rejectionWork = -1; // shuffle steps before the walk takes over (-1: 64 per giver + 100,000)
-        qint64 walkSteps = -1;     // moves of the random walk (-1: 200 per giver + 20,000)
+        int countingLimit = 1 << 20;     // rosters up to this size may be counted exactly (0: never)
+        qint64 rejectionTries = 1000000; // shuffles before other methods take over (0: none)
+        qint64 rejectionWork =
+            -1;                 // shuffle steps before other methods take over (-1: 64 per giver + 100,000)
+        qint64 walkSteps = -1;  // moves of the random walks (-1: 100 per giver + 20,000)
+        bool oneCircle = false; // everyone in one single circle
+        bool noMutual = false;  // nobody gives to the one who gives to them
+        qint64 searchMs = 2000; // time for the search for a circle or a drawing without mutual pairs
     };
 
     struct Result {
@@ -38,8 +59,9 @@ public:
         Method method = Method::None;
         QList<int> receiverOf; // 0-based receiver per 0-based giver
         Obstacle obstacle = Obstacle::None;
-        QList<int> givers;    // who is stuck (with ReceiverWithoutGiver: the receiver)
+        QList<int> givers;    // who is stuck (with ReceiverWithoutGiver: the receiver; groups: the members)
         QList<int> receivers; // whom the stuck givers may give to between them
+        qint64 searchMs = 0;  // with NotFoundInTime: how long was searched
     };
 
     static Result draw(const DrawConstraints& constraints, DrawRandom& random, const Options& options);
@@ -48,14 +70,16 @@ public:
     }
 
 private:
-    static bool count(const DrawConstraints& constraints, DrawRandom& random, Result& result);
     struct Budget {
         qint64 tries;
         qint64 work;
     };
     static bool shuffle(const DrawConstraints& constraints, DrawRandom& random, qint64 tries, Budget& budget,
-                        Result& result);
-    static void walk(const DrawConstraints& constraints, DrawRandom& random, qint64 steps,
-                     QList<int>& receiverOf);
-    static bool quickObstacle(const DrawConstraints& constraints, Result& result);
+                        bool noMutual, Result& result);
+    static bool quickObstacle(const DrawConstraints& constraints, const Options& options, Result& result);
+    static Result drawCircle(const DrawConstraints& constraints, DrawRandom& random, const Options& options,
+                             Budget budget, bool tryShuffle);
+    static qint64 walkSteps(const Options& options, int n) {
+        return options.walkSteps >= 0 ? options.walkSteps : 100LL * n + 20000;
+    }
 };

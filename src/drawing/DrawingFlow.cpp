@@ -8,6 +8,7 @@
 #include "common/UserPrompt.h"
 #include "roster/ExclusionList.h"
 #include "roster/Roster.h"
+#include "storage/SettingsStore.h"
 
 namespace {
 // "Ann", "Ann and Bo", "Ann, Bo and Cy", or the first few and how many more.
@@ -30,6 +31,25 @@ QString nameList(const QList<int>& indexes, const QStringList& names) {
 DrawingFlow::DrawingFlow(Roster& roster, SelectionMarks& selection, RunState& run, UserPrompt& prompt)
     : m_roster(roster), m_selection(selection), m_run(run), m_prompt(prompt) {}
 
+bool DrawingFlow::isRuleMenu(const QString& menuName) {
+    return menuName == QLatin1String("mnuDrawOneCircle") || menuName == QLatin1String("mnuDrawNoMutual");
+}
+
+bool DrawingFlow::ruleChecked(const QString& menuName) const {
+    return isRuleMenu(menuName) && SettingsStore::FetchSettingValue(menuName).toInt() == 1;
+}
+
+void DrawingFlow::toggleRule(const QString& menuName) {
+    if (isRuleMenu(menuName))
+        SettingsStore::StoreSettingValue(menuName, ruleChecked(menuName) ? 0 : 1);
+}
+
+QString DrawingFlow::readyText() const {
+    if (m_lastNotes.isEmpty())
+        return tr("Ready");
+    return tr("Ready (%1)").arg(m_lastNotes.join(QStringLiteral(", ")));
+}
+
 QString DrawingFlow::explain(const DrawingEngine::Result& result, const QStringList& names) {
     switch (result.obstacle) {
     case DrawingEngine::Obstacle::GiverWithoutReceiver:
@@ -46,6 +66,29 @@ QString DrawingFlow::explain(const DrawingEngine::Result& result, const QStringL
             .arg(nameList(result.givers, names), nameList(result.receivers, names))
             .arg(result.givers.size())
             .arg(result.receivers.size());
+    case DrawingEngine::Obstacle::OnlyTwo:
+        return tr("With only %1 and %2, the only drawing has them give to each other.")
+            .arg(names.value(result.givers.value(0)), names.value(result.givers.value(1)));
+    case DrawingEngine::Obstacle::MutualPair:
+        return tr("%1 and %2 may give only to each other.")
+            .arg(names.value(result.givers.value(0)), names.value(result.givers.value(1)));
+    case DrawingEngine::Obstacle::MutualUnavoidable:
+        return tr("Every drawing these exclusions allow has two participants giving to each other.");
+    case DrawingEngine::Obstacle::ClosedGroup:
+        if (result.givers.size() == 2)
+            return tr("%1 may give only to each other, so no single circle can take in everyone.")
+                .arg(nameList(result.givers, names));
+        return tr("%1 may give only to one another, so no single circle can take in everyone.")
+            .arg(nameList(result.givers, names));
+    case DrawingEngine::Obstacle::UnreachedGroup:
+        return tr("Nobody but %1 may give to any of them, so no single circle can take in everyone.")
+            .arg(nameList(result.givers, names));
+    case DrawingEngine::Obstacle::NoCircle:
+        return tr("No single circle through everyone respects these exclusions.");
+    case DrawingEngine::Obstacle::NotFoundInTime:
+        return tr("No drawing that follows the chosen options was found within %1 seconds; one may still "
+                  "exist.")
+            .arg(double(result.searchMs) / 1000.0);
     case DrawingEngine::Obstacle::None:
         break;
     }
@@ -72,17 +115,25 @@ bool DrawingFlow::CalculateDrawing() {
     roster.setRedraw(false);
     const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
     DrawRandom random(m_seed != 0 ? m_seed + m_draws++ : DrawRandom::freshSeed());
-    const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, m_options);
+    DrawingEngine::Options options = m_options;
+    options.oneCircle = ruleChecked(QStringLiteral("mnuDrawOneCircle"));
+    options.noMutual = ruleChecked(QStringLiteral("mnuDrawNoMutual"));
+    const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options);
     m_lastMethod = result.method;
+    m_lastNotes.clear();
     bool ok = false;
     if (result.ok) {
+        if (options.oneCircle)
+            m_lastNotes.append(tr("Drawn as one circle"));
+        if (options.noMutual)
+            m_lastNotes.append(tr("No mutual pairs"));
         QChar digits[8];
         for (int giver = 0; giver < constraints.size(); ++giver) {
             const qsizetype length =
                 ExclusionList::appendDecimal(digits, result.receiverOf[giver] + 1) - digits;
             roster.setText(giver + 1, Roster::SantaColumn, QString(digits, length));
         }
-        m_run.setStatusText(tr("Ready"));
+        m_run.setStatusText(readyText());
         ok = true;
     } else {
         m_run.setStatusText(tr("Calculation Aborted, Too many Exclusions set"));
@@ -119,5 +170,5 @@ void DrawingFlow::UpdateSecretSantaInfo(bool bReveal) {
     }
     m_run.setStatusText(m_run.reSendMode()
                             ? tr("Re-Send Mode: Single click Participant Name to set for Re-Send")
-                            : tr("Ready"));
+                            : readyText());
 }

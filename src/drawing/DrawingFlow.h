@@ -27,6 +27,14 @@ public:
     void setSeed(quint64 seed) { m_seed = seed; }
     DrawingEngine::Method lastMethod() const { return m_lastMethod; }
 
+    // The organiser's rules for new drawings ("Everyone in One Circle", "No Two Give to Each Other"), kept
+    // in the settings under the menu items' names; re-sending a stored drawing does not use them.
+    static bool isRuleMenu(const QString& menuName);
+    bool ruleChecked(const QString& menuName) const;
+    void toggleRule(const QString& menuName);
+    // What the rules made of the last successful drawing, as the drawing log and the status show it.
+    const QStringList& lastNotes() const { return m_lastNotes; }
+
     // Why no drawing exists, in the roster's names.
     static QString explain(const DrawingEngine::Result& result, const QStringList& names);
 
@@ -39,4 +47,6 @@ private:
     quint64 m_seed = 0;
     quint64 m_draws = 0;
     DrawingEngine::Method m_lastMethod = DrawingEngine::Method::None;
+    QStringList m_lastNotes;
+    QString readyText() const;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace {
 constexpr int Unreached = -1;
@@ -36,6 +37,13 @@ struct ReceiverList {
 PerfectMatching::PerfectMatching(const DrawConstraints& constraints, DrawRandom& random)
     : m_constraints(constraints), m_n(constraints.size()), m_receiverOf(m_n, -1), m_giverOf(m_n, -1),
       m_distance(m_n, Unreached), m_next(m_n), m_previous(m_n), m_layerOf(m_n) {
+    qint64 allowedPairs = 0;
+    for (int giver = 0; giver < m_n; ++giver)
+        allowedPairs += constraints.degree(giver);
+    if (allowedPairs <= 16LL * m_n) {
+        augmentSparse(random);
+        return;
+    }
     greedy(random);
     while (m_size < m_n && layer()) {
         for (int giver = 0; giver < m_n; ++giver)
@@ -61,6 +69,63 @@ void PerfectMatching::greedy(DrawRandom& random) {
                 ++m_size;
                 break;
             }
+        }
+    }
+}
+
+void PerfectMatching::augmentSparse(DrawRandom& random) {
+    // Givers in random order; each looks depth first for a path of allowed receivers that ends at a
+    // free one, each taken receiver's giver moving on to another. A receiver is tried once per search.
+    std::vector<std::vector<int>> allowed(m_n);
+    for (int giver = 0; giver < m_n; ++giver) {
+        const QList<int> list = m_constraints.allowedReceivers(giver);
+        allowed[giver].assign(list.begin(), list.end());
+    }
+    QList<int> order(m_n);
+    std::iota(order.begin(), order.end(), 0);
+    for (int i = m_n - 1; i > 0; --i)
+        std::swap(order[i], order[random.below(quint32(i + 1))]);
+    std::vector<int> seen(m_n, -1), next(m_n, 0);
+    struct Frame {
+        int giver;
+        int via;
+    };
+    std::vector<Frame> stack;
+    for (int start : order) {
+        stack.assign(1, {start, -1});
+        next[start] = 0;
+        while (!stack.empty()) {
+            const int giver = stack.back().giver;
+            int found = -1;
+            bool descended = false;
+            while (next[giver] < int(allowed[giver].size())) {
+                const int r = allowed[giver][next[giver]++];
+                if (seen[r] == start)
+                    continue;
+                seen[r] = start;
+                const int owner = m_giverOf[r];
+                if (owner < 0) {
+                    found = r;
+                    break;
+                }
+                next[owner] = 0;
+                stack.push_back({owner, r});
+                descended = true;
+                break;
+            }
+            if (descended)
+                continue;
+            if (found >= 0) {
+                int receiver = found;
+                for (size_t i = stack.size(); i-- > 0;) {
+                    m_receiverOf[stack[i].giver] = receiver;
+                    m_giverOf[receiver] = stack[i].giver;
+                    receiver = stack[i].via;
+                }
+                ++m_size;
+                break;
+            }
+            stack.pop_back();
         }
     }
 }

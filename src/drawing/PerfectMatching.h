@@ -7,7 +7,8 @@ class DrawRandom;
 
 // A maximum matching of givers to allowed receivers by Hopcroft-Karp. The allowed pairs are everything
 // but the few forbidden ones, so neighbours are found by walking a list of not-yet-reached receivers and
-// skipping the forbidden: no phase ever looks at all n * n pairs.
+// skipping the forbidden: no phase ever looks at all n * n pairs. Sparse rosters (a few allowed
+// receivers each) use augmenting paths over the allowed receivers instead.
 class PerfectMatching {
 public:
     PerfectMatching(const DrawConstraints& constraints, DrawRandom& random);
@@ -26,6 +27,7 @@ public:
 
 private:
     void greedy(DrawRandom& random);
+    void augmentSparse(DrawRandom& random);
     bool layer();
     bool augmentFrom(int giver);
 

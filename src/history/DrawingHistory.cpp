@@ -58,7 +58,7 @@ bool DrawingHistory::SaveDrawingHistory() {
         QFile::remove(m_lastBase + ListFile::Suffix);
         return false;
     }
-    DrawingLog log(m_roster, m_prompt);
+    DrawingLog log(m_roster, m_prompt, m_notes);
     if (!log.write(m_lastBase + DrawingLog::Suffix)) {
         m_error = log.errorString();
         QFile::remove(m_lastBase + ListFile::Suffix);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class CommandState;
 class Roster;
@@ -27,6 +28,8 @@ public:
     QString lastBaseName() const { return m_lastBase; }
     // The folder the pair goes to.
     static QString folder();
+    // Lines the next log shows under its title, such as the rules the drawing followed.
+    void setDrawingNotes(const QStringList& notes) { m_notes = notes; }
 
     // The first free "yyyymmdd-hhnn[-k]" name in `folder` for the given time, claimed by creating its
     // list file; empty when no file could be created there (`error` says why).
@@ -38,4 +41,5 @@ private:
     CommandState& m_commands;
     QString m_lastBase;
     QString m_error;
+    QStringList m_notes;
 };

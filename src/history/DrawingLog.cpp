@@ -59,15 +59,19 @@ constexpr char pageStyle[] =
     "font{color:#000!important}}";
 } // namespace
 
-DrawingLog::DrawingLog(const Roster& roster, UserPrompt& prompt) : m_roster(roster), m_prompt(prompt) {}
+DrawingLog::DrawingLog(const Roster& roster, UserPrompt& prompt, const QStringList& notes)
+    : m_roster(roster), m_prompt(prompt), m_notes(notes) {}
 
-QString DrawingLog::page(const Roster& roster, const QString& path) {
+QString DrawingLog::page(const Roster& roster, const QString& path, const QStringList& notes) {
     const QString p = escaped(QDir::toNativeSeparators(path));
     const QString crlf = QStringLiteral("\r\n");
     QString text;
     text += QStringLiteral(
                 "<tr><td width=\"16%\" colspan=\"6\" bgcolor=\"#C0C0C0\"><b>Kringlet History Log File ") +
             p + QStringLiteral("</b></td></tr>") + crlf;
+    for (const QString& note : notes)
+        text +=
+            QStringLiteral("<tr><td colspan=\"6\">") + escaped(note) + QStringLiteral("</td></tr>") + crlf;
     text += QStringLiteral(
                 "<tr><td width=\"16%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>#</b></font></td>") +
             crlf;
@@ -118,7 +122,7 @@ QString DrawingLog::page(const Roster& roster, const QString& path) {
 }
 
 bool DrawingLog::write(const QString& path) {
-    const QString text = page(m_roster, path);
+    const QString text = page(m_roster, path, m_notes);
     m_error.clear();
     if (text.isEmpty()) {
         m_error = QCoreApplication::translate("DrawingLog", "a receiver number does not name a participant");

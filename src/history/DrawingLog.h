@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Roster;
 class UserPrompt;
@@ -10,7 +11,8 @@ class DrawingLog {
 public:
     // The suffix of drawing logs.
     static constexpr QLatin1String Suffix{".htm"};
-    DrawingLog(const Roster& roster, UserPrompt& prompt);
+    // `notes`: lines shown under the title, one table row each (none for a plain drawing).
+    DrawingLog(const Roster& roster, UserPrompt& prompt, const QStringList& notes = {});
 
     // Writes the page; the file is replaced only when the whole page was written.
     bool write(const QString& path);
@@ -19,10 +21,11 @@ public:
     // Writes as write() does and tells the user when it failed.
     bool WriteDrawingLog(const QString& path);
     // The page's text, or an empty text when a receiver number does not name a row.
-    static QString page(const Roster& roster, const QString& path);
+    static QString page(const Roster& roster, const QString& path, const QStringList& notes = {});
 
 private:
     const Roster& m_roster;
     UserPrompt& m_prompt;
     QString m_error;
+    QStringList m_notes;
 };

@@ -63,6 +63,8 @@ void MainController::registerCommands() {
     setMenuHandler(Cmd::CalculateView, [this] { m_drawing.CalculateAndView(); });
     setMenuHandler(Cmd::ClearSelected, [this] { m_selection.ClearSelected(); });
     setMenuHandler(Cmd::ClearExclusions, [this] { m_selection.ClearExclusions(); });
+    for (QLatin1String rule : {Cmd::DrawOneCircle, Cmd::DrawNoMutual})
+        setMenuHandler(rule, [this, rule] { m_drawing.toggleRule(rule); });
 }
 
 void MainController::Form_Load() {

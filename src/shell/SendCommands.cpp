@@ -55,6 +55,7 @@ void SendCommands::CalculateAndSend() {
         return;
     // The history is written whole before any message leaves, so that whatever happens to the run, every
     // notice can be sent again from it. Without it, nothing is sent.
+    m_parts.history.setDrawingNotes(reSend ? QStringList() : m_parts.drawing.lastNotes());
     if (!m_parts.history.SaveDrawingHistory()) {
         m_parts.prompt.tell(m_parts.history.failureText(), PromptIcon::Critical);
         m_parts.run.setStatusText(tr("Ready"));

@@ -30,6 +30,8 @@ void TransferCommands::install(MainController& controller, UserPrompt& prompt, F
             return true;
         };
         steps.saveHistory = [&controller] {
+            controller.history().setDrawingNotes(controller.reSendMode() ? QStringList()
+                                                                         : controller.drawing().lastNotes());
             return controller.history().SaveDrawingHistory() ? QString() : controller.history().failureText();
         };
         steps.writePdf = &NoticePdf::write;

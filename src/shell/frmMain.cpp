@@ -133,6 +133,10 @@ void frmMain::buildMenus() {
             action = parentMenu->addAction(entry.caption);
             const QString name = entry.name;
             connect(action, &QAction::triggered, this, [this, name] { m_controller->menuClick(name); });
+            if (DrawingFlow::isRuleMenu(name)) {
+                action->setCheckable(true);
+                action->setChecked(m_controller->drawing().ruleChecked(name));
+            }
         }
         action->setObjectName(entry.name);
         m_menuActions.insert(entry.name, action);

@@ -5,6 +5,7 @@
 #include "drawing/DrawingFlow.h"
 #include "support/DrawShapes.h"
 #include "support/TestMain.h"
+#include "support/ValidAssignments.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -23,39 +24,38 @@ Q_DECLARE_METATYPE(DrawingEngine::Obstacle)
 namespace {
 using DrawShapes::households;
 using DrawShapes::ring;
+using ValidAssignments::everyValidAssignment;
+using ValidAssignments::Rule;
+using ValidAssignments::valid;
+using enum ValidAssignments::Rule;
 
-DrawingEngine::Options forced(Method method) {
+constexpr int AnyMethod = -1;
+
+// Options that make the engine use one method (AnyMethod: the defaults).
+DrawingEngine::Options forced(int method) {
     DrawingEngine::Options options;
-    if (method != Method::Counting)
-        options.countingLimit = 0;
-    if (method == Method::MatchingWalk)
+    switch (Method(method)) {
+    case Method::Counting:
+    case Method::CircleCounting:
         options.rejectionTries = 0;
-    if (method == Method::Rejection)
+        break;
+    case Method::Rejection:
+    case Method::CircleRejection:
+        options.countingLimit = 0;
         options.rejectionWork = 1LL << 40;
+        break;
+    case Method::MatchingWalk:
+    case Method::CircleWalk:
+        options.countingLimit = 0;
+        options.rejectionTries = 0;
+        break;
+    default:
+        break;
+    }
     return options;
 }
-
-bool valid(const DrawConstraints& constraints, const QList<int>& receiverOf) {
-    QList<bool> taken(constraints.size(), false);
-    for (int giver = 0; giver < constraints.size(); ++giver) {
-        const int receiver = receiverOf.value(giver, -1);
-        if (receiver < 0 || receiver >= constraints.size() || taken[receiver] ||
-            !constraints.allowed(giver, receiver))
-            return false;
-        taken[receiver] = true;
-    }
-    return true;
-}
-
-QList<QList<int>> everyValidAssignment(const DrawConstraints& constraints) {
-    QList<int> permutation(constraints.size());
-    std::iota(permutation.begin(), permutation.end(), 0);
-    QList<QList<int>> all;
-    do {
-        if (valid(constraints, permutation))
-            all.append(permutation);
-    } while (std::next_permutation(permutation.begin(), permutation.end()));
-    return all;
+DrawingEngine::Options forced(Method method) {
+    return forced(int(method));
 }
 
 // Records the pointer the drawing shows.
@@ -104,9 +104,10 @@ private Q_SLOTS:
             QCOMPARE(result.obstacle, obstacle);
             if (result.ok) {
                 QVERIFY(valid(constraints, result.receiverOf));
-                if (constraints.size() <= 20 || method != Method::Counting)
-                    QVERIFY(result.method == method ||
-                            (method == Method::Rejection && constraints.size() >= 40));
+                // Shuffling is left out where it could not succeed within its budget.
+                QVERIFY(result.method == method ||
+                        (method == Method::Rejection && result.method == Method::MatchingWalk &&
+                         constraints.size() >= 40));
             } else {
                 QCOMPARE(result.givers.size(), stuckGivers);
                 QCOMPARE(result.receivers.size(), theirReceivers);
@@ -148,60 +149,196 @@ private Q_SLOTS:
         }
     }
 
-    // Every valid assignment of small rosters comes up equally often, whichever way the engine draws.
-    // The chi-square statistic must stay within five standard deviations of its expectation.
+    // Every valid assignment comes up equally often, whichever way the engine draws: small rosters by
+    // every method, and sparse rosters above 20 (rings where each may give only to the next two or three,
+    // random rosters where each may give to two to four others) with the default options and with the
+    // walk. The chi-square statistic must stay within five standard deviations of its expectation.
     void fairness_data() {
         QTest::addColumn<Lists>("forbidden");
+        QTest::addColumn<int>("rule");
         QTest::addColumn<int>("method");
         QTest::addColumn<int>("perAssignment");
         struct Row {
-            const char* name;
+            QByteArray name;
             Lists lists;
-            int per;     // drawings per valid assignment
-            int walkPer; // the same for the slower walk; 0 leaves the walk out
+            Rule rule;
+            QList<int> methods;
+            int per; // drawings per valid assignment
         };
-        const QList<Row> rosters{
-            {"derangements of 5", Lists(5), 60, 20},
-            {"two households of 3", households({3, 3}), 60, 20},
-            {"households of 2, 2, 3", households({2, 2, 3}), 30, 8},
-            {"nine in three households", households({3, 3, 3}), 12, 0},
-            {"ring of 6", ring(6), 60, 60},
+        const int counting = int(Method::Counting), rejection = int(Method::Rejection),
+                  walk = int(Method::MatchingWalk);
+        const int circleCounting = int(Method::CircleCounting),
+                  circleRejection = int(Method::CircleRejection), circleWalk = int(Method::CircleWalk);
+        QList<Row> rosters{
+            {"derangements of 5", Lists(5), Plain, {counting, rejection}, 60},
+            {"derangements of 5 (walk)", Lists(5), Plain, {walk}, 20},
+            {"two households of 3", households({3, 3}), Plain, {counting, rejection, walk}, 40},
+            {"households of 2, 2, 3", households({2, 2, 3}), Plain, {counting, rejection}, 30},
+            {"households of 2, 2, 3 (walk)", households({2, 2, 3}), Plain, {walk}, 8},
+            {"nine in three households", households({3, 3, 3}), Plain, {counting, rejection}, 12},
+            {"ring of 6", ring(6), Plain, {counting, rejection, walk}, 60},
+            {"derangements of 6 without mutual pairs", Lists(6), NoMutual, {AnyMethod, counting, walk}, 30},
+            {"households of 2, 2, 3 without mutual pairs",
+             households({2, 2, 3}),
+             NoMutual,
+             {AnyMethod, counting, walk},
+             30},
+            {"one circle of 6", Lists(6), OneCircle, {circleCounting, circleRejection, circleWalk}, 30},
+            {"one circle of households 2, 2, 3",
+             households({2, 2, 3}),
+             OneCircle,
+             {circleCounting, circleRejection, circleWalk},
+             30},
+            {"one circle, ring of 7 reaching 3", ring(7, 3), OneCircle, {AnyMethod, circleWalk}, 30},
         };
+        for (int n : {21, 25, 32, 40})
+            rosters.append({"ring of " + QByteArray::number(n) + " reaching 2",
+                            ring(n, 2),
+                            Plain,
+                            {AnyMethod, walk},
+                            300});
+        for (int n : {21, 24})
+            rosters.append({"ring of " + QByteArray::number(n) + " reaching 3",
+                            ring(n, 3),
+                            Plain,
+                            {AnyMethod, walk},
+                            40});
+        for (int n : {21, 24, 27, 30})
+            rosters.append({"sparse roster of " + QByteArray::number(n),
+                            DrawShapes::sparse(n, 500 + n),
+                            Plain,
+                            {AnyMethod, walk},
+                            40});
         for (const Row& row : rosters)
-            for (Method method : {Method::Counting, Method::Rejection, Method::MatchingWalk}) {
-                const int per = method == Method::MatchingWalk ? row.walkPer : row.per;
-                if (per > 0)
-                    QTest::addRow("%s, method %d", row.name, int(method)) << row.lists << int(method) << per;
-            }
+            for (int method : row.methods)
+                QTest::addRow("%s, method %d", row.name.constData(), method)
+                    << row.lists << int(row.rule) << method << row.per;
     }
     void fairness() {
         QFETCH(Lists, forbidden);
+        QFETCH(int, rule);
         QFETCH(int, method);
         QFETCH(int, perAssignment);
         const DrawConstraints constraints = DrawConstraints::fromLists(forbidden);
-        const QList<QList<int>> all = everyValidAssignment(constraints);
+        const QList<QList<int>> all = everyValidAssignment(constraints, Rule(rule));
         QVERIFY(!all.isEmpty());
+        // Many assignments are told apart by the receivers of three givers spread round the roster;
+        // the expected share of each such class comes from the enumeration.
+        const int n = constraints.size();
+        const bool project = all.size() > 300;
+        auto classOf = [&](const QList<int>& assignment) {
+            return project ? QList<int>{assignment[0], assignment[n / 3], assignment[2 * n / 3]} : assignment;
+        };
+        QHash<QList<int>, int> expected;
+        for (const QList<int>& assignment : all)
+            ++expected[classOf(assignment)];
         QHash<QList<int>, int> seen;
-        const qint64 draws = qint64(all.size()) * perAssignment;
-        DrawRandom random(4242 + method);
-        DrawingEngine::Options options = forced(Method(method));
-        if (method == int(Method::MatchingWalk) && all.size() > 2)
+        const qint64 draws = qint64(expected.size()) * perAssignment;
+        DrawRandom random(4242 + method + 17 * constraints.size());
+        DrawingEngine::Options options = forced(method);
+        options.noMutual = rule == NoMutual;
+        options.oneCircle = rule == OneCircle;
+        if (!DrawingEngine::isExact(Method(method)) && method != AnyMethod)
             options.walkSteps = 2000;
         for (qint64 i = 0; i < draws; ++i) {
             const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options);
-            QCOMPARE(int(result.method), method);
-            QVERIFY(valid(constraints, result.receiverOf));
-            ++seen[result.receiverOf];
+            if (method != AnyMethod)
+                QCOMPARE(int(result.method), method);
+            QVERIFY(valid(constraints, result.receiverOf, Rule(rule)));
+            ++seen[classOf(result.receiverOf)];
         }
         double chiSquare = 0;
-        for (const QList<int>& assignment : all) {
-            const double difference = seen.value(assignment) - perAssignment;
-            chiSquare += difference * difference / perAssignment;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const double mean = double(draws) * it.value() / all.size();
+            const double difference = seen.value(it.key()) - mean;
+            chiSquare += difference * difference / mean;
         }
-        const double df = double(all.size() - 1);
-        QVERIFY2(
-            chiSquare < df + 5 * std::sqrt(2 * df) + 5,
-            qPrintable(QStringLiteral("chi-square %1 for %2 assignments").arg(chiSquare).arg(all.size())));
+        const double df = double(expected.size() - 1);
+        QVERIFY2(chiSquare < df + 5 * std::sqrt(2 * df) + 5,
+                 qPrintable(QStringLiteral("chi-square %1 for %2 classes of %3 assignments")
+                                .arg(chiSquare)
+                                .arg(expected.size())
+                                .arg(all.size())));
+    }
+
+    // When the extra rules cannot be met, the engine says why in the participants' names, and says that
+    // none exists only when it proved it.
+    void optionsFeasibility_data() {
+        QTest::addColumn<Lists>("forbidden");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<DrawingEngine::Obstacle>("obstacle");
+        QTest::addColumn<QString>("explanation");
+        using O = DrawingEngine::Obstacle;
+        // Five participants whose every drawing has a mutual pair, though nobody is tied to one other.
+        const Lists alwaysMutual{{2, 3}, {0, 2}, {3, 4}, {0, 4}, {1, 3}};
+        Lists closedThree = Lists(6);
+        for (int giver = 0; giver < 3; ++giver)
+            closedThree[giver] = {3, 4, 5};
+        Lists unreachedTwo = Lists(6);
+        for (int giver = 2; giver < 6; ++giver)
+            unreachedTwo[giver] = {0, 1};
+        QTest::newRow("two, no mutual pairs")
+            << Lists(2) << int(NoMutual) << O::OnlyTwo
+            << "With only P1 and P2, the only drawing has them give to each other.";
+        QTest::newRow("two, one circle") << Lists(2) << int(OneCircle) << O::None << QString();
+        QTest::newRow("three, no mutual pairs") << Lists(3) << int(NoMutual) << O::None << QString();
+        QTest::newRow("a tied pair, no mutual pairs")
+            << Lists{{2, 3}, {2, 3}, {}, {}} << int(NoMutual) << O::MutualPair
+            << "P1 and P2 may give only to each other.";
+        QTest::newRow("a tied pair, one circle") << Lists{{2, 3}, {2, 3}, {}, {}} << int(OneCircle)
+                                                 << O::MutualPair << "P1 and P2 may give only to each other.";
+        QTest::newRow("always a mutual pair")
+            << alwaysMutual << int(NoMutual) << O::MutualUnavoidable
+            << "Every drawing these exclusions allow has two participants giving to each other.";
+        QTest::newRow("always a mutual pair, one circle")
+            << alwaysMutual << int(OneCircle) << O::NoCircle
+            << "No single circle through everyone respects these exclusions.";
+        QTest::newRow("three give only among themselves")
+            << closedThree << int(OneCircle) << O::ClosedGroup
+            << "P1, P2 and P3 may give only to one another, so no single circle can take in everyone.";
+        QTest::newRow("nobody else gives to two")
+            << unreachedTwo << int(OneCircle) << O::UnreachedGroup
+            << "Nobody but P1 and P2 may give to any of them, so no single circle can take in everyone.";
+        QTest::newRow("household of 6 in 10, one circle")
+            << households({6, 1, 1, 1, 1}) << int(OneCircle) << O::Shortage
+            << "P1, P2, P3, P4, P5 and P6 may between them give only to P7, P8, P9 and P10: 6 givers for 4 "
+               "receivers, so someone would be left without a receiver.";
+        QTest::newRow("households of 4, one circle")
+            << households({4, 4, 4, 4}) << int(OneCircle) << O::None << QString();
+        QTest::newRow("households of 4, no mutual pairs")
+            << households({4, 4, 4, 4}) << int(NoMutual) << O::None << QString();
+    }
+    void optionsFeasibility() {
+        QFETCH(Lists, forbidden);
+        QFETCH(int, rule);
+        QFETCH(DrawingEngine::Obstacle, obstacle);
+        QFETCH(QString, explanation);
+        const DrawConstraints constraints = DrawConstraints::fromLists(forbidden);
+        QStringList names;
+        for (int i = 1; i <= constraints.size(); ++i)
+            names.append(QStringLiteral("P%1").arg(i));
+        for (int method : {AnyMethod, int(Method::MatchingWalk)}) {
+            DrawingEngine::Options options = forced(method);
+            options.noMutual = rule == NoMutual;
+            options.oneCircle = rule == OneCircle;
+            DrawRandom random(31);
+            const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options);
+            QCOMPARE(result.obstacle, obstacle);
+            QCOMPARE(result.ok, obstacle == DrawingEngine::Obstacle::None);
+            if (result.ok)
+                QVERIFY(valid(constraints, result.receiverOf, Rule(rule)));
+            QCOMPARE(DrawingFlow::explain(result, names), explanation);
+        }
+    }
+
+    void searchThatRunsOutOfTimeSaysSo() {
+        DrawingEngine::Result result;
+        result.obstacle = DrawingEngine::Obstacle::NotFoundInTime;
+        result.searchMs = 2000;
+        QCOMPARE(
+            DrawingFlow::explain(result, {}),
+            QStringLiteral("No drawing that follows the chosen options was found within 2 seconds; one may "
+                           "still exist."));
     }
 
     void calculateAndViewRevealsNames() {
@@ -235,6 +372,49 @@ private Q_SLOTS:
         QCOMPARE(receivers, (QStringList{"P1", "P2", "P3", "P4", "P5"}));
         QVERIFY(f.prompt.messages.isEmpty());
         QVERIFY(f.window.menuAction("mnuCalculateView")->isEnabled());
+    }
+
+    // The two rules are checkable Tools items, off at first and kept in the settings; a drawing follows
+    // them and the status says so.
+    void calculateAndViewFollowsTheCheckedRules() {
+        {
+            WindowFixture f;
+            for (const char* name : {"mnuDrawOneCircle", "mnuDrawNoMutual"}) {
+                QAction* rule = f.window.menuAction(QString::fromLatin1(name));
+                QVERIFY(rule->isCheckable());
+                QVERIFY(!rule->isChecked());
+                rule->trigger();
+                QVERIFY(rule->isChecked());
+            }
+        }
+        WindowFixture f;
+        QVERIFY(f.window.menuAction("mnuDrawOneCircle")->isChecked());
+        QVERIFY(f.window.menuAction("mnuDrawNoMutual")->isChecked());
+        f.addParticipants(6);
+        f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
+        for (quint64 seed = 1; seed <= 5; ++seed) {
+            f.controller.drawing().setSeed(seed);
+            QSignalSpy status(&f.controller, &MainController::statusTextChanged);
+            f.window.menuAction("mnuCalculateView")->trigger();
+            QCOMPARE(status.back().at(0).toString(),
+                     QStringLiteral("Ready (Drawn as one circle, No mutual pairs)"));
+            QHash<QString, int> rowOf;
+            for (int row = 1; row <= 6; ++row)
+                rowOf.insert(f.roster.text(row, Roster::NameColumn), row);
+            int length = 0;
+            int row = 1;
+            do {
+                row = rowOf.value(f.roster.text(row, Roster::SantaColumn));
+                ++length;
+            } while (row != 1 && length <= 6);
+            QCOMPARE(length, 6);
+            QVERIFY(f.roster.text(1, Roster::SantaColumn) != QStringLiteral("P2"));
+        }
+        for (const char* name : {"mnuDrawOneCircle", "mnuDrawNoMutual"})
+            f.window.menuAction(QString::fromLatin1(name))->trigger();
+        QSignalSpy status(&f.controller, &MainController::statusTextChanged);
+        f.window.menuAction("mnuCalculateView")->trigger();
+        QCOMPARE(status.back().at(0).toString(), QStringLiteral("Ready"));
     }
 
     void calculateAndViewExplainsAGiveUp() {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -171,6 +172,35 @@ private Q_SLOTS:
         QVERIFY(waitForRunEnd(f.controller));
         QCOMPARE(notices(server.received()).size(), 5);
         QVERIFY(f.prompt.lastText().contains(QStringLiteral("OutBox Folder")));
+    }
+
+    // The drawing rules reach Calculate & Send and are named in the drawing's log.
+    void calculateAndSendFollowsTheCheckedRules() {
+        SmtpTestServer server;
+        QVERIFY(server.relayMailProgram());
+        WindowFixture f;
+        family(f);
+        f.controller.settings().UseSMTP = false;
+        f.window.menuAction("mnuDrawOneCircle")->trigger();
+        f.window.menuAction("mnuDrawNoMutual")->trigger();
+        answerSendDialog(true);
+        f.window.buttonAction("CALCSEND")->trigger();
+        f.window.menuAction("mnuDrawOneCircle")->trigger();
+        f.window.menuAction("mnuDrawNoMutual")->trigger();
+        QVERIFY(waitForRunEnd(f.controller));
+        int length = 0;
+        int row = 1;
+        do {
+            row = f.roster.text(row, Roster::SantaColumn).toInt();
+            ++length;
+        } while (row != 1 && length <= 5);
+        QCOMPARE(length, 5);
+        QFile log(DataFolder::historyFolder() + QLatin1Char('/') + historyFiles().filter(".htm").value(0));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString page = QString::fromLatin1(log.readAll());
+        QVERIFY(page.contains(QStringLiteral("<tr><td colspan=\"6\">Drawn as one circle</td></tr>\r\n"
+                                             "<tr><td colspan=\"6\">No mutual pairs</td></tr>\r\n")));
+        QCOMPARE(page.count(QStringLiteral("\r\n")), 8 + 2 + 5 * 6 + 1);
     }
 
     // A lost notice: the stored drawing is loaded again and only the marked participants are sent theirs.
