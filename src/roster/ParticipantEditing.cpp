@@ -19,10 +19,10 @@ ParticipantEditing::Focus ParticipantEditing::add(const Entry& entry) {
     if (!TextChecks::ValidateEmailAddress(entry.email, m_prompt))
         return Focus::Email;
     if (alreadyListed(entry) &&
-        m_prompt.tell(QCoreApplication::translate("ParticipantEditing",
-                                                  "%1 <%2> is already on the list. Add again?")
-                          .arg(entry.name.trimmed(), entry.email.trimmed()),
-                      PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
+        m_prompt.tell(
+            QCoreApplication::translate("ParticipantEditing", "%1 <%2> is already on the list. Add again?")
+                .arg(entry.name.trimmed(), entry.email.trimmed()),
+            PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
         return Focus::Unchanged;
     if (!m_roster.AddParticipant(QString(), entry.name, entry.email,
                                  TextChecks::RemoveSubstring(entry.notes, Quote), true)) {

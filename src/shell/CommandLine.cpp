@@ -34,8 +34,8 @@ std::optional<int> CommandLine::answer(QString& out, QString& err) const {
         return 0;
     }
     if (m_version) {
-        out = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
-              QLatin1Char('\n');
+        out = QCoreApplication::applicationName() + QLatin1Char(' ') +
+              QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return 0;
     }
     return std::nullopt;

@@ -13,8 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-ListCommands::ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files,
-                           DialogHost& dialogs)
+ListCommands::ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt,
+                           FileChooser& files, DialogHost& dialogs)
     : m_roster(roster), m_run(run), m_work(work), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
 
 QString ListCommands::defaultSaveName() {
@@ -45,15 +45,16 @@ void ListCommands::mnuOpen_Click() {
     const QString path = m_files.choose(request);
     if (!path.isEmpty()) {
         bool cleared = false;
-        const bool loaded =
-            ListFile(m_roster, m_prompt, &m_work).LoadListFile(path, false, [this, &cleared](bool previousEnabled) {
-                LoadOptions options = m_dialogs.chooseLoadOptions(previousEnabled);
-                // Clearing discards the current list: a changed one is offered for saving first.
-                if (!options.cancelled && options.clearList && !confirmDiscard())
-                    options.cancelled = true;
-                cleared = !options.cancelled && options.clearList;
-                return options;
-            });
+        const bool loaded = ListFile(m_roster, m_prompt, &m_work)
+                                .LoadListFile(path, false, [this, &cleared](bool previousEnabled) {
+                                    LoadOptions options = m_dialogs.chooseLoadOptions(previousEnabled);
+                                    // Clearing discards the current list: a changed one is offered for saving
+                                    // first.
+                                    if (!options.cancelled && options.clearList && !confirmDiscard())
+                                        options.cancelled = true;
+                                    cleared = !options.cancelled && options.clearList;
+                                    return options;
+                                });
         if (loaded && cleared) {
             // The list is now the file's: Save writes back to it.
             m_roster.setModified(false);

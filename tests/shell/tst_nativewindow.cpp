@@ -37,7 +37,8 @@ class TestNativeWindow : public QObject {
     // The title as the window shows it, with the unsaved-changes marker in place of "[*]".
     static QString shownTitle(const QWidget& window) {
         QString title = window.windowTitle();
-        return title.replace(QLatin1String("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+        return title.replace(QLatin1String("[*]"),
+                             window.isWindowModified() ? QStringLiteral("*") : QString());
     }
 
     // Runs `work` on the modal dialog that `open` shows, once it is up.
@@ -90,7 +91,8 @@ private Q_SLOTS:
     void saveInPlaceAndSaveList() {
         WindowFixture f;
         QCOMPARE(shownTitle(f.window), QStringLiteral("Kringlet"));
-        const QString path = writeList(QStringLiteral("family.krg"), "\"\",\"Ann\",\"ann@x.org\",\"\",\"\"\r\n");
+        const QString path =
+            writeList(QStringLiteral("family.krg"), "\"\",\"Ann\",\"ann@x.org\",\"\",\"\"\r\n");
         QVERIFY(f.controller.lists().openWithDefaults(path));
         f.controller.openFile(path);
         QCOMPARE(shownTitle(f.window), QStringLiteral("family.krg \u2014 Kringlet"));
@@ -133,7 +135,8 @@ private Q_SLOTS:
         const QString path = QDir(DataFolder::historyFolder()).filePath(QStringLiteral("20261201-1000.krg"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray drawing = "\"\",\"Ann\",\"ann@x.org\",\"2\",\"\"\r\n\"\",\"Bo\",\"bo@x.org\",\"1\",\"\"\r\n";
+        const QByteArray drawing =
+            "\"\",\"Ann\",\"ann@x.org\",\"2\",\"\"\r\n\"\",\"Bo\",\"bo@x.org\",\"1\",\"\"\r\n";
         file.write(drawing);
         file.close();
         f.controller.openFile(path);
@@ -237,7 +240,8 @@ private Q_SLOTS:
         QFETCH(QString, how);
         WindowFixture f;
         f.addParticipants(2);
-        const QString path = writeList(QStringLiteral("more.krg"), "\"\",\"Zed\",\"zed@x.org\",\"\",\"\"\r\n");
+        const QString path =
+            writeList(QStringLiteral("more.krg"), "\"\",\"Zed\",\"zed@x.org\",\"\",\"\"\r\n");
         f.files.answers = {path};
         QVERIFY(onModal<frmLoadFileOptions>([&] { f.window.menuAction("mnuOpen")->trigger(); },
                                             [&](frmLoadFileOptions& dialog) {
@@ -257,29 +261,27 @@ private Q_SLOTS:
 
     void manualAdditionByReturnAndDuplicates() {
         WindowFixture f;
-        QVERIFY(onModal<frmManualAddition>([&] { f.window.menuAction("mnuManualAddition")->trigger(); },
-                                           [&](frmManualAddition& dialog) {
-                                               dialog.fields.txtName->setText(QStringLiteral("Ann Lee"));
-                                               dialog.fields.txtEmailAddress->setText(
-                                                   QStringLiteral("ann@example.org"));
-                                               QTest::keyClick(dialog.fields.txtEmailAddress, Qt::Key_Return);
-                                               QCOMPARE(f.roster.participantCount(), 1);
-                                               QCOMPARE(dialog.focusWidget(), dialog.fields.txtName);
-                                               QCOMPARE(dialog.fields.txtName->selectedText(),
-                                                        QStringLiteral("Ann Lee"));
-                                               // The same person again: asked; No leaves all as it is.
-                                               f.prompt.answers = {PromptAnswer::No};
-                                               QTest::keyClick(dialog.fields.txtName, Qt::Key_Return);
-                                               QCOMPARE(f.prompt.lastText(),
-                                                        QStringLiteral("Ann Lee <ann@example.org> is already "
-                                                                       "on the list. Add again?"));
-                                               QCOMPARE(f.roster.participantCount(), 1);
-                                               QCOMPARE(dialog.fields.txtName->text(), QStringLiteral("Ann Lee"));
-                                               f.prompt.answers = {PromptAnswer::Yes};
-                                               dialog.cmdAdd->click();
-                                               QCOMPARE(f.roster.participantCount(), 2);
-                                               dialog.cmdClose->click();
-                                           }));
+        QVERIFY(onModal<frmManualAddition>(
+            [&] { f.window.menuAction("mnuManualAddition")->trigger(); },
+            [&](frmManualAddition& dialog) {
+                dialog.fields.txtName->setText(QStringLiteral("Ann Lee"));
+                dialog.fields.txtEmailAddress->setText(QStringLiteral("ann@example.org"));
+                QTest::keyClick(dialog.fields.txtEmailAddress, Qt::Key_Return);
+                QCOMPARE(f.roster.participantCount(), 1);
+                QCOMPARE(dialog.focusWidget(), dialog.fields.txtName);
+                QCOMPARE(dialog.fields.txtName->selectedText(), QStringLiteral("Ann Lee"));
+                // The same person again: asked; No leaves all as it is.
+                f.prompt.answers = {PromptAnswer::No};
+                QTest::keyClick(dialog.fields.txtName, Qt::Key_Return);
+                QCOMPARE(f.prompt.lastText(), QStringLiteral("Ann Lee <ann@example.org> is already "
+                                                             "on the list. Add again?"));
+                QCOMPARE(f.roster.participantCount(), 1);
+                QCOMPARE(dialog.fields.txtName->text(), QStringLiteral("Ann Lee"));
+                f.prompt.answers = {PromptAnswer::Yes};
+                dialog.cmdAdd->click();
+                QCOMPARE(f.roster.participantCount(), 2);
+                dialog.cmdClose->click();
+            }));
         QCOMPARE(f.prompt.messages.size(), 2);
     }
 
