@@ -1,15 +1,18 @@
 #include "common/AppInfo.h"
 #include "common/CWaitCursor.h"
 #include "shell/AppLanguage.h"
+#include "shell/CommandLine.h"
 #include "shell/OverrideCursorHost.h"
 #include "shell/frmMain.h"
 #include "storage/ProgramFolder.h"
 
 #include "roster/RosterGrid.h"
-#include "shell/MainController.h"
 
 #include <QApplication>
 #include <QTimer>
+
+#include <cstdio>
+#include <optional>
 
 namespace {
 // Ends the program once the grid has been painted for the first time and nothing else is pending: how
@@ -27,13 +30,32 @@ protected:
         return false;
     }
 };
+
+void nameTheProgram() {
+    QCoreApplication::setOrganizationName(AppInfo::organisation());
+    QCoreApplication::setApplicationName(AppInfo::productTitle());
+    QCoreApplication::setApplicationVersion(AppInfo::version());
+}
+
+// Help, the version and a wrong option are answered on the terminal, without a window or a display;
+// returns the exit status then.
+std::optional<int> answerOnTerminal(int argc, char* argv[]) {
+    QCoreApplication terminal(argc, argv);
+    nameTheProgram();
+    QString out;
+    QString err;
+    const std::optional<int> status = CommandLine(QCoreApplication::arguments()).answer(out, err);
+    std::fputs(out.toLocal8Bit().constData(), stdout);
+    std::fputs(err.toLocal8Bit().constData(), stderr);
+    return status;
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = answerOnTerminal(argc, argv))
+        return *status;
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(AppInfo::organisation());
-    QApplication::setApplicationName(AppInfo::productTitle());
-    QApplication::setApplicationVersion(AppInfo::version());
+    nameTheProgram();
     QApplication::setWindowIcon(frmMain::image(12));
 
     // The language comes first: every window and text built from here on speaks it.
@@ -51,11 +73,10 @@ int main(int argc, char* argv[]) {
         window.grid()->viewport()->installEventFilter(&quitWhenPainted);
     window.show();
     // A list file named on the command line (as a file manager passes it) opens once the window is up.
-    const QStringList files = AppLanguage::withoutLanguage(arguments);
+    const QStringList files = CommandLine(QApplication::arguments()).files();
     if (!files.isEmpty()) {
         const QString path = files.constFirst();
-        QTimer::singleShot(0, &window,
-                           [&window, path] { window.controller().lists().openWithDefaults(path); });
+        QTimer::singleShot(0, &window, [&window, path] { window.openFile(path); });
     }
     const int result = QApplication::exec();
     CWaitCursor::setHost(nullptr);

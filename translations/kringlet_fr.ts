@@ -16,10 +16,6 @@
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>Error Failed to Logon to MAPI Email Client, This function may not be available if your email client does not support MAPI, You must add the information by using the manual addition.</source>
-        <translation>Erreur : la connexion au client de messagerie MAPI a échoué. Cette fonction n&apos;est pas disponible si ton client de messagerie ne prend pas en charge MAPI. Ajoute alors les informations par la saisie manuelle.</translation>
-    </message>
-    <message>
         <source>Select participants from AddressBook to Add</source>
         <translation>Choisir les participants à ajouter depuis le carnet d&apos;adresses</translation>
     </message>
@@ -28,8 +24,45 @@
         <translation>Prêt</translation>
     </message>
     <message>
-        <source>Logging on to MAPI Email Client...</source>
-        <translation>Connexion au client de messagerie MAPI...</translation>
+        <source>Opening the address book...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kringlet organises a Secret Santa drawing and mails each giver whom to give to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak the language &lt;code&gt; (for example de or fr) instead of the system&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A participant list (.krg) to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kringlet: %1
+Try &quot;kringlet --help&quot; for the options.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -97,6 +130,50 @@
         <source>%1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ready (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With only %1 and %2, the only drawing has them give to each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 may give only to each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every drawing these exclusions allow has two participants giving to each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 may give only to each other, so no single circle can take in everyone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 may give only to one another, so no single circle can take in everyone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody but %1 may give to any of them, so no single circle can take in everyone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No single circle through everyone respects these exclusions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No drawing that follows the chosen options was found within %1 seconds; one may still exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn as one circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mutual pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DrawingHistory</name>
@@ -108,6 +185,11 @@
         <source>no free file name is left for this minute</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The drawing could not be kept in the history folder %1: %2
+No notice was sent or printed: make room on the disk or check the folder&apos;s permissions, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DrawingLog</name>
@@ -117,6 +199,33 @@
     </message>
     <message>
         <source>a receiver number does not name a participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Nom du participant</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Household / Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -145,6 +254,45 @@
     <message>
         <source>Save changes to the participant list?</source>
         <translation>Enregistrer les modifications de la liste des participants ?</translation>
+    </message>
+    <message>
+        <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListExport</name>
+    <message>
+        <source>Participant Name</source>
+        <translation>Nom du participant</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while attempting to save information to file [</source>
+        <translation>Erreur lors de l&apos;enregistrement des informations dans le fichier [</translation>
+    </message>
+    <message>
+        <source>Participants.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -267,8 +415,28 @@
         <translation>Tirer au sort &amp;&amp; envoyer</translation>
     </message>
     <message>
-        <source>Re-Send Previous Drawing...</source>
-        <translation>Renvoyer un tirage précédent...</translation>
+        <source>%1[*] — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel &amp;Re-Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Notices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Re-Send Previous Drawing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names can be selected for exclusions once the list has at least four participants.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -286,10 +454,6 @@
         <translation>&amp;Ouvrir une liste...</translation>
     </message>
     <message>
-        <source>&amp;Save List...</source>
-        <translation>&amp;Enregistrer la liste...</translation>
-    </message>
-    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
@@ -298,36 +462,12 @@
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <source>Add Participants</source>
-        <translation>Ajouter des participants</translation>
-    </message>
-    <message>
-        <source>Using Address Book...</source>
-        <translation>Depuis le carnet d&apos;adresses...</translation>
-    </message>
-    <message>
-        <source>Using Manual Entry...</source>
-        <translation>Par saisie manuelle...</translation>
-    </message>
-    <message>
-        <source>Edit Participant...</source>
-        <translation>Modifier le participant...</translation>
-    </message>
-    <message>
-        <source>Delete Participant...</source>
-        <translation>Supprimer le participant...</translation>
-    </message>
-    <message>
         <source>Set Group Exclusion</source>
         <translation>Définir une exclusion de groupe</translation>
     </message>
     <message>
         <source>Set Individual Exclusion</source>
         <translation>Définir une exclusion individuelle</translation>
-    </message>
-    <message>
-        <source>Clear Selected</source>
-        <translation>Effacer la sélection</translation>
     </message>
     <message>
         <source>Clear Exclusions</source>
@@ -342,60 +482,12 @@
         <translation>Tirer au sort &amp;&amp; afficher</translation>
     </message>
     <message>
-        <source>Calculate &amp;&amp; Send ...</source>
-        <translation>Tirer au sort &amp;&amp; envoyer ...</translation>
-    </message>
-    <message>
-        <source>Send Participants an Email...</source>
-        <translation>Envoyer un e-mail aux participants...</translation>
-    </message>
-    <message>
-        <source>Re-Send Previous Drawing...</source>
-        <translation>Renvoyer un tirage précédent...</translation>
-    </message>
-    <message>
-        <source>View Previous Drawing&apos;s Information</source>
-        <translation>Voir les informations d&apos;un tirage précédent</translation>
-    </message>
-    <message>
         <source>&amp;Setup...</source>
         <translation>&amp;Configuration...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>Demos</source>
-        <translation>Guides</translation>
-    </message>
-    <message>
-        <source>Setup</source>
-        <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>Getting Started (The Basics)</source>
-        <translation>Premiers pas (les bases)</translation>
-    </message>
-    <message>
-        <source>Re-Sending Previous Drawing</source>
-        <translation>Renvoyer un tirage précédent</translation>
-    </message>
-    <message>
-        <source>Viewing HTML history File</source>
-        <translation>Consulter le fichier d&apos;historique HTML</translation>
-    </message>
-    <message>
-        <source>Website...</source>
-        <translation>Site web...</translation>
-    </message>
-    <message>
-        <source>WebSite FAQ...</source>
-        <translation>FAQ du site web...</translation>
-    </message>
-    <message>
-        <source>WebSite Support...</source>
-        <translation>Assistance du site web...</translation>
     </message>
     <message>
         <source>&amp;Check For Updated Version</source>
@@ -438,8 +530,166 @@
         <translation>Tirer au sort &amp;&amp; envoyer</translation>
     </message>
     <message>
-        <source>Stop Sending</source>
+        <source>Open &amp;Recent</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expor&amp;t List as CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using Address &amp;Book...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using &amp;Manual Entry...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a &amp;Table or Pasted Text...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit Participant...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Participant...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set &amp;Group Exclusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set &amp;Individual Exclusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear &amp;Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear Exclusions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Sen&amp;d ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyone in &amp;One Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No Two Give to Each Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Participants an E&amp;mail...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;top Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Re-Send Previous Drawing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s &amp;Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Demos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Getting Started (The Basics)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Re-Sending Previous Drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Viewing HTML history File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Website...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebSite &amp;FAQ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebSite S&amp;upport...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoticePdf</name>
+    <message>
+        <source>Secret Santa Notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaperNotices</name>
+    <message>
+        <source>Important Secret Santa Message!!</source>
+        <translation>Message important du Père Noël secret !!</translation>
+    </message>
+    <message>
+        <source>You are a Secret Santa for</source>
+        <translation>Tu es le Père Noël secret de</translation>
+    </message>
+    <message>
+        <source>There are no notices to print: mark the participants whose notices are wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secret Santa Notices.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while attempting to save information to file [</source>
+        <translation>Erreur lors de l&apos;enregistrement des informations dans le fichier [</translation>
     </message>
 </context>
 <context>
@@ -451,6 +701,10 @@
     <message>
         <source>Delete Participant </source>
         <translation>Supprimer le participant </translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; is already on the list. Add again?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -471,10 +725,6 @@
 <context>
     <name>ProgramDelivery</name>
     <message>
-        <source>Logging into MAPI Email Client...</source>
-        <translation>Connexion au client de messagerie MAPI...</translation>
-    </message>
-    <message>
         <source>Re-Sending email to %1 ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -491,12 +741,16 @@
         <translation>Vérifie dans la boîte d&apos;envoi de ton client de messagerie que les messages ont bien été envoyés.</translation>
     </message>
     <message>
-        <source>Error while attempting to send messages to MAPI Email Client</source>
-        <translation>Erreur lors de l&apos;envoi des messages au client de messagerie MAPI</translation>
-    </message>
-    <message>
         <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
         <translation>Aucun programme de messagerie n&apos;a été trouvé : installe et configure un programme qui fournit &quot;sendmail&quot; (par exemple msmtp ou postfix), ou envoie par ton serveur SMTP sous Outils-&gt;Configuration.</translation>
+    </message>
+    <message>
+        <source>Starting the mail program...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while attempting to send messages to the mail program</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -558,11 +812,6 @@
     <message>
         <source>Invalid SMTP entry, please change setting under the Tools-&gt;Settings menu</source>
         <translation>Paramètre SMTP non valide, modifie-le dans le menu Outils-&gt;Configuration</translation>
-    </message>
-    <message>
-        <source>The drawing could not be kept in the history folder %1: %2
-No notice was sent: make room on the disk or check the folder&apos;s permissions, then try again.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ready</source>
@@ -828,6 +1077,21 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
     </message>
 </context>
 <context>
+    <name>TableImport</name>
+    <message>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already on the participant list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already earlier in the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextChecks</name>
     <message>
         <source>Invalid User Name Entry:</source>
@@ -867,6 +1131,13 @@ Try again later
 Click on the link on the about dialog to download
 or goto %2
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VCardReader</name>
+    <message>
+        <source>The file holds no vCard contacts.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -923,6 +1194,10 @@ or goto %2
         <source>%1 contacts in %2</source>
         <translation>%1 contacts dans %2</translation>
     </message>
+    <message>
+        <source>The address book %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmEdit</name>
@@ -941,6 +1216,93 @@ or goto %2
     <message>
         <source>Edit Selected Participant</source>
         <translation>Modifier le participant choisi</translation>
+    </message>
+</context>
+<context>
+    <name>frmImportTable</name>
+    <message>
+        <source>Choose File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First row names the columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Participants</source>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Participants from a Table or Pasted Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste names and addresses here, one person a line, for example copied from a spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Nom du participant</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Notes / Gift Suggestions</source>
+        <translation>Notes / idées de cadeaux</translation>
+    </message>
+    <message>
+        <source>Household / Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclusions (names)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables and Text (*.csv *.tsv *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows will be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The participant list can hold at most %1 participants: it has %2, and %3 more cannot be added. Nothing was added.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -980,12 +1342,28 @@ or goto %2
         <source>Load From File Options</source>
         <translation>Options de chargement du fichier</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>%v of %m</source>
         <translation>%v sur %m</translation>
+    </message>
+    <message>
+        <source>No Recent Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this system could open %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1384,8 @@ or goto %2
 <context>
     <name>frmSend</name>
     <message>
-        <source>Messge Text</source>
-        <translation>Texte du message</translation>
-    </message>
-    <message>
         <source>&lt;Person&apos;s Name&gt;</source>
         <translation>&lt;Nom de la personne&gt;</translation>
-    </message>
-    <message>
-        <source>TestMode: Send all emails to this email addess</source>
-        <translation>Mode test : envoyer tous les e-mails à cette adresse</translation>
     </message>
     <message>
         <source>Send Email Notifications to Participants</source>
@@ -1042,16 +1412,24 @@ or goto %2
         <translation>Message important du Père Noël secret !!</translation>
     </message>
     <message>
-        <source>The person you have been choosen to be a Secret Santa for</source>
-        <translation>La personne dont tu es le Père Noël secret</translation>
-    </message>
-    <message>
         <source> is named at the end of this email message</source>
         <translation> est nommée à la fin de cet e-mail</translation>
     </message>
     <message>
         <source>You are a Secret Santa for</source>
         <translation>Tu es le Père Noël secret de</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person you have been chosen to be a Secret Santa for</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1116,10 +1494,6 @@ or goto %2
         <translation>Ton mot de passe e-mail :</translation>
     </message>
     <message>
-        <source>Send email using my MAPI email client program</source>
-        <translation>Envoyer les e-mails par mon logiciel de messagerie (MAPI)</translation>
-    </message>
-    <message>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
@@ -1136,10 +1510,6 @@ or goto %2
         <translation>Liste de serveurs SMTP</translation>
     </message>
     <message>
-        <source>If Microsoft Outlook or Outlook Express is your default email clieint you may want to use the Send using MAPI, otherwise you should send emails using your SMTP outgoing mail server.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
-        <translation>Si Microsoft Outlook ou Outlook Express est ton logiciel de messagerie par défaut, tu peux envoyer par MAPI ; sinon, envoie plutôt les e-mails par ton serveur d&apos;envoi SMTP. Tu trouveras le nom de ce serveur dans la configuration de ton logiciel de messagerie ou sur le site d&apos;assistance de ton fournisseur d&apos;accès.</translation>
-    </message>
-    <message>
         <source>The server name normally looks like &quot;mail.&quot; or &quot;smtp.&quot; followed by your provider&apos;s domain, for example smtp.example.com.</source>
         <translation>Le nom du serveur ressemble en général à &quot;mail.&quot; ou &quot;smtp.&quot; suivi du domaine de ton fournisseur, par exemple smtp.example.com.</translation>
     </message>
@@ -1154,6 +1524,14 @@ or goto %2
     <message>
         <source>The password could not be stored in the system keyring: %1</source>
         <translation>Le mot de passe n&apos;a pas pu être enregistré dans le trousseau du système : %1</translation>
+    </message>
+    <message>
+        <source>Send email using my mail program (sendmail)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

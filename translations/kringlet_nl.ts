@@ -16,10 +16,6 @@
         <translation>Alle bestanden (*)</translation>
     </message>
     <message>
-        <source>Error Failed to Logon to MAPI Email Client, This function may not be available if your email client does not support MAPI, You must add the information by using the manual addition.</source>
-        <translation>Fout: aanmelden bij het MAPI-e-mailprogramma is mislukt. Deze functie is niet beschikbaar als je e-mailprogramma MAPI niet ondersteunt. Voeg de gegevens dan met de hand toe.</translation>
-    </message>
-    <message>
         <source>Select participants from AddressBook to Add</source>
         <translation>Deelnemers uit het adresboek kiezen om toe te voegen</translation>
     </message>
@@ -28,8 +24,45 @@
         <translation>Gereed</translation>
     </message>
     <message>
-        <source>Logging on to MAPI Email Client...</source>
-        <translation>Aanmelden bij het MAPI-e-mailprogramma...</translation>
+        <source>Opening the address book...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kringlet organises a Secret Santa drawing and mails each giver whom to give to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak the language &lt;code&gt; (for example de or fr) instead of the system&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A participant list (.krg) to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kringlet: %1
+Try &quot;kringlet --help&quot; for the options.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -97,6 +130,50 @@
         <source>%1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ready (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With only %1 and %2, the only drawing has them give to each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 may give only to each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every drawing these exclusions allow has two participants giving to each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 may give only to each other, so no single circle can take in everyone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 may give only to one another, so no single circle can take in everyone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody but %1 may give to any of them, so no single circle can take in everyone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No single circle through everyone respects these exclusions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No drawing that follows the chosen options was found within %1 seconds; one may still exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn as one circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mutual pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DrawingHistory</name>
@@ -108,6 +185,11 @@
         <source>no free file name is left for this minute</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The drawing could not be kept in the history folder %1: %2
+No notice was sent or printed: make room on the disk or check the folder&apos;s permissions, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DrawingLog</name>
@@ -117,6 +199,33 @@
     </message>
     <message>
         <source>a receiver number does not name a participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Naam deelnemer</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Household / Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -145,6 +254,45 @@
     <message>
         <source>Save changes to the participant list?</source>
         <translation>Wijzigingen in de deelnemerslijst opslaan?</translation>
+    </message>
+    <message>
+        <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListExport</name>
+    <message>
+        <source>Participant Name</source>
+        <translation>Naam deelnemer</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while attempting to save information to file [</source>
+        <translation>Fout bij het opslaan van de gegevens in het bestand [</translation>
+    </message>
+    <message>
+        <source>Participants.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle bestanden (*)</translation>
     </message>
 </context>
 <context>
@@ -267,8 +415,28 @@
         <translation>Loten &amp;&amp; versturen</translation>
     </message>
     <message>
-        <source>Re-Send Previous Drawing...</source>
-        <translation>Eerdere trekking opnieuw versturen...</translation>
+        <source>%1[*] — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel &amp;Re-Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Notices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Re-Send Previous Drawing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names can be selected for exclusions once the list has at least four participants.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -286,10 +454,6 @@
         <translation>Lijst &amp;openen...</translation>
     </message>
     <message>
-        <source>&amp;Save List...</source>
-        <translation>Lijst op&amp;slaan...</translation>
-    </message>
-    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Afsluiten</translation>
     </message>
@@ -298,36 +462,12 @@
         <translation>B&amp;ewerken</translation>
     </message>
     <message>
-        <source>Add Participants</source>
-        <translation>Deelnemers toevoegen</translation>
-    </message>
-    <message>
-        <source>Using Address Book...</source>
-        <translation>Uit het adresboek...</translation>
-    </message>
-    <message>
-        <source>Using Manual Entry...</source>
-        <translation>Met de hand invoeren...</translation>
-    </message>
-    <message>
-        <source>Edit Participant...</source>
-        <translation>Deelnemer bewerken...</translation>
-    </message>
-    <message>
-        <source>Delete Participant...</source>
-        <translation>Deelnemer verwijderen...</translation>
-    </message>
-    <message>
         <source>Set Group Exclusion</source>
         <translation>Groepsuitsluiting instellen</translation>
     </message>
     <message>
         <source>Set Individual Exclusion</source>
         <translation>Individuele uitsluiting instellen</translation>
-    </message>
-    <message>
-        <source>Clear Selected</source>
-        <translation>Selectie wissen</translation>
     </message>
     <message>
         <source>Clear Exclusions</source>
@@ -342,60 +482,12 @@
         <translation>Loten &amp;&amp; bekijken</translation>
     </message>
     <message>
-        <source>Calculate &amp;&amp; Send ...</source>
-        <translation>Loten &amp;&amp; versturen ...</translation>
-    </message>
-    <message>
-        <source>Send Participants an Email...</source>
-        <translation>De deelnemers een e-mail sturen...</translation>
-    </message>
-    <message>
-        <source>Re-Send Previous Drawing...</source>
-        <translation>Eerdere trekking opnieuw versturen...</translation>
-    </message>
-    <message>
-        <source>View Previous Drawing&apos;s Information</source>
-        <translation>Gegevens van een eerdere trekking bekijken</translation>
-    </message>
-    <message>
         <source>&amp;Setup...</source>
         <translation>&amp;Instellingen...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Demos</source>
-        <translation>Handleidingen</translation>
-    </message>
-    <message>
-        <source>Setup</source>
-        <translation>Instellen</translation>
-    </message>
-    <message>
-        <source>Getting Started (The Basics)</source>
-        <translation>Aan de slag (de basis)</translation>
-    </message>
-    <message>
-        <source>Re-Sending Previous Drawing</source>
-        <translation>Eerdere trekking opnieuw versturen</translation>
-    </message>
-    <message>
-        <source>Viewing HTML history File</source>
-        <translation>Het HTML-logbestand bekijken</translation>
-    </message>
-    <message>
-        <source>Website...</source>
-        <translation>Website...</translation>
-    </message>
-    <message>
-        <source>WebSite FAQ...</source>
-        <translation>Veelgestelde vragen op de website...</translation>
-    </message>
-    <message>
-        <source>WebSite Support...</source>
-        <translation>Ondersteuning op de website...</translation>
     </message>
     <message>
         <source>&amp;Check For Updated Version</source>
@@ -438,8 +530,166 @@
         <translation>Loten &amp;&amp; versturen</translation>
     </message>
     <message>
-        <source>Stop Sending</source>
+        <source>Open &amp;Recent</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expor&amp;t List as CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using Address &amp;Book...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using &amp;Manual Entry...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a &amp;Table or Pasted Text...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit Participant...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Participant...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set &amp;Group Exclusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set &amp;Individual Exclusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear &amp;Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear Exclusions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Sen&amp;d ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyone in &amp;One Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No Two Give to Each Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Participants an E&amp;mail...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;top Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Re-Send Previous Drawing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s &amp;Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Demos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Getting Started (The Basics)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Re-Sending Previous Drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Viewing HTML history File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Website...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebSite &amp;FAQ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebSite S&amp;upport...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoticePdf</name>
+    <message>
+        <source>Secret Santa Notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaperNotices</name>
+    <message>
+        <source>Important Secret Santa Message!!</source>
+        <translation>Belangrijk lootjesbericht!!</translation>
+    </message>
+    <message>
+        <source>You are a Secret Santa for</source>
+        <translation>Je hebt het lootje getrokken van</translation>
+    </message>
+    <message>
+        <source>There are no notices to print: mark the participants whose notices are wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secret Santa Notices.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while attempting to save information to file [</source>
+        <translation>Fout bij het opslaan van de gegevens in het bestand [</translation>
     </message>
 </context>
 <context>
@@ -451,6 +701,10 @@
     <message>
         <source>Delete Participant </source>
         <translation>Deelnemer verwijderen: </translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt; is already on the list. Add again?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -471,10 +725,6 @@
 <context>
     <name>ProgramDelivery</name>
     <message>
-        <source>Logging into MAPI Email Client...</source>
-        <translation>Aanmelden bij het MAPI-e-mailprogramma...</translation>
-    </message>
-    <message>
         <source>Re-Sending email to %1 ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -491,12 +741,16 @@
         <translation>Kijk in het Postvak UIT van je e-mailprogramma of de berichten zijn verstuurd.</translation>
     </message>
     <message>
-        <source>Error while attempting to send messages to MAPI Email Client</source>
-        <translation>Fout bij het doorgeven van de berichten aan het MAPI-e-mailprogramma</translation>
-    </message>
-    <message>
         <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
         <translation>Er is geen e-mailprogramma gevonden: installeer en configureer er een dat &quot;sendmail&quot; biedt (bijvoorbeeld msmtp of postfix), of verstuur via je SMTP-server onder Extra-&gt;Instellingen.</translation>
+    </message>
+    <message>
+        <source>Starting the mail program...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while attempting to send messages to the mail program</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -558,11 +812,6 @@
     <message>
         <source>Invalid SMTP entry, please change setting under the Tools-&gt;Settings menu</source>
         <translation>Ongeldige SMTP-gegevens, pas de instelling aan in het menu Extra-&gt;Instellingen</translation>
-    </message>
-    <message>
-        <source>The drawing could not be kept in the history folder %1: %2
-No notice was sent: make room on the disk or check the folder&apos;s permissions, then try again.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ready</source>
@@ -828,6 +1077,21 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
     </message>
 </context>
 <context>
+    <name>TableImport</name>
+    <message>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already on the participant list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already earlier in the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextChecks</name>
     <message>
         <source>Invalid User Name Entry:</source>
@@ -867,6 +1131,13 @@ Try again later
 Click on the link on the about dialog to download
 or goto %2
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VCardReader</name>
+    <message>
+        <source>The file holds no vCard contacts.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -923,6 +1194,10 @@ or goto %2
         <source>%1 contacts in %2</source>
         <translation>%1 contacten in %2</translation>
     </message>
+    <message>
+        <source>The address book %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmEdit</name>
@@ -941,6 +1216,93 @@ or goto %2
     <message>
         <source>Edit Selected Participant</source>
         <translation>Gekozen deelnemer bewerken</translation>
+    </message>
+</context>
+<context>
+    <name>frmImportTable</name>
+    <message>
+        <source>Choose File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First row names the columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Participants</source>
+        <translation>Deelnemers toevoegen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Participants from a Table or Pasted Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste names and addresses here, one person a line, for example copied from a spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Naam deelnemer</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>Notes / Gift Suggestions</source>
+        <translation>Notities / cadeautips</translation>
+    </message>
+    <message>
+        <source>Household / Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclusions (names)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables and Text (*.csv *.tsv *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows will be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The participant list can hold at most %1 participants: it has %2, and %3 more cannot be added. Nothing was added.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -980,12 +1342,28 @@ or goto %2
         <source>Load From File Options</source>
         <translation>Opties voor laden uit bestand</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>%v of %m</source>
         <translation>%v van %m</translation>
+    </message>
+    <message>
+        <source>No Recent Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this system could open %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1384,8 @@ or goto %2
 <context>
     <name>frmSend</name>
     <message>
-        <source>Messge Text</source>
-        <translation>Berichttekst</translation>
-    </message>
-    <message>
         <source>&lt;Person&apos;s Name&gt;</source>
         <translation>&lt;Naam van de persoon&gt;</translation>
-    </message>
-    <message>
-        <source>TestMode: Send all emails to this email addess</source>
-        <translation>Testmodus: alle e-mails naar dit adres sturen</translation>
     </message>
     <message>
         <source>Send Email Notifications to Participants</source>
@@ -1042,16 +1412,24 @@ or goto %2
         <translation>Belangrijk lootjesbericht!!</translation>
     </message>
     <message>
-        <source>The person you have been choosen to be a Secret Santa for</source>
-        <translation>De persoon wiens lootje je hebt getrokken</translation>
-    </message>
-    <message>
         <source> is named at the end of this email message</source>
         <translation> staat aan het eind van deze e-mail</translation>
     </message>
     <message>
         <source>You are a Secret Santa for</source>
         <translation>Je hebt het lootje getrokken van</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person you have been chosen to be a Secret Santa for</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1116,10 +1494,6 @@ or goto %2
         <translation>Je e-mailwachtwoord:</translation>
     </message>
     <message>
-        <source>Send email using my MAPI email client program</source>
-        <translation>E-mails via mijn e-mailprogramma (MAPI) versturen</translation>
-    </message>
-    <message>
         <source>&amp;Save</source>
         <translation>&amp;Opslaan</translation>
     </message>
@@ -1136,10 +1510,6 @@ or goto %2
         <translation>Lijst met SMTP-servers</translation>
     </message>
     <message>
-        <source>If Microsoft Outlook or Outlook Express is your default email clieint you may want to use the Send using MAPI, otherwise you should send emails using your SMTP outgoing mail server.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
-        <translation>Als Microsoft Outlook of Outlook Express je standaard e-mailprogramma is, kun je via MAPI versturen; anders verstuur je de e-mails beter via je SMTP-server voor uitgaande e-mail. De naam van die server vind je in de instellingen van je e-mailprogramma of op de helppagina&apos;s van je provider.</translation>
-    </message>
-    <message>
         <source>The server name normally looks like &quot;mail.&quot; or &quot;smtp.&quot; followed by your provider&apos;s domain, for example smtp.example.com.</source>
         <translation>De servernaam is meestal &quot;mail.&quot; of &quot;smtp.&quot; gevolgd door het domein van je provider, bijvoorbeeld smtp.example.com.</translation>
     </message>
@@ -1154,6 +1524,14 @@ or goto %2
     <message>
         <source>The password could not be stored in the system keyring: %1</source>
         <translation>Het wachtwoord kon niet in de sleutelbos van het systeem worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Send email using my mail program (sendmail)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,9 @@ namespace Cmd {
 inline constexpr QLatin1String File{"mnuFile"};
 inline constexpr QLatin1String New{"mnuNew"};
 inline constexpr QLatin1String Open{"mnuOpen"};
+inline constexpr QLatin1String OpenRecent{"mnuOpenRecent"};
+// Writes to the list's own file without asking; "mnuSave" is "Save List...", which always asks.
+inline constexpr QLatin1String SaveInPlace{"mnuSaveInPlace"};
 inline constexpr QLatin1String Save{"mnuSave"};
 inline constexpr QLatin1String Exit{"mnuExit"};
 inline constexpr QLatin1String Edit{"mnuEdit"};

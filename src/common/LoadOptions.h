@@ -6,4 +6,6 @@ struct LoadOptions {
     bool addParticipants = true;
     bool includeExclusions = true;
     bool addPreviousExclusions = false;
+    // Nothing is loaded and nothing changes.
+    bool cancelled = false;
 };

@@ -22,7 +22,7 @@ AddressBookImport::AddressBookImport(Roster& roster, RunState& run, UserPrompt& 
     : m_roster(roster), m_run(run), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
 
 bool AddressBookImport::MapiLogon() {
-    m_run.setStatusText(tr("Logging on to MAPI Email Client..."));
+    m_run.setStatusText(tr("Opening the address book..."));
     m_loggedOn = !addressBookFile(true).isEmpty();
     if (m_loggedOn)
         m_run.setStatusText(tr("Ready"));
@@ -54,9 +54,8 @@ QString AddressBookImport::addressBookFile(bool askWhenMissing) {
 void AddressBookImport::AddFromAddressBook() {
     if (!m_loggedOn && !MapiLogon()) {
         m_prompt.tell(
-            tr("Error Failed to Logon to MAPI Email Client, This function may not be available if your "
-               "email client does not support MAPI, You must add the information by using the manual "
-               "addition."),
+            tr("Error Failed to open the address book, This function may not be available if no address "
+               "book file can be read, You must add the information by using the manual addition."),
             PromptIcon::Critical);
         return;
     }

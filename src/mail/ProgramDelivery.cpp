@@ -18,7 +18,7 @@ ProgramDelivery::ProgramDelivery(const AppSettings& settings, QObject* parent)
 }
 
 QString ProgramDelivery::openingText(bool) const {
-    return tr("Logging into MAPI Email Client...");
+    return tr("Starting the mail program...");
 }
 
 QString ProgramDelivery::sendingText(int, int, const QString& name, bool reSend) const {
@@ -33,7 +33,7 @@ QString ProgramDelivery::summaryNote(bool reSend) const {
 }
 
 QString ProgramDelivery::failureTitle() const {
-    return tr("Error while attempting to send messages to MAPI Email Client");
+    return tr("Error while attempting to send messages to the mail program");
 }
 
 void ProgramDelivery::open() {

@@ -10,9 +10,9 @@
 #include <QPushButton>
 
 frmSend::frmSend(MailDraft& draft, const QString& senderAddress, QWidget* parent)
-    : MailDraftDialog(draft, tr("Messge Text"), parent), txtTrailer(new QLineEdit(this)),
+    : MailDraftDialog(draft, tr("Message Text"), parent), txtTrailer(new QLineEdit(this)),
       txtFixedTrailer(new QLineEdit(tr("<Person's Name>"), this)),
-      chkSendOption(new QCheckBox(tr("TestMode: Send all emails to this email addess"), this)),
+      chkSendOption(new QCheckBox(tr("TestMode: Send all emails to this email address"), this)),
       txtTestEmailAddress(new QLineEdit(this)) {
     setObjectName(QStringLiteral("frmSend"));
     setWindowTitle(tr("Send Email Notifications to Participants"));
@@ -33,7 +33,7 @@ frmSend::frmSend(MailDraft& draft, const QString& senderAddress, QWidget* parent
     txtFixedTrailer->setEnabled(false);
     txtSubject->setText(tr("Your Secret Santa Information Enclosed"));
     txtBody->setPlainText(tr("Important Secret Santa Message!!") + QStringLiteral("\r\n\r\n") +
-                          tr("The person you have been choosen to be a Secret Santa for") +
+                          tr("The person you have been chosen to be a Secret Santa for") +
                           QStringLiteral("\r\n") + tr(" is named at the end of this email message") +
                           QStringLiteral("\r\n"));
     txtTrailer->setText(tr("You are a Secret Santa for"));

@@ -18,6 +18,12 @@ ParticipantEditing::Focus ParticipantEditing::add(const Entry& entry) {
         return Focus::Name;
     if (!TextChecks::ValidateEmailAddress(entry.email, m_prompt))
         return Focus::Email;
+    if (alreadyListed(entry) &&
+        m_prompt.tell(
+            QCoreApplication::translate("ParticipantEditing", "%1 <%2> is already on the list. Add again?")
+                .arg(entry.name.trimmed(), entry.email.trimmed()),
+            PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
+        return Focus::Unchanged;
     if (!m_roster.AddParticipant(QString(), entry.name, entry.email,
                                  TextChecks::RemoveSubstring(entry.notes, Quote), true)) {
         m_prompt.tell(QCoreApplication::translate("ParticipantEditing",
@@ -28,6 +34,16 @@ ParticipantEditing::Focus ParticipantEditing::add(const Entry& entry) {
                       PromptIcon::Critical);
     }
     return Focus::None;
+}
+
+bool ParticipantEditing::alreadyListed(const Entry& entry) const {
+    const QString name = entry.name.trimmed();
+    const QString email = entry.email.trimmed();
+    for (int row = 1; row < m_roster.gridRowCount(); ++row)
+        if (m_roster.text(row, Roster::NameColumn).trimmed().compare(name, Qt::CaseInsensitive) == 0 &&
+            m_roster.text(row, Roster::EmailColumn).trimmed().compare(email, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 ParticipantEditing::Entry ParticipantEditing::load(int row) const {

@@ -8,8 +8,9 @@ class UserPrompt;
 // The rules behind the participant dialogs and the delete command: checks, messages and roster changes.
 class ParticipantEditing {
 public:
-    // Where the dialog puts the focus after an attempt: nowhere when it went through.
-    enum class Focus { None, Name, Email };
+    // Where the dialog puts the focus after an attempt: nowhere when it went through; Unchanged when the
+    // user chose not to go on, and the dialog stays as it is.
+    enum class Focus { None, Name, Email, Unchanged };
 
     struct Entry {
         QString name;
@@ -19,7 +20,8 @@ public:
 
     ParticipantEditing(Roster& roster, UserPrompt& prompt);
 
-    // Manual addition: checks the name, then the address, and appends the participant.
+    // Manual addition: checks the name, then the address, and appends the participant. A name and address
+    // already on the list are added again only when the user says so.
     Focus add(const Entry& entry);
     // The texts of a row, as the edit dialog shows them.
     Entry load(int row) const;
@@ -32,6 +34,8 @@ public:
     bool selectedRowExists() const;
 
 private:
+    bool alreadyListed(const Entry& entry) const;
+
     Roster& m_roster;
     UserPrompt& m_prompt;
 };

@@ -67,5 +67,21 @@ void RosterGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            Q_EMIT editRequested();
+            event->accept();
+            return;
+        case Qt::Key_Delete:
+            Q_EMIT deleteRequested();
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
     QTableView::keyPressEvent(event);
 }

@@ -19,6 +19,9 @@ public:
 Q_SIGNALS:
     void mouseDown();
     void cellDoubleClicked();
+    // Return, Enter or F2, and Delete, on a cell while the menu commands for them are switched off.
+    void editRequested();
+    void deleteRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

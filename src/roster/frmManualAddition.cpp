@@ -18,8 +18,17 @@ frmManualAddition::frmManualAddition(ParticipantEditing& editing, QWidget* paren
     setTabOrder(fields.txtEmailAddress, fields.txtNotes);
     setTabOrder(fields.txtNotes, cmdAdd);
     setTabOrder(cmdAdd, cmdClose);
+    // Return in the name or address box adds: several people are typed in one after another.
+    cmdAdd->setDefault(true);
 }
 
 void frmManualAddition::cmdAdd_Click() {
-    fields.focus(m_editing.add(fields.entry()));
+    const ParticipantEditing::Focus focus = m_editing.add(fields.entry());
+    if (focus == ParticipantEditing::Focus::None) {
+        // The boxes keep their texts; typing the next name replaces the last one.
+        fields.txtName->setFocus();
+        fields.txtName->selectAll();
+        return;
+    }
+    fields.focus(focus);
 }

@@ -10,11 +10,14 @@
 #include "web/DemoPages.h"
 #include "web/WebAddresses.h"
 
+#include <QFileInfo>
+
 MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHost& dialogs, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_files(files), m_dialogs(dialogs),
       m_selection(m_roster, m_commands), m_editing(m_roster, prompt),
-      m_drawing(m_roster, m_selection, m_run, prompt), m_lists(m_roster, m_run, m_work, prompt, files, dialogs),
-      m_history(m_roster, prompt, m_commands), m_addressBook(m_roster, m_run, prompt, files, dialogs),
+      m_drawing(m_roster, m_selection, m_run, prompt),
+      m_lists(m_roster, m_run, m_work, prompt, files, dialogs), m_history(m_roster, prompt, m_commands),
+      m_addressBook(m_roster, m_run, prompt, files, dialogs),
       m_reSend(m_roster, m_run, m_work, prompt, files, dialogs), m_updates(prompt),
       m_sending({m_roster, m_selection, m_drawing, m_history, m_reSend, m_draft, m_settings, m_run, prompt,
                  dialogs}),
@@ -23,6 +26,13 @@ MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHos
     connect(&m_run, &RunState::commandsRefreshRequested, this, &MainController::UpdateButtonEnables);
     connect(&m_run, &RunState::sendingChanged, this, &MainController::lockForRun);
     connect(&m_roster, &Roster::updateButtonEnablesRequested, this, [this] { UpdateButtonEnables(false); });
+    // The title follows the list's file and its unsaved changes. A roster change marks the list changed
+    // right after it tells its views, so the title is brought up to date once the change is complete.
+    connect(&m_lists, &ListCommands::fileStateChanged, this, &MainController::refreshCaption);
+    connect(&m_roster, &Roster::modelReset, this, &MainController::refreshCaption, Qt::QueuedConnection);
+    connect(&m_roster, &Roster::dataChanged, this, &MainController::refreshCaption, Qt::QueuedConnection);
+    connect(&m_roster, &Roster::rowsInserted, this, &MainController::refreshCaption, Qt::QueuedConnection);
+    connect(&m_roster, &Roster::rowsRemoved, this, &MainController::refreshCaption, Qt::QueuedConnection);
     // Whatever way a re-send run ended, the loaded drawing goes and the program is back to a new list.
     connect(&m_sending, &SendCommands::runFinished, this, [this](bool reSend) {
         if (reSend)
@@ -33,7 +43,7 @@ MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHos
 
 void MainController::registerCommands() {
     const auto openPage = [this](const QString& address) { m_dialogs.openUrl(QUrl(address)); };
-    // A guide that cannot be opened (a missing page, no viewer) is passed over in silence.
+    // A guide that cannot be opened (a missing page, no viewer) is reported by the window.
     for (const DemoPages::Page& page : DemoPages::pages())
         setMenuHandler(page.menuName, [this, path = page.path] {
             m_dialogs.openUrl(DemoPages::address(m_programFolder, path));
@@ -54,10 +64,19 @@ void MainController::registerCommands() {
         leaveReSendMode();
         m_lists.mnuOpen_Click();
     });
+    setMenuHandler(Cmd::SaveInPlace, [this] { m_lists.saveInPlace(); });
     setMenuHandler(Cmd::Save, [this] { m_lists.mnuSave_Click(); });
     setMenuHandler(Cmd::ManualAddition, [this] { m_dialogs.showManualAddition(); });
-    setMenuHandler(Cmd::EditParticipant, [this] { mnuEditParticipant_Click(); });
-    setMenuHandler(Cmd::DeleteParticipant, [this] { m_editing.confirmAndDeleteSelected(); });
+    // From the menu, the toolbar or their keys, these act on the row the grid's cursor is on: the one
+    // last clicked, or the one the keyboard moved to since.
+    setMenuHandler(Cmd::EditParticipant, [this] {
+        selectCurrentRow();
+        mnuEditParticipant_Click();
+    });
+    setMenuHandler(Cmd::DeleteParticipant, [this] {
+        selectCurrentRow();
+        m_editing.confirmAndDeleteSelected();
+    });
     setMenuHandler(Cmd::SetGroupExclusion, [this] { m_selection.SetGroupExclusion(); });
     setMenuHandler(Cmd::SetIndividualExclusion, [this] { m_selection.SetIndividualExclusion(); });
     setMenuHandler(Cmd::CalculateView, [this] { m_drawing.CalculateAndView(); });
@@ -75,8 +94,37 @@ void MainController::Form_Load() {
     UpdateButtonEnables(false);
     m_selection.ResetSelection(true);
     m_run.setStatusText(tr("Ready"));
-    m_caption = AppInfo::productTitle();
-    Q_EMIT captionChanged(m_caption);
+    refreshCaption();
+}
+
+void MainController::refreshCaption() {
+    // "[*]" is where the window shows its unsaved-changes marker.
+    const QString file = m_lists.currentFile();
+    const QString caption = file.isEmpty()
+                                ? AppInfo::productTitle() + QStringLiteral("[*]")
+                                : tr("%1[*] — %2").arg(QFileInfo(file).fileName(), AppInfo::productTitle());
+    const bool modified = m_roster.isModified() && !m_run.reSendMode();
+    if (caption != m_caption) {
+        m_caption = caption;
+        Q_EMIT captionChanged(m_caption);
+    }
+    if (modified != m_modified) {
+        m_modified = modified;
+        Q_EMIT modifiedChanged(m_modified);
+    }
+}
+
+void MainController::openRecent(const QString& path) {
+    if (runActive())
+        return;
+    leaveReSendMode();
+    m_lists.openRecent(path);
+    refreshCaption();
+}
+
+void MainController::openFile(const QString& path) {
+    m_lists.openWithDefaults(path);
+    refreshCaption();
 }
 
 void MainController::Form_Unload() {
@@ -110,6 +158,8 @@ void MainController::mnuReSendList_Click() {
         mnuNew_Click();
         return;
     }
+    // The drawing belongs to the history, not to a list file of the organiser's.
+    m_lists.forgetFile();
     UpdateButtonEnables(true);
     m_draft.Confirmed = false;
     m_run.setReSendMode(true);
@@ -135,10 +185,10 @@ void MainController::UpdateButtonEnables(bool bDisableAll) {
         m_commands.setButtonTooltip(Key::CalculateSend, tr("Re-Send..."));
         m_commands.setButtonImage(Key::CalculateSend, int(Picture::ReSend));
         m_commands.setMenuEnabled(Cmd::ReSendList, true);
-        m_commands.setMenuCaption(Cmd::ReSendList, tr("Cancel Re-Send"));
+        m_commands.setMenuCaption(Cmd::ReSendList, tr("Cancel &Re-Send"));
+        m_commands.setMenuEnabled(Cmd::PrintNotices, true);
+        m_commands.setMenuCaption(Cmd::PrintNotices, tr("&Print Notices..."));
         m_commands.setGridToolTip(tr("Single click Participant Name to select for Re-Send"));
-        m_commands.setMenuEnabled(QStringLiteral("mnuPrintNotices"), true);
-        m_commands.setMenuCaption(QStringLiteral("mnuPrintNotices"), tr("Print Notices..."));
         return;
     }
     m_commands.setButtonTooltip(Key::CalculateView, tr("Calculate && View"));
@@ -146,9 +196,9 @@ void MainController::UpdateButtonEnables(bool bDisableAll) {
     m_commands.setButtonTooltip(Key::CalculateSend, tr("Calculate && Send"));
     m_commands.setButtonImage(Key::CalculateSend, int(Picture::CalculateSend));
     m_commands.setMenuEnabled(Cmd::ReSendList, true);
-    m_commands.setMenuCaption(Cmd::ReSendList, tr("Re-Send Previous Drawing..."));
+    m_commands.setMenuCaption(Cmd::ReSendList, tr("&Re-Send Previous Drawing..."));
+    m_commands.setMenuCaption(Cmd::PrintNotices, tr("Calculate && &Print Notices..."));
     m_commands.setGridToolTip(QString());
-    m_commands.setMenuCaption(QStringLiteral("mnuPrintNotices"), tr("Calculate && Print Notices..."));
     if (bDisableAll)
         return;
 
@@ -159,6 +209,7 @@ void MainController::UpdateButtonEnables(bool bDisableAll) {
     m_roster.setCurrentCell(row, Roster::NameColumn);
     const bool named = row >= 1 && !m_roster.text(row, Roster::NameColumn).isEmpty();
     if (m_roster.gridRowCount() >= 2 && named) {
+        m_commands.setCommandEnabled(Cmd::SaveInPlace, true);
         m_commands.setCommandEnabled(Cmd::Save, true);
         m_commands.setCommandEnabled(Cmd::ExportCsv, true);
         m_commands.setCommandEnabled(Cmd::ClearExclusions, true);
@@ -187,6 +238,7 @@ void MainController::menuClick(const QString& name) {
     const auto handler = m_handlers.constFind(name);
     if (handler != m_handlers.constEnd() && *handler)
         (*handler)();
+    refreshCaption();
 }
 
 void MainController::setMenuHandler(const QString& name, std::function<void()> handler) {
@@ -198,6 +250,7 @@ void MainController::mnuNew_Click() {
         return;
     m_roster.ClearList();
     leaveReSendMode();
+    m_lists.forgetFile();
 }
 
 void MainController::mnuExit_Click() {
@@ -218,6 +271,33 @@ void MainController::MSFlexGrid_MouseDown() {
     if (runActive())
         return;
     m_selection.MSFlexGrid_MouseDown(m_run.reSendMode());
+    // Names are marked for exclusions only in a list of four or more: a click on one in a smaller list
+    // says so rather than doing nothing.
+    const int row = m_roster.currentRow();
+    if (!m_run.reSendMode() && m_roster.currentColumn() == Roster::NameColumn && row >= 1 &&
+        !m_roster.text(row, Roster::NameColumn).isEmpty() && m_roster.gridRowCount() <= 4)
+        m_run.setStatusText(tr("Names can be selected for exclusions once the list has at least four "
+                               "participants."));
+}
+
+bool MainController::selectCurrentRow() {
+    if (runActive() || m_roster.gridRowCount() <= 1 || m_roster.currentRow() < 1)
+        return false;
+    m_roster.setSelectedRow(m_roster.currentRow());
+    return m_editing.selectedRowExists();
+}
+
+void MainController::editCurrentRow() {
+    if (selectCurrentRow())
+        mnuEditParticipant_Click();
+    refreshCaption();
+}
+
+void MainController::deleteCurrentRow() {
+    if (m_run.reSendMode() || !selectCurrentRow())
+        return;
+    m_editing.confirmAndDeleteSelected();
+    refreshCaption();
 }
 
 void MainController::MSFlexGrid_DblClick() {

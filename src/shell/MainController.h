@@ -58,7 +58,13 @@ public:
     bool reSendMode() const { return m_run.reSendMode(); }
     bool mapiLoggedOn() const { return m_addressBook.loggedOn(); }
     QString statusText() const { return m_run.statusText(); }
+    // The window's title: "family.krg[*] — Kringlet", or "Kringlet[*]" for a list without a file; "[*]"
+    // marks where the window shows that the list has unsaved changes.
     QString caption() const { return m_caption; }
+    bool listModified() const { return m_modified; }
+    // Opens a list file: one of the recent lists, or one given on the command line.
+    void openRecent(const QString& path);
+    void openFile(const QString& path);
 
     // Start-up and shutdown of the main window.
     void Form_Load();
@@ -77,17 +83,24 @@ public:
     void mnuEditParticipant_Click();
     void MSFlexGrid_MouseDown();
     void MSFlexGrid_DblClick();
+    // The keyboard's edit and delete on the grid's current row.
+    void editCurrentRow();
+    void deleteCurrentRow();
 
 Q_SIGNALS:
     void statusTextChanged(const QString& text);
     void captionChanged(const QString& caption);
+    void modifiedChanged(bool modified);
     void closeRequested();
 
 private:
     void registerCommands();
+    void refreshCaption();
     void lockForRun(bool running);
     void leaveReSendMode();
     void mnuReSendList_Click();
+    // The participant the keyboard's cursor is on becomes the selected one; false when there is none.
+    bool selectCurrentRow();
 
     UserPrompt& m_prompt;
     FileChooser& m_files;
@@ -108,6 +121,7 @@ private:
     UpdateCheck m_updates;
     SendCommands m_sending;
     QString m_caption;
+    bool m_modified = false;
     QString m_programFolder;
     QHash<QString, std::function<void()>> m_handlers;
 };

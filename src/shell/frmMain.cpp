@@ -2,9 +2,12 @@
 
 #include "FileDialogChooser.h"
 #include "MainController.h"
+#include "MenuKeys.h"
 #include "MessageBoxPrompt.h"
+#include "common/CommandIds.h"
 #include "common/MenuLayout.h"
 #include "TransferCommands.h"
+#include "common/UserPrompt.h"
 #include "mail/frmSend.h"
 #include "mail/frmSendMessage.h"
 #include "roster/RosterGrid.h"
@@ -21,7 +24,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -39,12 +45,11 @@ frmMain::frmMain(UserPrompt* prompt, FileChooser* files, DialogHost* dialogs, QW
     m_controller = new MainController(m_prompt, m_files, dialogs ? *dialogs : *this, this);
     resize(960, 600);
 
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("gridArea"));
-    setCentralWidget(central);
-    m_grid = new RosterGrid(m_controller->roster(), central);
+    // The grid is the window's working area: the window's layout keeps it filling the space between the
+    // toolbar and the status bar at every size, with scroll bars whenever the rows or columns need them.
+    m_grid = new RosterGrid(m_controller->roster(), this);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid"));
-    m_grid->setProperty("Tag", QStringLiteral("0011"));
+    setCentralWidget(m_grid);
 
     buildMenus();
     buildToolbar();
@@ -55,6 +60,10 @@ frmMain::frmMain(UserPrompt* prompt, FileChooser* files, DialogHost* dialogs, QW
     connect(&m_controller->commands(), &CommandState::gridToolTipChanged, m_grid, &QWidget::setToolTip);
     connect(m_controller, &MainController::statusTextChanged, m_statusPanel, &QLabel::setText);
     connect(m_controller, &MainController::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_controller, &MainController::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&m_controller->lists(), &ListCommands::fileStateChanged, this, &frmMain::fillRecentMenu);
+    connect(m_grid, &RosterGrid::editRequested, m_controller, &MainController::editCurrentRow);
+    connect(m_grid, &RosterGrid::deleteRequested, m_controller, &MainController::deleteCurrentRow);
     connect(m_controller, &MainController::closeRequested, this, &QWidget::close);
     connect(m_grid, &RosterGrid::mouseDown, m_controller, &MainController::MSFlexGrid_MouseDown);
     connect(m_grid, &RosterGrid::cellDoubleClicked, m_controller, &MainController::MSFlexGrid_DblClick);
@@ -78,10 +87,8 @@ frmMain::frmMain(UserPrompt* prompt, FileChooser* files, DialogHost* dialogs, QW
                 }
             });
 
-    // The grid fills the window's working area at its design size and then follows the window's size.
-    ensurePolished();
-    const int top = menuBar()->sizeHint().height() + m_toolbar->sizeHint().height();
-    m_grid->setGeometry(0, 0, width(), height() - top - statusBar()->sizeHint().height());
+    fillRecentMenu();
+    restoreLayout();
 
     m_resizer = std::make_unique<ControlResizer>(m_prompt);
     m_resizer->InitResizer(this);
@@ -114,6 +121,10 @@ QString frmMain::statusPanelText(int panel) const {
     }
 }
 
+void frmMain::openFile(const QString& path) {
+    m_controller->openFile(path);
+}
+
 void frmMain::buildMenus() {
     QHash<QString, QMenu*> menus;
     for (const MenuLayout::MenuEntry& entry : MenuLayout::menus()) {
@@ -122,7 +133,7 @@ void frmMain::buildMenus() {
             std::any_of(MenuLayout::menus().begin(), MenuLayout::menus().end(),
                         [&](const MenuLayout::MenuEntry& e) { return e.parent == entry.name; });
         QAction* action = nullptr;
-        if (hasChildren) {
+        if (hasChildren || entry.name == Cmd::OpenRecent) {
             QMenu* menu = parentMenu ? parentMenu->addMenu(entry.caption) : menuBar()->addMenu(entry.caption);
             menu->setObjectName(entry.name);
             menus.insert(entry.name, menu);
@@ -131,6 +142,7 @@ void frmMain::buildMenus() {
             action = parentMenu->addSeparator();
         } else {
             action = parentMenu->addAction(entry.caption);
+            action->setShortcuts(MenuKeys::forMenu(entry.name));
             const QString name = entry.name;
             connect(action, &QAction::triggered, this, [this, name] { m_controller->menuClick(name); });
             if (DrawingFlow::isRuleMenu(name)) {
@@ -141,6 +153,47 @@ void frmMain::buildMenus() {
         action->setObjectName(entry.name);
         m_menuActions.insert(entry.name, action);
     }
+    m_recentMenu = menus.value(Cmd::OpenRecent);
+}
+
+void frmMain::fillRecentMenu() {
+    if (!m_recentMenu)
+        return;
+    // The entries go later: this may run while one of them is still delivering its click.
+    for (QAction* old : m_recentMenu->actions()) {
+        m_recentMenu->removeAction(old);
+        old->deleteLater();
+    }
+    const QStringList files = m_controller->lists().recentFiles();
+    int number = 0;
+    for (const QString& path : files) {
+        ++number;
+        const QString shown = QDir::toNativeSeparators(path).replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* action = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
+        action->setObjectName(QStringLiteral("mnuRecent%1").arg(number));
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, path] { m_controller->openRecent(path); });
+    }
+    if (files.isEmpty())
+        m_recentMenu->addAction(tr("No Recent Lists"))->setEnabled(false);
+}
+
+void frmMain::restoreLayout() {
+    const QByteArray geometry = SettingsStore::fetchBytes(SettingKey::WindowGeometry);
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    const QByteArray state = SettingsStore::fetchBytes(SettingKey::WindowState);
+    if (!state.isEmpty())
+        restoreState(state);
+    const QByteArray columns = SettingsStore::fetchBytes(SettingKey::GridColumns);
+    if (!columns.isEmpty())
+        m_grid->horizontalHeader()->restoreState(columns);
+}
+
+void frmMain::saveLayout() {
+    SettingsStore::StoreSettingValue(SettingKey::WindowGeometry, saveGeometry());
+    SettingsStore::StoreSettingValue(SettingKey::WindowState, saveState());
+    SettingsStore::StoreSettingValue(SettingKey::GridColumns, m_grid->horizontalHeader()->saveState());
 }
 
 void frmMain::buildToolbar() {
@@ -157,7 +210,7 @@ void frmMain::buildToolbar() {
         QAction* action = m_toolbar->addAction(buttonImage(entry.image), entry.tooltip);
         action->setObjectName(QStringLiteral("Toolbar_") + entry.key);
         action->setData(entry.key);
-        action->setToolTip(entry.tooltip);
+        action->setToolTip(plainText(entry.tooltip));
         const QString key = entry.key;
         connect(action, &QAction::triggered, this, [this, key] { m_controller->Toolbar_ButtonClick(key); });
         m_buttonActions.insert(entry.key, action);
@@ -210,7 +263,7 @@ void frmMain::showButtonState(const QString& key) {
         return;
     const CommandState& commands = m_controller->commands();
     action->setEnabled(commands.buttonEnabled(key));
-    action->setToolTip(commands.buttonTooltip(key));
+    action->setToolTip(plainText(commands.buttonTooltip(key)));
     action->setText(commands.buttonTooltip(key));
     action->setIcon(buttonImage(commands.buttonImage(key)));
 }
@@ -255,7 +308,16 @@ QList<QPair<QString, QString>> frmMain::pickContacts(QString& addressBookFile) {
 }
 
 bool frmMain::openUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+        m_prompt.tell(tr("%1 could not be found.").arg(QDir::toNativeSeparators(url.toLocalFile())),
+                      PromptIcon::Exclamation);
+        return false;
+    }
+    if (QDesktopServices::openUrl(url))
+        return true;
+    const QString where = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    m_prompt.tell(tr("No program on this system could open %1.").arg(where), PromptIcon::Exclamation);
+    return false;
 }
 
 void frmMain::showSettings() {
@@ -268,11 +330,17 @@ void frmMain::showAbout() {
     dialog.exec();
 }
 
+QString frmMain::plainText(const QString& caption) {
+    // A caption writes "&&" for a shown "&"; a tooltip shows its text as it stands.
+    return QString(caption).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
     if (!m_controller->confirmDiscard()) {
         event->ignore();
         return;
     }
+    saveLayout();
     m_controller->Form_Unload();
     event->accept();
 }

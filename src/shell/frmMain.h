@@ -37,6 +37,8 @@ public:
     QAction* menuAction(const QString& name) const { return m_menuActions.value(name); }
     QAction* buttonAction(const QString& key) const { return m_buttonActions.value(key); }
     QString statusPanelText(int panel) const;
+    // Opens a list file with the usual options, as one named on the command line.
+    void openFile(const QString& path);
 
     static QIcon image(int number);
 
@@ -63,6 +65,11 @@ private:
     void showMenuState(const QString& name);
     void showButtonState(const QString& key);
     void updateClock();
+    void fillRecentMenu();
+    void restoreLayout();
+    void saveLayout();
+    // A caption's text as a tooltip shows it: "&&" stands for "&".
+    static QString plainText(const QString& caption);
     // The toolbar pictures, each read once: buttons change pictures whenever the command states change.
     const QIcon& buttonImage(int number);
 
@@ -73,6 +80,7 @@ private:
     MainController* m_controller = nullptr;
     RosterGrid* m_grid = nullptr;
     QToolBar* m_toolbar = nullptr;
+    QMenu* m_recentMenu = nullptr;
     QLabel* m_statusPanel = nullptr;
     QLabel* m_datePanel = nullptr;
     QLabel* m_timePanel = nullptr;

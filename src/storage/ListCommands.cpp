@@ -2,6 +2,7 @@
 
 #include "DataFolder.h"
 #include "ListFile.h"
+#include "RecentLists.h"
 #include "common/DialogHost.h"
 #include "common/FileChooser.h"
 #include "common/RunState.h"
@@ -9,9 +10,11 @@
 #include "roster/Roster.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
-ListCommands::ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files,
-                           DialogHost& dialogs)
+ListCommands::ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt,
+                           FileChooser& files, DialogHost& dialogs)
     : m_roster(roster), m_run(run), m_work(work), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
 
 QString ListCommands::defaultSaveName() {
@@ -24,7 +27,7 @@ bool ListCommands::confirmDiscard() {
     switch (m_prompt.tell(tr("Save changes to the participant list?"), PromptIcon::Question,
                           PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
-        return mnuSave_Click();
+        return saveInPlace();
     case PromptAnswer::No:
         return true;
     default:
@@ -41,19 +44,39 @@ void ListCommands::mnuOpen_Click() {
     request.selectedFilter = 1;
     const QString path = m_files.choose(request);
     if (!path.isEmpty()) {
-        const bool loaded =
-            ListFile(m_roster, m_prompt, &m_work).LoadListFile(path, false, [this](bool previousEnabled) {
-                const LoadOptions options = m_dialogs.chooseLoadOptions(previousEnabled);
-                // Clearing discards the current list: a changed one is offered for saving first.
-                if (options.clearList && !confirmDiscard())
-                    return LoadOptions{false, false, false, false};
-                return options;
-            });
-        if (loaded)
+        bool cleared = false;
+        const bool loaded = ListFile(m_roster, m_prompt, &m_work)
+                                .LoadListFile(path, false, [this, &cleared](bool previousEnabled) {
+                                    LoadOptions options = m_dialogs.chooseLoadOptions(previousEnabled);
+                                    // Clearing discards the current list: a changed one is offered for saving
+                                    // first.
+                                    if (!options.cancelled && options.clearList && !confirmDiscard())
+                                        options.cancelled = true;
+                                    cleared = !options.cancelled && options.clearList;
+                                    return options;
+                                });
+        if (loaded && cleared) {
+            // The list is now the file's: Save writes back to it.
             m_roster.setModified(false);
+            setCurrentFile(path);
+        } else if (loaded) {
+            // Another file's participants were merged in: the list has changes of its own.
+            Q_EMIT fileStateChanged();
+        }
         m_run.refreshCommands();
     }
     m_run.setStatusText(tr("Ready"));
+}
+
+bool ListCommands::write(const QString& path) {
+    m_run.setStatusText(tr("Saving participants to File..."));
+    const bool saved = !path.isEmpty() && ListFile(m_roster, m_prompt, &m_work).WriteListFile(path, false);
+    if (saved) {
+        m_roster.setModified(false);
+        setCurrentFile(path);
+    }
+    m_run.setStatusText(tr("Ready"));
+    return saved;
 }
 
 bool ListCommands::mnuSave_Click() {
@@ -64,21 +87,64 @@ bool ListCommands::mnuSave_Click() {
     request.proposedName = defaultSaveName();
     request.filters = {tr("SecretSanta Files (*.krg)")};
     const QString path = m_files.choose(request);
-    const bool saved = !path.isEmpty() && ListFile(m_roster, m_prompt, &m_work).WriteListFile(path, false);
-    if (saved)
-        m_roster.setModified(false);
-    m_run.setStatusText(tr("Ready"));
-    return saved;
+    if (path.isEmpty()) {
+        m_run.setStatusText(tr("Ready"));
+        return false;
+    }
+    return write(path);
+}
+
+bool ListCommands::saveInPlace() {
+    if (m_currentFile.isEmpty() || inHistoryFolder(m_currentFile))
+        return mnuSave_Click();
+    return write(m_currentFile);
 }
 
 bool ListCommands::openWithDefaults(const QString& path) {
     m_run.setStatusText(tr("Adding participants from File..."));
     const bool ok = ListFile(m_roster, m_prompt, &m_work).LoadListFile(path, false, [this](bool) {
-        return confirmDiscard() ? LoadOptions{} : LoadOptions{false, false, false, false};
+        LoadOptions options;
+        options.cancelled = !confirmDiscard();
+        return options;
     });
-    if (ok)
+    if (ok) {
         m_roster.setModified(false);
+        setCurrentFile(path);
+    }
     m_run.refreshCommands();
     m_run.setStatusText(tr("Ready"));
     return ok;
+}
+
+bool ListCommands::openRecent(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        m_prompt.tell(tr("The list %1 no longer exists; it has been removed from the recent lists.")
+                          .arg(QDir::toNativeSeparators(path)),
+                      PromptIcon::Exclamation);
+        RecentLists::remove(path);
+        Q_EMIT fileStateChanged();
+        return false;
+    }
+    return openWithDefaults(path);
+}
+
+void ListCommands::forgetFile() {
+    m_currentFile.clear();
+    Q_EMIT fileStateChanged();
+}
+
+QStringList ListCommands::recentFiles() const {
+    return RecentLists::files();
+}
+
+void ListCommands::setCurrentFile(const QString& path) {
+    m_currentFile = QFileInfo(path).absoluteFilePath();
+    RecentLists::add(m_currentFile);
+    Q_EMIT fileStateChanged();
+}
+
+bool ListCommands::inHistoryFolder(const QString& path) {
+    const QString history = QFileInfo(DataFolder::historyFolder()).canonicalFilePath();
+    const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return !history.isEmpty() && folder == history;
 }

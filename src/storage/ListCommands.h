@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 class DialogHost;
 class FileChooser;
@@ -11,30 +12,53 @@ class SelectionMarks;
 class UserPrompt;
 class WorkProgress;
 
-// The Open List and Save List commands, opening a list given on the command line, and the question
-// before a changed list is discarded.
-class ListCommands {
-    Q_DECLARE_TR_FUNCTIONS(ListCommands)
+// The Open List, Save and Save List commands, the recent lists, opening a list given on the command line,
+// and the question before a changed list is discarded. It knows the list's own file: the one it was opened
+// from or last saved to.
+class ListCommands : public QObject {
+    Q_OBJECT
 
 public:
-    ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files, DialogHost& dialogs);
+    ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files,
+                 DialogHost& dialogs);
 
     void mnuOpen_Click();
-    // True when the list was written.
+    // "Save List...": asks for a file, proposing a dated name. True when the list was written.
     bool mnuSave_Click();
+    // "Save": writes to the list's own file without asking; a list without one, or one read from the
+    // drawing history (never overwritten), goes through "Save List...". True when the list was written.
+    bool saveInPlace();
     // Loads a file with the usual options (clear, add, include exclusions) and no options dialog.
     bool openWithDefaults(const QString& path);
+    // Opens one of the recent lists; a file that is gone is taken off them with a message.
+    bool openRecent(const QString& path);
     static QString defaultSaveName();
+
+    // The list's own file; empty for a new list.
+    QString currentFile() const { return m_currentFile; }
+    // The list no longer belongs to a file (a new list, a drawing loaded for re-sending).
+    void forgetFile();
+    // The files opened or saved lately, most recent first.
+    QStringList recentFiles() const;
 
     // Before a changed, non-empty list is discarded: "Save changes to the participant list?" Yes saves
     // (a cancelled save cancels), No goes on, Cancel stops. True when the caller may go on.
     bool confirmDiscard();
 
+Q_SIGNALS:
+    // The list's own file, its unsaved state or the recent lists may have changed.
+    void fileStateChanged();
+
 private:
+    bool write(const QString& path);
+    void setCurrentFile(const QString& path);
+    static bool inHistoryFolder(const QString& path);
+
     Roster& m_roster;
     RunState& m_run;
     WorkProgress& m_work;
     UserPrompt& m_prompt;
     FileChooser& m_files;
     DialogHost& m_dialogs;
+    QString m_currentFile;
 };

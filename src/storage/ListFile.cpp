@@ -173,6 +173,8 @@ bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsC
         options = choose(hasResults);
     else
         options = LoadOptions{true, true, true, false};
+    if (options.cancelled)
+        return false;
     if (options.clearList)
         m_roster.ClearList();
 

@@ -19,4 +19,11 @@ inline constexpr QLatin1String SendmailProgram{"SendmailProgram"};
 inline constexpr QLatin1String AddressBookFile{"AddressBookFile"};
 // Set once the settings dialog was saved for the first time.
 inline constexpr QLatin1String InitSetup{"InitSetup"};
+// The list files opened or saved lately, most recent first (a list of paths).
+inline constexpr QLatin1String RecentLists{"RecentLists"};
+// The main window's geometry and the state of its bars, as QWidget and QMainWindow save them.
+inline constexpr QLatin1String WindowGeometry{"WindowGeometry"};
+inline constexpr QLatin1String WindowState{"WindowState"};
+// The grid's column widths, as its header saves them.
+inline constexpr QLatin1String GridColumns{"GridColumns"};
 } // namespace SettingKey

@@ -63,6 +63,26 @@ QVariant SettingsStore::FetchSettingValue(const QString& name) {
     }
 }
 
+QStringList SettingsStore::fetchTextList(const QString& name) {
+    QSettings store = openStore();
+    if (store.status() != QSettings::NoError || !store.contains(name))
+        return {};
+    const QVariant value = store.value(name);
+    if (value.typeId() == QMetaType::QString)
+        return {value.toString()};
+    return value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList
+               ? value.toStringList()
+               : QStringList();
+}
+
+QByteArray SettingsStore::fetchBytes(const QString& name) {
+    QSettings store = openStore();
+    if (store.status() != QSettings::NoError || !store.contains(name))
+        return {};
+    const QVariant value = store.value(name);
+    return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
+}
+
 void SettingsStore::StoreSettingValue(const QString& name, const QVariant& value) {
     QSettings store = openStore();
     store.setValue(name, value);

@@ -2,7 +2,9 @@
 
 #include "AppSettings.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The settings live in QSettings under organisation "Brindlework", application "Kringlet", with one value
@@ -17,6 +19,9 @@ public:
     // One value by name: a string, an integer, or an invalid variant for "nothing".
     static QVariant FetchSettingValue(const QString& name);
     static void StoreSettingValue(const QString& name, const QVariant& value);
+    // A value that holds a list of texts (empty when missing or of another kind), or bytes as saved.
+    static QStringList fetchTextList(const QString& name);
+    static QByteArray fetchBytes(const QString& name);
     // Removes the plain password text once the keyring holds the password.
     static void forgetPlainPassword();
 };

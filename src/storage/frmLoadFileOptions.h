@@ -13,7 +13,7 @@ class frmLoadFileOptions : public QDialog {
 public:
     frmLoadFileOptions(bool previousEnabled, QWidget* parent);
 
-    // The options as the boxes stand; all off unless the dialog was left with "Continue".
+    // The options as the boxes stand; cancelled unless the dialog was left with "Continue".
     LoadOptions options() const;
 
     QCheckBox* chkClearList;
@@ -21,4 +21,5 @@ public:
     QCheckBox* chkIncludeExclusions;
     QCheckBox* chkSetExclusions;
     QPushButton* cmdContinue;
+    QPushButton* cmdCancel;
 };

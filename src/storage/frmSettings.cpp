@@ -34,7 +34,7 @@ frmSettings::frmSettings(AppSettings& settings, UserPrompt& prompt, const QStrin
       Label4(new QLabel(tr("example: ") + QStringLiteral("santa@example.com"), Frame1)),
       chkServerRequiresAuthentication(new QCheckBox(tr("My SMTP Server Requires Authentication"), Frame1)),
       Label6(new QLabel(tr("Your email password:"), Frame1)), txtAccountPassword(new QLineEdit(Frame1)),
-      optSendProgram(new QRadioButton(tr("Send email using my MAPI email client program"), Frame2)),
+      optSendProgram(new QRadioButton(tr("Send email using my mail program (sendmail)"), Frame2)),
       Text1(new QPlainTextEdit(this)), cmdSaveSettings(new QPushButton(tr("&Save"), this)),
       cmdCancel(new QPushButton(tr("&Cancel"), this)), lblKeyring(new QLabel(Frame1)), m_settings(settings),
       m_prompt(prompt), m_vault(new PasswordVault(this)) {
@@ -64,10 +64,10 @@ frmSettings::frmSettings(AppSettings& settings, UserPrompt& prompt, const QStrin
     txtAccountPassword->setDragEnabled(false);
     Text1->setReadOnly(true);
     Text1->setPlainText(
-        tr("If Microsoft Outlook or Outlook Express is your default email clieint you may want to use "
-           "the Send using MAPI, otherwise you should send emails using your SMTP outgoing mail "
-           "server.  You can get your SMTP outgoing email server name from your email client setup, or "
-           "from your ISP's support information on their website.") +
+        tr("Kringlet sends email in one of two ways: it connects to your provider's SMTP outgoing mail "
+           "server, or it hands the messages to this system's mail program (sendmail), such as msmtp, "
+           "Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from "
+           "your email client setup, or from your ISP's support information on their website.") +
         QStringLiteral("  ") +
         tr("The server name normally looks like \"mail.\" or \"smtp.\" followed by your provider's "
            "domain, for example smtp.example.com."));

@@ -16,13 +16,13 @@ UpdateCheck::UpdateCheck(UserPrompt& prompt) : m_prompt(prompt), m_network(new Q
     m_timer.setSingleShot(true);
     m_timer.setInterval(30000);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        // No answer in time counts as an empty reply.
+        // No answer in time: the server could not be reached.
         if (m_reply) {
             m_reply->disconnect(this);
             m_reply->abort();
             m_reply->deleteLater();
         }
-        handleReply(QString());
+        handleReply(QString(), false);
     });
 }
 
@@ -57,6 +57,11 @@ std::optional<int> UpdateCheck::compareVersions(const QString& a, const QString&
     return 0;
 }
 
+QString UpdateCheck::notConnectedText() {
+    return tr("Check For Updated Version of Kringlet\nFailed: You do not appear to be connected to the "
+              "internet\n");
+}
+
 void UpdateCheck::tell(const QString& text, bool critical) {
     m_prompt.tell(text, critical ? PromptIcon::Critical : PromptIcon::Information);
 }
@@ -76,9 +81,7 @@ void UpdateCheck::CheckForNewVersion(bool bAbout) {
     }
     if (!local && !NetworkStatus::IsInternetConnected()) {
         if (!bAbout)
-            tell(tr("Check For Updated Version of Kringlet\nFailed: You do not appear to be connected to the "
-                    "internet\n"),
-                 true);
+            tell(notConnectedText(), true);
         Q_EMIT finished();
         return;
     }
@@ -108,7 +111,7 @@ void UpdateCheck::CheckForNewVersion(bool bAbout) {
         m_reply->disconnect(this);
         m_reply->abort();
         m_reply->deleteLater();
-        handleReply(QString());
+        handleReply(QString(), true);
     });
     connect(m_reply, &QNetworkReply::finished, this, [this] {
         m_timer.stop();
@@ -117,14 +120,22 @@ void UpdateCheck::CheckForNewVersion(bool bAbout) {
         const QString text = reply->error() == QNetworkReply::NoError && status < 300
                                  ? QString::fromLatin1(reply->read(MaxAnswer))
                                  : QString();
+        // A server that answered at all (even with an HTTP error) was reached.
+        const bool reached = status > 0 || reply->error() == QNetworkReply::NoError;
         reply->deleteLater();
-        handleReply(text);
+        handleReply(text, reached);
     });
     m_timer.start();
 }
 
-void UpdateCheck::handleReply(const QString& reply) {
+void UpdateCheck::handleReply(const QString& reply, bool reached) {
     m_reply = nullptr;
+    if (!reached) {
+        if (!m_about)
+            tell(notConnectedText(), true);
+        Q_EMIT finished();
+        return;
+    }
     const QString product = WebAddresses::product();
     if (reply.contains(QLatin1String(">Error<"))) {
         if (!m_about)

@@ -32,7 +32,10 @@ Q_SIGNALS:
     void finished();
 
 private:
-    void handleReply(const QString& reply);
+    // reached: whether the server answered at all; one that could not be reached is reported as no
+    // connection.
+    void handleReply(const QString& reply, bool reached);
+    static QString notConnectedText();
     void tell(const QString& text, bool critical);
 
     UserPrompt& m_prompt;

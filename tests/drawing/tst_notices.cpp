@@ -73,7 +73,7 @@ private Q_SLOTS:
 
         // Cancelling the file choice keeps nothing: no history, no PDF.
         QCOMPARE(f.window.menuAction("mnuPrintNotices")->text(),
-                 QStringLiteral("Calculate && Print Notices..."));
+                 QStringLiteral("Calculate && &Print Notices..."));
         f.window.menuAction("mnuPrintNotices")->trigger();
         QVERIFY(historyFiles().isEmpty());
 
@@ -104,7 +104,7 @@ private Q_SLOTS:
         const QString santa2 = f.roster.text(2, Roster::SantaColumn);
         f.controller.run().setReSendMode(true);
         f.controller.UpdateButtonEnables(false);
-        QCOMPARE(f.window.menuAction("mnuPrintNotices")->text(), QStringLiteral("Print Notices..."));
+        QCOMPARE(f.window.menuAction("mnuPrintNotices")->text(), QStringLiteral("&Print Notices..."));
         f.roster.setMarked(2, true);
         f.roster.setMarked(4, true);
         const QString again =

@@ -269,6 +269,9 @@ private Q_SLOTS:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
         WindowFixture f;
         const QString log = QDir(DataFolder::historyFolder()).filePath(QStringLiteral("20261216-0900.htm"));
+        QFile page(log);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
         f.files.answers = {log};
         f.window.menuAction("mnuViewDrawingLog")->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -202,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery));
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.prompt.lastText(),
-                 QStringLiteral("Error while attempting to send messages to MAPI Email Client"));
+                 QStringLiteral("Error while attempting to send messages to the mail program"));
         QVERIFY2(f.prompt.messages.back().detail.startsWith(detail),
                  qPrintable(f.prompt.messages.back().detail));
         QVERIFY(!f.controller.runActive());
@@ -222,7 +222,7 @@ private Q_SLOTS:
 
         // First use: the address book file is chosen; cancelling that is a failed sign-on.
         f.window.buttonAction("PAB")->trigger();
-        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("Error Failed to Logon to MAPI Email Client")));
+        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("Error Failed to open the address book")));
         QCOMPARE(f.roster.gridRowCount(), 2);
 
         f.files.answers = {book};

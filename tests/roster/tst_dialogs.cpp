@@ -60,7 +60,7 @@ private Q_SLOTS:
             [&] { window.menuAction("mnuManualAddition")->trigger(); },
             [&](frmManualAddition& dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Manual Addition of Participants"));
-                QVERIFY(!dialog.cmdAdd->isDefault() && !dialog.cmdClose->isDefault());
+                QVERIFY(dialog.cmdAdd->isDefault() && !dialog.cmdClose->isDefault());
                 type(dialog, QString(), QStringLiteral("bad"), QString());
                 QCOMPARE(prompt.messages.size(), 1); // the address is not checked
                 QVERIFY(prompt.lastText().startsWith("Invalid User Name Entry:"));
@@ -73,10 +73,11 @@ private Q_SLOTS:
                 type(dialog, QStringLiteral("Ann"), QStringLiteral("ann@x.org"),
                      QStringLiteral("\"Big\" books"));
                 QCOMPARE(dialog.fields.txtName->text(), QStringLiteral("Ann"));
+                prompt.answers = {PromptAnswer::Yes}; // Ann is on the list already: added again
                 dialog.cmdAdd->click();
                 dialog.cmdClose->click();
             });
-        QCOMPARE(prompt.messages.size(), 2);
+        QCOMPARE(prompt.messages.size(), 3);
         QCOMPARE(roster.participantCount(), 2);
         QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("Ann"));
         QCOMPARE(roster.text(1, Roster::NotesColumn), QStringLiteral("Big books"));

@@ -158,7 +158,7 @@ QStringList shownTexts(QWidget* widget) {
 QStringList unmarked(const QStringList& texts) {
     static const QRegularExpression letters(QStringLiteral("\\p{L}{2,}"));
     static const QRegularExpression noWords(
-        QStringLiteral("^(https?://\\S+|[a-z0-9.-]+\\.[a-z]{2,}(:\\d+)?|Kringlet|KRNG|[\\d.:/ ]+)$"));
+        QStringLiteral("^(https?://\\S+|[a-z0-9.-]+\\.[a-z]{2,}(:\\d+)?|Kringlet(\\[\\*\\])?|KRNG|[\\d.:/ ]+)$"));
     QStringList found;
     for (const QString& text : texts) {
         if (text.contains(u'\u2039') || !text.contains(letters) || noWords.match(text).hasMatch())

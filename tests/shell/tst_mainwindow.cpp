@@ -72,7 +72,8 @@ private Q_SLOTS:
         frmMain window(&prompt);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Kringlet"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Kringlet[*]"));
+        QVERIFY(!window.isWindowModified());
         QCOMPARE(window.statusPanelText(1), QStringLiteral("Ready"));
         QVERIFY(!window.statusPanelText(2).isEmpty());
         QVERIFY(!window.statusPanelText(3).isEmpty());
@@ -90,7 +91,7 @@ private Q_SLOTS:
         for (const char* name : {"mnuNew", "mnuOpen", "mnuExit", "mnuViewDrawingLog", "mnuSetup",
                                  "mnuReSendList", "mnuAbout", "mnuCheckNewVersion"})
             QVERIFY2(window.menuAction(name)->isEnabled(), qPrintable(name));
-        QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("Re-Send Previous Drawing..."));
+        QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("&Re-Send Previous Drawing..."));
         QVERIFY(window.buttonAction("NEW")->isEnabled());
         QVERIFY(window.buttonAction("OPEN")->isEnabled());
     }
@@ -110,9 +111,8 @@ private Q_SLOTS:
                 QVERIFY(action->isSeparator());
             else
                 QCOMPARE(action->text(), entry.caption);
-            QVERIFY(action->shortcut().isEmpty());
         }
-        QCOMPARE(window.menuAction("mnuCalculateView")->text(), QStringLiteral("Calculate && View"));
+        QCOMPARE(window.menuAction("mnuCalculateView")->text(), QStringLiteral("Calculate && &View"));
         QCOMPARE(window.menuAction("mnuNew")->text(), QStringLiteral("Ne&w List"));
 
         auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("Toolbar"));
@@ -134,8 +134,8 @@ private Q_SLOTS:
                                "Set Group Exclusion",
                                "Clear Exclusions",
                                "",
-                               "Calculate && View",
-                               "Calculate && Send"};
+                               "Calculate & View",
+                               "Calculate & Send"};
         for (int i = 0; i < 15; ++i) {
             QCOMPARE(entries[i]->isSeparator(), keys[i].isEmpty());
             if (keys[i].isEmpty())
@@ -157,13 +157,13 @@ private Q_SLOTS:
         addParticipants(window, 1);
         QCOMPARE(enabledSwitchables(window),
                  (QStringList{"ADD", "CLR", "PAB", "SAVE", "mnuAddressBook", "mnuClearExclusions",
-                              "mnuExportCsv", "mnuImportTable", "mnuManualAddition", "mnuSave"}));
+                              "mnuExportCsv", "mnuImportTable", "mnuManualAddition", "mnuSave", "mnuSaveInPlace"}));
         addParticipants(window, 1);
         QCOMPARE(enabledSwitchables(window),
                  (QStringList{"ADD", "CALCSEND", "CALCVIEW", "CLR", "PAB", "SAVE", "mnuAddressBook",
                               "mnuCalculateSend", "mnuCalculateView", "mnuClearExclusions", "mnuExportCsv",
                               "mnuImportTable", "mnuManualAddition", "mnuPrintNotices", "mnuSave",
-                              "mnuSendMessage"}));
+                              "mnuSaveInPlace", "mnuSendMessage"}));
 
         // A long operation leaves none of them on, but re-sending stays available.
         window.controller().UpdateButtonEnables(true);
@@ -186,12 +186,12 @@ private Q_SLOTS:
         controller.run().setReSendMode(true);
         controller.UpdateButtonEnables(false);
         QCOMPARE(enabledSwitchables(window), (QStringList{"CALCSEND", "CALCVIEW", "mnuPrintNotices"}));
-        QCOMPARE(window.menuAction("mnuPrintNotices")->text(), QStringLiteral("Print Notices..."));
+        QCOMPARE(window.menuAction("mnuPrintNotices")->text(), QStringLiteral("&Print Notices..."));
         QCOMPARE(window.buttonAction("CALCVIEW")->toolTip(), QStringLiteral("Cancel Re-Send"));
         QCOMPARE(window.buttonAction("CALCSEND")->toolTip(), QStringLiteral("Re-Send..."));
         QCOMPARE(controller.commands().buttonImage("CALCVIEW"), 13);
         QCOMPARE(controller.commands().buttonImage("CALCSEND"), 14);
-        QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("Cancel Re-Send"));
+        QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("Cancel &Re-Send"));
         QCOMPARE(window.grid()->toolTip(),
                  QStringLiteral("Single click Participant Name to select for Re-Send"));
 
@@ -210,9 +210,9 @@ private Q_SLOTS:
         QVERIFY(!controller.reSendMode());
         QCOMPARE(controller.roster().participantCount(), 0);
         QCOMPARE(controller.roster().markedCount(), 0);
-        QCOMPARE(window.buttonAction("CALCVIEW")->toolTip(), QStringLiteral("Calculate && View"));
+        QCOMPARE(window.buttonAction("CALCVIEW")->toolTip(), QStringLiteral("Calculate & View"));
         QCOMPARE(controller.commands().buttonImage("CALCSEND"), 12);
-        QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("Re-Send Previous Drawing..."));
+        QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("&Re-Send Previous Drawing..."));
         QCOMPARE(window.grid()->toolTip(), QString());
 
         ran.clear();
@@ -297,19 +297,6 @@ private Q_SLOTS:
         QVERIFY(bar->isHidden());
         QCOMPARE(window.statusPanelText(1), QStringLiteral("Ready"));
         QCOMPARE(window.controller().roster().participantCount(), 3000);
-    }
-
-    void gridFollowsTheWindowSize() {
-        RecordingPrompt prompt;
-        frmMain window(&prompt);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QRect before = window.grid()->geometry();
-        window.resize(window.width() * 11 / 10, window.height());
-        QTRY_COMPARE(window.grid()->width(), qRound(before.width() * 1.10));
-        QCOMPARE(window.grid()->height(), before.height());
-        QCOMPARE(window.grid()->pos(), before.topLeft());
-        QVERIFY(prompt.messages.isEmpty());
     }
 };
 

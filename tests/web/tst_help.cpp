@@ -95,14 +95,14 @@ private Q_SLOTS:
         QVERIFY(f.prompt.messages.isEmpty());
     }
 
-    void missingDemoPageGivesNoMessage() {
+    void missingDemoPageIsReported() {
         QTemporaryDir root;
         WindowFixture f;
         f.controller.setProgramFolder(ProgramFolder::locate(installedCopy(root.path(), false)));
         const QList<QUrl> urls = openDemos(f);
-        QCOMPARE(urls.size(), demoItems.size());
-        QVERIFY(!QFile::exists(urls.first().toLocalFile()));
-        QVERIFY(f.prompt.messages.isEmpty());
+        QVERIFY(urls.isEmpty());
+        QCOMPARE(f.prompt.messages.size(), demoItems.size());
+        QVERIFY(f.prompt.lastText().endsWith(QStringLiteral(" could not be found.")));
     }
 
     void programFolderIsFound() {

@@ -107,7 +107,9 @@ private Q_SLOTS:
         QSignalSpy done(&check, &UpdateCheck::finished);
         check.CheckForNewVersion(false);
         QVERIFY(done.wait(5000));
-        QVERIFY(prompt.messages.isEmpty());
+        // No answer within the time-out is told as no connection.
+        QCOMPARE(prompt.lastText(), QStringLiteral("Check For Updated Version of Kringlet\nFailed: You do not "
+                                                   "appear to be connected to the internet\n"));
     }
 
     // A redirect is not followed (nothing is posted elsewhere), and an endless answer is not read on.
