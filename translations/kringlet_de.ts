@@ -25,44 +25,46 @@
     </message>
     <message>
         <source>Opening the address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch wird geöffnet...</translation>
     </message>
     <message>
         <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Das Adressbuch konnte nicht geöffnet werden. Diese Funktion ist nicht verfügbar, wenn keine Adressbuchdatei gelesen werden kann. Füge die Angaben dann von Hand hinzu.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Kringlet organises a Secret Santa drawing and mails each giver whom to give to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kringlet organisiert eine Wichtel-Auslosung und schreibt jedem Wichtel per E-Mail, wen er beschenkt.</translation>
     </message>
     <message>
         <source>Speak the language &lt;code&gt; (for example de or fr) instead of the system&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache &lt;Code&gt; (zum Beispiel de oder fr) statt der des Systems verwenden.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>A participant list (.krg) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu öffnende Teilnehmerliste (.krg).</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Datei]</translation>
     </message>
     <message>
         <source>kringlet: %1
 Try &quot;kringlet --help&quot; for the options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kringlet: %1
+Mit &quot;kringlet --help&quot; siehst du die Optionen.
+</translation>
     </message>
 </context>
 <context>
@@ -124,71 +126,72 @@ Try &quot;kringlet --help&quot; for the options.
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 weitere</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>Ready (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit (%1)</translation>
     </message>
     <message>
         <source>With only %1 and %2, the only drawing has them give to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit nur %1 und %2 ist die einzig mögliche Auslosung, dass sie sich gegenseitig beschenken.</translation>
     </message>
     <message>
         <source>%1 and %2 may give only to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 dürfen sich nur gegenseitig beschenken.</translation>
     </message>
     <message>
         <source>Every drawing these exclusions allow has two participants giving to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei jeder Auslosung, die diese Ausschlüsse zulassen, beschenken sich zwei Teilnehmer gegenseitig.</translation>
     </message>
     <message>
         <source>%1 may give only to each other, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dürfen sich nur gegenseitig beschenken, daher kann kein einzelner Kreis alle einschließen.</translation>
     </message>
     <message>
         <source>%1 may give only to one another, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dürfen nur untereinander schenken, daher kann kein einzelner Kreis alle einschließen.</translation>
     </message>
     <message>
         <source>Nobody but %1 may give to any of them, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand außer %1 darf einen von ihnen beschenken, daher kann kein einzelner Kreis alle einschließen.</translation>
     </message>
     <message>
         <source>No single circle through everyone respects these exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein einzelner Kreis durch alle Teilnehmer hält diese Ausschlüsse ein.</translation>
     </message>
     <message>
         <source>No drawing that follows the chosen options was found within %1 seconds; one may still exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innerhalb von %1 Sekunden wurde keine Auslosung gefunden, die den gewählten Optionen folgt; es könnte trotzdem eine geben.</translation>
     </message>
     <message>
         <source>Drawn as one circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Als ein Kreis ausgelost</translation>
     </message>
     <message>
         <source>No mutual pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gegenseitigen Paare</translation>
     </message>
 </context>
 <context>
     <name>DrawingHistory</name>
     <message>
         <source>the folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>no free file name is left for this minute</source>
-        <translation type="unfinished"></translation>
+        <translation>für diese Minute ist kein freier Dateiname mehr übrig</translation>
     </message>
     <message>
         <source>The drawing could not be kept in the history folder %1: %2
 No notice was sent or printed: make room on the disk or check the folder&apos;s permissions, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auslosung konnte nicht im Verlaufsordner %1 gespeichert werden: %2
+Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Datenträger oder prüfe die Zugriffsrechte des Ordners und versuche es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -199,7 +202,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>a receiver number does not name a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Empfängernummer verweist auf keinen Teilnehmer</translation>
     </message>
 </context>
 <context>
@@ -222,11 +225,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Household / Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Haushalt / Gruppe</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
 </context>
 <context>
@@ -257,7 +260,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste %1 existiert nicht mehr; sie wurde aus den zuletzt geöffneten Listen entfernt.</translation>
     </message>
 </context>
 <context>
@@ -276,7 +279,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschlüsse</translation>
     </message>
     <message>
         <source>Error while attempting to save information to file [</source>
@@ -284,11 +287,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Participants.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer.csv</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -339,7 +342,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>a receiver number does not name a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Empfängernummer verweist auf keinen Teilnehmer</translation>
     </message>
 </context>
 <context>
@@ -416,27 +419,27 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1[*] — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — %2</translation>
     </message>
     <message>
         <source>Cancel &amp;Re-Send</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;rneutes Senden abbrechen</translation>
     </message>
     <message>
         <source>&amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen &amp;drucken...</translation>
     </message>
     <message>
         <source>&amp;Re-Send Previous Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Auslosung e&amp;rneut senden...</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslosen &amp;&amp; Benachrichtigungen &amp;drucken...</translation>
     </message>
     <message>
         <source>Names can be selected for exclusions once the list has at least four participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen können für Ausschlüsse ausgewählt werden, sobald die Liste mindestens vier Teilnehmer hat.</translation>
     </message>
 </context>
 <context>
@@ -531,7 +534,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -539,130 +542,130 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Save &amp;List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste speichern...</translation>
     </message>
     <message>
         <source>Expor&amp;t List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste als CSV e&amp;xportieren...</translation>
     </message>
     <message>
         <source>&amp;Add Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Using Address &amp;Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem &amp;Adressbuch...</translation>
     </message>
     <message>
         <source>Using &amp;Manual Entry...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von Hand eingeben...</translation>
     </message>
     <message>
         <source>From a &amp;Table or Pasted Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus einer &amp;Tabelle oder eingefügtem Text...</translation>
     </message>
     <message>
         <source>&amp;Edit Participant...</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer &amp;bearbeiten...</translation>
     </message>
     <message>
         <source>&amp;Delete Participant...</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer &amp;löschen...</translation>
     </message>
     <message>
         <source>Set &amp;Group Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gruppenausschluss setzen</translation>
     </message>
     <message>
         <source>Set &amp;Individual Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einzelausschluss setzen</translation>
     </message>
     <message>
         <source>Clear &amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Au&amp;swahl aufheben</translation>
     </message>
     <message>
         <source>&amp;Clear Exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschlüsse lös&amp;chen</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslosen &amp;&amp; &amp;anzeigen</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; Sen&amp;d ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslosen &amp;&amp; &amp;senden ...</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslosen &amp;&amp; Benachrichtigungen &amp;drucken...</translation>
     </message>
     <message>
         <source>Everyone in &amp;One Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle in einem &amp;Kreis</translation>
     </message>
     <message>
         <source>&amp;No Two Give to Each Other</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niemand beschenkt sich gegenseitig</translation>
     </message>
     <message>
         <source>Send Participants an E&amp;mail...</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Teilnehmern eine E-&amp;Mail senden...</translation>
     </message>
     <message>
         <source>S&amp;top Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden s&amp;toppen</translation>
     </message>
     <message>
         <source>&amp;Re-Send Previous Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Auslosung e&amp;rneut senden...</translation>
     </message>
     <message>
         <source>View Previous Drawing&apos;s &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informationen zur früheren Auslosung anzeigen</translation>
     </message>
     <message>
         <source>&amp;Demos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demos</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einrichtung</translation>
     </message>
     <message>
         <source>&amp;Getting Started (The Basics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste &amp;Schritte (Grundlagen)</translation>
     </message>
     <message>
         <source>&amp;Re-Sending Previous Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Auslosung e&amp;rneut senden</translation>
     </message>
     <message>
         <source>&amp;Viewing HTML history File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML-Verlaufsdatei ansehen</translation>
     </message>
     <message>
         <source>&amp;Website...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Website...</translation>
     </message>
     <message>
         <source>WebSite &amp;FAQ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FAQ auf der Website...</translation>
     </message>
     <message>
         <source>WebSite S&amp;upport...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;upport auf der Website...</translation>
     </message>
 </context>
 <context>
     <name>NoticePdf</name>
     <message>
         <source>Secret Santa Notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtel-Benachrichtigungen</translation>
     </message>
     <message>
         <source>The PDF could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -677,15 +680,15 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>There are no notices to print: mark the participants whose notices are wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Benachrichtigungen zum Drucken: Markiere die Teilnehmer, deren Benachrichtigungen du brauchst.</translation>
     </message>
     <message>
         <source>Secret Santa Notices.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtel-Benachrichtigungen.pdf</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Error while attempting to save information to file [</source>
@@ -704,7 +707,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1 &lt;%2&gt; is already on the list. Add again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;%2&gt; steht bereits auf der Liste. Trotzdem noch einmal hinzufügen?</translation>
     </message>
 </context>
 <context>
@@ -726,11 +729,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>ProgramDelivery</name>
     <message>
         <source>Re-Sending email to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail an %1 wird erneut gesendet ...</translation>
     </message>
     <message>
         <source>Sending email to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail an %1 wird gesendet ...</translation>
     </message>
     <message>
         <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
@@ -746,11 +749,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Starting the mail program...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Programm wird gestartet...</translation>
     </message>
     <message>
         <source>Error while attempting to send messages to the mail program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Übergeben der Nachrichten an das E-Mail-Programm</translation>
     </message>
 </context>
 <context>
@@ -781,7 +784,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der %2 Benachrichtigungen dieser Auslosung wurden gesendet, bevor der Vorgang abbrach. Die %3 Teilnehmer ohne Benachrichtigung sind markiert: Klicke auf &quot;Erneut senden&quot;, um ihnen ihre zu senden.</translation>
     </message>
 </context>
 <context>
@@ -822,9 +825,9 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>SendRun</name>
     <message numerus="yes">
         <source>and %n more (see the details)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weiterer (siehe Details)</numerusform>
+            <numerusform>und %n weitere (siehe Details)</numerusform>
         </translation>
     </message>
     <message>
@@ -833,7 +836,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Stopping after the message under way...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nach der gerade laufenden Nachricht gestoppt...</translation>
     </message>
     <message>
         <source>Error while attempting to send messages</source>
@@ -841,17 +844,17 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>User aborted %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vom Benutzer abgebrochen: %2</translation>
     </message>
     <message numerus="yes">
         <source>Server Disconnected, Automatic re-connecting in %n seconds...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verbindung zum Server getrennt, automatische Neuverbindung in %n Sekunde...</numerusform>
+            <numerusform>Verbindung zum Server getrennt, automatische Neuverbindung in %n Sekunden...</numerusform>
         </translation>
     </message>
     <message>
@@ -864,25 +867,25 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Sending stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden gestoppt: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Re-Sent to</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n E-Mail erneut gesendet an</numerusform>
+            <numerusform>%n E-Mails erneut gesendet an</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Sent to</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n E-Mail gesendet an</numerusform>
+            <numerusform>%n E-Mails gesendet an</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Not sent, because the e-mail address cannot be used safely: </source>
@@ -890,44 +893,44 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Not sent, because the server refused the address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet, weil der Server die Adresse abgelehnt hat: %1</translation>
     </message>
     <message>
         <source>Sending was stopped before these were sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Senden wurde gestoppt, bevor diese gesendet wurden: %1</translation>
     </message>
     <message>
         <source>nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>niemand</translation>
     </message>
     <message>
         <source>Sent to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet an: %1</translation>
     </message>
     <message>
         <source>Addresses that cannot be used safely: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen, die nicht sicher verwendet werden können: %1</translation>
     </message>
     <message>
         <source>Refused by the server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Server abgelehnt: %1</translation>
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Re-Sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n E-Mail erneut gesendet</numerusform>
+            <numerusform>%n E-Mails erneut gesendet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n E-Mail gesendet</numerusform>
+            <numerusform>%n E-Mails gesendet</numerusform>
         </translation>
     </message>
 </context>
@@ -942,19 +945,19 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>SmtpDelivery</name>
     <message>
         <source>Re-Connecting to SMTP mail server %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum SMTP-Server %1 wird erneut aufgebaut...</translation>
     </message>
     <message>
         <source>Connecting to SMTP mail server %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum SMTP-Server %1 wird aufgebaut...</translation>
     </message>
     <message>
         <source>Re-Sending email %1 of %2 to %3 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail %1 von %2 wird erneut an %3 gesendet ...</translation>
     </message>
     <message>
         <source>Sending email %1 of %2 to %3 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail %1 von %2 wird an %3 gesendet ...</translation>
     </message>
     <message>
         <source>SMTP Error</source>
@@ -962,7 +965,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Error Failed to connect to SMTP Server: the server setting &quot;%1&quot; is not a server name with an optional port. Change it under Tools-&gt;Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Verbindung zum SMTP-Server fehlgeschlagen: Die Servereinstellung &quot;%1&quot; ist kein Servername mit optionalem Port. Ändere sie unter Extras-&gt;Einstellungen.</translation>
     </message>
     <message>
         <source>The SMTP password could not be read from the system keyring: %1
@@ -973,72 +976,75 @@ Entsperre den Schlüsselbund oder gib das Passwort unter Extras-&gt;Einstellunge
     <message>
         <source>The secure connection to the SMTP server %1 could not be trusted: %2
 Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der sicheren Verbindung zum SMTP-Server %1 kann nicht vertraut werden: %2
+Prüfe den Servernamen unter Extras-&gt;Einstellungen: Er muss der Name im Zertifikat des Servers sein.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 hat eine Antwort gesendet, die länger ist, als ein Server senden darf.</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not be found. Check the server name under Tools-&gt;Setup and that this computer is connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 wurde nicht gefunden. Prüfe den Servernamen unter Extras-&gt;Einstellungen und ob dieser Computer mit dem Internet verbunden ist.</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the connection on port %2. Check the server name and port under Tools-&gt;Setup (587 with STARTTLS, or 465).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 hat die Verbindung auf Port %2 abgelehnt. Prüfe Servername und Port unter Extras-&gt;Einstellungen (587 mit STARTTLS oder 465).</translation>
     </message>
     <message>
         <source>The SMTP server %1 closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 hat die Verbindung geschlossen.</translation>
     </message>
     <message>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsfehler: %1</translation>
     </message>
     <message numerus="yes">
         <source>The SMTP server %1 did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der SMTP-Server %1 hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>Der SMTP-Server %1 hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
         </translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 hat die Verbindung abgelehnt: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the greeting: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 hat die Begrüßung abgelehnt: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not start an encrypted connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 konnte keine verschlüsselte Verbindung aufbauen: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the sender address %2: %3
 The sender must be the address of the account you log in with; check it under Tools-&gt;Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 hat die Absenderadresse %2 abgelehnt: %3
+Der Absender muss die Adresse des Kontos sein, mit dem du dich anmeldest; prüfe sie unter Extras-&gt;Einstellungen.</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the message for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 hat die Nachricht vorerst abgelehnt: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the recipient for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 hat den Empfänger vorerst abgelehnt: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the login name or password (%2).
 Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create an app password at your provider and enter it instead of your usual password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 hat den Anmeldenamen oder das Passwort abgelehnt (%2).
+Prüfe beides unter Extras-&gt;Einstellungen. Wenn dein Konto die Zwei-Schritt-Anmeldung verwendet, erstelle bei deinem Anbieter ein App-Passwort und gib es statt deines üblichen Passworts ein.</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not log you in for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SMTP-Server %1 konnte dich vorerst nicht anmelden: %2</translation>
     </message>
     <message>
         <source>ERROR: SMTP mail server authentication not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: Die Anmeldeart des SMTP-Servers wird nicht unterstützt</translation>
     </message>
     <message>
         <source>The SMTP server %1 offers no encrypted connection, so Kringlet did not send your password. Use the server&apos;s submission port (587 with STARTTLS, or 465).</source>
@@ -1046,15 +1052,15 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
     </message>
     <message>
         <source>The connection to the SMTP server %1 was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum SMTP-Server %1 ist abgebrochen.</translation>
     </message>
     <message>
         <source>the address&apos;s domain has no valid international form</source>
-        <translation type="unfinished"></translation>
+        <translation>die Domain der Adresse hat keine gültige internationale Form</translation>
     </message>
     <message>
         <source>the server cannot take addresses with letters outside ASCII before the @</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server kann keine Adressen mit Nicht-ASCII-Zeichen vor dem @ annehmen</translation>
     </message>
 </context>
 <context>
@@ -1077,18 +1083,33 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
     </message>
 </context>
 <context>
+    <name>SmtpTestMessage</name>
+    <message>
+        <source>Kringlet test message</source>
+        <translation>Kringlet-Testnachricht</translation>
+    </message>
+    <message>
+        <source>This is a test message from Kringlet: your settings for sending e-mail work.</source>
+        <translation>Dies ist eine Testnachricht von Kringlet: Deine Einstellungen für den E-Mail-Versand funktionieren.</translation>
+    </message>
+    <message>
+        <source>The test message was sent to %1. Look for it in your mailbox.</source>
+        <translation>Die Testnachricht wurde an %1 gesendet. Schau in deinem Postfach nach.</translation>
+    </message>
+</context>
+<context>
     <name>TableImport</name>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>Already on the participant list</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits auf der Teilnehmerliste</translation>
     </message>
     <message>
         <source>Already earlier in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits weiter oben in der Tabelle</translation>
     </message>
 </context>
 <context>
@@ -1112,33 +1133,42 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
         <source>Check For Updated Version of Kringlet
 Failed: You do not appear to be connected to the internet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach neuer Version von Kringlet
+Fehlgeschlagen: Du scheinst nicht mit dem Internet verbunden zu sein
+</translation>
     </message>
     <message>
         <source>Check For Updated Version of Kringlet
 Failed: Unable to verify current version number
 Try again later
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach neuer Version von Kringlet
+Fehlgeschlagen: Die aktuelle Versionsnummer konnte nicht geprüft werden
+Versuche es später noch einmal
+</translation>
     </message>
     <message>
         <source>You have the most recent version of Kringlet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die neueste Version von Kringlet
+</translation>
     </message>
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
 or goto %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version %1 steht zum Herunterladen bereit.
+Klicke zum Herunterladen auf den Link im Über-Dialog
+oder gehe zu %2
+</translation>
     </message>
 </context>
 <context>
     <name>VCardReader</name>
     <message>
         <source>The file holds no vCard contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine vCard-Kontakte.</translation>
     </message>
 </context>
 <context>
@@ -1196,7 +1226,7 @@ or goto %2
     </message>
     <message>
         <source>The address book %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Adressbuch %1 konnte nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1222,11 +1252,11 @@ or goto %2
     <name>frmImportTable</name>
     <message>
         <source>Choose File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen...</translation>
     </message>
     <message>
         <source>First row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zeile enthält die Spaltennamen</translation>
     </message>
     <message>
         <source>Add Participants</source>
@@ -1234,31 +1264,31 @@ or goto %2
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Add Participants from a Table or Pasted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer aus einer Tabelle oder eingefügtem Text hinzufügen</translation>
     </message>
     <message>
         <source>Paste names and addresses here, one person a line, for example copied from a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge hier Namen und Adressen ein, eine Person pro Zeile, zum Beispiel aus einer Tabellenkalkulation kopiert</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>Separated by</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt durch</translation>
     </message>
     <message>
         <source>Participant Name</source>
@@ -1274,15 +1304,15 @@ or goto %2
     </message>
     <message>
         <source>Household / Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Haushalt / Gruppe</translation>
     </message>
     <message>
         <source>Exclusions (names)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschlüsse (Namen)</translation>
     </message>
     <message>
         <source>Tables and Text (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen und Text (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -1290,19 +1320,19 @@ or goto %2
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>%1 of %2 rows will be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Zeilen werden hinzugefügt.</translation>
     </message>
     <message>
         <source>The participant list can hold at most %1 participants: it has %2, and %3 more cannot be added. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teilnehmerliste fasst höchstens %1 Teilnehmer: Sie hat %2, und %3 weitere können nicht hinzugefügt werden. Es wurde nichts hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1374,7 @@ or goto %2
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1355,15 +1385,15 @@ or goto %2
     </message>
     <message>
         <source>No Recent Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zuletzt geöffneten Listen</translation>
     </message>
     <message>
         <source>%1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>No program on this system could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem System konnte %1 öffnen.</translation>
     </message>
 </context>
 <context>
@@ -1421,15 +1451,15 @@ or goto %2
     </message>
     <message>
         <source>Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtentext</translation>
     </message>
     <message>
         <source>TestMode: Send all emails to this email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus: Alle E-Mails an diese E-Mail-Adresse senden</translation>
     </message>
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Person, für die du als Wichtel ausgelost wurdest</translation>
     </message>
 </context>
 <context>
@@ -1527,11 +1557,35 @@ or goto %2
     </message>
     <message>
         <source>Send email using my mail program (sendmail)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mails über mein E-Mail-Programm senden (sendmail)</translation>
     </message>
     <message>
         <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kringlet versendet E-Mails auf eine von zwei Arten: Es verbindet sich mit dem SMTP-Postausgangsserver deines Anbieters, oder es übergibt die Nachrichten an das E-Mail-Programm dieses Systems (sendmail), etwa msmtp, Postfix oder Exim, falls eines eingerichtet ist. Den Namen deines SMTP-Postausgangsservers findest du in den Einstellungen deines E-Mail-Programms oder in den Hilfeseiten deines Anbieters auf dessen Website.</translation>
+    </message>
+    <message>
+        <source>Login name:</source>
+        <translation>Anmeldename:</translation>
+    </message>
+    <message>
+        <source>Send &amp;Test Message</source>
+        <translation>&amp;Testnachricht senden</translation>
+    </message>
+    <message>
+        <source>your email address</source>
+        <translation>deine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Test message sent</source>
+        <translation>Testnachricht gesendet</translation>
+    </message>
+    <message>
+        <source>Test message not sent</source>
+        <translation>Testnachricht nicht gesendet</translation>
     </message>
 </context>
 </TS>

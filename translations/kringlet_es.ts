@@ -25,44 +25,46 @@
     </message>
     <message>
         <source>Opening the address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo la libreta de direcciones...</translation>
     </message>
     <message>
         <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se pudo abrir la libreta de direcciones. Esta función puede no estar disponible si no se puede leer ningún archivo de libreta de direcciones; tendrás que añadir los datos a mano.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Kringlet organises a Secret Santa drawing and mails each giver whom to give to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kringlet organiza el sorteo del amigo invisible y envía por correo a cada participante a quién le toca regalar.</translation>
     </message>
     <message>
         <source>Speak the language &lt;code&gt; (for example de or fr) instead of the system&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el idioma &lt;código&gt; (por ejemplo de o fr) en lugar del idioma del sistema.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>código</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo</translation>
     </message>
     <message>
         <source>A participant list (.krg) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una lista de participantes (.krg) que abrir.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[archivo]</translation>
     </message>
     <message>
         <source>kringlet: %1
 Try &quot;kringlet --help&quot; for the options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kringlet: %1
+Prueba &quot;kringlet --help&quot; para ver las opciones.
+</translation>
     </message>
 </context>
 <context>
@@ -124,71 +126,72 @@ Try &quot;kringlet --help&quot; for the options.
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 más</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>Ready (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo (%1)</translation>
     </message>
     <message>
         <source>With only %1 and %2, the only drawing has them give to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con solo %1 y %2, el único sorteo posible es que se regalen el uno al otro.</translation>
     </message>
     <message>
         <source>%1 and %2 may give only to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 solo pueden regalarse entre sí.</translation>
     </message>
     <message>
         <source>Every drawing these exclusions allow has two participants giving to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>En todos los sorteos que permiten estas exclusiones hay dos participantes que se regalan entre sí.</translation>
     </message>
     <message>
         <source>%1 may give only to each other, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo pueden regalarse entre sí, así que no hay un solo círculo que incluya a todos.</translation>
     </message>
     <message>
         <source>%1 may give only to one another, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo pueden regalarse unos a otros, así que no hay un solo círculo que incluya a todos.</translation>
     </message>
     <message>
         <source>Nobody but %1 may give to any of them, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadie salvo %1 puede regalar a ninguno de ellos, así que no hay un solo círculo que incluya a todos.</translation>
     </message>
     <message>
         <source>No single circle through everyone respects these exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún círculo único que pase por todos respeta estas exclusiones.</translation>
     </message>
     <message>
         <source>No drawing that follows the chosen options was found within %1 seconds; one may still exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró en %1 segundos ningún sorteo que cumpla las opciones elegidas; puede que aun así exista alguno.</translation>
     </message>
     <message>
         <source>Drawn as one circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteado como un solo círculo</translation>
     </message>
     <message>
         <source>No mutual pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin regalos mutuos</translation>
     </message>
 </context>
 <context>
     <name>DrawingHistory</name>
     <message>
         <source>the folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta</translation>
     </message>
     <message>
         <source>no free file name is left for this minute</source>
-        <translation type="unfinished"></translation>
+        <translation>no queda ningún nombre de archivo libre para este minuto</translation>
     </message>
     <message>
         <source>The drawing could not be kept in the history folder %1: %2
 No notice was sent or printed: make room on the disk or check the folder&apos;s permissions, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el sorteo en la carpeta del historial %1: %2
+No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueba los permisos de la carpeta y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -199,7 +202,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>a receiver number does not name a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de destinatario no corresponde a ningún participante</translation>
     </message>
 </context>
 <context>
@@ -222,11 +225,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Household / Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogar / grupo</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
 </context>
 <context>
@@ -257,7 +260,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista %1 ya no existe; se ha quitado de las listas recientes.</translation>
     </message>
 </context>
 <context>
@@ -276,7 +279,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusiones</translation>
     </message>
     <message>
         <source>Error while attempting to save information to file [</source>
@@ -284,11 +287,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Participants.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Participantes.csv</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -339,7 +342,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>a receiver number does not name a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de destinatario no corresponde a ningún participante</translation>
     </message>
 </context>
 <context>
@@ -416,27 +419,27 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1[*] — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — %2</translation>
     </message>
     <message>
         <source>Cancel &amp;Re-Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar el &amp;reenvío</translation>
     </message>
     <message>
         <source>&amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir avisos...</translation>
     </message>
     <message>
         <source>&amp;Re-Send Previous Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reenviar un sorteo anterior...</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortear &amp;&amp; im&amp;primir avisos...</translation>
     </message>
     <message>
         <source>Names can be selected for exclusions once the list has at least four participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrás seleccionar nombres para las exclusiones cuando la lista tenga al menos cuatro participantes.</translation>
     </message>
 </context>
 <context>
@@ -531,7 +534,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -539,130 +542,130 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Save &amp;List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;lista...</translation>
     </message>
     <message>
         <source>Expor&amp;t List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar lista como CSV...</translation>
     </message>
     <message>
         <source>&amp;Add Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir participantes</translation>
     </message>
     <message>
         <source>Using Address &amp;Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la &amp;libreta de direcciones...</translation>
     </message>
     <message>
         <source>Using &amp;Manual Entry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada &amp;manual...</translation>
     </message>
     <message>
         <source>From a &amp;Table or Pasted Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde una &amp;tabla o texto pegado...</translation>
     </message>
     <message>
         <source>&amp;Edit Participant...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar participante...</translation>
     </message>
     <message>
         <source>&amp;Delete Participant...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;liminar participante...</translation>
     </message>
     <message>
         <source>Set &amp;Group Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer exclusión de &amp;grupo</translation>
     </message>
     <message>
         <source>Set &amp;Individual Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer exclusión &amp;individual</translation>
     </message>
     <message>
         <source>Clear &amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar lo &amp;seleccionado</translation>
     </message>
     <message>
         <source>&amp;Clear Exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar exclusiones</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortear &amp;&amp; &amp;ver</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; Sen&amp;d ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortear &amp;&amp; &amp;enviar ...</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortear &amp;&amp; im&amp;primir avisos...</translation>
     </message>
     <message>
         <source>Everyone in &amp;One Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos en un s&amp;olo círculo</translation>
     </message>
     <message>
         <source>&amp;No Two Give to Each Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin regalos m&amp;utuos</translation>
     </message>
     <message>
         <source>Send Participants an E&amp;mail...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar un &amp;mensaje a los participantes...</translation>
     </message>
     <message>
         <source>S&amp;top Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;tener el envío</translation>
     </message>
     <message>
         <source>&amp;Re-Send Previous Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reenviar un sorteo anterior...</translation>
     </message>
     <message>
         <source>View Previous Drawing&apos;s &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver la &amp;información de un sorteo anterior</translation>
     </message>
     <message>
         <source>&amp;Demos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demostraciones</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>&amp;Getting Started (The Basics)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primeros pasos (lo básico)</translation>
     </message>
     <message>
         <source>&amp;Re-Sending Previous Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reenviar un sorteo anterior</translation>
     </message>
     <message>
         <source>&amp;Viewing HTML history File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver el archivo de historial HTML</translation>
     </message>
     <message>
         <source>&amp;Website...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio &amp;web...</translation>
     </message>
     <message>
         <source>WebSite &amp;FAQ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preguntas frecuentes del sitio web...</translation>
     </message>
     <message>
         <source>WebSite S&amp;upport...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soporte del sitio web...</translation>
     </message>
 </context>
 <context>
     <name>NoticePdf</name>
     <message>
         <source>Secret Santa Notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos del amigo invisible</translation>
     </message>
     <message>
         <source>The PDF could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el PDF.</translation>
     </message>
 </context>
 <context>
@@ -677,15 +680,15 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>There are no notices to print: mark the participants whose notices are wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay avisos que imprimir: marca a los participantes cuyos avisos quieras.</translation>
     </message>
     <message>
         <source>Secret Santa Notices.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos del amigo invisible.pdf</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Error while attempting to save information to file [</source>
@@ -704,7 +707,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1 &lt;%2&gt; is already on the list. Add again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;%2&gt; ya está en la lista. ¿Añadirlo de nuevo?</translation>
     </message>
 </context>
 <context>
@@ -726,11 +729,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>ProgramDelivery</name>
     <message>
         <source>Re-Sending email to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reenviando el correo a %1 ...</translation>
     </message>
     <message>
         <source>Sending email to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando el correo a %1 ...</translation>
     </message>
     <message>
         <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
@@ -746,11 +749,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Starting the mail program...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el programa de correo...</translation>
     </message>
     <message>
         <source>Error while attempting to send messages to the mail program</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al intentar pasar los mensajes al programa de correo</translation>
     </message>
 </context>
 <context>
@@ -781,7 +784,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se enviaron %1 de los %2 avisos de este sorteo antes de que se interrumpiera el envío. Los %3 participantes sin aviso están marcados: pulsa Reenviar para enviar los suyos.</translation>
     </message>
 </context>
 <context>
@@ -822,9 +825,9 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>SendRun</name>
     <message numerus="yes">
         <source>and %n more (see the details)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n más (ver los detalles)</numerusform>
+            <numerusform>y %n más (ver los detalles)</numerusform>
         </translation>
     </message>
     <message>
@@ -833,7 +836,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Stopping after the message under way...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo el envío tras el mensaje en curso...</translation>
     </message>
     <message>
         <source>Error while attempting to send messages</source>
@@ -841,17 +844,17 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>User aborted %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado por el usuario %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Server Disconnected, Automatic re-connecting in %n seconds...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Servidor desconectado, reconexión automática en %n segundo...</numerusform>
+            <numerusform>Servidor desconectado, reconexión automática en %n segundos...</numerusform>
         </translation>
     </message>
     <message>
@@ -864,25 +867,25 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Sending stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío detenido: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Re-Sent to</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mensaje reenviado a</numerusform>
+            <numerusform>%n mensajes reenviados a</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Sent to</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mensaje enviado a</numerusform>
+            <numerusform>%n mensajes enviados a</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Not sent, because the e-mail address cannot be used safely: </source>
@@ -890,44 +893,44 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Not sent, because the server refused the address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No enviado, porque el servidor rechazó la dirección: %1</translation>
     </message>
     <message>
         <source>Sending was stopped before these were sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El envío se detuvo antes de que se enviaran estos: %1</translation>
     </message>
     <message>
         <source>nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>nadie</translation>
     </message>
     <message>
         <source>Sent to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado a: %1</translation>
     </message>
     <message>
         <source>Addresses that cannot be used safely: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones que no se pueden usar de forma segura: %1</translation>
     </message>
     <message>
         <source>Refused by the server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazadas por el servidor: %1</translation>
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No enviado: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Re-Sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mensaje reenviado</numerusform>
+            <numerusform>%n mensajes reenviados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mensaje enviado</numerusform>
+            <numerusform>%n mensajes enviados</numerusform>
         </translation>
     </message>
 </context>
@@ -942,19 +945,19 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>SmtpDelivery</name>
     <message>
         <source>Re-Connecting to SMTP mail server %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando con el servidor de correo SMTP %1...</translation>
     </message>
     <message>
         <source>Connecting to SMTP mail server %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el servidor de correo SMTP %1...</translation>
     </message>
     <message>
         <source>Re-Sending email %1 of %2 to %3 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reenviando el correo %1 de %2 a %3 ...</translation>
     </message>
     <message>
         <source>Sending email %1 of %2 to %3 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando el correo %1 de %2 a %3 ...</translation>
     </message>
     <message>
         <source>SMTP Error</source>
@@ -962,7 +965,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Error Failed to connect to SMTP Server: the server setting &quot;%1&quot; is not a server name with an optional port. Change it under Tools-&gt;Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se pudo conectar con el servidor SMTP: el valor &quot;%1&quot; no es un nombre de servidor con un puerto opcional. Cámbialo en Herramientas-&gt;Configuración.</translation>
     </message>
     <message>
         <source>The SMTP password could not be read from the system keyring: %1
@@ -973,72 +976,75 @@ Desbloquea el llavero o vuelve a escribir la contraseña en Herramientas-&gt;Con
     <message>
         <source>The secure connection to the SMTP server %1 could not be trusted: %2
 Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión segura con el servidor SMTP %1 no es de confianza: %2
+Comprueba el nombre del servidor en Herramientas-&gt;Configuración: debe ser el nombre que figura en el certificado del servidor.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor SMTP %1 envió una respuesta más larga de lo que ningún servidor puede enviar.</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not be found. Check the server name under Tools-&gt;Setup and that this computer is connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el servidor SMTP %1. Comprueba el nombre del servidor en Herramientas-&gt;Configuración y que este ordenador esté conectado a internet.</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the connection on port %2. Check the server name and port under Tools-&gt;Setup (587 with STARTTLS, or 465).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor SMTP %1 rechazó la conexión en el puerto %2. Comprueba el nombre del servidor y el puerto en Herramientas-&gt;Configuración (587 con STARTTLS, o 465).</translation>
     </message>
     <message>
         <source>The SMTP server %1 closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor SMTP %1 cerró la conexión.</translation>
     </message>
     <message>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión: %1</translation>
     </message>
     <message numerus="yes">
         <source>The SMTP server %1 did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El servidor SMTP %1 no respondió en %n segundo.</numerusform>
+            <numerusform>El servidor SMTP %1 no respondió en %n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor SMTP %1 rechazó la conexión: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the greeting: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor SMTP %1 rechazó el saludo: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not start an encrypted connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor SMTP %1 no pudo iniciar una conexión cifrada: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the sender address %2: %3
 The sender must be the address of the account you log in with; check it under Tools-&gt;Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor SMTP %1 rechazó la dirección del remitente %2: %3
+El remitente debe ser la dirección de la cuenta con la que inicias sesión; compruébala en Herramientas-&gt;Configuración.</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the message for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor SMTP %1 ha rechazado el mensaje por ahora: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the recipient for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor SMTP %1 ha rechazado el destinatario por ahora: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the login name or password (%2).
 Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create an app password at your provider and enter it instead of your usual password.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor SMTP %1 rechazó el nombre de usuario o la contraseña (%2).
+Compruébalos en Herramientas-&gt;Configuración. Si tu cuenta usa la verificación en dos pasos, crea una contraseña de aplicación en tu proveedor y escríbela en lugar de tu contraseña habitual.</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not log you in for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor SMTP %1 no ha podido iniciar tu sesión por ahora: %2</translation>
     </message>
     <message>
         <source>ERROR: SMTP mail server authentication not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR: autenticación del servidor de correo SMTP no admitida</translation>
     </message>
     <message>
         <source>The SMTP server %1 offers no encrypted connection, so Kringlet did not send your password. Use the server&apos;s submission port (587 with STARTTLS, or 465).</source>
@@ -1046,15 +1052,15 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
     </message>
     <message>
         <source>The connection to the SMTP server %1 was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con el servidor SMTP %1.</translation>
     </message>
     <message>
         <source>the address&apos;s domain has no valid international form</source>
-        <translation type="unfinished"></translation>
+        <translation>el dominio de la dirección no tiene una forma internacional válida</translation>
     </message>
     <message>
         <source>the server cannot take addresses with letters outside ASCII before the @</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no acepta direcciones con letras fuera de ASCII antes de la @</translation>
     </message>
 </context>
 <context>
@@ -1077,18 +1083,33 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
     </message>
 </context>
 <context>
+    <name>SmtpTestMessage</name>
+    <message>
+        <source>Kringlet test message</source>
+        <translation>Mensaje de prueba de Kringlet</translation>
+    </message>
+    <message>
+        <source>This is a test message from Kringlet: your settings for sending e-mail work.</source>
+        <translation>Este es un mensaje de prueba de Kringlet: tu configuración para enviar correo funciona.</translation>
+    </message>
+    <message>
+        <source>The test message was sent to %1. Look for it in your mailbox.</source>
+        <translation>El mensaje de prueba se envió a %1. Búscalo en tu buzón.</translation>
+    </message>
+</context>
+<context>
     <name>TableImport</name>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1</translation>
     </message>
     <message>
         <source>Already on the participant list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya está en la lista de participantes</translation>
     </message>
     <message>
         <source>Already earlier in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya aparece antes en la tabla</translation>
     </message>
 </context>
 <context>
@@ -1112,33 +1133,42 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
         <source>Check For Updated Version of Kringlet
 Failed: You do not appear to be connected to the internet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar una versión nueva de Kringlet
+Error: parece que no estás conectado a internet
+</translation>
     </message>
     <message>
         <source>Check For Updated Version of Kringlet
 Failed: Unable to verify current version number
 Try again later
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar una versión nueva de Kringlet
+Error: no se pudo comprobar el número de la versión actual
+Vuelve a intentarlo más tarde
+</translation>
     </message>
     <message>
         <source>You have the most recent version of Kringlet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes la versión más reciente de Kringlet
+</translation>
     </message>
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
 or goto %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ya puedes descargar la nueva versión %1.
+Haz clic en el enlace del cuadro Acerca de para descargarla
+o ve a %2
+</translation>
     </message>
 </context>
 <context>
     <name>VCardReader</name>
     <message>
         <source>The file holds no vCard contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ningún contacto vCard.</translation>
     </message>
 </context>
 <context>
@@ -1196,7 +1226,7 @@ or goto %2
     </message>
     <message>
         <source>The address book %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la libreta de direcciones %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1222,11 +1252,11 @@ or goto %2
     <name>frmImportTable</name>
     <message>
         <source>Choose File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo...</translation>
     </message>
     <message>
         <source>First row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera fila contiene los nombres de las columnas</translation>
     </message>
     <message>
         <source>Add Participants</source>
@@ -1234,31 +1264,31 @@ or goto %2
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add Participants from a Table or Pasted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir participantes desde una tabla o texto pegado</translation>
     </message>
     <message>
         <source>Paste names and addresses here, one person a line, for example copied from a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega aquí los nombres y direcciones, una persona por línea, por ejemplo copiados de una hoja de cálculo</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto y coma</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulador</translation>
     </message>
     <message>
         <source>Separated by</source>
-        <translation type="unfinished"></translation>
+        <translation>Separado por</translation>
     </message>
     <message>
         <source>Participant Name</source>
@@ -1274,15 +1304,15 @@ or goto %2
     </message>
     <message>
         <source>Household / Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogar / grupo</translation>
     </message>
     <message>
         <source>Exclusions (names)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusiones (nombres)</translation>
     </message>
     <message>
         <source>Tables and Text (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas y texto (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -1290,19 +1320,19 @@ or goto %2
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo %1.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna)</translation>
     </message>
     <message>
         <source>%1 of %2 rows will be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadirán %1 de %2 filas.</translation>
     </message>
     <message>
         <source>The participant list can hold at most %1 participants: it has %2, and %3 more cannot be added. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de participantes admite como máximo %1 participantes: tiene %2 y no se pueden añadir %3 más. No se ha añadido nada.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1374,7 @@ or goto %2
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1355,15 +1385,15 @@ or goto %2
     </message>
     <message>
         <source>No Recent Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay listas recientes</translation>
     </message>
     <message>
         <source>%1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró %1.</translation>
     </message>
     <message>
         <source>No program on this system could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de este sistema pudo abrir %1.</translation>
     </message>
 </context>
 <context>
@@ -1421,15 +1451,15 @@ or goto %2
     </message>
     <message>
         <source>Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto del mensaje</translation>
     </message>
     <message>
         <source>TestMode: Send all emails to this email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de prueba: enviar todos los correos a esta dirección</translation>
     </message>
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona de la que te ha tocado ser amigo invisible</translation>
     </message>
 </context>
 <context>
@@ -1527,11 +1557,35 @@ or goto %2
     </message>
     <message>
         <source>Send email using my mail program (sendmail)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar los correos con mi programa de correo (sendmail)</translation>
     </message>
     <message>
         <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kringlet envía los correos de una de dos maneras: se conecta al servidor de correo saliente SMTP de tu proveedor, o entrega los mensajes al programa de correo de este sistema (sendmail), como msmtp, Postfix o Exim, si hay uno configurado.  Puedes obtener el nombre de tu servidor de correo saliente SMTP en la configuración de tu cliente de correo, o en la información de soporte del sitio web de tu proveedor de internet.</translation>
+    </message>
+    <message>
+        <source>Login name:</source>
+        <translation>Nombre de inicio de sesión:</translation>
+    </message>
+    <message>
+        <source>Send &amp;Test Message</source>
+        <translation>Enviar mensaje de &amp;prueba</translation>
+    </message>
+    <message>
+        <source>your email address</source>
+        <translation>tu dirección de correo</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>Test message sent</source>
+        <translation>Mensaje de prueba enviado</translation>
+    </message>
+    <message>
+        <source>Test message not sent</source>
+        <translation>Mensaje de prueba no enviado</translation>
     </message>
 </context>
 </TS>

@@ -25,44 +25,46 @@
     </message>
     <message>
         <source>Opening the address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du carnet d&apos;adresses...</translation>
     </message>
     <message>
         <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : impossible d&apos;ouvrir le carnet d&apos;adresses. Cette fonction peut être indisponible si aucun fichier de carnet d&apos;adresses ne peut être lu. Tu dois alors ajouter les informations par l&apos;ajout manuel.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Kringlet organises a Secret Santa drawing and mails each giver whom to give to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kringlet organise le tirage au sort d&apos;un Père Noël secret et indique par e-mail à chaque donneur à qui offrir.</translation>
     </message>
     <message>
         <source>Speak the language &lt;code&gt; (for example de or fr) instead of the system&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la langue &lt;code&gt; (par exemple de ou fr) au lieu de celle du système.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>code</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier</translation>
     </message>
     <message>
         <source>A participant list (.krg) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une liste de participants (.krg) à ouvrir.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[fichier]</translation>
     </message>
     <message>
         <source>kringlet: %1
 Try &quot;kringlet --help&quot; for the options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kringlet : %1
+Essaie &quot;kringlet --help&quot; pour voir les options.
+</translation>
     </message>
 </context>
 <context>
@@ -124,71 +126,72 @@ Try &quot;kringlet --help&quot; for the options.
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 autres</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>Ready (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt (%1)</translation>
     </message>
     <message>
         <source>With only %1 and %2, the only drawing has them give to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec seulement %1 et %2, le seul tirage possible est qu&apos;ils s&apos;offrent l&apos;un à l&apos;autre.</translation>
     </message>
     <message>
         <source>%1 and %2 may give only to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 ne peuvent offrir que l&apos;un à l&apos;autre.</translation>
     </message>
     <message>
         <source>Every drawing these exclusions allow has two participants giving to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans chaque tirage que permettent ces exclusions, deux participants s&apos;offrent l&apos;un à l&apos;autre.</translation>
     </message>
     <message>
         <source>%1 may give only to each other, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peuvent offrir que l&apos;un à l&apos;autre, donc aucun cercle unique ne peut inclure tout le monde.</translation>
     </message>
     <message>
         <source>%1 may give only to one another, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peuvent offrir qu&apos;entre eux, donc aucun cercle unique ne peut inclure tout le monde.</translation>
     </message>
     <message>
         <source>Nobody but %1 may give to any of them, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne d&apos;autre que %1 ne peut offrir à l&apos;un d&apos;eux, donc aucun cercle unique ne peut inclure tout le monde.</translation>
     </message>
     <message>
         <source>No single circle through everyone respects these exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cercle unique passant par tout le monde ne respecte ces exclusions.</translation>
     </message>
     <message>
         <source>No drawing that follows the chosen options was found within %1 seconds; one may still exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tirage respectant les options choisies n&apos;a été trouvé en %1 secondes ; il en existe peut-être un quand même.</translation>
     </message>
     <message>
         <source>Drawn as one circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiré en un seul cercle</translation>
     </message>
     <message>
         <source>No mutual pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun échange mutuel</translation>
     </message>
 </context>
 <context>
     <name>DrawingHistory</name>
     <message>
         <source>the folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>no free file name is left for this minute</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne reste aucun nom de fichier libre pour cette minute</translation>
     </message>
     <message>
         <source>The drawing could not be kept in the history folder %1: %2
 No notice was sent or printed: make room on the disk or check the folder&apos;s permissions, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tirage n&apos;a pas pu être conservé dans le dossier d&apos;historique %1 : %2
+Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disque ou vérifie les droits du dossier, puis réessaie.</translation>
     </message>
 </context>
 <context>
@@ -199,7 +202,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>a receiver number does not name a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>un numéro de destinataire ne correspond à aucun participant</translation>
     </message>
 </context>
 <context>
@@ -222,11 +225,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Household / Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Foyer / groupe</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème</translation>
     </message>
 </context>
 <context>
@@ -257,7 +260,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste %1 n&apos;existe plus ; elle a été retirée des listes récentes.</translation>
     </message>
 </context>
 <context>
@@ -276,7 +279,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusions</translation>
     </message>
     <message>
         <source>Error while attempting to save information to file [</source>
@@ -284,11 +287,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Participants.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Participants.csv</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -339,7 +342,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>a receiver number does not name a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>un numéro de destinataire ne correspond à aucun participant</translation>
     </message>
 </context>
 <context>
@@ -416,27 +419,27 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1[*] — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — %2</translation>
     </message>
     <message>
         <source>Cancel &amp;Re-Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le &amp;renvoi</translation>
     </message>
     <message>
         <source>&amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer les avis...</translation>
     </message>
     <message>
         <source>&amp;Re-Send Previous Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renvoyer un tirage précédent...</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirer au sort &amp;&amp; im&amp;primer les avis...</translation>
     </message>
     <message>
         <source>Names can be selected for exclusions once the list has at least four participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms peuvent être choisis pour les exclusions dès que la liste compte au moins quatre participants.</translation>
     </message>
 </context>
 <context>
@@ -531,7 +534,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une liste &amp;récente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -539,130 +542,130 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Save &amp;List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la &amp;liste...</translation>
     </message>
     <message>
         <source>Expor&amp;t List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Expor&amp;ter la liste en CSV...</translation>
     </message>
     <message>
         <source>&amp;Add Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter des participants</translation>
     </message>
     <message>
         <source>Using Address &amp;Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le &amp;carnet d&apos;adresses...</translation>
     </message>
     <message>
         <source>Using &amp;Manual Entry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Par &amp;saisie manuelle...</translation>
     </message>
     <message>
         <source>From a &amp;Table or Pasted Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis un &amp;tableau ou un texte collé...</translation>
     </message>
     <message>
         <source>&amp;Edit Participant...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier le participant...</translation>
     </message>
     <message>
         <source>&amp;Delete Participant...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le participant...</translation>
     </message>
     <message>
         <source>Set &amp;Group Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir une exclusion de &amp;groupe</translation>
     </message>
     <message>
         <source>Set &amp;Individual Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir une exclusion &amp;individuelle</translation>
     </message>
     <message>
         <source>Clear &amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la sé&amp;lection</translation>
     </message>
     <message>
         <source>&amp;Clear Exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer les exclusions</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirer au sort &amp;&amp; &amp;afficher</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; Sen&amp;d ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirer au sort &amp;&amp; &amp;envoyer ...</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirer au sort &amp;&amp; im&amp;primer les avis...</translation>
     </message>
     <message>
         <source>Everyone in &amp;One Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ous en un seul cercle</translation>
     </message>
     <message>
         <source>&amp;No Two Give to Each Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucu&amp;n échange mutuel</translation>
     </message>
     <message>
         <source>Send Participants an E&amp;mail...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un e-&amp;mail aux participants...</translation>
     </message>
     <message>
         <source>S&amp;top Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrê&amp;ter l&apos;envoi</translation>
     </message>
     <message>
         <source>&amp;Re-Send Previous Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renvoyer un tirage précédent...</translation>
     </message>
     <message>
         <source>View Previous Drawing&apos;s &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;informations du tirage précédent</translation>
     </message>
     <message>
         <source>&amp;Demos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démonstrations</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration</translation>
     </message>
     <message>
         <source>&amp;Getting Started (The Basics)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Premiers pas (les bases)</translation>
     </message>
     <message>
         <source>&amp;Re-Sending Previous Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renvoyer un tirage précédent</translation>
     </message>
     <message>
         <source>&amp;Viewing HTML history File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher le fichier d&apos;historique HTML</translation>
     </message>
     <message>
         <source>&amp;Website...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Site web...</translation>
     </message>
     <message>
         <source>WebSite &amp;FAQ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FAQ du site web...</translation>
     </message>
     <message>
         <source>WebSite S&amp;upport...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assistance sur le site web...</translation>
     </message>
 </context>
 <context>
     <name>NoticePdf</name>
     <message>
         <source>Secret Santa Notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis du Père Noël secret</translation>
     </message>
     <message>
         <source>The PDF could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La création du PDF n&apos;a pas pu démarrer.</translation>
     </message>
 </context>
 <context>
@@ -677,15 +680,15 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>There are no notices to print: mark the participants whose notices are wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun avis à imprimer : marque les participants dont tu veux les avis.</translation>
     </message>
     <message>
         <source>Secret Santa Notices.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis du Père Noël secret.pdf</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Error while attempting to save information to file [</source>
@@ -704,7 +707,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1 &lt;%2&gt; is already on the list. Add again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;%2&gt; est déjà dans la liste. L&apos;ajouter à nouveau ?</translation>
     </message>
 </context>
 <context>
@@ -726,11 +729,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>ProgramDelivery</name>
     <message>
         <source>Re-Sending email to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi de l&apos;e-mail à %1 ...</translation>
     </message>
     <message>
         <source>Sending email to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de l&apos;e-mail à %1 ...</translation>
     </message>
     <message>
         <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
@@ -746,11 +749,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Starting the mail program...</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du programme de messagerie...</translation>
     </message>
     <message>
         <source>Error while attempting to send messages to the mail program</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la transmission des messages au programme de messagerie</translation>
     </message>
 </context>
 <context>
@@ -781,7 +784,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2 avis de ce tirage ont été envoyés avant l&apos;interruption de l&apos;envoi. Les %3 participants sans avis sont marqués : clique sur Renvoyer pour leur envoyer le leur.</translation>
     </message>
 </context>
 <context>
@@ -822,9 +825,9 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>SendRun</name>
     <message numerus="yes">
         <source>and %n more (see the details)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre (voir les détails)</numerusform>
+            <numerusform>et %n autres (voir les détails)</numerusform>
         </translation>
     </message>
     <message>
@@ -833,7 +836,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Stopping after the message under way...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt après le message en cours...</translation>
     </message>
     <message>
         <source>Error while attempting to send messages</source>
@@ -841,17 +844,17 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>User aborted %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruption par l&apos;utilisateur, %1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>Server Disconnected, Automatic re-connecting in %n seconds...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serveur déconnecté, reconnexion automatique dans %n seconde...</numerusform>
+            <numerusform>Serveur déconnecté, reconnexion automatique dans %n secondes...</numerusform>
         </translation>
     </message>
     <message>
@@ -864,25 +867,25 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Sending stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi arrêté : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Re-Sent to</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n e-mail renvoyé à</numerusform>
+            <numerusform>%n e-mails renvoyés à</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Sent to</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n e-mail envoyé à</numerusform>
+            <numerusform>%n e-mails envoyés à</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Not sent, because the e-mail address cannot be used safely: </source>
@@ -890,44 +893,44 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Not sent, because the server refused the address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non envoyé, car le serveur a refusé l&apos;adresse : %1</translation>
     </message>
     <message>
         <source>Sending was stopped before these were sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoi a été arrêté avant que ces messages soient envoyés : %1</translation>
     </message>
     <message>
         <source>nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>personne</translation>
     </message>
     <message>
         <source>Sent to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé à : %1</translation>
     </message>
     <message>
         <source>Addresses that cannot be used safely: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses qui ne peuvent pas être utilisées sans risque : %1</translation>
     </message>
     <message>
         <source>Refused by the server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé par le serveur : %1</translation>
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non envoyé : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Re-Sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n e-mail renvoyé</numerusform>
+            <numerusform>%n e-mails renvoyés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n e-mail envoyé</numerusform>
+            <numerusform>%n e-mails envoyés</numerusform>
         </translation>
     </message>
 </context>
@@ -942,19 +945,19 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>SmtpDelivery</name>
     <message>
         <source>Re-Connecting to SMTP mail server %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion au serveur SMTP %1...</translation>
     </message>
     <message>
         <source>Connecting to SMTP mail server %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au serveur SMTP %1...</translation>
     </message>
     <message>
         <source>Re-Sending email %1 of %2 to %3 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi de l&apos;e-mail %1 sur %2 à %3 ...</translation>
     </message>
     <message>
         <source>Sending email %1 of %2 to %3 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de l&apos;e-mail %1 sur %2 à %3 ...</translation>
     </message>
     <message>
         <source>SMTP Error</source>
@@ -962,7 +965,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Error Failed to connect to SMTP Server: the server setting &quot;%1&quot; is not a server name with an optional port. Change it under Tools-&gt;Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : impossible de se connecter au serveur SMTP : le paramètre de serveur &quot;%1&quot; n&apos;est pas un nom de serveur suivi éventuellement d&apos;un port. Modifie-le sous Outils-&gt;Configuration.</translation>
     </message>
     <message>
         <source>The SMTP password could not be read from the system keyring: %1
@@ -973,72 +976,75 @@ Déverrouille le trousseau ou saisis à nouveau le mot de passe sous Outils-&gt;
     <message>
         <source>The secure connection to the SMTP server %1 could not be trusted: %2
 Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion sécurisée au serveur SMTP %1 n&apos;est pas digne de confiance : %2
+Vérifie le nom du serveur sous Outils-&gt;Configuration : il doit correspondre au nom figurant sur le certificat du serveur.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur SMTP %1 a envoyé une réponse plus longue que ce qu&apos;un serveur a le droit d&apos;envoyer.</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not be found. Check the server name under Tools-&gt;Setup and that this computer is connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur SMTP %1 est introuvable. Vérifie le nom du serveur sous Outils-&gt;Configuration et que cet ordinateur est connecté à Internet.</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the connection on port %2. Check the server name and port under Tools-&gt;Setup (587 with STARTTLS, or 465).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur SMTP %1 a refusé la connexion sur le port %2. Vérifie le nom du serveur et le port sous Outils-&gt;Configuration (587 avec STARTTLS, ou 465).</translation>
     </message>
     <message>
         <source>The SMTP server %1 closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur SMTP %1 a fermé la connexion.</translation>
     </message>
     <message>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion : %1</translation>
     </message>
     <message numerus="yes">
         <source>The SMTP server %1 did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le serveur SMTP %1 n&apos;a pas répondu dans un délai de %n seconde.</numerusform>
+            <numerusform>Le serveur SMTP %1 n&apos;a pas répondu dans un délai de %n secondes.</numerusform>
         </translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur SMTP %1 a refusé la connexion : %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the greeting: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur SMTP %1 a refusé la salutation : %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not start an encrypted connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur SMTP %1 n&apos;a pas pu établir de connexion chiffrée : %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the sender address %2: %3
 The sender must be the address of the account you log in with; check it under Tools-&gt;Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur SMTP %1 a refusé l&apos;adresse d&apos;expéditeur %2 : %3
+L&apos;expéditeur doit être l&apos;adresse du compte avec lequel tu te connectes ; vérifie-la sous Outils-&gt;Configuration.</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the message for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur SMTP %1 a refusé le message pour le moment : %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the recipient for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur SMTP %1 a refusé le destinataire pour le moment : %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the login name or password (%2).
 Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create an app password at your provider and enter it instead of your usual password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur SMTP %1 a refusé l&apos;identifiant ou le mot de passe (%2).
+Vérifie-les sous Outils-&gt;Configuration. Si ton compte utilise la validation en deux étapes, crée un mot de passe d&apos;application chez ton fournisseur et saisis-le à la place de ton mot de passe habituel.</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not log you in for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur SMTP %1 n&apos;a pas pu te connecter pour le moment : %2</translation>
     </message>
     <message>
         <source>ERROR: SMTP mail server authentication not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR : authentification du serveur SMTP non prise en charge</translation>
     </message>
     <message>
         <source>The SMTP server %1 offers no encrypted connection, so Kringlet did not send your password. Use the server&apos;s submission port (587 with STARTTLS, or 465).</source>
@@ -1046,15 +1052,15 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
     </message>
     <message>
         <source>The connection to the SMTP server %1 was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur SMTP %1 a été perdue.</translation>
     </message>
     <message>
         <source>the address&apos;s domain has no valid international form</source>
-        <translation type="unfinished"></translation>
+        <translation>le domaine de l&apos;adresse n&apos;a pas de forme internationale valide</translation>
     </message>
     <message>
         <source>the server cannot take addresses with letters outside ASCII before the @</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n&apos;accepte pas les adresses contenant des lettres hors ASCII avant le @</translation>
     </message>
 </context>
 <context>
@@ -1077,18 +1083,33 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
     </message>
 </context>
 <context>
+    <name>SmtpTestMessage</name>
+    <message>
+        <source>Kringlet test message</source>
+        <translation>Message de test Kringlet</translation>
+    </message>
+    <message>
+        <source>This is a test message from Kringlet: your settings for sending e-mail work.</source>
+        <translation>Ceci est un message de test de Kringlet : tes réglages d&apos;envoi d&apos;e-mails fonctionnent.</translation>
+    </message>
+    <message>
+        <source>The test message was sent to %1. Look for it in your mailbox.</source>
+        <translation>Le message de test a été envoyé à %1. Regarde dans ta boîte de réception.</translation>
+    </message>
+</context>
+<context>
     <name>TableImport</name>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <source>Already on the participant list</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans la liste des participants</translation>
     </message>
     <message>
         <source>Already earlier in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà présent plus haut dans le tableau</translation>
     </message>
 </context>
 <context>
@@ -1112,33 +1133,42 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
         <source>Check For Updated Version of Kringlet
 Failed: You do not appear to be connected to the internet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;une nouvelle version de Kringlet
+Échec : tu ne sembles pas être connecté à Internet
+</translation>
     </message>
     <message>
         <source>Check For Updated Version of Kringlet
 Failed: Unable to verify current version number
 Try again later
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;une nouvelle version de Kringlet
+Échec : impossible de vérifier le numéro de la version actuelle
+Réessaie plus tard
+</translation>
     </message>
     <message>
         <source>You have the most recent version of Kringlet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as la version la plus récente de Kringlet
+</translation>
     </message>
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
 or goto %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version %1 est disponible au téléchargement.
+Clique sur le lien de la fenêtre À propos pour la télécharger
+ou va sur %2
+</translation>
     </message>
 </context>
 <context>
     <name>VCardReader</name>
     <message>
         <source>The file holds no vCard contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun contact vCard.</translation>
     </message>
 </context>
 <context>
@@ -1196,7 +1226,7 @@ or goto %2
     </message>
     <message>
         <source>The address book %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet d&apos;adresses %1 n&apos;a pas pu être lu : %2</translation>
     </message>
 </context>
 <context>
@@ -1222,11 +1252,11 @@ or goto %2
     <name>frmImportTable</name>
     <message>
         <source>Choose File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier...</translation>
     </message>
     <message>
         <source>First row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>La première ligne contient les noms des colonnes</translation>
     </message>
     <message>
         <source>Add Participants</source>
@@ -1234,31 +1264,31 @@ or goto %2
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Add Participants from a Table or Pasted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des participants depuis un tableau ou un texte collé</translation>
     </message>
     <message>
         <source>Paste names and addresses here, one person a line, for example copied from a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Colle ici les noms et les adresses, une personne par ligne, par exemple copiés depuis un tableur</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Point-virgule</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulation</translation>
     </message>
     <message>
         <source>Separated by</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparé par</translation>
     </message>
     <message>
         <source>Participant Name</source>
@@ -1274,15 +1304,15 @@ or goto %2
     </message>
     <message>
         <source>Household / Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Foyer / groupe</translation>
     </message>
     <message>
         <source>Exclusions (names)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusions (noms)</translation>
     </message>
     <message>
         <source>Tables and Text (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableaux et texte (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -1290,19 +1320,19 @@ or goto %2
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <source>%1 of %2 rows will be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes sur %2 seront ajoutées.</translation>
     </message>
     <message>
         <source>The participant list can hold at most %1 participants: it has %2, and %3 more cannot be added. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des participants peut contenir au plus %1 participants : elle en contient %2, et %3 de plus ne peuvent pas être ajoutés. Rien n&apos;a été ajouté.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1374,7 @@ or goto %2
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1355,15 +1385,15 @@ or goto %2
     </message>
     <message>
         <source>No Recent Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste récente</translation>
     </message>
     <message>
         <source>%1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est introuvable.</translation>
     </message>
     <message>
         <source>No program on this system could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de ce système n&apos;a pu ouvrir %1.</translation>
     </message>
 </context>
 <context>
@@ -1421,15 +1451,15 @@ or goto %2
     </message>
     <message>
         <source>Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du message</translation>
     </message>
     <message>
         <source>TestMode: Send all emails to this email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode test : envoyer tous les e-mails à cette adresse</translation>
     </message>
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne dont tu as été choisi pour être le Père Noël secret</translation>
     </message>
 </context>
 <context>
@@ -1527,11 +1557,35 @@ or goto %2
     </message>
     <message>
         <source>Send email using my mail program (sendmail)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les e-mails par mon programme de messagerie (sendmail)</translation>
     </message>
     <message>
         <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kringlet envoie les e-mails de l&apos;une de deux façons : il se connecte au serveur d&apos;envoi SMTP de ton fournisseur, ou il transmet les messages au programme de messagerie de ce système (sendmail), comme msmtp, Postfix ou Exim, s&apos;il y en a un de configuré. Tu peux trouver le nom de ton serveur d&apos;envoi SMTP dans la configuration de ton client de messagerie ou dans les informations d&apos;assistance de ton FAI sur son site web.</translation>
+    </message>
+    <message>
+        <source>Login name:</source>
+        <translation>Identifiant de connexion :</translation>
+    </message>
+    <message>
+        <source>Send &amp;Test Message</source>
+        <translation>Envoyer un message de &amp;test</translation>
+    </message>
+    <message>
+        <source>your email address</source>
+        <translation>ton adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Envoi en cours...</translation>
+    </message>
+    <message>
+        <source>Test message sent</source>
+        <translation>Message de test envoyé</translation>
+    </message>
+    <message>
+        <source>Test message not sent</source>
+        <translation>Message de test non envoyé</translation>
     </message>
 </context>
 </TS>

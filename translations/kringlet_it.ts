@@ -25,44 +25,46 @@
     </message>
     <message>
         <source>Opening the address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura della rubrica...</translation>
     </message>
     <message>
         <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: impossibile aprire la rubrica. Questa funzione potrebbe non essere disponibile se non è possibile leggere alcun file di rubrica: devi aggiungere i dati con l&apos;aggiunta manuale.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Kringlet organises a Secret Santa drawing and mails each giver whom to give to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kringlet organizza il sorteggio del Babbo Natale segreto e comunica via e-mail a ogni donatore a chi fare il regalo.</translation>
     </message>
     <message>
         <source>Speak the language &lt;code&gt; (for example de or fr) instead of the system&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la lingua &lt;code&gt; (per esempio de o fr) invece di quella del sistema.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>code</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <source>A participant list (.krg) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un elenco di partecipanti (.krg) da aprire.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[file]</translation>
     </message>
     <message>
         <source>kringlet: %1
 Try &quot;kringlet --help&quot; for the options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kringlet: %1
+Prova &quot;kringlet --help&quot; per vedere le opzioni.
+</translation>
     </message>
 </context>
 <context>
@@ -124,71 +126,72 @@ Try &quot;kringlet --help&quot; for the options.
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e altri %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>Ready (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto (%1)</translation>
     </message>
     <message>
         <source>With only %1 and %2, the only drawing has them give to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con solo %1 e %2, l&apos;unico sorteggio possibile è che si facciano il regalo a vicenda.</translation>
     </message>
     <message>
         <source>%1 and %2 may give only to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 possono fare il regalo solo l&apos;uno all&apos;altro.</translation>
     </message>
     <message>
         <source>Every drawing these exclusions allow has two participants giving to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>In ogni sorteggio consentito da queste esclusioni ci sono due partecipanti che si fanno il regalo a vicenda.</translation>
     </message>
     <message>
         <source>%1 may give only to each other, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 possono fare il regalo solo l&apos;uno all&apos;altro, quindi nessun cerchio unico può comprendere tutti.</translation>
     </message>
     <message>
         <source>%1 may give only to one another, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 possono fare il regalo solo tra di loro, quindi nessun cerchio unico può comprendere tutti.</translation>
     </message>
     <message>
         <source>Nobody but %1 may give to any of them, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno al di fuori di %1 può fare il regalo a uno di loro, quindi nessun cerchio unico può comprendere tutti.</translation>
     </message>
     <message>
         <source>No single circle through everyone respects these exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun cerchio unico che comprenda tutti rispetta queste esclusioni.</translation>
     </message>
     <message>
         <source>No drawing that follows the chosen options was found within %1 seconds; one may still exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun sorteggio conforme alle opzioni scelte è stato trovato entro %1 secondi; potrebbe comunque esisterne uno.</translation>
     </message>
     <message>
         <source>Drawn as one circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteggiato come un unico cerchio</translation>
     </message>
     <message>
         <source>No mutual pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno scambio reciproco</translation>
     </message>
 </context>
 <context>
     <name>DrawingHistory</name>
     <message>
         <source>the folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile creare la cartella</translation>
     </message>
     <message>
         <source>no free file name is left for this minute</source>
-        <translation type="unfinished"></translation>
+        <translation>non ci sono più nomi di file liberi per questo minuto</translation>
     </message>
     <message>
         <source>The drawing could not be kept in the history folder %1: %2
 No notice was sent or printed: make room on the disk or check the folder&apos;s permissions, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare il sorteggio nella cartella dello storico %1: %2
+Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i permessi della cartella, poi riprova.</translation>
     </message>
 </context>
 <context>
@@ -199,7 +202,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>a receiver number does not name a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero di destinatario non corrisponde a nessun partecipante</translation>
     </message>
 </context>
 <context>
@@ -222,11 +225,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Household / Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglia / gruppo</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
 </context>
 <context>
@@ -257,7 +260,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco %1 non esiste più ed è stato rimosso dagli elenchi recenti.</translation>
     </message>
 </context>
 <context>
@@ -276,7 +279,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusioni</translation>
     </message>
     <message>
         <source>Error while attempting to save information to file [</source>
@@ -284,11 +287,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Participants.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Partecipanti.csv</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -339,7 +342,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>a receiver number does not name a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero di destinatario non corrisponde a nessun partecipante</translation>
     </message>
 </context>
 <context>
@@ -416,27 +419,27 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1[*] — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — %2</translation>
     </message>
     <message>
         <source>Cancel &amp;Re-Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla il &amp;reinvio</translation>
     </message>
     <message>
         <source>&amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stampa gli avvisi...</translation>
     </message>
     <message>
         <source>&amp;Re-Send Previous Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reinvia un sorteggio precedente...</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteggia &amp;&amp; &amp;stampa gli avvisi...</translation>
     </message>
     <message>
         <source>Names can be selected for exclusions once the list has at least four participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrai selezionare i nomi per le esclusioni quando l&apos;elenco avrà almeno quattro partecipanti.</translation>
     </message>
 </context>
 <context>
@@ -531,7 +534,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;recenti</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -539,130 +542,130 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Save &amp;List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva e&amp;lenco...</translation>
     </message>
     <message>
         <source>Expor&amp;t List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;porta elenco come CSV...</translation>
     </message>
     <message>
         <source>&amp;Add Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi partecipanti</translation>
     </message>
     <message>
         <source>Using Address &amp;Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla &amp;rubrica...</translation>
     </message>
     <message>
         <source>Using &amp;Manual Entry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con l&apos;&amp;inserimento manuale...</translation>
     </message>
     <message>
         <source>From a &amp;Table or Pasted Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Da una &amp;tabella o da testo incollato...</translation>
     </message>
     <message>
         <source>&amp;Edit Participant...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica partecipante...</translation>
     </message>
     <message>
         <source>&amp;Delete Participant...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina partecipante...</translation>
     </message>
     <message>
         <source>Set &amp;Group Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta esclusione di &amp;gruppo</translation>
     </message>
     <message>
         <source>Set &amp;Individual Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta esclusione &amp;individuale</translation>
     </message>
     <message>
         <source>Clear &amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella &amp;selezionati</translation>
     </message>
     <message>
         <source>&amp;Clear Exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancella esclusioni</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteggia &amp;&amp; &amp;mostra</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; Sen&amp;d ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteggia &amp;&amp; invi&amp;a ...</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteggia &amp;&amp; &amp;stampa gli avvisi...</translation>
     </message>
     <message>
         <source>Everyone in &amp;One Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti in un &amp;unico cerchio</translation>
     </message>
     <message>
         <source>&amp;No Two Give to Each Other</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nessuno scambio reciproco</translation>
     </message>
     <message>
         <source>Send Participants an E&amp;mail...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un&apos;&amp;e-mail ai partecipanti...</translation>
     </message>
     <message>
         <source>S&amp;top Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma l&apos;invio</translation>
     </message>
     <message>
         <source>&amp;Re-Send Previous Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reinvia un sorteggio precedente...</translation>
     </message>
     <message>
         <source>View Previous Drawing&apos;s &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i &amp;dati del sorteggio precedente</translation>
     </message>
     <message>
         <source>&amp;Demos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dimostrazioni</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>&amp;Getting Started (The Basics)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primi passi (le basi)</translation>
     </message>
     <message>
         <source>&amp;Re-Sending Previous Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reinviare un sorteggio precedente</translation>
     </message>
     <message>
         <source>&amp;Viewing HTML history File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizzare il file HTML dello storico</translation>
     </message>
     <message>
         <source>&amp;Website...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito &amp;web...</translation>
     </message>
     <message>
         <source>WebSite &amp;FAQ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FAQ del sito web...</translation>
     </message>
     <message>
         <source>WebSite S&amp;upport...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supporto sul sito web...</translation>
     </message>
 </context>
 <context>
     <name>NoticePdf</name>
     <message>
         <source>Secret Santa Notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi del Babbo Natale segreto</translation>
     </message>
     <message>
         <source>The PDF could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il PDF.</translation>
     </message>
 </context>
 <context>
@@ -677,15 +680,15 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>There are no notices to print: mark the participants whose notices are wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono avvisi da stampare: segna i partecipanti di cui vuoi gli avvisi.</translation>
     </message>
     <message>
         <source>Secret Santa Notices.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi Babbo Natale segreto.pdf</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Error while attempting to save information to file [</source>
@@ -704,7 +707,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1 &lt;%2&gt; is already on the list. Add again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;%2&gt; è già nell&apos;elenco. Aggiungerlo di nuovo?</translation>
     </message>
 </context>
 <context>
@@ -726,11 +729,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>ProgramDelivery</name>
     <message>
         <source>Re-Sending email to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinvio dell&apos;e-mail a %1 ...</translation>
     </message>
     <message>
         <source>Sending email to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dell&apos;e-mail a %1 ...</translation>
     </message>
     <message>
         <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
@@ -746,11 +749,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Starting the mail program...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del programma di posta...</translation>
     </message>
     <message>
         <source>Error while attempting to send messages to the mail program</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il passaggio dei messaggi al programma di posta</translation>
     </message>
 </context>
 <context>
@@ -781,7 +784,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dei %2 avvisi di questo sorteggio sono stati inviati prima che l&apos;invio si interrompesse. I %3 partecipanti senza avviso sono segnati: premi Reinvia per inviare i loro.</translation>
     </message>
 </context>
 <context>
@@ -822,9 +825,9 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>SendRun</name>
     <message numerus="yes">
         <source>and %n more (see the details)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e %n altro (vedi i dettagli)</numerusform>
+            <numerusform>e altri %n (vedi i dettagli)</numerusform>
         </translation>
     </message>
     <message>
@@ -833,7 +836,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Stopping after the message under way...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto dopo il messaggio in corso...</translation>
     </message>
     <message>
         <source>Error while attempting to send messages</source>
@@ -841,17 +844,17 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>User aborted %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto dall&apos;utente %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Server Disconnected, Automatic re-connecting in %n seconds...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Server disconnesso, riconnessione automatica tra %n secondo...</numerusform>
+            <numerusform>Server disconnesso, riconnessione automatica tra %n secondi...</numerusform>
         </translation>
     </message>
     <message>
@@ -864,25 +867,25 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Sending stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio interrotto: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Re-Sent to</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n messaggio reinviato a</numerusform>
+            <numerusform>%n messaggi reinviati a</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Sent to</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n messaggio inviato a</numerusform>
+            <numerusform>%n messaggi inviati a</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Not sent, because the e-mail address cannot be used safely: </source>
@@ -890,44 +893,44 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Not sent, because the server refused the address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non inviato, perché il server ha rifiutato l&apos;indirizzo: %1</translation>
     </message>
     <message>
         <source>Sending was stopped before these were sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;invio è stato interrotto prima che questi venissero inviati: %1</translation>
     </message>
     <message>
         <source>nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>Sent to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviato a: %1</translation>
     </message>
     <message>
         <source>Addresses that cannot be used safely: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzi che non possono essere usati in modo sicuro: %1</translation>
     </message>
     <message>
         <source>Refused by the server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiutati dal server: %1</translation>
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non inviati: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Re-Sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n messaggio reinviato</numerusform>
+            <numerusform>%n messaggi reinviati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n messaggio inviato</numerusform>
+            <numerusform>%n messaggi inviati</numerusform>
         </translation>
     </message>
 </context>
@@ -942,19 +945,19 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>SmtpDelivery</name>
     <message>
         <source>Re-Connecting to SMTP mail server %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnessione al server di posta SMTP %1...</translation>
     </message>
     <message>
         <source>Connecting to SMTP mail server %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al server di posta SMTP %1...</translation>
     </message>
     <message>
         <source>Re-Sending email %1 of %2 to %3 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinvio dell&apos;e-mail %1 di %2 a %3 ...</translation>
     </message>
     <message>
         <source>Sending email %1 of %2 to %3 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dell&apos;e-mail %1 di %2 a %3 ...</translation>
     </message>
     <message>
         <source>SMTP Error</source>
@@ -962,7 +965,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Error Failed to connect to SMTP Server: the server setting &quot;%1&quot; is not a server name with an optional port. Change it under Tools-&gt;Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: impossibile connettersi al server SMTP: l&apos;impostazione del server &quot;%1&quot; non è un nome di server con una porta facoltativa. Modificala in Strumenti-&gt;Impostazioni.</translation>
     </message>
     <message>
         <source>The SMTP password could not be read from the system keyring: %1
@@ -973,72 +976,75 @@ Sblocca il portachiavi o inserisci di nuovo la password in Strumenti-&gt;Imposta
     <message>
         <source>The secure connection to the SMTP server %1 could not be trusted: %2
 Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione sicura al server SMTP %1 non è affidabile: %2
+Controlla il nome del server in Strumenti-&gt;Impostazioni: deve essere il nome indicato nel certificato del server.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server SMTP %1 ha inviato una risposta più lunga di quanto qualsiasi server possa inviare.</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not be found. Check the server name under Tools-&gt;Setup and that this computer is connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il server SMTP %1. Controlla il nome del server in Strumenti-&gt;Impostazioni e che questo computer sia connesso a Internet.</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the connection on port %2. Check the server name and port under Tools-&gt;Setup (587 with STARTTLS, or 465).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server SMTP %1 ha rifiutato la connessione sulla porta %2. Controlla il nome del server e la porta in Strumenti-&gt;Impostazioni (587 con STARTTLS, oppure 465).</translation>
     </message>
     <message>
         <source>The SMTP server %1 closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server SMTP %1 ha chiuso la connessione.</translation>
     </message>
     <message>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di connessione: %1</translation>
     </message>
     <message numerus="yes">
         <source>The SMTP server %1 did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il server SMTP %1 non ha risposto entro %n secondo.</numerusform>
+            <numerusform>Il server SMTP %1 non ha risposto entro %n secondi.</numerusform>
         </translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server SMTP %1 ha rifiutato la connessione: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the greeting: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server SMTP %1 ha rifiutato il saluto: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not start an encrypted connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server SMTP %1 non è riuscito ad avviare una connessione cifrata: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the sender address %2: %3
 The sender must be the address of the account you log in with; check it under Tools-&gt;Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server SMTP %1 ha rifiutato l&apos;indirizzo del mittente %2: %3
+Il mittente deve essere l&apos;indirizzo dell&apos;account con cui accedi; controllalo in Strumenti-&gt;Impostazioni.</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the message for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server SMTP %1 ha rifiutato il messaggio per il momento: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the recipient for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server SMTP %1 ha rifiutato il destinatario per il momento: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the login name or password (%2).
 Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create an app password at your provider and enter it instead of your usual password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server SMTP %1 ha rifiutato il nome utente o la password (%2).
+Controllali in Strumenti-&gt;Impostazioni. Se il tuo account usa la verifica in due passaggi, crea una password per le app presso il tuo provider e inseriscila al posto della tua password abituale.</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not log you in for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server SMTP %1 non è riuscito a farti accedere per il momento: %2</translation>
     </message>
     <message>
         <source>ERROR: SMTP mail server authentication not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE: autenticazione del server di posta SMTP non supportata</translation>
     </message>
     <message>
         <source>The SMTP server %1 offers no encrypted connection, so Kringlet did not send your password. Use the server&apos;s submission port (587 with STARTTLS, or 465).</source>
@@ -1046,15 +1052,15 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
     </message>
     <message>
         <source>The connection to the SMTP server %1 was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione al server SMTP %1 si è interrotta.</translation>
     </message>
     <message>
         <source>the address&apos;s domain has no valid international form</source>
-        <translation type="unfinished"></translation>
+        <translation>il dominio dell&apos;indirizzo non ha una forma internazionale valida</translation>
     </message>
     <message>
         <source>the server cannot take addresses with letters outside ASCII before the @</source>
-        <translation type="unfinished"></translation>
+        <translation>il server non accetta indirizzi con lettere non ASCII prima della @</translation>
     </message>
 </context>
 <context>
@@ -1077,18 +1083,33 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
     </message>
 </context>
 <context>
+    <name>SmtpTestMessage</name>
+    <message>
+        <source>Kringlet test message</source>
+        <translation>Messaggio di prova di Kringlet</translation>
+    </message>
+    <message>
+        <source>This is a test message from Kringlet: your settings for sending e-mail work.</source>
+        <translation>Questo è un messaggio di prova di Kringlet: le tue impostazioni per l&apos;invio della posta funzionano.</translation>
+    </message>
+    <message>
+        <source>The test message was sent to %1. Look for it in your mailbox.</source>
+        <translation>Il messaggio di prova è stato inviato a %1. Controlla la tua casella di posta.</translation>
+    </message>
+</context>
+<context>
     <name>TableImport</name>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1</translation>
     </message>
     <message>
         <source>Already on the participant list</source>
-        <translation type="unfinished"></translation>
+        <translation>Già nell&apos;elenco dei partecipanti</translation>
     </message>
     <message>
         <source>Already earlier in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Già presente più sopra nella tabella</translation>
     </message>
 </context>
 <context>
@@ -1112,33 +1133,42 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
         <source>Check For Updated Version of Kringlet
 Failed: You do not appear to be connected to the internet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di una nuova versione di Kringlet
+Non riuscita: sembra che tu non sia connesso a Internet
+</translation>
     </message>
     <message>
         <source>Check For Updated Version of Kringlet
 Failed: Unable to verify current version number
 Try again later
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di una nuova versione di Kringlet
+Non riuscita: impossibile verificare il numero della versione attuale
+Riprova più tardi
+</translation>
     </message>
     <message>
         <source>You have the most recent version of Kringlet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hai la versione più recente di Kringlet
+</translation>
     </message>
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
 or goto %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile per il download la nuova versione %1.
+Fai clic sul link nella finestra Informazioni per scaricarla
+oppure vai su %2
+</translation>
     </message>
 </context>
 <context>
     <name>VCardReader</name>
     <message>
         <source>The file holds no vCard contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene contatti vCard.</translation>
     </message>
 </context>
 <context>
@@ -1196,7 +1226,7 @@ or goto %2
     </message>
     <message>
         <source>The address book %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la rubrica %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1222,11 +1252,11 @@ or goto %2
     <name>frmImportTable</name>
     <message>
         <source>Choose File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file...</translation>
     </message>
     <message>
         <source>First row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>La prima riga contiene i nomi delle colonne</translation>
     </message>
     <message>
         <source>Add Participants</source>
@@ -1234,31 +1264,31 @@ or goto %2
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Add Participants from a Table or Pasted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi partecipanti da una tabella o da testo incollato</translation>
     </message>
     <message>
         <source>Paste names and addresses here, one person a line, for example copied from a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla qui nomi e indirizzi, una persona per riga, per esempio copiati da un foglio di calcolo</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgola</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto e virgola</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulazione</translation>
     </message>
     <message>
         <source>Separated by</source>
-        <translation type="unfinished"></translation>
+        <translation>Separati da</translation>
     </message>
     <message>
         <source>Participant Name</source>
@@ -1274,15 +1304,15 @@ or goto %2
     </message>
     <message>
         <source>Household / Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglia / gruppo</translation>
     </message>
     <message>
         <source>Exclusions (names)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusioni (nomi)</translation>
     </message>
     <message>
         <source>Tables and Text (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle e testo (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -1290,19 +1320,19 @@ or goto %2
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuna)</translation>
     </message>
     <message>
         <source>%1 of %2 rows will be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verranno aggiunte %1 righe su %2.</translation>
     </message>
     <message>
         <source>The participant list can hold at most %1 participants: it has %2, and %3 more cannot be added. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco dei partecipanti può contenere al massimo %1 partecipanti: ne contiene %2 e non è possibile aggiungerne altri %3. Non è stato aggiunto nulla.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1374,7 @@ or goto %2
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1355,15 +1385,15 @@ or goto %2
     </message>
     <message>
         <source>No Recent Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun elenco recente</translation>
     </message>
     <message>
         <source>%1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare %1.</translation>
     </message>
     <message>
         <source>No program on this system could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma su questo sistema è riuscito ad aprire %1.</translation>
     </message>
 </context>
 <context>
@@ -1421,15 +1451,15 @@ or goto %2
     </message>
     <message>
         <source>Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo del messaggio</translation>
     </message>
     <message>
         <source>TestMode: Send all emails to this email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di prova: invia tutte le e-mail a questo indirizzo</translation>
     </message>
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona di cui sei stato scelto come Babbo Natale segreto</translation>
     </message>
 </context>
 <context>
@@ -1527,11 +1557,35 @@ or goto %2
     </message>
     <message>
         <source>Send email using my mail program (sendmail)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia le e-mail con il mio programma di posta (sendmail)</translation>
     </message>
     <message>
         <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kringlet invia le e-mail in uno di due modi: si connette al server di posta in uscita SMTP del tuo provider, oppure passa i messaggi al programma di posta di questo sistema (sendmail), come msmtp, Postfix o Exim, se ce n&apos;è uno configurato. Puoi trovare il nome del tuo server di posta in uscita SMTP nelle impostazioni del tuo client di posta o nelle informazioni di assistenza sul sito web del tuo provider.</translation>
+    </message>
+    <message>
+        <source>Login name:</source>
+        <translation>Nome di accesso:</translation>
+    </message>
+    <message>
+        <source>Send &amp;Test Message</source>
+        <translation>Invia messaggio di &amp;prova</translation>
+    </message>
+    <message>
+        <source>your email address</source>
+        <translation>il tuo indirizzo email</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Invio in corso...</translation>
+    </message>
+    <message>
+        <source>Test message sent</source>
+        <translation>Messaggio di prova inviato</translation>
+    </message>
+    <message>
+        <source>Test message not sent</source>
+        <translation>Messaggio di prova non inviato</translation>
     </message>
 </context>
 </TS>

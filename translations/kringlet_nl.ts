@@ -25,44 +25,46 @@
     </message>
     <message>
         <source>Opening the address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresboek wordt geopend...</translation>
     </message>
     <message>
         <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: het adresboek kon niet worden geopend. Deze functie is misschien niet beschikbaar als er geen adresboekbestand kan worden gelezen. Voeg de gegevens dan met de hand toe.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Kringlet organises a Secret Santa drawing and mails each giver whom to give to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kringlet organiseert een lootjestrekking en mailt elke gever wiens lootje die heeft getrokken.</translation>
     </message>
     <message>
         <source>Speak the language &lt;code&gt; (for example de or fr) instead of the system&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik de taal &lt;code&gt; (bijvoorbeeld de of fr) in plaats van die van het systeem.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>code</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>bestand</translation>
     </message>
     <message>
         <source>A participant list (.krg) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een deelnemerslijst (.krg) om te openen.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[bestand]</translation>
     </message>
     <message>
         <source>kringlet: %1
 Try &quot;kringlet --help&quot; for the options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kringlet: %1
+Probeer &quot;kringlet --help&quot; voor de opties.
+</translation>
     </message>
 </context>
 <context>
@@ -124,71 +126,72 @@ Try &quot;kringlet --help&quot; for the options.
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en nog %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>Ready (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed (%1)</translation>
     </message>
     <message>
         <source>With only %1 and %2, the only drawing has them give to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met alleen %1 en %2 is de enige mogelijke trekking dat ze elkaar trekken.</translation>
     </message>
     <message>
         <source>%1 and %2 may give only to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 mogen alleen elkaar trekken.</translation>
     </message>
     <message>
         <source>Every drawing these exclusions allow has two participants giving to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij elke trekking die deze uitsluitingen toelaten, trekken twee deelnemers elkaar.</translation>
     </message>
     <message>
         <source>%1 may give only to each other, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mogen alleen elkaar trekken, dus geen enkele kring kan iedereen omvatten.</translation>
     </message>
     <message>
         <source>%1 may give only to one another, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mogen alleen elkaar onderling trekken, dus geen enkele kring kan iedereen omvatten.</translation>
     </message>
     <message>
         <source>Nobody but %1 may give to any of them, so no single circle can take in everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand behalve %1 mag een van hen trekken, dus geen enkele kring kan iedereen omvatten.</translation>
     </message>
     <message>
         <source>No single circle through everyone respects these exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen kring langs iedereen die deze uitsluitingen respecteert.</translation>
     </message>
     <message>
         <source>No drawing that follows the chosen options was found within %1 seconds; one may still exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnen %1 seconden is geen trekking gevonden die aan de gekozen opties voldoet; misschien bestaat er toch een.</translation>
     </message>
     <message>
         <source>Drawn as one circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrokken als één kring</translation>
     </message>
     <message>
         <source>No mutual pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen paren die elkaar trekken</translation>
     </message>
 </context>
 <context>
     <name>DrawingHistory</name>
     <message>
         <source>the folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>de map kon niet worden aangemaakt</translation>
     </message>
     <message>
         <source>no free file name is left for this minute</source>
-        <translation type="unfinished"></translation>
+        <translation>er is voor deze minuut geen vrije bestandsnaam meer over</translation>
     </message>
     <message>
         <source>The drawing could not be kept in the history folder %1: %2
 No notice was sent or printed: make room on the disk or check the folder&apos;s permissions, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De trekking kon niet in de geschiedenismap %1 worden bewaard: %2
+Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer de rechten van de map en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -199,7 +202,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>a receiver number does not name a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>een ontvangernummer hoort bij geen enkele deelnemer</translation>
     </message>
 </context>
 <context>
@@ -222,11 +225,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Household / Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Huishouden / groep</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleem</translation>
     </message>
 </context>
 <context>
@@ -257,7 +260,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst %1 bestaat niet meer; hij is uit de recente lijsten verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -276,7 +279,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitsluitingen</translation>
     </message>
     <message>
         <source>Error while attempting to save information to file [</source>
@@ -284,11 +287,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Participants.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemers.csv</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -339,7 +342,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>a receiver number does not name a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>een ontvangernummer hoort bij geen enkele deelnemer</translation>
     </message>
 </context>
 <context>
@@ -416,27 +419,27 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1[*] — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — %2</translation>
     </message>
     <message>
         <source>Cancel &amp;Re-Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opnieuw versturen annuleren</translation>
     </message>
     <message>
         <source>&amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefjes &amp;afdrukken...</translation>
     </message>
     <message>
         <source>&amp;Re-Send Previous Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerdere trekking &amp;opnieuw versturen...</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loten &amp;&amp; briefjes &amp;afdrukken...</translation>
     </message>
     <message>
         <source>Names can be selected for exclusions once the list has at least four participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen kun je voor uitsluitingen kiezen zodra de lijst minstens vier deelnemers heeft.</translation>
     </message>
 </context>
 <context>
@@ -531,7 +534,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recente lijsten</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -539,130 +542,130 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Save &amp;List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lijst opslaan...</translation>
     </message>
     <message>
         <source>Expor&amp;t List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst als CSV &amp;exporteren...</translation>
     </message>
     <message>
         <source>&amp;Add Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemers &amp;toevoegen</translation>
     </message>
     <message>
         <source>Using Address &amp;Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit het &amp;adresboek...</translation>
     </message>
     <message>
         <source>Using &amp;Manual Entry...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Met de hand invoeren...</translation>
     </message>
     <message>
         <source>From a &amp;Table or Pasted Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit een &amp;tabel of geplakte tekst...</translation>
     </message>
     <message>
         <source>&amp;Edit Participant...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemer &amp;bewerken...</translation>
     </message>
     <message>
         <source>&amp;Delete Participant...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemer &amp;verwijderen...</translation>
     </message>
     <message>
         <source>Set &amp;Group Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groepsuitsluiting instellen</translation>
     </message>
     <message>
         <source>Set &amp;Individual Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Individuele uitsluiting instellen</translation>
     </message>
     <message>
         <source>Clear &amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selectie wissen</translation>
     </message>
     <message>
         <source>&amp;Clear Exclusions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitsluitingen wissen</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Loten &amp;&amp; &amp;bekijken</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; Sen&amp;d ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loten &amp;&amp; &amp;versturen ...</translation>
     </message>
     <message>
         <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loten &amp;&amp; briefjes &amp;afdrukken...</translation>
     </message>
     <message>
         <source>Everyone in &amp;One Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Iedereen in één &amp;kring</translation>
     </message>
     <message>
         <source>&amp;No Two Give to Each Other</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geen twee die elkaar trekken</translation>
     </message>
     <message>
         <source>Send Participants an E&amp;mail...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemers een e-&amp;mail sturen...</translation>
     </message>
     <message>
         <source>S&amp;top Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Versturen s&amp;toppen</translation>
     </message>
     <message>
         <source>&amp;Re-Send Previous Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerdere trekking &amp;opnieuw versturen...</translation>
     </message>
     <message>
         <source>View Previous Drawing&apos;s &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gegevens van eerdere trekking bekijken</translation>
     </message>
     <message>
         <source>&amp;Demos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demo&apos;s</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellen</translation>
     </message>
     <message>
         <source>&amp;Getting Started (The Basics)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aan de slag (de basis)</translation>
     </message>
     <message>
         <source>&amp;Re-Sending Previous Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerdere trekking &amp;opnieuw versturen</translation>
     </message>
     <message>
         <source>&amp;Viewing HTML history File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML-geschiedenisbestand bekijken</translation>
     </message>
     <message>
         <source>&amp;Website...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Website...</translation>
     </message>
     <message>
         <source>WebSite &amp;FAQ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Veelgestelde vragen op de website...</translation>
     </message>
     <message>
         <source>WebSite S&amp;upport...</source>
-        <translation type="unfinished"></translation>
+        <translation>On&amp;dersteuning op de website...</translation>
     </message>
 </context>
 <context>
     <name>NoticePdf</name>
     <message>
         <source>Secret Santa Notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Lootjesbriefjes</translation>
     </message>
     <message>
         <source>The PDF could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF kon niet worden gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -677,15 +680,15 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>There are no notices to print: mark the participants whose notices are wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen briefjes om af te drukken: markeer de deelnemers van wie je een briefje wilt.</translation>
     </message>
     <message>
         <source>Secret Santa Notices.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Lootjesbriefjes.pdf</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
         <source>Error while attempting to save information to file [</source>
@@ -704,7 +707,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1 &lt;%2&gt; is already on the list. Add again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;%2&gt; staat al op de lijst. Nogmaals toevoegen?</translation>
     </message>
 </context>
 <context>
@@ -726,11 +729,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>ProgramDelivery</name>
     <message>
         <source>Re-Sending email to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail wordt opnieuw verstuurd naar %1 ...</translation>
     </message>
     <message>
         <source>Sending email to %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail wordt verstuurd naar %1 ...</translation>
     </message>
     <message>
         <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
@@ -746,11 +749,11 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Starting the mail program...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailprogramma wordt gestart...</translation>
     </message>
     <message>
         <source>Error while attempting to send messages to the mail program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het doorgeven van de berichten aan het e-mailprogramma</translation>
     </message>
 </context>
 <context>
@@ -781,7 +784,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van de %2 berichten van deze trekking waren verstuurd toen het versturen werd onderbroken. De %3 deelnemers zonder bericht zijn gemarkeerd: klik op Opnieuw versturen om hun bericht te versturen.</translation>
     </message>
 </context>
 <context>
@@ -822,9 +825,9 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>SendRun</name>
     <message numerus="yes">
         <source>and %n more (see the details)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en nog %n (zie de details)</numerusform>
+            <numerusform>en nog %n (zie de details)</numerusform>
         </translation>
     </message>
     <message>
@@ -833,7 +836,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Stopping after the message under way...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen na het bericht dat nu wordt verstuurd...</translation>
     </message>
     <message>
         <source>Error while attempting to send messages</source>
@@ -841,17 +844,17 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>User aborted %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgebroken door gebruiker %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Server Disconnected, Automatic re-connecting in %n seconds...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verbinding met server verbroken, automatisch opnieuw verbinden over %n seconde...</numerusform>
+            <numerusform>Verbinding met server verbroken, automatisch opnieuw verbinden over %n seconden...</numerusform>
         </translation>
     </message>
     <message>
@@ -864,25 +867,25 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Sending stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versturen gestopt: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Re-Sent to</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n e-mailbericht opnieuw verstuurd naar</numerusform>
+            <numerusform>%n e-mailberichten opnieuw verstuurd naar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Sent to</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n e-mailbericht verstuurd naar</numerusform>
+            <numerusform>%n e-mailberichten verstuurd naar</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Not sent, because the e-mail address cannot be used safely: </source>
@@ -890,44 +893,44 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Not sent, because the server refused the address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verstuurd, omdat de server het adres heeft geweigerd: %1</translation>
     </message>
     <message>
         <source>Sending was stopped before these were sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het versturen is gestopt voordat deze werden verstuurd: %1</translation>
     </message>
     <message>
         <source>nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>niemand</translation>
     </message>
     <message>
         <source>Sent to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstuurd naar: %1</translation>
     </message>
     <message>
         <source>Addresses that cannot be used safely: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen die niet veilig kunnen worden gebruikt: %1</translation>
     </message>
     <message>
         <source>Refused by the server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geweigerd door de server: %1</translation>
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verstuurd: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Re-Sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n e-mailbericht opnieuw verstuurd</numerusform>
+            <numerusform>%n e-mailberichten opnieuw verstuurd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mail Messages Sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n e-mailbericht verstuurd</numerusform>
+            <numerusform>%n e-mailberichten verstuurd</numerusform>
         </translation>
     </message>
 </context>
@@ -942,19 +945,19 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     <name>SmtpDelivery</name>
     <message>
         <source>Re-Connecting to SMTP mail server %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw verbinden met SMTP-server %1...</translation>
     </message>
     <message>
         <source>Connecting to SMTP mail server %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met SMTP-server %1...</translation>
     </message>
     <message>
         <source>Re-Sending email %1 of %2 to %3 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail %1 van %2 wordt opnieuw verstuurd naar %3 ...</translation>
     </message>
     <message>
         <source>Sending email %1 of %2 to %3 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail %1 van %2 wordt verstuurd naar %3 ...</translation>
     </message>
     <message>
         <source>SMTP Error</source>
@@ -962,7 +965,7 @@ No notice was sent or printed: make room on the disk or check the folder&apos;s 
     </message>
     <message>
         <source>Error Failed to connect to SMTP Server: the server setting &quot;%1&quot; is not a server name with an optional port. Change it under Tools-&gt;Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: verbinden met de SMTP-server is mislukt: de serverinstelling &quot;%1&quot; is geen servernaam met een optionele poort. Pas deze aan onder Extra-&gt;Instellingen.</translation>
     </message>
     <message>
         <source>The SMTP password could not be read from the system keyring: %1
@@ -973,72 +976,75 @@ Ontgrendel de sleutelbos of voer het wachtwoord opnieuw in onder Extra-&gt;Inste
     <message>
         <source>The secure connection to the SMTP server %1 could not be trusted: %2
 Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>De beveiligde verbinding met de SMTP-server %1 is niet te vertrouwen: %2
+Controleer de servernaam onder Extra-&gt;Instellingen: dit moet de naam op het certificaat van de server zijn.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>
-        <translation type="unfinished"></translation>
+        <translation>De SMTP-server %1 stuurde een antwoord dat langer is dan een server mag sturen.</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not be found. Check the server name under Tools-&gt;Setup and that this computer is connected to the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De SMTP-server %1 is niet gevonden. Controleer de servernaam onder Extra-&gt;Instellingen en of deze computer met internet is verbonden.</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the connection on port %2. Check the server name and port under Tools-&gt;Setup (587 with STARTTLS, or 465).</source>
-        <translation type="unfinished"></translation>
+        <translation>De SMTP-server %1 heeft de verbinding op poort %2 geweigerd. Controleer de servernaam en poort onder Extra-&gt;Instellingen (587 met STARTTLS, of 465).</translation>
     </message>
     <message>
         <source>The SMTP server %1 closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De SMTP-server %1 heeft de verbinding gesloten.</translation>
     </message>
     <message>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingsfout: %1</translation>
     </message>
     <message numerus="yes">
         <source>The SMTP server %1 did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De SMTP-server %1 heeft niet binnen %n seconde geantwoord.</numerusform>
+            <numerusform>De SMTP-server %1 heeft niet binnen %n seconden geantwoord.</numerusform>
         </translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De SMTP-server %1 heeft de verbinding geweigerd: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the greeting: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De SMTP-server %1 heeft de begroeting geweigerd: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not start an encrypted connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De SMTP-server %1 kon geen versleutelde verbinding starten: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the sender address %2: %3
 The sender must be the address of the account you log in with; check it under Tools-&gt;Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>De SMTP-server %1 heeft het afzenderadres %2 geweigerd: %3
+De afzender moet het adres zijn van het account waarmee je je aanmeldt; controleer dit onder Extra-&gt;Instellingen.</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the message for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De SMTP-server %1 heeft het bericht voorlopig geweigerd: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the recipient for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De SMTP-server %1 heeft de ontvanger voorlopig geweigerd: %2</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the login name or password (%2).
 Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create an app password at your provider and enter it instead of your usual password.</source>
-        <translation type="unfinished"></translation>
+        <translation>De SMTP-server %1 heeft de gebruikersnaam of het wachtwoord geweigerd (%2).
+Controleer ze onder Extra-&gt;Instellingen. Gebruikt je account tweestapsverificatie, maak dan bij je provider een app-wachtwoord aan en voer dat in plaats van je gewone wachtwoord in.</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not log you in for now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De SMTP-server %1 kon je voorlopig niet aanmelden: %2</translation>
     </message>
     <message>
         <source>ERROR: SMTP mail server authentication not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT: aanmelden bij de SMTP-server wordt niet ondersteund</translation>
     </message>
     <message>
         <source>The SMTP server %1 offers no encrypted connection, so Kringlet did not send your password. Use the server&apos;s submission port (587 with STARTTLS, or 465).</source>
@@ -1046,15 +1052,15 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
     </message>
     <message>
         <source>The connection to the SMTP server %1 was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de SMTP-server %1 is verbroken.</translation>
     </message>
     <message>
         <source>the address&apos;s domain has no valid international form</source>
-        <translation type="unfinished"></translation>
+        <translation>het domein van het adres heeft geen geldige internationale vorm</translation>
     </message>
     <message>
         <source>the server cannot take addresses with letters outside ASCII before the @</source>
-        <translation type="unfinished"></translation>
+        <translation>de server accepteert geen adressen met niet-ASCII-tekens vóór de @</translation>
     </message>
 </context>
 <context>
@@ -1077,18 +1083,33 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
     </message>
 </context>
 <context>
+    <name>SmtpTestMessage</name>
+    <message>
+        <source>Kringlet test message</source>
+        <translation>Kringlet-testbericht</translation>
+    </message>
+    <message>
+        <source>This is a test message from Kringlet: your settings for sending e-mail work.</source>
+        <translation>Dit is een testbericht van Kringlet: je instellingen voor het versturen van e-mail werken.</translation>
+    </message>
+    <message>
+        <source>The test message was sent to %1. Look for it in your mailbox.</source>
+        <translation>Het testbericht is naar %1 verstuurd. Kijk in je postvak.</translation>
+    </message>
+</context>
+<context>
     <name>TableImport</name>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1</translation>
     </message>
     <message>
         <source>Already on the participant list</source>
-        <translation type="unfinished"></translation>
+        <translation>Staat al op de deelnemerslijst</translation>
     </message>
     <message>
         <source>Already earlier in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Staat al eerder in de tabel</translation>
     </message>
 </context>
 <context>
@@ -1112,33 +1133,42 @@ Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create 
         <source>Check For Updated Version of Kringlet
 Failed: You do not appear to be connected to the internet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar een nieuwe versie van Kringlet
+Mislukt: je lijkt niet met internet verbonden te zijn
+</translation>
     </message>
     <message>
         <source>Check For Updated Version of Kringlet
 Failed: Unable to verify current version number
 Try again later
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar een nieuwe versie van Kringlet
+Mislukt: het huidige versienummer kon niet worden gecontroleerd
+Probeer het later opnieuw
+</translation>
     </message>
     <message>
         <source>You have the most recent version of Kringlet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt de nieuwste versie van Kringlet
+</translation>
     </message>
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
 or goto %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een nieuwe versie %1 beschikbaar om te downloaden.
+Klik op de link in het venster Over om te downloaden
+of ga naar %2
+</translation>
     </message>
 </context>
 <context>
     <name>VCardReader</name>
     <message>
         <source>The file holds no vCard contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat geen vCard-contacten.</translation>
     </message>
 </context>
 <context>
@@ -1196,7 +1226,7 @@ or goto %2
     </message>
     <message>
         <source>The address book %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adresboek %1 kon niet worden gelezen: %2</translation>
     </message>
 </context>
 <context>
@@ -1222,11 +1252,11 @@ or goto %2
     <name>frmImportTable</name>
     <message>
         <source>Choose File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kiezen...</translation>
     </message>
     <message>
         <source>First row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste rij bevat de kolomnamen</translation>
     </message>
     <message>
         <source>Add Participants</source>
@@ -1234,31 +1264,31 @@ or goto %2
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Add Participants from a Table or Pasted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemers uit een tabel of geplakte tekst toevoegen</translation>
     </message>
     <message>
         <source>Paste names and addresses here, one person a line, for example copied from a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak hier namen en adressen, één persoon per regel, bijvoorbeeld gekopieerd uit een spreadsheet</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntkomma</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Separated by</source>
-        <translation type="unfinished"></translation>
+        <translation>Gescheiden door</translation>
     </message>
     <message>
         <source>Participant Name</source>
@@ -1274,15 +1304,15 @@ or goto %2
     </message>
     <message>
         <source>Household / Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Huishouden / groep</translation>
     </message>
     <message>
         <source>Exclusions (names)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitsluitingen (namen)</translation>
     </message>
     <message>
         <source>Tables and Text (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen en tekst (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -1290,19 +1320,19 @@ or goto %2
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
     </message>
     <message>
         <source>%1 of %2 rows will be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 rijen worden toegevoegd.</translation>
     </message>
     <message>
         <source>The participant list can hold at most %1 participants: it has %2, and %3 more cannot be added. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er passen hoogstens %1 deelnemers in de deelnemerslijst: er staan er %2 in, en nog %3 kunnen er niet bij. Er is niets toegevoegd.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1374,7 @@ or goto %2
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1355,15 +1385,15 @@ or goto %2
     </message>
     <message>
         <source>No Recent Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recente lijsten</translation>
     </message>
     <message>
         <source>%1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet gevonden.</translation>
     </message>
     <message>
         <source>No program on this system could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel programma op dit systeem kon %1 openen.</translation>
     </message>
 </context>
 <context>
@@ -1421,15 +1451,15 @@ or goto %2
     </message>
     <message>
         <source>Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichttekst</translation>
     </message>
     <message>
         <source>TestMode: Send all emails to this email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus: alle e-mails naar dit e-mailadres sturen</translation>
     </message>
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
-        <translation type="unfinished"></translation>
+        <translation>De persoon wiens lootje je hebt getrokken</translation>
     </message>
 </context>
 <context>
@@ -1527,11 +1557,35 @@ or goto %2
     </message>
     <message>
         <source>Send email using my mail program (sendmail)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mails via mijn e-mailprogramma (sendmail) versturen</translation>
     </message>
     <message>
         <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kringlet verstuurt e-mail op een van twee manieren: via de SMTP-server voor uitgaande e-mail van je provider, of door de berichten door te geven aan het e-mailprogramma van dit systeem (sendmail), zoals msmtp, Postfix of Exim, als dat is ingesteld. De naam van je SMTP-server voor uitgaande e-mail vind je in de instellingen van je e-mailprogramma of in de hulpinformatie op de website van je provider.</translation>
+    </message>
+    <message>
+        <source>Login name:</source>
+        <translation>Inlognaam:</translation>
+    </message>
+    <message>
+        <source>Send &amp;Test Message</source>
+        <translation>&amp;Testbericht versturen</translation>
+    </message>
+    <message>
+        <source>your email address</source>
+        <translation>je e-mailadres</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Bezig met versturen...</translation>
+    </message>
+    <message>
+        <source>Test message sent</source>
+        <translation>Testbericht verstuurd</translation>
+    </message>
+    <message>
+        <source>Test message not sent</source>
+        <translation>Testbericht niet verstuurd</translation>
     </message>
 </context>
 </TS>

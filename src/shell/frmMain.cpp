@@ -4,10 +4,11 @@
 #include "MainController.h"
 #include "MenuKeys.h"
 #include "MessageBoxPrompt.h"
+#include "TransferCommands.h"
 #include "common/CommandIds.h"
 #include "common/MenuLayout.h"
-#include "TransferCommands.h"
 #include "common/UserPrompt.h"
+#include "mail/SmtpTestMessage.h"
 #include "mail/frmSend.h"
 #include "mail/frmSendMessage.h"
 #include "roster/RosterGrid.h"
@@ -321,7 +322,16 @@ bool frmMain::openUrl(const QUrl& url) {
 }
 
 void frmMain::showSettings() {
-    frmSettings dialog(m_controller->settings(), m_prompt, m_controller->programFolder(), this);
+    frmSettings dialog(m_controller->settings(), m_prompt, m_controller->programFolder(), this,
+                       [](const AppSettings& typed, frmSettings::Done done) {
+                           auto* test = new SmtpTestMessage(qApp);
+                           connect(test, &SmtpTestMessage::finished, test,
+                                   [test, done](bool ok, const QString& text, const QString& conversation) {
+                                       test->deleteLater();
+                                       done(ok, text, conversation);
+                                   });
+                           test->start(typed);
+                       });
     dialog.exec();
 }
 

@@ -1,8 +1,10 @@
 #include "frmSettings.h"
 
 #include "AppSettings.h"
+#include "Base64.h"
 #include "PasswordVault.h"
 #include "SettingsEditor.h"
+#include "SmtpSettingsCheck.h"
 #include "common/UserPrompt.h"
 #include "web/DemoPages.h"
 #include "web/URLLink.h"
@@ -21,7 +23,7 @@
 #include <QVBoxLayout>
 
 frmSettings::frmSettings(AppSettings& settings, UserPrompt& prompt, const QString& programFolder,
-                         QWidget* parent)
+                         QWidget* parent, MessageTester tester)
     : QDialog(parent), Frame2(new QGroupBox(tr("Email Type"), this)),
       optSendSmtp(new QRadioButton(tr("Send email using my SMTP email server"), Frame2)),
       Frame1(new QGroupBox(tr("SMTP Settings:"), Frame2)),
@@ -30,14 +32,16 @@ frmSettings::frmSettings(AppSettings& settings, UserPrompt& prompt, const QStrin
       Label3(new QLabel(tr("example: ") + QStringLiteral("smtp.example.com"), Frame1)),
       URLLink1(new URLLink(Frame1)), Label5(new QLabel(tr("Your name:"), Frame1)),
       txtUserName(new QLineEdit(Frame1)), Label2(new QLabel(tr("Your email address:"), Frame1)),
-      txtAccountName(new QLineEdit(Frame1)),
+      txtAccountName(new QLineEdit(Frame1)), Label7(new QLabel(tr("Login name:"), Frame1)),
+      txtLoginName(new QLineEdit(Frame1)),
       Label4(new QLabel(tr("example: ") + QStringLiteral("santa@example.com"), Frame1)),
       chkServerRequiresAuthentication(new QCheckBox(tr("My SMTP Server Requires Authentication"), Frame1)),
       Label6(new QLabel(tr("Your email password:"), Frame1)), txtAccountPassword(new QLineEdit(Frame1)),
       optSendProgram(new QRadioButton(tr("Send email using my mail program (sendmail)"), Frame2)),
-      Text1(new QPlainTextEdit(this)), cmdSaveSettings(new QPushButton(tr("&Save"), this)),
-      cmdCancel(new QPushButton(tr("&Cancel"), this)), lblKeyring(new QLabel(Frame1)), m_settings(settings),
-      m_prompt(prompt), m_vault(new PasswordVault(this)) {
+      Text1(new QPlainTextEdit(this)), cmdSendTest(new QPushButton(tr("Send &Test Message"), this)),
+      cmdSaveSettings(new QPushButton(tr("&Save"), this)), cmdCancel(new QPushButton(tr("&Cancel"), this)),
+      lblKeyring(new QLabel(Frame1)), m_settings(settings), m_prompt(prompt),
+      m_vault(new PasswordVault(this)), m_tester(std::move(tester)) {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(tr("Settings"));
     for (auto [widget, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
@@ -46,6 +50,8 @@ frmSettings::frmSettings(AppSettings& settings, UserPrompt& prompt, const QStrin
              {cboSMTPServer, "cboSMTPServer"},
              {txtUserName, "txtUserName"},
              {txtAccountName, "txtAccountName"},
+             {txtLoginName, "txtLoginName"},
+             {cmdSendTest, "cmdSendTest"},
              {URLLink1, "URLLink1"},
              {chkServerRequiresAuthentication, "chkServerRequiresAuthentication"},
              {txtAccountPassword, "txtAccountPassword"},
@@ -89,6 +95,9 @@ frmSettings::frmSettings(AppSettings& settings, UserPrompt& prompt, const QStrin
     smtpGrid->addWidget(Label6, 7, 0);
     smtpGrid->addWidget(txtAccountPassword, 7, 1);
     smtpGrid->addWidget(lblKeyring, 8, 0, 1, 2);
+    smtpGrid->addWidget(Label7, 9, 0);
+    smtpGrid->addWidget(txtLoginName, 9, 1);
+    txtLoginName->setPlaceholderText(tr("your email address"));
     auto* typeColumn = new QVBoxLayout(Frame2);
     typeColumn->addWidget(optSendSmtp);
     typeColumn->addWidget(Frame1);
@@ -97,6 +106,8 @@ frmSettings::frmSettings(AppSettings& settings, UserPrompt& prompt, const QStrin
     column->addWidget(Frame2);
     column->addWidget(Text1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSendTest);
+    cmdSendTest->setVisible(bool(m_tester));
     buttons->addStretch(1);
     buttons->addWidget(cmdSaveSettings);
     buttons->addWidget(cmdCancel);
@@ -107,6 +118,7 @@ frmSettings::frmSettings(AppSettings& settings, UserPrompt& prompt, const QStrin
     cboSMTPServer->setCurrentText(m_settings.SMTPServer);
     txtAccountName->setText(m_settings.SMTPAccountName);
     txtUserName->setText(m_settings.SMTPUserName);
+    txtLoginName->setText(m_settings.SMTPLoginName);
     if (m_settings.passwordKnown) {
         txtAccountPassword->setText(m_settings.SMTPAccountPassword);
     } else {
@@ -137,14 +149,15 @@ frmSettings::frmSettings(AppSettings& settings, UserPrompt& prompt, const QStrin
     connect(optSendSmtp, &QRadioButton::toggled, this, &frmSettings::applyEnablingRules);
     connect(chkServerRequiresAuthentication, &QCheckBox::toggled, this, &frmSettings::applyEnablingRules);
     connect(cmdSaveSettings, &QPushButton::clicked, this, &frmSettings::cmdSaveSettings_Click);
+    connect(cmdSendTest, &QPushButton::clicked, this, &frmSettings::cmdSendTest_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmSettings::applyEnablingRules() {
     const bool smtp = optSendSmtp->isChecked();
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, Label5, cboSMTPServer, txtUserName,
-                                         txtAccountName, chkServerRequiresAuthentication})
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             Label1, Label2, Label3, Label4, Label5, Label7, cboSMTPServer, txtUserName, txtAccountName,
+             txtLoginName, cmdSendTest, chkServerRequiresAuthentication})
         widget->setEnabled(smtp);
     const bool password = smtp && chkServerRequiresAuthentication->isChecked();
     Label6->setEnabled(password);
@@ -159,6 +172,7 @@ void frmSettings::cmdSaveSettings_Click() {
     entries.accountName = txtAccountName->text();
     entries.password = txtAccountPassword->text();
     entries.requiresAuthentication = chkServerRequiresAuthentication->isChecked();
+    entries.loginName = txtLoginName->text();
     // The keyring answers later; the vault outlives the dialog until it has stored the password.
     auto* vault = new PasswordVault(QCoreApplication::instance());
     UserPrompt& prompt = m_prompt;
@@ -173,4 +187,38 @@ void frmSettings::cmdSaveSettings_Click() {
         vault->deleteLater();
     if (saved)
         accept();
+}
+
+AppSettings frmSettings::typedSettings() const {
+    AppSettings typed = m_settings;
+    typed.UseSMTP = true;
+    typed.SMTPServer = cboSMTPServer->currentText().trimmed();
+    typed.SMTPUserName = txtUserName->text();
+    typed.SMTPAccountName = txtAccountName->text().trimmed();
+    typed.SMTPLoginName = txtLoginName->text().trimmed();
+    typed.ServerRequiresAuthentication = chkServerRequiresAuthentication->isChecked();
+    // The box shows the stored Base64 text until something else is typed.
+    const QString password = txtAccountPassword->text();
+    typed.SMTPAccountPassword = m_settings.passwordKnown && password == m_settings.SMTPAccountPassword
+                                    ? password
+                                    : Base64::Base64Encode(password);
+    typed.passwordKnown = true;
+    return typed;
+}
+
+void frmSettings::cmdSendTest_Click() {
+    const AppSettings typed = typedSettings();
+    if (const QString problem = SmtpSettingsCheck::problem(typed); !problem.isEmpty()) {
+        m_prompt.tell(problem, PromptIcon::Critical);
+        return;
+    }
+    cmdSendTest->setEnabled(false);
+    cmdSendTest->setText(tr("Sending..."));
+    m_tester(typed, [this](bool ok, const QString& text, const QString& conversation) {
+        cmdSendTest->setText(tr("Send &Test Message"));
+        applyEnablingRules();
+        m_prompt.ask(PromptMessage{text, ok ? tr("Test message sent") : tr("Test message not sent"),
+                                   ok ? PromptIcon::Information : PromptIcon::Critical, PromptButtons::Ok,
+                                   ok ? QString() : conversation});
+    });
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 struct AppSettings;
 class PasswordVault;
 class QCheckBox;
@@ -19,8 +21,14 @@ class UserPrompt;
 class frmSettings : public QDialog {
     Q_OBJECT
 public:
+    // Sends one test message with the settings as typed; `done` gets the outcome, the text for the
+    // organiser and the conversation with the server (password masked).
+    using Done = std::function<void(bool ok, const QString& text, const QString& conversation)>;
+    using MessageTester = std::function<void(const AppSettings& typed, Done done)>;
+
     // programFolder holds the shipped guides, among them the list of mail providers' servers.
-    frmSettings(AppSettings& settings, UserPrompt& prompt, const QString& programFolder, QWidget* parent);
+    frmSettings(AppSettings& settings, UserPrompt& prompt, const QString& programFolder, QWidget* parent,
+                MessageTester tester = {});
 
     QGroupBox* Frame2;
     QRadioButton* optSendSmtp; // optSend index 1
@@ -33,12 +41,15 @@ public:
     QLineEdit* txtUserName;
     QLabel* Label2;
     QLineEdit* txtAccountName;
+    QLabel* Label7;
+    QLineEdit* txtLoginName;
     QLabel* Label4;
     QCheckBox* chkServerRequiresAuthentication;
     QLabel* Label6;
     QLineEdit* txtAccountPassword;
     QRadioButton* optSendProgram; // optSend index 0
     QPlainTextEdit* Text1;
+    QPushButton* cmdSendTest;
     QPushButton* cmdSaveSettings;
     QPushButton* cmdCancel;
     QLabel* lblKeyring;
@@ -46,9 +57,13 @@ public:
 private:
     void applyEnablingRules();
     void cmdSaveSettings_Click();
+    void cmdSendTest_Click();
+    // The settings as typed, with the password as the servers need it.
+    AppSettings typedSettings() const;
 
     AppSettings& m_settings;
     UserPrompt& m_prompt;
     PasswordVault* m_vault;
     bool m_passwordReady = true;
+    MessageTester m_tester;
 };

@@ -1,5 +1,7 @@
 #include "mail/SmtpDelivery.h"
+#include "mail/SmtpTestMessage.h"
 #include "mail/frmSendMessage.h"
+#include "storage/frmSettings.h"
 #include "support/RecordingDialogHost.h"
 #include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
@@ -7,9 +9,12 @@
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimer>
@@ -384,6 +389,67 @@ private Q_SLOTS:
         QVERIFY(text.endsWith(QStringLiteral("and 290 more (see the details)")));
         QCOMPARE(SendRun::shortNameList(names.mid(0, 2), QStringLiteral(";"), true),
                  QStringLiteral("Participant 0;Participant 1;"));
+    }
+
+    // "Send Test Message" in Setup tells a wrong password from an unreachable server, with the settings as
+    // typed and before they are saved; on failure the conversation (password masked) is in the details.
+    void theSettingsCanBeTestedFirst_data() {
+        QTest::addColumn<QString>("typedPassword");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("right password")
+            << "s3cret" << true << "The test message was sent to santa@example.org.";
+        QTest::newRow("wrong password")
+            << "wrong" << true << "The SMTP server 127.0.0.1 refused the login name or password";
+        QTest::newRow("unreachable server")
+            << "s3cret" << false << "The SMTP server 127.0.0.1 refused the connection on port";
+    }
+    void theSettingsCanBeTestedFirst() {
+        QFETCH(QString, typedPassword);
+        QFETCH(bool, reachable);
+        QFETCH(QString, message);
+        SmtpTestServer server({"--tls", "--auth", "santa@example.org:s3cret", "--mechanisms", "PLAIN"});
+        int port = server.port();
+        QTcpServer closed;
+        if (!reachable) {
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            port = closed.serverPort();
+            closed.close();
+        }
+        RecordingPrompt prompt;
+        AppSettings settings; // nothing saved yet
+        settings.SMTPCaFile = SmtpTestServer::certificate();
+        settings.SMTPTimeoutSeconds = 5;
+        settings.passwordKnown = true;
+        frmSettings dialog(
+            settings, prompt, QString(), nullptr, [](const AppSettings& typed, frmSettings::Done finish) {
+                auto* test = new SmtpTestMessage(qApp);
+                QObject::connect(test, &SmtpTestMessage::finished, test,
+                                 [test, finish](bool ok, const QString& text, const QString& conversation) {
+                                     test->deleteLater();
+                                     finish(ok, text, conversation);
+                                 });
+                test->start(typed);
+            });
+        dialog.optSendSmtp->setChecked(true);
+        dialog.cboSMTPServer->setCurrentText(QStringLiteral("127.0.0.1:%1").arg(port));
+        dialog.txtUserName->setText(QStringLiteral("Santa Claus"));
+        dialog.txtAccountName->setText(QStringLiteral("santa@example.org"));
+        dialog.chkServerRequiresAuthentication->setChecked(true);
+        dialog.txtAccountPassword->setText(typedPassword);
+        QVERIFY(dialog.cmdSendTest->isEnabled());
+        dialog.cmdSendTest->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!prompt.messages.isEmpty(), 20000);
+        QVERIFY2(prompt.lastText().startsWith(message), qPrintable(prompt.lastText()));
+        const bool sent = QTest::currentDataTag() == QLatin1String("right password");
+        QCOMPARE(server.received().size(), sent ? 1 : 0);
+        QCOMPARE(prompt.messages.back().icon, sent ? PromptIcon::Information : PromptIcon::Critical);
+        if (QTest::currentDataTag() == QLatin1String("wrong password")) {
+            QVERIFY(prompt.messages.back().detail.contains(QStringLiteral("SENT [ AUTH PLAIN ******** ]")));
+            QVERIFY(!prompt.messages.back().detail.contains(QStringLiteral("wrong")));
+        }
+        // Nothing was saved by testing.
+        QVERIFY(settings.SMTPServer.isEmpty());
     }
 
     void unusableSettingsOpenNothing_data() {

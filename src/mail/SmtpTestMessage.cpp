@@ -1,0 +1,42 @@
+#include "SmtpTestMessage.h"
+
+#include "SmtpDelivery.h"
+
+SmtpTestMessage::SmtpTestMessage(QObject* parent) : QObject(parent) {}
+
+SmtpTestMessage::~SmtpTestMessage() = default;
+
+void SmtpTestMessage::start(const AppSettings& settings) {
+    m_settings = settings;
+    m_delivery = std::make_unique<SmtpDelivery>(m_settings, QStringLiteral("TestMessage_SMTP Connect to "));
+    SmtpDelivery* delivery = m_delivery.get();
+    connect(delivery, &MailDelivery::opened, this, [this, delivery] {
+        MimeMessage message;
+        message.fromName = m_settings.SMTPUserName;
+        message.fromAddress = m_settings.SMTPAccountName.trimmed();
+        message.toName = m_settings.SMTPUserName;
+        message.toAddress = message.fromAddress;
+        message.subject = tr("Kringlet test message");
+        message.body = tr("This is a test message from Kringlet: your settings for sending e-mail work.");
+        delivery->submit(message);
+    });
+    connect(delivery, &MailDelivery::accepted, this, [delivery] { delivery->close(); });
+    connect(delivery, &MailDelivery::closed, this, [this] {
+        end(true, tr("The test message was sent to %1. Look for it in your mailbox.")
+                      .arg(m_settings.SMTPAccountName.trimmed()));
+    });
+    connect(delivery, &MailDelivery::refused, this,
+            [this](MailDelivery::Refusal, const QString& reason) { end(false, reason); });
+    delivery->open();
+}
+
+void SmtpTestMessage::end(bool ok, const QString& text) {
+    if (!m_delivery)
+        return;
+    const QString conversation = m_delivery->conversation();
+    m_delivery->abort();
+    m_delivery->disconnect(this);
+    // The delivery may be the sender of the signal being handled: it goes once control is back.
+    m_delivery.release()->deleteLater();
+    Q_EMIT finished(ok, text, conversation);
+}
