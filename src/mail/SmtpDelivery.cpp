@@ -178,15 +178,19 @@ void SmtpDelivery::abort() {
 
 void SmtpDelivery::close() {
     if (!m_socket || m_state != State::Ready) {
-        dropSocket();
-        m_state = State::Closed;
-        m_log.write(QStringLiteral("END MAIL_QUIT"));
-        m_log.close();
-        Q_EMIT closed();
+        saidGoodbye();
         return;
     }
     m_state = State::AwaitQuit;
     send("QUIT\r\n", QStringLiteral("SENT [ QUIT ]"));
+}
+
+void SmtpDelivery::saidGoodbye() {
+    m_log.write(QStringLiteral("END MAIL_QUIT"));
+    dropSocket();
+    m_state = State::Closed;
+    m_log.close();
+    Q_EMIT closed();
 }
 
 void SmtpDelivery::onReadyRead() {
@@ -226,10 +230,7 @@ void SmtpDelivery::onSocketError() {
         return;
     if (m_state == State::AwaitQuit) {
         // A server that hangs up after QUIT has said goodbye.
-        dropSocket();
-        m_state = State::Closed;
-        m_log.close();
-        Q_EMIT closed();
+        saidGoodbye();
         return;
     }
     switch (error) {
@@ -257,10 +258,7 @@ void SmtpDelivery::onTimeout() {
     if (!m_socket)
         return;
     if (m_state == State::AwaitQuit) {
-        dropSocket();
-        m_state = State::Closed;
-        m_log.close();
-        Q_EMIT closed();
+        saidGoodbye();
         return;
     }
     const int seconds = qMax(1, m_deadline.interval() / 1000);
@@ -402,11 +400,7 @@ void SmtpDelivery::handleReply(const QByteArray& reply) {
         Q_EMIT refused(Refusal::Recipient, m_refusal);
         return;
     case State::AwaitQuit:
-        m_log.write(QStringLiteral("END MAIL_QUIT"));
-        dropSocket();
-        m_state = State::Closed;
-        m_log.close();
-        Q_EMIT closed();
+        saidGoodbye();
         return;
     }
     // A refused login.

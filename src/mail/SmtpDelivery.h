@@ -70,6 +70,8 @@ private:
     void startAuth();
     void send(const QByteArray& line, const QString& logEntry);
     void dropSocket();
+    // The session ended after QUIT (answered, hung up or silent): closed() follows.
+    void saidGoodbye();
     // Ends the way's use for this attempt and reports why.
     void fail(Refusal refusal, const QString& reason);
     void recipientRefused(const QString& reason);
