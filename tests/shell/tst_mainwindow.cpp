@@ -1,8 +1,9 @@
 #include "common/MenuLayout.h"
+#include "common/WorkProgress.h"
 #include "roster/HeaderFormat.h"
 #include "roster/RosterGrid.h"
 #include "shell/MainController.h"
-#include "common/WorkProgress.h"
+#include "shell/MessageBoxPrompt.h"
 #include "shell/frmMain.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
@@ -11,12 +12,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 
 class TestMainWindow : public QObject {
@@ -67,6 +71,35 @@ class TestMainWindow : public QObject {
     }
 
 private Q_SLOTS:
+    // Every message box shows its texts as written: markup and links from outside stay plain text.
+    void messageBoxesShowPlainText() {
+        MessageBoxPrompt prompt(nullptr);
+        PromptMessage message;
+        message.text = QStringLiteral("<b>Ann</b> <a href=\"https://evil.example/\">update</a>");
+        message.detail = QStringLiteral("<img src=\"x\"><i>detail</i>");
+        message.icon = PromptIcon::Information;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = true;
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            QStringList shown;
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->text().isEmpty() || !label->pixmap().isNull())
+                    continue;
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+                QVERIFY(!label->openExternalLinks());
+                shown.append(label->text());
+            }
+            QVERIFY(shown.contains(message.text));
+            QVERIFY(shown.contains(message.detail));
+            box->accept();
+        });
+        QCOMPARE(prompt.ask(message), PromptAnswer::Ok);
+        QVERIFY(seen);
+    }
+
     void startsReadyWithAnEmptyRosterAndNoDialog() {
         RecordingPrompt prompt;
         frmMain window(&prompt);
