@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 namespace {
 // Ends the program once the grid has been painted for the first time and nothing else is pending: how
 // start-up time is measured from outside.
@@ -30,6 +33,12 @@ protected:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The SMTP password is held in memory during a send: no core dump may carry it to disk, and no
+    // other process of the user may read this one's memory.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(AppInfo::organisation());
     QApplication::setApplicationName(AppInfo::productTitle());
