@@ -47,4 +47,17 @@ void runListFileBenchmarks() {
     });
     BenchReport::print(QStringLiteral("list-open"), QString::number(n),
                        {"options=all", "median_ms=" + BenchReport::ms(open)});
+
+    // A history file in which half the records name one giver, loaded with previous exclusions: that
+    // giver's list gathers n / 2 receivers.
+    QByteArray oneGiver;
+    for (int i = 1; i <= n / 2; ++i)
+        oneGiver += "\"\",\"Ann\",\"ann@example.org\",\"P" + QByteArray::number(i) + "\",\"\"\r\n";
+    for (int i = 1; i <= n - n / 2; ++i)
+        oneGiver += "\"\",\"P" + QByteArray::number(i) + "\",\"p@example.org\",\"Ann\",\"\"\r\n";
+    const double shared = BenchReport::medianMs(5, {}, [&] {
+        file.LoadListBytes(oneGiver, path, false, [](bool) { return LoadOptions{true, true, false, true}; });
+    });
+    BenchReport::print(QStringLiteral("list-open-one-giver"), QString::number(n),
+                       {"options=previous", "median_ms=" + BenchReport::ms(shared)});
 }

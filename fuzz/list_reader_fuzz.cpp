@@ -7,11 +7,8 @@
 #include "storage/ListRecordReader.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
-#include <memory>
 
 namespace {
 class SilentPrompt : public UserPrompt {
@@ -24,8 +21,6 @@ struct Environment {
     char name[8] = "fuzz";
     char* argv[2] = {name, nullptr};
     QCoreApplication app{argc, argv};
-    QTemporaryDir folder;
-    QString path = folder.filePath(QStringLiteral("input.krg"));
 };
 } // namespace
 
@@ -34,24 +29,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
 
     const QString text = TextEncoding::decode(bytes);
-    ListRecordReader::separatorsInFirstLine(text);
     ListRecordReader reader(text);
     QStringList fields;
     int records = 0;
     while (reader.next(fields) && ++records < 100000) {
     }
 
-    QFile file(environment.path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 0;
-    file.write(bytes);
-    file.close();
     SilentPrompt prompt;
     Roster roster;
     roster.setGridRowCount(2);
     ListFile list(roster, prompt);
     const bool reSend = size > 0 && (data[0] & 1);
-    list.LoadListFile(environment.path, reSend, [](bool) { return LoadOptions{true, true, true, true}; });
+    // The roster starts with two unsaved names and is not cleared: a refused input must leave them.
+    roster.AddParticipant(QStringLiteral("1"), QStringLiteral("Kept"), QStringLiteral("k@x.org"), {}, false);
+    roster.AddParticipant({}, QStringLiteral("Also"), QStringLiteral("a@x.org"), {}, false);
+    const bool clear = size > 0 && (data[0] & 2);
+    const bool loaded = list.LoadListBytes(bytes, QStringLiteral("input.krg"), reSend, [clear](bool) {
+        return LoadOptions{clear, true, true, true};
+    });
+    if (!loaded && (roster.gridRowCount() != 3 || roster.text(1, Roster::NameColumn) != "Kept"))
+        __builtin_trap();
     // Whatever was loaded must survive the other operations on the roster.
     if (roster.gridRowCount() > 2) {
         roster.setSelectedRow(1);

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 #include <optional>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 
 namespace {
 // Ends the program once the grid has been painted for the first time and nothing else is pending: how
@@ -52,6 +54,12 @@ std::optional<int> answerOnTerminal(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The SMTP password is held in memory during a send: no core dump may carry it to disk, and no
+    // other process of the user may read this one's memory.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+
     if (const std::optional<int> status = answerOnTerminal(argc, argv))
         return *status;
     QApplication app(argc, argv);

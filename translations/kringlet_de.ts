@@ -333,10 +333,6 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <translation>Ausschlüsse laden</translation>
     </message>
     <message>
-        <source>Loading Secret Santa ReSend Information</source>
-        <translation>Wichtel-Angaben zum erneuten Senden laden</translation>
-    </message>
-    <message>
         <source>Error file does not contain Secret Santa history information</source>
         <translation>Fehler: Die Datei enthält keine Wichtel-Ergebnisse</translation>
     </message>

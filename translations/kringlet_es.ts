@@ -333,10 +333,6 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
         <translation>Carga de las exclusiones</translation>
     </message>
     <message>
-        <source>Loading Secret Santa ReSend Information</source>
-        <translation>Carga de los datos de reenvío del amigo invisible</translation>
-    </message>
-    <message>
         <source>Error file does not contain Secret Santa history information</source>
         <translation>Error: el archivo no contiene el historial del amigo invisible</translation>
     </message>

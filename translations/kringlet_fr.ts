@@ -333,10 +333,6 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
         <translation>Chargement des exclusions</translation>
     </message>
     <message>
-        <source>Loading Secret Santa ReSend Information</source>
-        <translation>Chargement des informations de renvoi du Père Noël secret</translation>
-    </message>
-    <message>
         <source>Error file does not contain Secret Santa history information</source>
         <translation>Erreur : le fichier ne contient aucun historique de Père Noël secret</translation>
     </message>

@@ -333,10 +333,6 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
         <translation>Caricamento delle esclusioni</translation>
     </message>
     <message>
-        <source>Loading Secret Santa ReSend Information</source>
-        <translation>Caricamento dei dati di reinvio del Babbo Natale segreto</translation>
-    </message>
-    <message>
         <source>Error file does not contain Secret Santa history information</source>
         <translation>Errore: il file non contiene lo storico del Babbo Natale segreto</translation>
     </message>

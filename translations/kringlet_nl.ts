@@ -333,10 +333,6 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <translation>Uitsluitingen laden</translation>
     </message>
     <message>
-        <source>Loading Secret Santa ReSend Information</source>
-        <translation>Lootjesgegevens voor opnieuw versturen laden</translation>
-    </message>
-    <message>
         <source>Error file does not contain Secret Santa history information</source>
         <translation>Fout: het bestand bevat geen gegevens van een eerdere lootjestrekking</translation>
     </message>

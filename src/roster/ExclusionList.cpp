@@ -1,8 +1,5 @@
 #include "ExclusionList.h"
 
-#include <QSet>
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <iterator>
 
@@ -24,21 +21,12 @@ void ExclusionList::rewriteAfterRemoval(QString& list, const QString& removedKey
                                         int lastOldNumber) {
     if (list.isEmpty())
         return;
-    if (list == removedKey) {
-        list.clear();
-        return;
-    }
     // One pass rewrites the text in place: a new token is never longer than the old one, so the write
-    // position never overtakes the read position. Lists written by the program ascend without repeats;
-    // for one that does not, the numbers met so far are kept, since only a number's first token moves.
+    // position never overtakes the read position. Every token is read on its own, so a list that names
+    // someone twice still names the same people afterwards.
     QChar* const data = list.data();
     const qsizetype size = list.size();
     qsizetype write = 0;
-    bool removedDone = false;
-    bool ascending = true;
-    int lastSeen = -1;
-    QVarLengthArray<int, 32> met;
-    QSet<int> seen;
     qsizetype start = 0;
     bool firstOut = true;
     while (start <= size) {
@@ -49,28 +37,10 @@ void ExclusionList::rewriteAfterRemoval(QString& list, const QString& removedKey
         const qsizetype tokenStart = start;
         start = end + 1;
 
-        if (!removedDone && token == removedKey) {
-            removedDone = true;
+        if (token == removedKey)
             continue;
-        }
         const int value = canonicalValue(token);
-        int replacement = -1;
-        if (value >= 0) {
-            bool first = true;
-            if (ascending && value <= lastSeen) {
-                ascending = false;
-                seen = QSet<int>(met.begin(), met.end());
-            }
-            if (ascending) {
-                lastSeen = value;
-                met.append(value);
-            } else {
-                first = !seen.contains(value);
-                seen.insert(value);
-            }
-            if (first && value > removed && value <= lastOldNumber)
-                replacement = value - 1;
-        }
+        const int replacement = value > removed && value <= lastOldNumber ? value - 1 : -1;
         if (!firstOut)
             data[write++] = QLatin1Char(',');
         firstOut = false;

@@ -14,8 +14,8 @@ public:
     static int canonicalValue(QStringView token);
 
     // Rewrites a list for participant `removed` (whose "#" text is `removedKey`) leaving a roster whose
-    // participants after it, numbered removed + 1 to lastOldNumber, each move up by one: the first token
-    // equal to the key is dropped, and the first token naming each moved participant gets its new number.
+    // participants after it, numbered removed + 1 to lastOldNumber, each move up by one: every token
+    // equal to the key is dropped, and every token naming a moved participant gets its new number.
     static void rewriteAfterRemoval(QString& list, const QString& removedKey, int removed, int lastOldNumber);
 
     // The list with its first token equal to `from` replaced by `to`.

@@ -1,5 +1,6 @@
 #include "MessageBoxPrompt.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 MessageBoxPrompt::MessageBoxPrompt(QWidget* parent) : m_parent(parent) {}
@@ -7,9 +8,14 @@ MessageBoxPrompt::MessageBoxPrompt(QWidget* parent) : m_parent(parent) {}
 PromptAnswer MessageBoxPrompt::ask(const PromptMessage& message) {
     QMessageBox box(m_parent);
     box.setWindowTitle(message.title);
+    // Messages carry names, addresses and answers from outside: shown as written, never as markup or links.
+    box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
-    if (!message.detail.isEmpty())
+    if (!message.detail.isEmpty()) {
         box.setInformativeText(message.detail);
+        if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            informative->setTextFormat(Qt::PlainText);
+    }
     switch (message.icon) {
     case PromptIcon::Critical:
         box.setIcon(QMessageBox::Critical);

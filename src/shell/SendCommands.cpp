@@ -21,6 +21,9 @@ SendCommands::SendCommands(const Parts& parts, QObject* parent)
       m_sendRun(parts.roster, parts.draft, parts.settings, parts.prompt, parts.run, this) {
     connect(&m_sendRun, &SendRun::finished, this, [this] {
         m_journal.reset();
+        // The password stays in memory only while a run needs it.
+        if (m_parts.settings.UseSMTP)
+            m_parts.settings.forgetPassword();
         Q_EMIT runFinished(m_reSendRun);
     });
 }

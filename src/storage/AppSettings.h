@@ -24,6 +24,13 @@ struct AppSettings {
     // The password lives in the keyring and is fetched when first needed; until then it is unknown.
     bool passwordKnown = false;
 
+    // Drops the password from memory, overwriting its text first; the next run reads the keyring again.
+    void forgetPassword() {
+        SMTPAccountPassword.fill(QLatin1Char('\0'));
+        SMTPAccountPassword = QString();
+        passwordKnown = false;
+    }
+
     // The login name in effect.
     QString loginName() const {
         return SMTPLoginName.trimmed().isEmpty() ? SMTPAccountName.trimmed() : SMTPLoginName.trimmed();

@@ -3,15 +3,16 @@
 #include "ListRecordReader.h"
 #include "common/TextEncoding.h"
 #include "common/UserPrompt.h"
+#include "common/WorkProgress.h"
 #include "roster/ExclusionList.h"
 #include "roster/Roster.h"
-#include "common/UserPrompt.h"
-#include "common/WorkProgress.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+
+#include <algorithm>
 
 namespace {
 QString tr(const char* text) {
@@ -25,12 +26,23 @@ void appendField(QString& line, const QString& field, bool last) {
     line += last ? QStringLiteral("\r\n") : QStringLiteral(",");
 }
 
-bool readWhole(const QString& path, QString& text) {
+bool readWhole(const QString& path, QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    text = TextEncoding::decode(file.readAll());
+    bytes = file.readAll();
     return file.error() == QFileDevice::NoError;
+}
+
+// Whether every field of a record keeps within its limit; a longer one is refused rather than shown.
+bool fieldsFit(const QStringList& fields) {
+    static constexpr qsizetype limits[] = {ListFile::MaxExclusionsField, ListFile::MaxNameField,
+                                           ListFile::MaxNameField, ListFile::MaxNameField,
+                                           ListFile::MaxNotesField};
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (fields[i].size() > limits[qMin<qsizetype>(i, 4)])
+            return false;
+    return true;
 }
 
 // Finds participants by name: the last row of each name, and how many rows carry it. The index refers to
@@ -144,24 +156,42 @@ bool ListFile::readError(const QString& stage, const QString& path, int record) 
     m_prompt.tell(tr("Error while ") + stage + tr(" from file [") + QDir::toNativeSeparators(path) +
                       tr("] on line number ") + QString::number(record),
                   PromptIcon::Critical);
-    m_roster.ClearList();
     return false;
 }
 
 bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsChooser& choose) {
+    return load([&path](QByteArray& bytes) { return readWhole(path, bytes); }, path, reSendMode, choose);
+}
+
+bool ListFile::LoadListBytes(const QByteArray& bytes, const QString& path, bool reSendMode,
+                             const OptionsChooser& choose) {
+    return load(
+        [&bytes](QByteArray& out) {
+            out = bytes;
+            return true;
+        },
+        path, reSendMode, choose);
+}
+
+bool ListFile::load(const Source& read, const QString& path, bool reSendMode, const OptionsChooser& choose) {
+    // Everything is read and checked before the roster changes: a file that is refused at any point
+    // leaves the roster as it was.
     QString stage = tr("Checking File Version");
-    QString text;
-    if (!readWhole(path, text))
+    QByteArray bytes;
+    if (!read(bytes))
         return readError(stage, path, 0);
+    QString text = TextEncoding::decode(bytes);
     bool fiveFields = true;
     bool hasResults = false;
     if (!text.isEmpty()) {
-        fiveFields = ListRecordReader::separatorsInFirstLine(text) > 2;
+        // The format follows the first record as read, so a line break inside one of its quoted fields
+        // does not hide the fields after it.
+        ListRecordReader first(text);
+        QStringList fields;
+        first.next(fields);
+        fiveFields = fields.size() > 3;
         if (fiveFields) {
-            ListRecordReader first(text);
-            QStringList fields;
-            first.next(fields);
-            hasResults = fields.size() >= 4 && !fields[3].isEmpty();
+            hasResults = !fields[3].isEmpty();
         } else if (reSendMode) {
             m_prompt.tell(tr("Error version of file must be 3.0 or greater"), PromptIcon::Critical);
             return false;
@@ -175,58 +205,77 @@ bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsC
         options = LoadOptions{true, true, true, false};
     if (options.cancelled)
         return false;
-    if (options.clearList)
-        m_roster.ClearList();
 
     // The options dialog may have stood open for a while: read the file again for the passes.
     const int fieldCount = fiveFields ? 5 : 3;
     QList<QStringList> records;
     if (options.addParticipants || options.addPreviousExclusions || reSendMode) {
         stage = tr("Loading Participant Information");
-        if (!readWhole(path, text))
+        if (!read(bytes))
             return readError(stage, path, 0);
+        text = TextEncoding::decode(bytes);
+        bytes.clear();
         ListRecordReader reader(text);
-        const qsizetype lines = text.count(QLatin1Char('\n')) + (text.endsWith(QLatin1Char('\n')) ? 0 : 1);
+        // Lines may end in CR LF, LF or CR alone.
+        const bool lastEnded = text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'));
+        const qsizetype lines =
+            qMax(text.count(QLatin1Char('\n')), text.count(QLatin1Char('\r'))) + (lastEnded ? 0 : 1);
         ProgressScope steps(m_progress, int(qMin<qsizetype>(lines, Roster::MaxParticipants + 1)));
         QStringList fields;
         while (reader.next(fields)) {
-            if (records.size() >= Roster::MaxParticipants)
+            if (records.size() >= Roster::MaxParticipants || !fieldsFit(fields))
                 return readError(stage, path, int(records.size()) + 1);
             records.append(fields);
             steps.at(int(records.size()));
         }
     }
 
-    m_roster.setRedraw(false);
-    const auto finish = [this](bool result) {
-        m_roster.setRedraw(true);
-        return result;
-    };
+    QList<NewParticipant> people;
     if (options.addParticipants && !records.isEmpty()) {
-        stage = tr("Loading Participant Information");
-        // All records go in as one insertion. Up to the first short record they are added as they come;
-        // a short record, or one that no longer fits, is reported with its line number.
-        QList<NewParticipant> people;
+        // All records go in as one insertion; a short record, or one that no longer fits, is reported
+        // with its line number.
+        const bool placeholderOnly =
+            options.clearList ||
+            (m_roster.gridRowCount() == 2 && m_roster.textView(1, Roster::NameColumn).isEmpty());
+        const int room =
+            placeholderOnly ? Roster::MaxParticipants : Roster::MaxParticipants + 1 - m_roster.gridRowCount();
         people.reserve(records.size());
         for (const QStringList& fields : records) {
-            if (fields.size() < fieldCount)
-                break;
+            if (fields.size() < fieldCount || people.size() >= room)
+                return readError(stage, path, int(people.size()) + 1);
             people.append({options.includeExclusions ? fields[0] : QString(), fields[1], fields[2],
                            fiveFields ? fields[4] : QString()});
         }
-        const int added = m_roster.appendParticipants(people);
-        if (added < records.size())
-            return finish(readError(stage, path, added + 1));
+    }
+    if (options.addPreviousExclusions) {
+        for (int i = 0; i < records.size(); ++i)
+            if (records[i].size() < 5)
+                return readError(tr("Loading Exclusion Information"), path, i + 1);
+    }
+    if (reSendMode) {
+        for (const QStringList& fields : records)
+            if (fields.size() < 5 || fields[3].isEmpty()) {
+                m_prompt.tell(tr("Error file does not contain Secret Santa history information"),
+                              PromptIcon::Critical);
+                return false;
+            }
     }
 
+    // The file is good: from here on nothing is refused.
+    m_roster.setRedraw(false);
+    if (options.clearList)
+        m_roster.ClearList();
+    if (!people.isEmpty())
+        m_roster.appendParticipants(people);
+    people.clear();
+
     if (options.addPreviousExclusions) {
-        stage = tr("Loading Exclusion Information");
+        // Each giver's receivers are gathered first and merged into the list once, however many
+        // records name the same giver.
         const NameIndex names(m_roster);
         const int lastRow = m_roster.gridRowCount() - 1;
-        for (int i = 0; i < records.size(); ++i) {
-            const QStringList& fields = records[i];
-            if (fields.size() < 5)
-                return finish(readError(stage, path, i + 1));
+        QHash<int, QList<int>> received;
+        for (const QStringList& fields : records) {
             int giverRow = 0;
             int recipientRow = 0;
             if (!names.find(fields[1], fields[3], giverRow, recipientRow))
@@ -235,21 +284,21 @@ bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsC
             const int self = m_roster.number(giverRow);
             if (recipient < 1 || self < 0)
                 continue;
+            received[giverRow].append(recipient);
+        }
+        for (auto it = received.begin(); it != received.end(); ++it) {
+            QList<int>& numbers = it.value();
+            std::sort(numbers.begin(), numbers.end());
+            numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+            const int giverRow = it.key();
             m_roster.setText(
                 giverRow, Roster::ExclusionColumn,
-                ExclusionList::merge(m_roster.text(giverRow, Roster::ExclusionColumn),
-                                                  {recipient}, self, lastRow));
+                ExclusionList::merge(m_roster.text(giverRow, Roster::ExclusionColumn), numbers,
+                                                  m_roster.number(giverRow), lastRow));
         }
     }
 
     if (reSendMode) {
-        stage = tr("Loading Secret Santa ReSend Information");
-        for (int i = 0; i < records.size(); ++i)
-            if (records[i].size() < 5 || records[i][3].isEmpty()) {
-                m_prompt.tell(tr("Error file does not contain Secret Santa history information"),
-                              PromptIcon::Critical);
-                return finish(false);
-            }
         const NameIndex names(m_roster);
         for (const QStringList& fields : records) {
             int giverRow = 0;
@@ -259,5 +308,6 @@ bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsC
                                  m_roster.text(recipientRow, Roster::NumberColumn));
         }
     }
-    return finish(true);
+    m_roster.setRedraw(true);
+    return true;
 }

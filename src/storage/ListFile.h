@@ -2,6 +2,7 @@
 
 #include "common/LoadOptions.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -31,14 +32,28 @@ public:
     // Writes as write() does and tells the user when it failed.
     bool WriteListFile(const QString& path, bool withResults);
     // Loads a file into the roster. In re-send mode the options are fixed and the previous drawing's
-    // receivers are restored into the "Secret Santa For" column; otherwise `choose` supplies them.
+    // receivers are restored into the "Secret Santa For" column; otherwise `choose` supplies them. A file
+    // that is refused leaves the roster, and whether it counts as changed, exactly as they were.
     bool LoadListFile(const QString& path, bool reSendMode, const OptionsChooser& choose);
+    // Loads the contents of a list file held in memory as LoadListFile loads the file; `path` only
+    // names it in messages.
+    bool LoadListBytes(const QByteArray& bytes, const QString& path, bool reSendMode,
+                       const OptionsChooser& choose);
+
+    // The longest field a list file may hold: names, addresses and receivers' names; notes; exclusions
+    // (every participant's number fits).
+    static constexpr qsizetype MaxNameField = 4 * 1024;
+    static constexpr qsizetype MaxNotesField = 64 * 1024;
+    static constexpr qsizetype MaxExclusionsField = 256 * 1024;
 
     // The text a roster is written as (for tests and benchmarks).
     static QString serialise(const Roster& roster, bool withResults, bool* ok,
                              WorkProgress* progress = nullptr);
 
 private:
+    // Reads the file's bytes; false when it cannot be read.
+    using Source = std::function<bool(QByteArray& bytes)>;
+    bool load(const Source& read, const QString& path, bool reSendMode, const OptionsChooser& choose);
     bool readError(const QString& stage, const QString& path, int record);
 
     Roster& m_roster;

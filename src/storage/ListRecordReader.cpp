@@ -47,15 +47,3 @@ bool ListRecordReader::next(QStringList& fields) {
     m_position = i;
     return true;
 }
-
-int ListRecordReader::separatorsInFirstLine(const QString& text) {
-    qsizetype end = text.indexOf(QLatin1Char('\n'));
-    if (end < 0)
-        end = text.size();
-    const QStringView line = QStringView(text).first(end);
-    int count = 0;
-    for (qsizetype at = line.indexOf(QLatin1String("\",\""), 1); at >= 0;
-         at = line.indexOf(QLatin1String("\",\""), at + 1))
-        ++count;
-    return count;
-}

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// Splits list-file text into records of comma-separated fields: a record ends at the line end (CR LF
-// or LF), spaces before a field are skipped, a field that starts with a double quote runs to the next
+// Splits list-file text into records of comma-separated fields: a record ends at the line end (CR LF,
+// LF or CR), spaces before a field are skipped, a field that starts with a double quote runs to the next
 // double quote (text after the closing quote up to the next comma is skipped), and a field without
 // quotes runs to the next comma and loses surrounding spaces.
 class ListRecordReader {
@@ -15,8 +15,6 @@ public:
     bool atEnd() const;
     // The next record's fields; false when the text has ended.
     bool next(QStringList& fields);
-    // Counts the "," separators between quoted fields in the first line, from its second character on.
-    static int separatorsInFirstLine(const QString& text);
 
 private:
     QString m_text;

@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <array>
 #include <optional>
 
 UpdateCheck::UpdateCheck(UserPrompt& prompt) : m_prompt(prompt), m_network(new QNetworkAccessManager(this)) {
@@ -40,21 +41,28 @@ bool UpdateCheck::SplitUrl(const QString& url, QString& host, QString& path) {
 }
 
 std::optional<int> UpdateCheck::compareVersions(const QString& a, const QString& b) {
-    const QStringList left = a.split(QLatin1Char('.'));
-    const QStringList right = b.split(QLatin1Char('.'));
-    if (left.size() != 3 || right.size() != 3)
-        return std::nullopt;
-    for (int i = 0; i < 3; ++i) {
-        bool okLeft = false;
-        bool okRight = false;
-        const int l = left[i].toInt(&okLeft);
-        const int r = right[i].toInt(&okRight);
-        if (!okLeft || !okRight || l < 0 || r < 0)
+    // Both texts are checked whole before any part is compared: "1.2.x" is no version, whatever it is
+    // compared with.
+    const auto numbers = [](const QString& text) -> std::optional<std::array<int, 3>> {
+        const QStringList parts = text.split(QLatin1Char('.'));
+        if (parts.size() != 3)
             return std::nullopt;
-        if (l != r)
-            return l < r ? -1 : 1;
-    }
-    return 0;
+        std::array<int, 3> values{};
+        for (int i = 0; i < 3; ++i) {
+            bool ok = false;
+            values[i] = parts[i].toInt(&ok);
+            if (!ok || values[i] < 0)
+                return std::nullopt;
+        }
+        return values;
+    };
+    const auto left = numbers(a);
+    const auto right = numbers(b);
+    if (!left || !right)
+        return std::nullopt;
+    if (*left == *right)
+        return 0;
+    return *left < *right ? -1 : 1;
 }
 
 QString UpdateCheck::notConnectedText() {

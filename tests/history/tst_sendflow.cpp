@@ -301,6 +301,9 @@ private Q_SLOTS:
         QVERIFY(waitForRunEnd(f.controller));
         QVERIFY2(f.prompt.messages.back().text.contains(QStringLiteral("refused the login name or password")),
                  qPrintable(f.prompt.lastText()));
+        // Once the run is over the password is no longer held; the next run reads the keyring again.
+        QVERIFY(!f.controller.settings().passwordKnown);
+        QVERIFY(f.controller.settings().SMTPAccountPassword.isEmpty());
         QVERIFY(f.prompt.messages.back().detail.startsWith(
             QStringLiteral("Not sent to: Ada; Ben; Cy; Dot; Eli. ")));
     }

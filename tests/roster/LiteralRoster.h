@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The removal and renumbering rules written out step by step on plain texts, exactly as the grid
 // would run them cell by cell. The roster's own single-pass removal must agree with it in every cell.
@@ -11,42 +13,29 @@ struct LiteralRoster {
 
     int rowCount() const { return int(number.size()) + 1; }
 
+    // Every token equal to the removed participant's "#" goes; every token naming a participant after
+    // it, written as that participant's number, follows the participant to its new number.
     void removeParticipant(int selectedRow) {
-        const QString key = QStringLiteral(",") + number[selectedRow - 1] + QStringLiteral(",");
+        const QString key = number[selectedRow - 1];
         number.removeAt(selectedRow - 1);
         exclusions.removeAt(selectedRow - 1);
-        for (int i = 1; i < rowCount(); ++i) {
-            const QString list = QStringLiteral(",") + exclusions[i - 1] + QStringLiteral(",");
-            const qsizetype at = list.indexOf(key);
-            if (at < 0)
-                continue;
-            if (list.size() == key.size()) {
-                exclusions[i - 1] = QString();
-            } else {
-                const QString joined = list.left(at) + list.mid(at + key.size() - 1);
-                exclusions[i - 1] = joined.mid(1, joined.size() - 2);
-            }
-        }
-        reOrderParticipants();
-    }
-
-    void reOrderParticipants() {
-        for (int i = 1; i < rowCount(); ++i) {
+        QHash<QString, QString> moved;
+        for (int i = selectedRow; i < rowCount(); ++i) {
             bool ok = false;
             const int old = number[i - 1].toInt(&ok);
-            if (!ok || old == i)
-                continue;
-            number[i - 1] = QString::number(i);
-            const QString from = QStringLiteral(",") + QString::number(old) + QStringLiteral(",");
-            const QString to = QStringLiteral(",") + QString::number(i) + QStringLiteral(",");
-            for (int j = 1; j < rowCount(); ++j) {
-                QString list = QStringLiteral(",") + exclusions[j - 1] + QStringLiteral(",");
-                const qsizetype at = list.indexOf(from);
-                if (at < 0)
-                    continue;
-                list.replace(at, from.size(), to);
-                exclusions[j - 1] = list.mid(1, list.size() - 2);
+            if (ok && old == i + 1) {
+                moved.insert(number[i - 1], QString::number(i));
+                number[i - 1] = QString::number(i);
             }
+        }
+        for (QString& list : exclusions) {
+            if (list.isEmpty())
+                continue;
+            QStringList kept;
+            for (const QString& token : list.split(QLatin1Char(',')))
+                if (token != key)
+                    kept.append(moved.value(token, token));
+            list = kept.join(QLatin1Char(','));
         }
     }
 };

@@ -92,6 +92,29 @@ private Q_SLOTS:
         QCOMPARE(roster.gridRowCount(), 4);
     }
 
+    // A number named more than once keeps meaning the same participant after a removal.
+    void removalKeepsRepeatedNumbers_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("repeats of a moved number") << QStringLiteral("2,2,2") << 1 << QStringLiteral("1,1,1");
+        QTest::newRow("repeats of the removed number") << QStringLiteral("1,1,3") << 1 << QStringLiteral("2");
+        QTest::newRow("repeats before the removed one")
+            << QStringLiteral("3,1,3,4,4") << 2 << QStringLiteral("2,1,2,3,3");
+    }
+    void removalKeepsRepeatedNumbers() {
+        QFETCH(QString, list);
+        QFETCH(int, removed);
+        QFETCH(QString, expected);
+        Roster roster;
+        roster.setGridRowCount(2);
+        addNamed(roster, 5);
+        roster.setText(5, Roster::ExclusionColumn, list);
+        roster.setSelectedRow(removed);
+        roster.RemoveParticipant();
+        QCOMPARE(roster.text(4, Roster::ExclusionColumn), expected);
+    }
+
     // The single-pass removal against the cell-by-cell rules, on random rosters whose lists hold every
     // kind of token a file can bring: numbers of rows that no longer exist, repeats, leading zeros, words.
     void removalAgreesWithCellByCellRules() {

@@ -156,6 +156,9 @@ private Q_SLOTS:
         const QJsonArray cells = shown.value(QLatin1String("cells")).toArray();
         QVERIFY(cells.contains(QStringLiteral("Ann")) && cells.contains(QStringLiteral("J\u00f6rg")));
         QVERIFY(cells.contains(QStringLiteral("joerg@x.org")));
+        // No core dump can carry the password away.
+        QCOMPARE(shown.value(QLatin1String("coreLimit")).toInt(-1), 0);
+        QCOMPARE(shown.value(QLatin1String("dumpable")).toInt(-1), 0);
         QCOMPARE(shown.value(QLatin1String("menus")).toArray(),
                  (QJsonArray{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
                              QStringLiteral("E&xtras"), QStringLiteral("&Hilfe")}));

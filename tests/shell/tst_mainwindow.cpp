@@ -1,8 +1,9 @@
 #include "common/MenuLayout.h"
+#include "common/WorkProgress.h"
 #include "roster/HeaderFormat.h"
 #include "roster/RosterGrid.h"
 #include "shell/MainController.h"
-#include "common/WorkProgress.h"
+#include "shell/MessageBoxPrompt.h"
 #include "shell/frmMain.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
@@ -11,12 +12,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 
 class TestMainWindow : public QObject {
@@ -67,6 +71,41 @@ class TestMainWindow : public QObject {
     }
 
 private Q_SLOTS:
+    // Every message box shows its texts as written: markup and links from outside stay plain text.
+    void messageBoxesShowPlainText() {
+        MessageBoxPrompt prompt(nullptr);
+        PromptMessage message;
+        message.text = QStringLiteral("<b>Ann</b> <a href=\"https://evil.example/\">update</a>");
+        message.detail = QStringLiteral("<img src=\"x\"><i>detail</i>");
+        message.icon = PromptIcon::Information;
+        // What the box shows is read while it is open and checked once it has closed.
+        bool seen = false;
+        Qt::TextFormat boxFormat = Qt::AutoText;
+        QList<Qt::TextFormat> formats;
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            boxFormat = box->textFormat();
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->text().isEmpty() || !label->pixmap().isNull())
+                    continue;
+                formats.append(label->textFormat());
+                shown.append(label->text());
+            }
+            box->accept();
+        });
+        QCOMPARE(prompt.ask(message), PromptAnswer::Ok);
+        QVERIFY(seen);
+        QCOMPARE(boxFormat, Qt::PlainText);
+        QVERIFY(shown.contains(message.text));
+        QVERIFY(shown.contains(message.detail));
+        for (Qt::TextFormat format : formats)
+            QCOMPARE(format, Qt::PlainText);
+    }
+
     void startsReadyWithAnEmptyRosterAndNoDialog() {
         RecordingPrompt prompt;
         frmMain window(&prompt);

@@ -1,7 +1,7 @@
 #include "common/TextEncoding.h"
+#include "common/WorkProgress.h"
 #include "history/DrawingHistory.h"
 #include "history/DrawingLog.h"
-#include "common/WorkProgress.h"
 #include "storage/DataFolder.h"
 #include "storage/ListCommands.h"
 #include "storage/ListFile.h"
@@ -13,9 +13,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(LoadOptions)
 
@@ -88,7 +94,7 @@ private Q_SLOTS:
             << QStringLiteral("Error version of file must be 3.0 or greater");
         QTest::newRow("history without a receiver refused for re-send")
             << QByteArray("\"\",\"Ann\",\"a@x.org\",\"Bob\",\"\"\r\n\"\",\"Bob\",\"b@x.org\",\"\",\"\"\r\n")
-            << defaults << true << QStringList{"|Ann|a@x.org||", "|Bob|b@x.org||"}
+            << defaults << true << QStringList{"||||"}
             << QStringLiteral("Error file does not contain Secret Santa history information");
         QTest::newRow("empty file") << QByteArray() << defaults << true << QStringList{"||||"} << QString();
         QTest::newRow("saved empty roster") << QByteArray("\"\",\"\",\"\",\"\",\"\"\r\n") << defaults << false
@@ -101,6 +107,39 @@ private Q_SLOTS:
             << QByteArray(
                    "\"1\"x,\"Ann\",\"ann@x.org\",\"\",\"n\" junk\r\n\"\",   Bob  ,bob@x.org, \"\",\"\"\r\n")
             << defaults << false << QStringList{"1|Ann|ann@x.org||n", "|Bob|bob@x.org||"} << QString();
+        // The format follows the first record as read, not its first text line.
+        QTest::newRow("line break inside the first name")
+            << QByteArray("\"\",\"Ann\nMarie\",\"a@x.org\",\"\",\"books\"\r\n\"\",\"Bob\",\"b@x.org\",\"\","
+                          "\"tea\"\r\n")
+            << defaults << false << QStringList{"|Ann\nMarie|a@x.org||books", "|Bob|b@x.org||tea"}
+            << QString();
+        QTest::newRow("CR line ends, five fields")
+            << QByteArray("\"2\",\"Ann\",\"a@x.org\",\"\",\"books\"\r\"\",\"Bob\",\"b@x.org\",\"\",\"\"\r")
+            << defaults << false << QStringList{"2|Ann|a@x.org||books", "|Bob|b@x.org||"} << QString();
+        QTest::newRow("CR line ends, three fields")
+            << QByteArray("\"2\",\"Ann\",\"a@x.org\"\r\"\",\"Bob\",\"b@x.org\"\r") << defaults << false
+            << QStringList{"2|Ann|a@x.org||", "|Bob|b@x.org||"} << QString();
+        // Fields up to their limits load; one character more and the record is refused.
+        QTest::newRow("longest name and notes")
+            << QByteArray("\"\",\"" + QByteArray(4096, 'n') + "\",\"a@x.org\",\"\",\"" +
+                          QByteArray(65536, 'o') + "\"\r\n")
+            << defaults << false
+            << QStringList{"|" + QString(4096, QLatin1Char('n')) + "|a@x.org||" +
+                           QString(65536, QLatin1Char('o'))}
+            << QString();
+        QTest::newRow("name too long")
+            << QByteArray("\"\",\"Ann\",\"a@x.org\",\"\",\"\"\r\n\"\",\"" + QByteArray(4097, 'n') +
+                          "\",\"b@x.org\",\"\",\"\"\r\n")
+            << defaults << false << QStringList{"||||"}
+            << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 2");
+        QTest::newRow("address too long")
+            << QByteArray("\"\",\"Ann\",\"" + QByteArray(4097, 'a') + "\"\r\n") << defaults << false
+            << QStringList{"||||"}
+            << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 1");
+        QTest::newRow("notes too long")
+            << QByteArray("\"\",\"Ann\",\"a@x.org\",\"\",\"" + QByteArray(65537, 'o') + "\"\r\n") << defaults
+            << false << QStringList{"||||"}
+            << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 1");
         QTest::newRow("windows-1252 from an older copy")
             << QByteArray("\"\",\"Ren\xe9\",\"r@x.org\",\"\",\"\x80 5\"\r\n") << defaults << false
             << QStringList{QStringLiteral("|René|r@x.org||€ 5")} << QString();
@@ -150,6 +189,53 @@ private Q_SLOTS:
         }));
         QVERIFY(prompt.lastText().startsWith(QStringLiteral("Error while Loading Participant Information")));
         QCOMPARE(roster.participantCount(), 0);
+    }
+
+    // A refused file leaves the roster, unsaved names and all, and its changed flag as they were.
+    void refusedFileKeepsTheRoster_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("vanish");
+        QTest::addColumn<bool>("clear");
+        QByteArray tooMany;
+        for (int i = 0; i <= Roster::MaxParticipants; ++i)
+            tooMany += "\"\",\"N\",\"n@x.org\",\"\",\"\"\r\n";
+        const QByteArray early = "\"\",\"Cid\",\"c@x.org\",\"\",\"\"\r\n\"\",\"Dan\"";
+        for (bool clear : {false, true}) {
+            const char* kept = clear ? ", clearing" : ", adding";
+            QTest::addRow("record ends early%s", kept) << early << false << clear;
+            QTest::addRow("too many records%s", kept) << tooMany << false << clear;
+            QTest::addRow("file vanishes%s", kept) << HistoryFile << true << clear;
+            QTest::addRow("name too long%s", kept)
+                << QByteArray("\"\",\"" + QByteArray(5000, 'n') + "\",\"b@x.org\",\"\",\"\"\r\n") << false
+                << clear;
+        }
+        // With the roster filled by unsaved names, a file that would overfill it is refused whole.
+        QTest::addRow("no room left")
+            << tooMany.left(tooMany.size() / (Roster::MaxParticipants + 1) * (Roster::MaxParticipants - 1))
+            << false << false;
+    }
+    void refusedFileKeepsTheRoster() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, vanish);
+        QFETCH(bool, clear);
+        RecordingPrompt prompt;
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant(QStringLiteral("2"), QStringLiteral("Ann"), QStringLiteral("a@x.org"),
+                              QStringLiteral("unsaved"), false);
+        roster.AddParticipant({}, QStringLiteral("Bob"), QStringLiteral("b@x.org"), {}, false);
+        QVERIFY(roster.isModified());
+        const QStringList before = rows(roster);
+        const QString path = writeFile(QStringLiteral("refused.krg"), bytes);
+        const bool ok = ListFile(roster, prompt).LoadListFile(path, false, [&](bool) {
+            if (vanish)
+                QFile::remove(path);
+            return LoadOptions{clear, true, true, false};
+        });
+        QVERIFY(!ok);
+        QVERIFY(prompt.lastText().startsWith(QStringLiteral("Error while Loading Participant Information")));
+        QCOMPARE(rows(roster), before);
+        QVERIFY(roster.isModified());
     }
 
     void tooManyRecordsAreRefused() {
@@ -240,6 +326,88 @@ private Q_SLOTS:
         const QString noFolder = writeFile(QStringLiteral("plain"), "x") + QStringLiteral("/inside.krg");
         QVERIFY(!ListFile(roster, prompt).WriteListFile(noFolder, false));
         QCOMPARE(prompt.messages.size(), 2);
+    }
+
+    // A list that does not fit on the disk: the save fails, the user is told, and the good file stays
+    // whole. On a small tmpfs when the tests may mount one; through the file size limit otherwise.
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("tmpfs");
+        QTest::newRow("small tmpfs") << true;
+        QTest::newRow("file size limit") << false;
+    }
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(bool, tmpfs);
+        const QString folder = QDir(DataFolder::path()).filePath(QStringLiteral("full"));
+        QDir().mkpath(folder);
+        const auto unmount = qScopeGuard([&] {
+            if (tmpfs)
+                QProcess::execute(QStringLiteral("umount"), {folder});
+        });
+        if (tmpfs) {
+            if (geteuid() != 0)
+                QSKIP("mounting a small tmpfs needs root");
+            if (QProcess::execute(QStringLiteral("mount"),
+                                  {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                   QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}) != 0)
+                QSKIP("mount refused a tmpfs here (no CAP_SYS_ADMIN)");
+        }
+        const QString path = QDir(folder).filePath(QStringLiteral("family.krg"));
+        {
+            QFile good(path);
+            QVERIFY(good.open(QIODevice::WriteOnly));
+            QCOMPARE(good.write(HistoryFile), HistoryFile.size());
+        }
+        RecordingPrompt prompt;
+        Roster roster;
+        roster.setGridRowCount(2);
+        QList<NewParticipant> people;
+        for (int i = 0; i < 4000; ++i)
+            people.append(
+                {{}, QStringLiteral("Participant %1").arg(i), QStringLiteral("p%1@x.org").arg(i), {}});
+        roster.appendParticipants(people);
+
+        rlimit before{};
+        bool ok = false;
+        if (tmpfs) {
+            ok = ListFile(roster, prompt).WriteListFile(path, false);
+        } else {
+            // Writes past 32 KiB fail with EFBIG, as on a full disk; the signal that would end us is ignored.
+            QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+            const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+            rlimit small = before;
+            small.rlim_cur = 32 * 1024;
+            QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+            ok = ListFile(roster, prompt).WriteListFile(path, false);
+            setrlimit(RLIMIT_FSIZE, &before);
+            signal(SIGXFSZ, oldHandler);
+        }
+        QVERIFY(!ok);
+        QCOMPARE(prompt.lastText(), QStringLiteral("Error while attempting to save information to file [%1]")
+                                        .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(readFile(path), HistoryFile);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("family.krg")});
+    }
+
+    // Records that all name the same giver, loaded with previous exclusions: the giver's list gathers
+    // every receiver once.
+    void previousExclusionsOfOneGiver() {
+        RecordingPrompt prompt;
+        Roster roster;
+        roster.setGridRowCount(2);
+        QByteArray bytes = "\"\",\"Ann\",\"a@x.org\",\"Bob\",\"\"\r\n";
+        for (const char* receiver : {"Bob", "Cid", "Dan", "Bob", "Cid"})
+            bytes += QByteArray("\"7\",\"Ann\",\"a@x.org\",\"") + receiver + "\",\"\"\r\n";
+        for (const char* name : {"Bob", "Cid", "Dan", "Eve"})
+            bytes += QByteArray("\"\",\"") + name + "\",\"x@x.org\",\"Ann\",\"\"\r\n";
+        const QString path = writeFile(QStringLiteral("onegiver.krg"), bytes);
+        QVERIFY(ListFile(roster, prompt).LoadListFile(path, false, [](bool) {
+            return LoadOptions{true, true, false, true};
+        }));
+        // Ann's last row (6) takes the receivers Bob, Cid and Dan (rows 7 to 9); each of those excludes Ann.
+        QCOMPARE(roster.text(6, Roster::ExclusionColumn), QStringLiteral("7,8,9"));
+        QCOMPARE(roster.text(1, Roster::ExclusionColumn), QString());
+        QCOMPARE(roster.text(7, Roster::ExclusionColumn), QStringLiteral("6"));
+        QCOMPARE(roster.text(10, Roster::ExclusionColumn), QStringLiteral("6"));
     }
 
     void historyPairsNeverReplaceEachOther() {

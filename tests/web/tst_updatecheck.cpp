@@ -142,6 +142,32 @@ private Q_SLOTS:
         QVERIFY(prompt.messages.isEmpty());
     }
 
+    // A text is a version only when it is three numbers, whatever it is compared with and in which order.
+    void versionsCompareAsNumbers_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<int>("order"); // 2 when the texts cannot be compared
+        QTest::newRow("minor as a number") << "1.2.3"
+                                           << "1.10.0" << -1;
+        QTest::newRow("equal") << "2.0.0"
+                               << "2.0.0" << 0;
+        QTest::newRow("newer") << "3.0.1"
+                               << "3.0.0" << 1;
+        QTest::newRow("broken revision after a deciding minor") << "1.2.x"
+                                                                << "1.10.0" << 2;
+        QTest::newRow("broken revision, other side") << "1.10.0"
+                                                     << "1.2.x" << 2;
+        QTest::newRow("two parts") << "1.2"
+                                   << "1.2.0" << 2;
+    }
+    void versionsCompareAsNumbers() {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(int, order);
+        const std::optional<int> result = UpdateCheck::compareVersions(left, right);
+        QCOMPARE(result.value_or(2), order);
+    }
+
     void splitUrl() {
         QString host;
         QString path;

@@ -16,6 +16,9 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 namespace {
 QJsonArray cells(const QAbstractItemModel* model) {
     QJsonArray texts;
@@ -50,7 +53,14 @@ private:
         QJsonArray menus;
         for (const QAction* action : window->menuBar()->actions())
             menus.append(action->text());
-        report(QJsonObject{{"title", window->windowTitle()}, {"menus", menus}, {"cells", texts}});
+        // Whether the program can leave a core dump (it must not: the SMTP password may be in memory).
+        rlimit core{};
+        getrlimit(RLIMIT_CORE, &core);
+        report(QJsonObject{{"title", window->windowTitle()},
+                           {"menus", menus},
+                           {"cells", texts},
+                           {"coreLimit", double(core.rlim_cur)},
+                           {"dumpable", prctl(PR_GET_DUMPABLE, 0, 0, 0, 0)}});
     }
 
     bool timedOut() const { return m_clock.elapsed() > 30000; }
