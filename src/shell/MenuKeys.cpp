@@ -27,6 +27,9 @@ QList<QKeySequence> MenuKeys::forMenu(const QString& name) {
     // Help contents: the guide that starts at the beginning.
     if (name == Cmd::DemoGettingStarted)
         return standard(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
+    // Escape ends a run of messages (the item is enabled only while one goes out).
+    if (name == Cmd::StopSending)
+        return {QKeySequence(Qt::Key_Escape)};
     if (name == Cmd::DeleteParticipant)
         return standard(QKeySequence::Delete, QKeySequence(Qt::Key_Delete));
     if (name == Cmd::EditParticipant)

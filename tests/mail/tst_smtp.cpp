@@ -352,6 +352,7 @@ private Q_SLOTS:
         QVERIFY(runToEnd(run, delivery));
         QCOMPARE(server.received().size(), 3);
         QVERIFY(run.outcome().stopped);
+        QVERIFY(f.window.menuAction("mnuStopSending")->shortcuts().contains(QKeySequence(Qt::Key_Escape)));
         QCOMPARE(f.prompt.lastText(),
                  QStringLiteral(
                      "3 Mail Messages Sent to\nAnn;Bob;Cid;\nSending was stopped before these were sent: "
