@@ -7,6 +7,8 @@
 #include "roster/Roster.h"
 #include "storage/AppSettings.h"
 
+#include <QSet>
+
 namespace {
 // Transient failures in a row before the organiser is asked whether to go on.
 constexpr int MaxAttempts = 5;
@@ -229,9 +231,11 @@ void SendRun::pauseAndReopen(const QString& reason) {
 }
 
 QString SendRun::notSentDetail() const {
+    // A set, so that a run of thousands cut off late does not compare every row with every sent one.
+    const QSet<int> sent(m_outcome.sent.begin(), m_outcome.sent.end());
     QStringList names;
     for (int row : m_rows)
-        if (!m_outcome.sent.contains(row))
+        if (!sent.contains(row))
             names.append(nameOf(row));
     if (names.isEmpty())
         return {};
@@ -283,9 +287,9 @@ void SendRun::onClosed() {
     }
     QStringList notStarted;
     if (m_outcome.stopped)
+        // Rows are sent in order: none from m_next on was sent yet.
         for (qsizetype i = m_next; i < m_rows.size(); ++i)
-            if (!m_outcome.sent.contains(m_rows[i]))
-                notStarted.append(nameOf(m_rows[i]));
+            notStarted.append(nameOf(m_rows[i]));
     if (!unsafe.isEmpty())
         text += tr("Not sent, because the e-mail address cannot be used safely: ") +
                 shortNameList(unsafe, QStringLiteral("; "), false) + QLatin1Char('\n');

@@ -40,6 +40,16 @@ void family(WindowFixture& f) {
     f.roster.setText(2, Roster::ExclusionColumn, QStringLiteral("1"));
 }
 
+// The wording the organiser confirms in the send dialog.
+MailDraft noticeWording() {
+    return MailDraft{QStringLiteral("Your Secret Santa"),
+                     QStringLiteral("Hi"),
+                     QStringLiteral("You give to"),
+                     false,
+                     {},
+                     true};
+}
+
 // Answers the send dialog once it is up: Send (optionally in test mode) or Cancel.
 void answerSendDialog(bool send, const QString& testAddress = {}) {
     // The drawing processes pending events once, so wait for the dialog itself rather than the next turn.
@@ -313,12 +323,7 @@ private Q_SLOTS:
     void aHistoryThatCannotBeWrittenStopsTheSend() {
         SmtpTestServer server;
         RecordingDialogHost dialogs;
-        dialogs.draft = MailDraft{QStringLiteral("Your Secret Santa"),
-                                  QStringLiteral("Hi"),
-                                  QStringLiteral("You give to"),
-                                  false,
-                                  {},
-                                  true};
+        dialogs.draft = noticeWording();
         WindowFixture f(false, &dialogs);
         family(f);
         useSmtp(f, server.port());
@@ -345,12 +350,7 @@ private Q_SLOTS:
         if (!qEnvironmentVariableIsSet("KRNG_CHILD"))
             QSKIP("runs only as the child of aRunKilledHalfWayIsCompletedByReSend");
         RecordingDialogHost dialogs;
-        dialogs.draft = MailDraft{QStringLiteral("Your Secret Santa"),
-                                  QStringLiteral("Hi"),
-                                  QStringLiteral("You give to"),
-                                  false,
-                                  {},
-                                  true};
+        dialogs.draft = noticeWording();
         WindowFixture f(false, &dialogs);
         f.addParticipants(10);
         useSmtp(f, qEnvironmentVariableIntValue("KRNG_CHILD_PORT"));
@@ -394,12 +394,7 @@ private Q_SLOTS:
         QCOMPARE(f.roster.markedCount(), 10 - before);
         QVERIFY2(f.prompt.lastText().startsWith(QStringLiteral("%1 of the 10 notices").arg(before)),
                  qPrintable(f.prompt.lastText()));
-        dialogs.draft = MailDraft{QStringLiteral("Your Secret Santa"),
-                                  QStringLiteral("Hi"),
-                                  QStringLiteral("You give to"),
-                                  false,
-                                  {},
-                                  true};
+        dialogs.draft = noticeWording();
         f.controller.menuClick(QStringLiteral("mnuCalculateSend"));
         QVERIFY(waitForRunEnd(f.controller));
         QMap<QString, int> count;
