@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,14 @@ inline double medianMs(int runs, const std::function<void()>& prepare, const std
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// Lets the window handle every event a command left behind, so models, views and painting are up to date.
+inline void settle() {
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 inline QString ms(double value) {

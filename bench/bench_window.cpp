@@ -22,13 +22,6 @@
 namespace {
 constexpr int Size = Roster::MaxParticipants;
 
-void settle() {
-    for (int pass = 0; pass < 3; ++pass) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 // Participants in households of four whose members exclude one another.
 void fillHouseholds(Roster& roster) {
     roster.setGridRowCount(2);
@@ -110,13 +103,13 @@ void runWindowBenchmarks(const QStringList& only) {
     RecordingFileChooser chooser;
     frmMain window(&prompt, &chooser);
     window.show();
-    settle();
+    BenchReport::settle();
     MainController& main = window.controller();
     Roster& roster = main.roster();
     const auto open = [&] {
         roster.setModified(false);
         main.lists().openWithDefaults(files.list);
-        settle();
+        BenchReport::settle();
     };
     // Five runs of a command after its untimed preparation, each through to an idle window.
     const auto measure = [&](const char* name, const std::function<void()>& prepare,
@@ -125,7 +118,7 @@ void runWindowBenchmarks(const QStringList& only) {
             return;
         const double median = BenchReport::medianMs(5, prepare, [&] {
             work();
-            settle();
+            BenchReport::settle();
         });
         report(QLatin1String(name), median, extra);
     };
@@ -150,7 +143,7 @@ void runWindowBenchmarks(const QStringList& only) {
                 open();
                 for (int i = 0; i < 1000; ++i)
                     roster.setMarked(1 + i * (Size / 1000), true);
-                settle();
+                BenchReport::settle();
             },
             menu("mnuSetGroupExclusion"), {"marked=1000"});
     measure("window-new-list", open, menu("mnuNew"));
@@ -159,7 +152,7 @@ void runWindowBenchmarks(const QStringList& only) {
         [&] {
             roster.setModified(false);
             main.menuClick(QStringLiteral("mnuNew"));
-            settle();
+            BenchReport::settle();
             chooser.answers = {files.history};
         },
         menu("mnuReSendList"));
@@ -170,7 +163,7 @@ void runWindowBenchmarks(const QStringList& only) {
         "window-save", [&] { chooser.answers = {files.saved}; }, menu("mnuSave"));
     roster.setModified(false);
     main.menuClick(QStringLiteral("mnuNew"));
-    settle();
+    BenchReport::settle();
 
     if (wanted("startup"))
         benchStartup();

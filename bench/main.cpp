@@ -11,6 +11,7 @@ void runSmtpBenchmarks();
 void runWindowBenchmarks(const QStringList& only);
 void runTableImportBenchmarks();
 void runNoticeBenchmarks();
+void runAddressBookBenchmarks();
 
 int main(int argc, char* argv[]) {
     // The window cases draw on the offscreen platform and keep the program's files in a temporary folder;
@@ -27,6 +28,8 @@ int main(int argc, char* argv[]) {
         runTableImportBenchmarks();
     if (only.isEmpty() || only.contains(QStringLiteral("notices")))
         runNoticeBenchmarks();
+    if (only.isEmpty() || only.contains(QStringLiteral("addressbook")))
+        runAddressBookBenchmarks();
     if (only.isEmpty() || only.contains(QStringLiteral("smtp")))
         runSmtpBenchmarks();
     runWindowBenchmarks(only);

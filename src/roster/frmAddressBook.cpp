@@ -7,28 +7,41 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStringListModel>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 frmAddressBook::frmAddressBook(const QString& file, FileChooser& files, QWidget* parent)
-    : QDialog(parent), txtSearch(new QLineEdit(this)), lstContacts(new QListWidget(this)),
-      lblFile(new QLabel(this)), cmdOtherFile(new QPushButton(tr("Other Address Book..."), this)),
+    : QDialog(parent), txtSearch(new QLineEdit(this)), lstContacts(new QListView(this)),
+      lblFile(new QLabel(this)), barReading(new QProgressBar(this)),
+      cmdOtherFile(new QPushButton(tr("Other Address Book..."), this)),
       cmdAdd(new QPushButton(tr("&Add"), this)), cmdCancel(new QPushButton(tr("&Cancel"), this)),
-      m_files(files) {
+      m_files(files), m_lines(new QStringListModel(this)), m_matches(new QSortFilterProxyModel(this)) {
     setObjectName(QStringLiteral("frmAddressBook"));
     setWindowTitle(tr("Add Participants from Address Book"));
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setPlaceholderText(tr("Search names and addresses"));
     txtSearch->setClearButtonEnabled(true);
+    m_matches->setSourceModel(m_lines);
+    m_matches->setFilterCaseSensitivity(Qt::CaseInsensitive);
     lstContacts->setObjectName(QStringLiteral("lstContacts"));
+    lstContacts->setModel(m_matches);
     lstContacts->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstContacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every line is one line of text: the list need not measure each of them.
     lstContacts->setUniformItemSizes(true);
+    barReading->setObjectName(QStringLiteral("barReading"));
+    barReading->setRange(0, 0);
+    barReading->setTextVisible(false);
     cmdAdd->setDefault(true);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(lblFile);
+    column->addWidget(barReading);
     column->addWidget(txtSearch);
     column->addWidget(lstContacts, 1);
     auto* buttons = new QHBoxLayout;
@@ -39,8 +52,8 @@ frmAddressBook::frmAddressBook(const QString& file, FileChooser& files, QWidget*
     column->addLayout(buttons);
     resize(480, 420);
 
-    connect(txtSearch, &QLineEdit::textChanged, this, &frmAddressBook::filter);
-    connect(lstContacts, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(txtSearch, &QLineEdit::textChanged, m_matches, &QSortFilterProxyModel::setFilterFixedString);
+    connect(lstContacts, &QListView::doubleClicked, this, &QDialog::accept);
     connect(cmdAdd, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOtherFile, &QPushButton::clicked, this, [this] {
@@ -52,45 +65,55 @@ frmAddressBook::frmAddressBook(const QString& file, FileChooser& files, QWidget*
         if (!chosen.isEmpty())
             load(chosen);
     });
+    connect(&m_reading, &QFutureWatcherBase::finished, this, [this] {
+        if (!m_reading.isCanceled())
+            showBook(m_reading.result());
+    });
     load(file);
 }
 
 void frmAddressBook::load(const QString& file) {
     m_file = file;
-    const VCardReader::Book book = VCardReader::readFile(file);
+    m_loaded = false;
+    m_contacts.clear();
+    m_lines->setStringList({});
+    lblFile->setText(tr("Reading the address book %1...").arg(QDir::toNativeSeparators(file)));
+    barReading->show();
+    cmdAdd->setEnabled(false);
+    // A book that is replaced while it is still being read is read to its end and then dropped.
+    m_reading.setFuture(QtConcurrent::run([file] { return VCardReader::readFile(file); }));
+}
+
+void frmAddressBook::showBook(const VCardReader::Book& book) {
     m_contacts = book.contacts;
     if (book.error.isEmpty())
-        lblFile->setText(tr("%1 contacts in %2").arg(m_contacts.size()).arg(QDir::toNativeSeparators(file)));
-    else
         lblFile->setText(
-            tr("The address book %1 could not be read: %2").arg(QDir::toNativeSeparators(file), book.error));
-    // Row i of the list is contact i; all rows go in at once.
+            tr("%1 contacts in %2").arg(m_contacts.size()).arg(QDir::toNativeSeparators(m_file)));
+    else
+        lblFile->setText(tr("The address book %1 could not be read: %2")
+                             .arg(QDir::toNativeSeparators(m_file), book.error));
+    // Row i of the model is contact i; all rows go in at once.
     QStringList lines;
     lines.reserve(m_contacts.size());
     for (const VCardReader::Contact& contact : std::as_const(m_contacts))
         lines.append(contact.name + QStringLiteral("  <") + contact.email + QLatin1Char('>'));
-    lstContacts->clear();
-    lstContacts->addItems(lines);
-    filter(txtSearch->text());
-}
-
-void frmAddressBook::filter(const QString& text) {
-    for (int i = 0; i < lstContacts->count(); ++i) {
-        QListWidgetItem* item = lstContacts->item(i);
-        const bool hide = !text.isEmpty() && !item->text().contains(text, Qt::CaseInsensitive);
-        if (item->isHidden() != hide)
-            item->setHidden(hide);
-    }
+    m_lines->setStringList(lines);
+    barReading->hide();
+    cmdAdd->setEnabled(true);
+    m_loaded = true;
+    Q_EMIT loaded();
 }
 
 QList<VCardReader::Contact> frmAddressBook::picked() const {
     QList<VCardReader::Contact> result;
     if (this->result() != QDialog::Accepted)
         return result;
-    for (int i = 0; i < lstContacts->count(); ++i) {
-        QListWidgetItem* item = lstContacts->item(i);
-        if (item->isSelected() && !item->isHidden())
-            result.append(m_contacts.value(i));
-    }
+    // Only what is selected among the contacts the search shows, in the file's order.
+    QList<int> rows;
+    for (const QModelIndex& index : lstContacts->selectionModel()->selectedRows())
+        rows.append(m_matches->mapToSource(index).row());
+    std::sort(rows.begin(), rows.end());
+    for (int row : std::as_const(rows))
+        result.append(m_contacts.value(row));
     return result;
 }

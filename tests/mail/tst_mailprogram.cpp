@@ -12,8 +12,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -149,9 +150,9 @@ private Q_SLOTS:
             << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-2:Kowalski;\xa3ukasz\r\n"
                           "FN:\xa3ukasz Kowalski\r\nEMAIL:lk@x.org\r\nEND:VCARD\r\n")
             << QStringList{QStringLiteral("Łukasz Kowalski|lk@x.org")};
-        QTest::newRow("no charset, not UTF-8")
-            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Ren\xe9""e\r\nEMAIL:r@x.org\r\nEND:VCARD\r\n")
-            << QStringList{QStringLiteral("Renée|r@x.org")};
+        QTest::newRow("no charset, not UTF-8") << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Ren\xe9"
+                                                             "e\r\nEMAIL:r@x.org\r\nEND:VCARD\r\n")
+                                               << QStringList{QStringLiteral("Renée|r@x.org")};
     }
     void vcards() {
         QFETCH(QByteArray, text);
@@ -174,9 +175,11 @@ private Q_SLOTS:
 
         RecordingFileChooser files;
         frmAddressBook dialog(missing, files, nullptr);
+        QTRY_VERIFY(dialog.isLoaded());
         QVERIFY2(dialog.lblFile->text().contains(QStringLiteral("could not be read")),
                  qPrintable(dialog.lblFile->text()));
-        QCOMPARE(dialog.lstContacts->count(), 0);
+        QCOMPARE(dialog.lstContacts->model()->rowCount(), 0);
+        QVERIFY(dialog.barReading->isHidden());
     }
 
     void failingMailPrograms_data() {
@@ -229,11 +232,16 @@ private Q_SLOTS:
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<frmAddressBook*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            QCOMPARE(dialog->lstContacts->count(), 3);
+            // The book is read on a worker thread while the dialog stays responsive.
+            QTRY_VERIFY(dialog->isLoaded());
+            QAbstractItemModel* shown = dialog->lstContacts->model();
+            QCOMPARE(shown->rowCount(), 3);
+            dialog->lstContacts->selectAll();
             dialog->txtSearch->setText(QStringLiteral("b"));
-            QVERIFY(dialog->lstContacts->item(2)->isHidden());
-            dialog->lstContacts->item(0)->setSelected(true);
-            dialog->lstContacts->item(1)->setSelected(true);
+            QCOMPARE(shown->rowCount(), 2);
+            QCOMPARE(shown->index(1, 0).data().toString(), QStringLiteral("Bob  <smtp:bob@x.org>"));
+            dialog->lstContacts->selectionModel()->select(shown->index(0, 0), QItemSelectionModel::Select);
+            dialog->lstContacts->selectionModel()->select(shown->index(1, 0), QItemSelectionModel::Select);
             dialog->cmdAdd->click();
         });
         f.window.menuAction("mnuAddressBook")->trigger();
