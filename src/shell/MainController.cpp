@@ -5,6 +5,7 @@
 #include "common/DialogHost.h"
 #include "common/MenuLayout.h"
 #include "common/UserPrompt.h"
+#include "storage/PasswordVault.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SettingsStore.h"
 #include "web/DemoPages.h"
@@ -89,12 +90,28 @@ void MainController::registerCommands() {
 void MainController::Form_Load() {
     m_run.setReSendMode(false);
     m_settings = SettingsStore::load();
+    moveLegacyPassword();
     m_roster.setGridRowCount(2);
     m_roster.setCurrentCell(1, 1);
     UpdateButtonEnables(false);
     m_selection.ResetSelection(true);
     m_run.setStatusText(tr("Ready"));
     refreshCaption();
+}
+
+void MainController::moveLegacyPassword() {
+    // Only a password left in the settings file by an older version is known at start-up. It goes into the
+    // keyring at once, and once the keyring holds it the program forgets it until a run needs it; if the
+    // keyring cannot take it, it stays where it was and is used from there.
+    if (!m_settings.passwordKnown)
+        return;
+    auto* vault = new PasswordVault(this);
+    connect(vault, &PasswordVault::writeFinished, this, [this, vault](bool ok, const QString&) {
+        vault->deleteLater();
+        if (ok && !runActive())
+            m_settings.forgetPassword();
+    });
+    vault->write(m_settings.SMTPAccountPassword);
 }
 
 void MainController::refreshCaption() {

@@ -96,6 +96,7 @@ Q_SIGNALS:
 private:
     void registerCommands();
     void refreshCaption();
+    void moveLegacyPassword();
     void lockForRun(bool running);
     void leaveReSendMode();
     void mnuReSendList_Click();

@@ -5,6 +5,8 @@
 #include "shell/MainController.h"
 #include "shell/MessageBoxPrompt.h"
 #include "shell/frmMain.h"
+#include "storage/SettingsStore.h"
+#include "support/Keyring.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
 
@@ -135,6 +137,21 @@ private Q_SLOTS:
         QVERIFY(window.buttonAction("OPEN")->isEnabled());
     }
 
+    // A password that an older version left in the settings file is moved into the keyring at start-up and
+    // then no longer held by the program until a run needs it.
+    void aPasswordLeftInTheSettingsFileMovesToTheKeyringAtStart() {
+        REQUIRE_KEYRING(Keyring::readPassword().second);
+        SettingsStore::StoreSettingValue(QStringLiteral("SMTPAccountPassword"), QStringLiteral("bGVmdA=="));
+        RecordingPrompt prompt;
+        frmMain window(&prompt);
+        const AppSettings& settings = window.controller().settings();
+        QTRY_VERIFY_WITH_TIMEOUT(!settings.passwordKnown, 20000);
+        QVERIFY(settings.SMTPAccountPassword.isEmpty());
+        QVERIFY(!SettingsStore::FetchSettingValue(QStringLiteral("SMTPAccountPassword")).isValid());
+        QCOMPARE(Keyring::readPassword().first, QStringLiteral("bGVmdA=="));
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
     void menusAndToolbarAreComplete() {
         RecordingPrompt prompt;
         frmMain window(&prompt);
@@ -194,9 +211,10 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         frmMain window(&prompt);
         addParticipants(window, 1);
-        QCOMPARE(enabledSwitchables(window),
-                 (QStringList{"ADD", "CLR", "PAB", "SAVE", "mnuAddressBook", "mnuClearExclusions",
-                              "mnuExportCsv", "mnuImportTable", "mnuManualAddition", "mnuSave", "mnuSaveInPlace"}));
+        QCOMPARE(
+            enabledSwitchables(window),
+            (QStringList{"ADD", "CLR", "PAB", "SAVE", "mnuAddressBook", "mnuClearExclusions", "mnuExportCsv",
+                         "mnuImportTable", "mnuManualAddition", "mnuSave", "mnuSaveInPlace"}));
         addParticipants(window, 1);
         QCOMPARE(enabledSwitchables(window),
                  (QStringList{"ADD", "CALCSEND", "CALCVIEW", "CLR", "PAB", "SAVE", "mnuAddressBook",

@@ -2,6 +2,7 @@
 #include "storage/DataFolder.h"
 #include "storage/PasswordVault.h"
 #include "storage/SettingsStore.h"
+#include "support/Keyring.h"
 #include "support/TestMain.h"
 
 #include <QCoreApplication>
@@ -9,17 +10,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
-
-// Without a reachable keyring the keyring tests are skipped, unless the run demands one (the test command
-// does).
-#define REQUIRE_KEYRING(error)                                                                               \
-    do {                                                                                                     \
-        if (!(error).isEmpty()) {                                                                            \
-            if (qEnvironmentVariableIsSet("KRNG_REQUIRE_KEYRING"))                                           \
-                QFAIL(qPrintable(QStringLiteral("keyring unreachable: ") + (error)));                        \
-            QSKIP(qPrintable(QStringLiteral("no keyring on this session bus: ") + (error)));                 \
-        }                                                                                                    \
-    } while (false)
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -36,28 +26,6 @@ class TestSettings : public QObject {
         store.sync();
         QFile file(store.fileName());
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-    // Reads the password back from the keyring; an empty error means the keyring answered.
-    static QPair<QString, QString> readPassword() {
-        PasswordVault vault;
-        QSignalSpy done(&vault, &PasswordVault::readFinished);
-        vault.read();
-        if (!done.wait(20000))
-            return {QString(), QStringLiteral("no answer from the keyring")};
-        return {done.at(0).at(0).toString(), done.at(0).at(1).toString()};
-    }
-
-    static bool writePassword(const QString& base64, QString* error) {
-        PasswordVault vault;
-        QSignalSpy done(&vault, &PasswordVault::writeFinished);
-        vault.write(base64);
-        if (!done.wait(20000)) {
-            *error = QStringLiteral("no answer from the keyring");
-            return false;
-        }
-        *error = done.at(0).at(1).toString();
-        return done.at(0).at(0).toBool();
     }
 
 private Q_SLOTS:
@@ -129,10 +97,10 @@ private Q_SLOTS:
 
     void passwordLivesInTheKeyring() {
         QString error;
-        const bool written = writePassword(QStringLiteral("c2VjcmV0"), &error);
+        const bool written = Keyring::writePassword(QStringLiteral("c2VjcmV0"), &error);
         REQUIRE_KEYRING(error);
         QVERIFY(written);
-        const auto [password, readError] = readPassword();
+        const auto [password, readError] = Keyring::readPassword();
         QCOMPARE(readError, QString());
         QCOMPARE(password, QStringLiteral("c2VjcmV0"));
         QVERIFY(!storeFileText().contains(QStringLiteral("c2VjcmV0")));
@@ -147,12 +115,12 @@ private Q_SLOTS:
         QCOMPARE(settings.SMTPAccountPassword, QStringLiteral("b2xk"));
 
         QString error;
-        const bool written = writePassword(settings.SMTPAccountPassword, &error);
+        const bool written = Keyring::writePassword(settings.SMTPAccountPassword, &error);
         REQUIRE_KEYRING(error);
         QVERIFY(written);
         QVERIFY(!storeFileText().contains(QStringLiteral("b2xk")));
         QVERIFY(!SettingsStore::load().passwordKnown);
-        QCOMPARE(readPassword().first, QStringLiteral("b2xk"));
+        QCOMPARE(Keyring::readPassword().first, QStringLiteral("b2xk"));
     }
 
     void dataFolderFollowsKringletHome() {

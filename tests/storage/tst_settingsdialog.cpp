@@ -3,6 +3,7 @@
 #include "storage/SettingsEditor.h"
 #include "storage/SettingsStore.h"
 #include "storage/frmSettings.h"
+#include "support/Keyring.h"
 #include "support/OpenedUrls.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
@@ -21,11 +22,8 @@
 
 namespace {
 QString readKeyring() {
-    PasswordVault vault;
-    QSignalSpy done(&vault, &PasswordVault::readFinished);
-    vault.read();
-    return done.wait(20000) && done.at(0).at(1).toString().isEmpty() ? done.at(0).at(0).toString()
-                                                                     : QStringLiteral("<unreadable>");
+    const auto [password, error] = Keyring::readPassword();
+    return error.isEmpty() ? password : QStringLiteral("<unreadable>");
 }
 } // namespace
 
@@ -82,8 +80,8 @@ private Q_SLOTS:
         settings.SMTPServer = QStringLiteral("before.example.org");
         settings.passwordKnown = true;
         SettingsStore::StoreSettingValue(QStringLiteral("UseSMTP"), smtp ? 0 : 1);
-        const bool saved =
-            SettingsEditor::save({smtp, server, name, account, QString(), false, QString()}, settings, prompt, vault);
+        const bool saved = SettingsEditor::save({smtp, server, name, account, QString(), false, QString()},
+                                                settings, prompt, vault);
         QCOMPARE(saved, message.isEmpty());
         QCOMPARE(prompt.lastText(), message);
         // The delivery choice is stored before the checks and stays, as the store shows after a restart.
