@@ -60,7 +60,8 @@ void frmAddressBook::load(const QString& file) {
     const VCardReader::Book book = VCardReader::readFile(file);
     m_contacts = book.contacts;
     if (book.error.isEmpty())
-        lblFile->setText(tr("%1 contacts in %2").arg(m_contacts.size()).arg(QDir::toNativeSeparators(file)));
+        lblFile->setText(
+            tr("%n contacts in %1", nullptr, int(m_contacts.size())).arg(QDir::toNativeSeparators(file)));
     else
         lblFile->setText(
             tr("The address book %1 could not be read: %2").arg(QDir::toNativeSeparators(file), book.error));
