@@ -419,7 +419,7 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <translation>Der Betreff der E-Mail. Du kannst ihn nach Belieben ändern.</translation>
     </message>
     <message>
-        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>Der Text der E-Mail. Hier kannst du alles ergänzen, was alle erfahren sollen.</translation>
     </message>
 </context>
@@ -1232,7 +1232,7 @@ Versuche es später noch einmal
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
-or goto %2
+or go to %2
 </source>
         <translation>Eine neue Version %1 steht zum Herunterladen bereit.
 Klicke zum Herunterladen auf den Link im Über-Dialog
@@ -1508,10 +1508,6 @@ oder gehe zu %2
         <translation>Nachrichtenschluss</translation>
     </message>
     <message>
-        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
-        <translation>Der Schluss der E-Mail. Diese Zeile nennt die Person, die der Empfänger beschenkt. Du kannst sie nach Belieben umformulieren.</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Damit sendest du einen Probelauf an eine einzige E-Mail-Adresse, zum Beispiel an deine eigene.</translation>
     </message>
@@ -1542,6 +1538,10 @@ oder gehe zu %2
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>Die Person, für die du als Wichtel ausgelost wurdest</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
+        <translation>Der Schluss der E-Mail. Diese Zeile nennt die Person, die der Empfänger beschenkt. Du kannst sie nach Belieben umformulieren.</translation>
     </message>
 </context>
 <context>

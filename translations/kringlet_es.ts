@@ -419,7 +419,7 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
         <translation>El asunto del correo. Puedes cambiarlo si quieres.</translation>
     </message>
     <message>
-        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>El texto del correo. Aquí puedes añadir cualquier información que quieras que reciban todos.</translation>
     </message>
 </context>
@@ -1232,7 +1232,7 @@ Vuelve a intentarlo más tarde
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
-or goto %2
+or go to %2
 </source>
         <translation>Ya puedes descargar la nueva versión %1.
 Haz clic en el enlace del cuadro Acerca de para descargarla
@@ -1508,10 +1508,6 @@ o ve a %2
         <translation>Final del mensaje</translation>
     </message>
     <message>
-        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
-        <translation>El final del correo. Esta línea nombra a la persona de la que el destinatario es amigo invisible. Puedes cambiar la redacción si quieres.</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Te permite enviar una prueba a una sola dirección de correo, por ejemplo la tuya.</translation>
     </message>
@@ -1542,6 +1538,10 @@ o ve a %2
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>La persona de la que te ha tocado ser amigo invisible</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
+        <translation>El final del correo. Esta línea nombra a la persona de la que el destinatario es amigo invisible. Puedes cambiar la redacción si quieres.</translation>
     </message>
 </context>
 <context>

@@ -419,7 +419,7 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
         <translation>L&apos;objet de l&apos;e-mail. Tu peux le modifier si tu le souhaites.</translation>
     </message>
     <message>
-        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>Le texte de l&apos;e-mail. Tu peux ajouter ici toute information que tu veux transmettre à tous.</translation>
     </message>
 </context>
@@ -1232,7 +1232,7 @@ Réessaie plus tard
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
-or goto %2
+or go to %2
 </source>
         <translation>Une nouvelle version %1 est disponible au téléchargement.
 Clique sur le lien de la fenêtre À propos pour la télécharger
@@ -1508,10 +1508,6 @@ ou va sur %2
         <translation>Fin du message</translation>
     </message>
     <message>
-        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
-        <translation>La fin de l&apos;e-mail. Cette ligne nomme la personne dont le destinataire est le Père Noël secret. Tu peux la reformuler si tu le souhaites.</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Permet d&apos;envoyer un essai à une seule adresse e-mail, par exemple la tienne.</translation>
     </message>
@@ -1542,6 +1538,10 @@ ou va sur %2
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>La personne dont tu as été choisi pour être le Père Noël secret</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
+        <translation>La fin de l&apos;e-mail. Cette ligne nomme la personne dont le destinataire est le Père Noël secret. Tu peux la reformuler si tu le souhaites.</translation>
     </message>
 </context>
 <context>

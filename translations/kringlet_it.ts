@@ -419,7 +419,7 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
         <translation>L&apos;oggetto dell&apos;e-mail. Puoi cambiarlo se vuoi.</translation>
     </message>
     <message>
-        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>Il testo dell&apos;e-mail. Qui puoi aggiungere tutte le informazioni che vuoi far avere a tutti.</translation>
     </message>
 </context>
@@ -1232,7 +1232,7 @@ Riprova più tardi
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
-or goto %2
+or go to %2
 </source>
         <translation>È disponibile per il download la nuova versione %1.
 Fai clic sul link nella finestra Informazioni per scaricarla
@@ -1508,10 +1508,6 @@ oppure vai su %2
         <translation>Chiusura del messaggio</translation>
     </message>
     <message>
-        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
-        <translation>La chiusura dell&apos;e-mail. Questa riga indica la persona di cui il destinatario è il Babbo Natale segreto. Puoi riformularla se vuoi.</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Ti permette di inviare una prova a un solo indirizzo e-mail, per esempio il tuo.</translation>
     </message>
@@ -1542,6 +1538,10 @@ oppure vai su %2
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>La persona di cui sei stato scelto come Babbo Natale segreto</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
+        <translation>La chiusura dell&apos;e-mail. Questa riga indica la persona di cui il destinatario è il Babbo Natale segreto. Puoi riformularla se vuoi.</translation>
     </message>
 </context>
 <context>

@@ -419,7 +419,7 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <translation>Het onderwerp van de e-mail. Je kunt het naar wens aanpassen.</translation>
     </message>
     <message>
-        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>De tekst van de e-mail. Hier kun je alles toevoegen wat iedereen moet ontvangen.</translation>
     </message>
 </context>
@@ -1232,7 +1232,7 @@ Probeer het later opnieuw
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
-or goto %2
+or go to %2
 </source>
         <translation>Er is een nieuwe versie %1 beschikbaar om te downloaden.
 Klik op de link in het venster Over om te downloaden
@@ -1508,10 +1508,6 @@ of ga naar %2
         <translation>Slot van het bericht</translation>
     </message>
     <message>
-        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
-        <translation>Het slot van de e-mail. Deze regel noemt de persoon wiens lootje de ontvanger heeft getrokken. Je kunt hem naar wens aanpassen.</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Hiermee stuur je een proef naar één e-mailadres, bijvoorbeeld je eigen adres.</translation>
     </message>
@@ -1542,6 +1538,10 @@ of ga naar %2
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>De persoon wiens lootje je hebt getrokken</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
+        <translation>Het slot van de e-mail. Deze regel noemt de persoon wiens lootje de ontvanger heeft getrokken. Je kunt hem naar wens aanpassen.</translation>
     </message>
 </context>
 <context>
