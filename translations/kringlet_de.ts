@@ -89,10 +89,6 @@ Mit &quot;kringlet --help&quot; siehst du die Optionen.
         <translation>%1 darf niemanden beschenken.</translation>
     </message>
     <message>
-        <source>%1 may between them give only to %2: %3 givers for %4 receivers, so someone would be left without a receiver.</source>
-        <translation>%1 dürfen zusammen nur %2 beschenken: %3 Schenkende für %4 Beschenkte, also bliebe jemand ohne Wichtelpartner.</translation>
-    </message>
-    <message>
         <source>Calculating...</source>
         <translation>Berechnung läuft...</translation>
     </message>
@@ -123,10 +119,6 @@ Mit &quot;kringlet --help&quot; siehst du die Optionen.
     <message>
         <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
         <translation>Erneut senden: Klicke einmal auf den Namen eines Teilnehmers, um ihn zum erneuten Senden vorzumerken</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 und %2 weitere</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -176,6 +168,31 @@ Mit &quot;kringlet --help&quot; siehst du die Optionen.
         <source>No mutual pairs</source>
         <translation>Keine gegenseitigen Paare</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere Person</numerusform>
+            <numerusform>%1 und %n weitere Personen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 may between them give only to %2: %3 for %4, so someone would be left without a receiver.</source>
+        <translation>%1 dürfen zusammen nur %2 beschenken: %3 für %4, also bliebe jemand ohne Wichtelpartner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givers</source>
+        <translation>
+            <numerusform>%n Schenkender</numerusform>
+            <numerusform>%n Schenkende</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n receivers</source>
+        <translation>
+            <numerusform>%n Beschenkten</numerusform>
+            <numerusform>%n Beschenkte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DrawingHistory</name>
@@ -203,6 +220,44 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>a receiver number does not name a participant</source>
         <translation>eine Empfängernummer verweist auf keinen Teilnehmer</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <comment>a label in front of a value</comment>
+        <translation>%1: </translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Exclusion #</source>
+        <translation>Ausschluss-Nr.</translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Secret Santa For</source>
+        <translation>Wichtel für</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Kringlet History Log File %1</source>
+        <translation>Kringlet-Verlaufsprotokoll %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -364,7 +419,7 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <translation>Der Betreff der E-Mail. Du kannst ihn nach Belieben ändern.</translation>
     </message>
     <message>
-        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>Der Text der E-Mail. Hier kannst du alles ergänzen, was alle erfahren sollen.</translation>
     </message>
 </context>
@@ -381,6 +436,21 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>The mail program could not be started: %1</source>
         <translation>Das E-Mail-Programm konnte nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MailTexts</name>
+    <message>
+        <source>This message was sent to you using the Kringlet</source>
+        <translation>Diese Nachricht wurde dir mit Kringlet geschickt</translation>
+    </message>
+    <message>
+        <source>Get Your copy at </source>
+        <translation>Hol dir dein eigenes Exemplar unter </translation>
+    </message>
+    <message>
+        <source>Notes, Gift Suggestions, or Special Instructions for %1:</source>
+        <translation>Notizen, Geschenkideen oder besondere Hinweise für %1:</translation>
     </message>
 </context>
 <context>
@@ -778,9 +848,19 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <source>SecretSanta Log Files (*.htm)</source>
         <translation>Wichtel-Protokolle (*.htm)</translation>
     </message>
-    <message>
-        <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
-        <translation>%1 der %2 Benachrichtigungen dieser Auslosung wurden gesendet, bevor der Vorgang abbrach. Die %3 Teilnehmer ohne Benachrichtigung sind markiert: Klicke auf &quot;Erneut senden&quot;, um ihnen ihre zu senden.</translation>
+    <message numerus="yes">
+        <source>%n of the %1 notices of this drawing were sent before the run was cut off.</source>
+        <translation>
+            <numerusform>%n der %1 Benachrichtigungen dieser Auslosung wurde gesendet, bevor der Vorgang abbrach.</numerusform>
+            <numerusform>%n der %1 Benachrichtigungen dieser Auslosung wurden gesendet, bevor der Vorgang abbrach.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n participants without a notice are marked: press Re-Send to send theirs.</source>
+        <translation>
+            <numerusform>%n Teilnehmer ohne Benachrichtigung ist markiert: Klicke auf &quot;Erneut senden&quot;, um ihm seine zu senden.</numerusform>
+            <numerusform>Die %n Teilnehmer ohne Benachrichtigung sind markiert: Klicke auf &quot;Erneut senden&quot;, um ihnen ihre zu senden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1232,7 @@ Versuche es später noch einmal
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
-or goto %2
+or go to %2
 </source>
         <translation>Eine neue Version %1 steht zum Herunterladen bereit.
 Klicke zum Herunterladen auf den Link im Über-Dialog
@@ -1217,12 +1297,15 @@ oder gehe zu %2
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>%1 contacts in %2</source>
-        <translation>%1 Kontakte in %2</translation>
-    </message>
-    <message>
         <source>The address book %1 could not be read: %2</source>
         <translation>Das Adressbuch %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contacts in %1</source>
+        <translation>
+            <numerusform>%n Kontakt in %1</numerusform>
+            <numerusform>%n Kontakte in %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1323,12 +1406,15 @@ oder gehe zu %2
         <translation>(keine)</translation>
     </message>
     <message>
-        <source>%1 of %2 rows will be added.</source>
-        <translation>%1 von %2 Zeilen werden hinzugefügt.</translation>
-    </message>
-    <message>
         <source>The participant list can hold at most %1 participants: it has %2, and %3 more cannot be added. Nothing was added.</source>
         <translation>Die Teilnehmerliste fasst höchstens %1 Teilnehmer: Sie hat %2, und %3 weitere können nicht hinzugefügt werden. Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n rows will be added.</source>
+        <translation>
+            <numerusform>%1 von %n Zeile wird hinzugefügt.</numerusform>
+            <numerusform>%1 von %n Zeilen werden hinzugefügt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1422,10 +1508,6 @@ oder gehe zu %2
         <translation>Nachrichtenschluss</translation>
     </message>
     <message>
-        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
-        <translation>Der Schluss der E-Mail. Diese Zeile nennt die Person, die der Empfänger beschenkt. Du kannst sie nach Belieben umformulieren.</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Damit sendest du einen Probelauf an eine einzige E-Mail-Adresse, zum Beispiel an deine eigene.</translation>
     </message>
@@ -1456,6 +1538,10 @@ oder gehe zu %2
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>Die Person, für die du als Wichtel ausgelost wurdest</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
+        <translation>Der Schluss der E-Mail. Diese Zeile nennt die Person, die der Empfänger beschenkt. Du kannst sie nach Belieben umformulieren.</translation>
     </message>
 </context>
 <context>

@@ -89,10 +89,6 @@ Prueba &quot;kringlet --help&quot; para ver las opciones.
         <translation>%1 no puede regalar a nadie.</translation>
     </message>
     <message>
-        <source>%1 may between them give only to %2: %3 givers for %4 receivers, so someone would be left without a receiver.</source>
-        <translation>%1 solo pueden regalar, entre todos, a %2: %3 personas que regalan para %4 que reciben, así que alguien se quedaría sin destinatario.</translation>
-    </message>
-    <message>
         <source>Calculating...</source>
         <translation>Calculando...</translation>
     </message>
@@ -123,10 +119,6 @@ Prueba &quot;kringlet --help&quot; para ver las opciones.
     <message>
         <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
         <translation>Modo reenvío: haz clic una vez en el nombre de un participante para marcarlo para el reenvío</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 y %2 más</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -176,6 +168,31 @@ Prueba &quot;kringlet --help&quot; para ver las opciones.
         <source>No mutual pairs</source>
         <translation>Sin regalos mutuos</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 may between them give only to %2: %3 for %4, so someone would be left without a receiver.</source>
+        <translation>%1 solo pueden regalar, entre todos, a %2: %3 para %4, así que alguien se quedaría sin destinatario.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givers</source>
+        <translation>
+            <numerusform>%n persona que regala</numerusform>
+            <numerusform>%n personas que regalan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n receivers</source>
+        <translation>
+            <numerusform>%n que recibe</numerusform>
+            <numerusform>%n que reciben</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DrawingHistory</name>
@@ -203,6 +220,44 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>a receiver number does not name a participant</source>
         <translation>un número de destinatario no corresponde a ningún participante</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <comment>a label in front of a value</comment>
+        <translation>%1: </translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Exclusion #</source>
+        <translation>N.º de exclusión</translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Nombre del participante</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Secret Santa For</source>
+        <translation>Amigo invisible de</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Kringlet History Log File %1</source>
+        <translation>Archivo de registro del historial de Kringlet %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation</comment>
+        <translation>es</translation>
     </message>
 </context>
 <context>
@@ -364,7 +419,7 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
         <translation>El asunto del correo. Puedes cambiarlo si quieres.</translation>
     </message>
     <message>
-        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>El texto del correo. Aquí puedes añadir cualquier información que quieras que reciban todos.</translation>
     </message>
 </context>
@@ -381,6 +436,21 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>The mail program could not be started: %1</source>
         <translation>No se pudo iniciar el programa de correo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MailTexts</name>
+    <message>
+        <source>This message was sent to you using the Kringlet</source>
+        <translation>Este mensaje se te ha enviado con Kringlet</translation>
+    </message>
+    <message>
+        <source>Get Your copy at </source>
+        <translation>Consigue tu propia copia en </translation>
+    </message>
+    <message>
+        <source>Notes, Gift Suggestions, or Special Instructions for %1:</source>
+        <translation>Notas, ideas de regalo o instrucciones especiales para %1:</translation>
     </message>
 </context>
 <context>
@@ -778,9 +848,19 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
         <source>SecretSanta Log Files (*.htm)</source>
         <translation>Registros de amigo invisible (*.htm)</translation>
     </message>
-    <message>
-        <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
-        <translation>Se enviaron %1 de los %2 avisos de este sorteo antes de que se interrumpiera el envío. Los %3 participantes sin aviso están marcados: pulsa Reenviar para enviar los suyos.</translation>
+    <message numerus="yes">
+        <source>%n of the %1 notices of this drawing were sent before the run was cut off.</source>
+        <translation>
+            <numerusform>Se envió %n de los %1 avisos de este sorteo antes de que se interrumpiera el envío.</numerusform>
+            <numerusform>Se enviaron %n de los %1 avisos de este sorteo antes de que se interrumpiera el envío.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n participants without a notice are marked: press Re-Send to send theirs.</source>
+        <translation>
+            <numerusform>%n participante sin aviso está marcado: pulsa Reenviar para enviarle el suyo.</numerusform>
+            <numerusform>Los %n participantes sin aviso están marcados: pulsa Reenviar para enviar los suyos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1232,7 @@ Vuelve a intentarlo más tarde
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
-or goto %2
+or go to %2
 </source>
         <translation>Ya puedes descargar la nueva versión %1.
 Haz clic en el enlace del cuadro Acerca de para descargarla
@@ -1217,12 +1297,15 @@ o ve a %2
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>%1 contacts in %2</source>
-        <translation>%1 contactos en %2</translation>
-    </message>
-    <message>
         <source>The address book %1 could not be read: %2</source>
         <translation>No se pudo leer la libreta de direcciones %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contacts in %1</source>
+        <translation>
+            <numerusform>%n contacto en %1</numerusform>
+            <numerusform>%n contactos en %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1323,12 +1406,15 @@ o ve a %2
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <source>%1 of %2 rows will be added.</source>
-        <translation>Se añadirán %1 de %2 filas.</translation>
-    </message>
-    <message>
         <source>The participant list can hold at most %1 participants: it has %2, and %3 more cannot be added. Nothing was added.</source>
         <translation>La lista de participantes admite como máximo %1 participantes: tiene %2 y no se pueden añadir %3 más. No se ha añadido nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n rows will be added.</source>
+        <translation>
+            <numerusform>Filas que se añadirán: %1 de %n.</numerusform>
+            <numerusform>Filas que se añadirán: %1 de %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1422,10 +1508,6 @@ o ve a %2
         <translation>Final del mensaje</translation>
     </message>
     <message>
-        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
-        <translation>El final del correo. Esta línea nombra a la persona de la que el destinatario es amigo invisible. Puedes cambiar la redacción si quieres.</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Te permite enviar una prueba a una sola dirección de correo, por ejemplo la tuya.</translation>
     </message>
@@ -1456,6 +1538,10 @@ o ve a %2
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>La persona de la que te ha tocado ser amigo invisible</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
+        <translation>El final del correo. Esta línea nombra a la persona de la que el destinatario es amigo invisible. Puedes cambiar la redacción si quieres.</translation>
     </message>
 </context>
 <context>

@@ -89,10 +89,6 @@ Essaie &quot;kringlet --help&quot; pour voir les options.
         <translation>%1 ne peut offrir à personne.</translation>
     </message>
     <message>
-        <source>%1 may between them give only to %2: %3 givers for %4 receivers, so someone would be left without a receiver.</source>
-        <translation>%1 ne peuvent offrir, à eux tous, qu&apos;à %2 : %3 donneurs pour %4 destinataires, donc quelqu&apos;un resterait sans destinataire.</translation>
-    </message>
-    <message>
         <source>Calculating...</source>
         <translation>Calcul en cours...</translation>
     </message>
@@ -123,10 +119,6 @@ Essaie &quot;kringlet --help&quot; pour voir les options.
     <message>
         <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
         <translation>Mode renvoi : clique une fois sur le nom d&apos;un participant pour le marquer pour le renvoi</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 et %2 autres</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -176,6 +168,31 @@ Essaie &quot;kringlet --help&quot; pour voir les options.
         <source>No mutual pairs</source>
         <translation>Aucun échange mutuel</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 may between them give only to %2: %3 for %4, so someone would be left without a receiver.</source>
+        <translation>%1 ne peuvent offrir, à eux tous, qu&apos;à %2 : %3 pour %4, donc quelqu&apos;un resterait sans destinataire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givers</source>
+        <translation>
+            <numerusform>%n donneur</numerusform>
+            <numerusform>%n donneurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n receivers</source>
+        <translation>
+            <numerusform>%n destinataire</numerusform>
+            <numerusform>%n destinataires</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DrawingHistory</name>
@@ -203,6 +220,44 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>a receiver number does not name a participant</source>
         <translation>un numéro de destinataire ne correspond à aucun participant</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <comment>a label in front of a value</comment>
+        <translation>%1 : </translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Exclusion #</source>
+        <translation>N° d&apos;exclusion</translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Nom du participant</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Secret Santa For</source>
+        <translation>Père Noël secret de</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Kringlet History Log File %1</source>
+        <translation>Fichier journal de l&apos;historique Kringlet %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -364,7 +419,7 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
         <translation>L&apos;objet de l&apos;e-mail. Tu peux le modifier si tu le souhaites.</translation>
     </message>
     <message>
-        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>Le texte de l&apos;e-mail. Tu peux ajouter ici toute information que tu veux transmettre à tous.</translation>
     </message>
 </context>
@@ -381,6 +436,21 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>The mail program could not be started: %1</source>
         <translation>Impossible de démarrer le programme de messagerie : %1</translation>
+    </message>
+</context>
+<context>
+    <name>MailTexts</name>
+    <message>
+        <source>This message was sent to you using the Kringlet</source>
+        <translation>Ce message t&apos;a été envoyé avec Kringlet</translation>
+    </message>
+    <message>
+        <source>Get Your copy at </source>
+        <translation>Obtiens ton propre exemplaire sur </translation>
+    </message>
+    <message>
+        <source>Notes, Gift Suggestions, or Special Instructions for %1:</source>
+        <translation>Notes, idées de cadeaux ou instructions particulières pour %1 :</translation>
     </message>
 </context>
 <context>
@@ -778,9 +848,19 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
         <source>SecretSanta Log Files (*.htm)</source>
         <translation>Journaux Père Noël secret (*.htm)</translation>
     </message>
-    <message>
-        <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
-        <translation>%1 des %2 avis de ce tirage ont été envoyés avant l&apos;interruption de l&apos;envoi. Les %3 participants sans avis sont marqués : clique sur Renvoyer pour leur envoyer le leur.</translation>
+    <message numerus="yes">
+        <source>%n of the %1 notices of this drawing were sent before the run was cut off.</source>
+        <translation>
+            <numerusform>%n des %1 avis de ce tirage a été envoyé avant l&apos;interruption de l&apos;envoi.</numerusform>
+            <numerusform>%n des %1 avis de ce tirage ont été envoyés avant l&apos;interruption de l&apos;envoi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n participants without a notice are marked: press Re-Send to send theirs.</source>
+        <translation>
+            <numerusform>%n participant sans avis est marqué : clique sur Renvoyer pour lui envoyer le sien.</numerusform>
+            <numerusform>Les %n participants sans avis sont marqués : clique sur Renvoyer pour leur envoyer le leur.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1232,7 @@ Réessaie plus tard
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
-or goto %2
+or go to %2
 </source>
         <translation>Une nouvelle version %1 est disponible au téléchargement.
 Clique sur le lien de la fenêtre À propos pour la télécharger
@@ -1217,12 +1297,15 @@ ou va sur %2
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>%1 contacts in %2</source>
-        <translation>%1 contacts dans %2</translation>
-    </message>
-    <message>
         <source>The address book %1 could not be read: %2</source>
         <translation>Le carnet d&apos;adresses %1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contacts in %1</source>
+        <translation>
+            <numerusform>%n contact dans %1</numerusform>
+            <numerusform>%n contacts dans %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1323,12 +1406,15 @@ ou va sur %2
         <translation>(aucune)</translation>
     </message>
     <message>
-        <source>%1 of %2 rows will be added.</source>
-        <translation>%1 lignes sur %2 seront ajoutées.</translation>
-    </message>
-    <message>
         <source>The participant list can hold at most %1 participants: it has %2, and %3 more cannot be added. Nothing was added.</source>
         <translation>La liste des participants peut contenir au plus %1 participants : elle en contient %2, et %3 de plus ne peuvent pas être ajoutés. Rien n&apos;a été ajouté.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n rows will be added.</source>
+        <translation>
+            <numerusform>Lignes à ajouter : %1 sur %n.</numerusform>
+            <numerusform>Lignes à ajouter : %1 sur %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1422,10 +1508,6 @@ ou va sur %2
         <translation>Fin du message</translation>
     </message>
     <message>
-        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
-        <translation>La fin de l&apos;e-mail. Cette ligne nomme la personne dont le destinataire est le Père Noël secret. Tu peux la reformuler si tu le souhaites.</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Permet d&apos;envoyer un essai à une seule adresse e-mail, par exemple la tienne.</translation>
     </message>
@@ -1456,6 +1538,10 @@ ou va sur %2
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>La personne dont tu as été choisi pour être le Père Noël secret</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
+        <translation>La fin de l&apos;e-mail. Cette ligne nomme la personne dont le destinataire est le Père Noël secret. Tu peux la reformuler si tu le souhaites.</translation>
     </message>
 </context>
 <context>

@@ -89,10 +89,6 @@ Prova &quot;kringlet --help&quot; per vedere le opzioni.
         <translation>%1 non può fare il regalo a nessuno.</translation>
     </message>
     <message>
-        <source>%1 may between them give only to %2: %3 givers for %4 receivers, so someone would be left without a receiver.</source>
-        <translation>%1 possono fare il regalo, tutti insieme, solo a %2: %3 donatori per %4 destinatari, quindi qualcuno resterebbe senza destinatario.</translation>
-    </message>
-    <message>
         <source>Calculating...</source>
         <translation>Calcolo in corso...</translation>
     </message>
@@ -123,10 +119,6 @@ Prova &quot;kringlet --help&quot; per vedere le opzioni.
     <message>
         <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
         <translation>Modalità reinvio: fai clic una volta sul nome di un partecipante per segnarlo per il reinvio</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 e altri %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -176,6 +168,31 @@ Prova &quot;kringlet --help&quot; per vedere le opzioni.
         <source>No mutual pairs</source>
         <translation>Nessuno scambio reciproco</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 may between them give only to %2: %3 for %4, so someone would be left without a receiver.</source>
+        <translation>%1 possono fare il regalo, tutti insieme, solo a %2: %3 per %4, quindi qualcuno resterebbe senza destinatario.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givers</source>
+        <translation>
+            <numerusform>%n donatore</numerusform>
+            <numerusform>%n donatori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n receivers</source>
+        <translation>
+            <numerusform>%n destinatario</numerusform>
+            <numerusform>%n destinatari</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DrawingHistory</name>
@@ -203,6 +220,44 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>a receiver number does not name a participant</source>
         <translation>un numero di destinatario non corrisponde a nessun partecipante</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <comment>a label in front of a value</comment>
+        <translation>%1: </translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Exclusion #</source>
+        <translation>N. esclusione</translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Nome del partecipante</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Secret Santa For</source>
+        <translation>Babbo Natale segreto di</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Kringlet History Log File %1</source>
+        <translation>File di registro dello storico di Kringlet %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation</comment>
+        <translation>it</translation>
     </message>
 </context>
 <context>
@@ -364,7 +419,7 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
         <translation>L&apos;oggetto dell&apos;e-mail. Puoi cambiarlo se vuoi.</translation>
     </message>
     <message>
-        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>Il testo dell&apos;e-mail. Qui puoi aggiungere tutte le informazioni che vuoi far avere a tutti.</translation>
     </message>
 </context>
@@ -381,6 +436,21 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>The mail program could not be started: %1</source>
         <translation>Impossibile avviare il programma di posta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MailTexts</name>
+    <message>
+        <source>This message was sent to you using the Kringlet</source>
+        <translation>Questo messaggio ti è stato inviato con Kringlet</translation>
+    </message>
+    <message>
+        <source>Get Your copy at </source>
+        <translation>Scarica la tua copia da </translation>
+    </message>
+    <message>
+        <source>Notes, Gift Suggestions, or Special Instructions for %1:</source>
+        <translation>Note, idee regalo o istruzioni particolari per %1:</translation>
     </message>
 </context>
 <context>
@@ -778,9 +848,19 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
         <source>SecretSanta Log Files (*.htm)</source>
         <translation>Registri Babbo Natale segreto (*.htm)</translation>
     </message>
-    <message>
-        <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
-        <translation>%1 dei %2 avvisi di questo sorteggio sono stati inviati prima che l&apos;invio si interrompesse. I %3 partecipanti senza avviso sono segnati: premi Reinvia per inviare i loro.</translation>
+    <message numerus="yes">
+        <source>%n of the %1 notices of this drawing were sent before the run was cut off.</source>
+        <translation>
+            <numerusform>%n dei %1 avvisi di questo sorteggio è stato inviato prima che l&apos;invio si interrompesse.</numerusform>
+            <numerusform>%n dei %1 avvisi di questo sorteggio sono stati inviati prima che l&apos;invio si interrompesse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n participants without a notice are marked: press Re-Send to send theirs.</source>
+        <translation>
+            <numerusform>%n partecipante senza avviso è segnato: premi Reinvia per inviare il suo.</numerusform>
+            <numerusform>I %n partecipanti senza avviso sono segnati: premi Reinvia per inviare i loro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1232,7 @@ Riprova più tardi
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
-or goto %2
+or go to %2
 </source>
         <translation>È disponibile per il download la nuova versione %1.
 Fai clic sul link nella finestra Informazioni per scaricarla
@@ -1217,12 +1297,15 @@ oppure vai su %2
         <translation>Tutti i file (*)</translation>
     </message>
     <message>
-        <source>%1 contacts in %2</source>
-        <translation>%1 contatti in %2</translation>
-    </message>
-    <message>
         <source>The address book %1 could not be read: %2</source>
         <translation>Impossibile leggere la rubrica %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contacts in %1</source>
+        <translation>
+            <numerusform>%n contatto in %1</numerusform>
+            <numerusform>%n contatti in %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1323,12 +1406,15 @@ oppure vai su %2
         <translation>(nessuna)</translation>
     </message>
     <message>
-        <source>%1 of %2 rows will be added.</source>
-        <translation>Verranno aggiunte %1 righe su %2.</translation>
-    </message>
-    <message>
         <source>The participant list can hold at most %1 participants: it has %2, and %3 more cannot be added. Nothing was added.</source>
         <translation>L&apos;elenco dei partecipanti può contenere al massimo %1 partecipanti: ne contiene %2 e non è possibile aggiungerne altri %3. Non è stato aggiunto nulla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n rows will be added.</source>
+        <translation>
+            <numerusform>Righe da aggiungere: %1 su %n.</numerusform>
+            <numerusform>Righe da aggiungere: %1 su %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1422,10 +1508,6 @@ oppure vai su %2
         <translation>Chiusura del messaggio</translation>
     </message>
     <message>
-        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
-        <translation>La chiusura dell&apos;e-mail. Questa riga indica la persona di cui il destinatario è il Babbo Natale segreto. Puoi riformularla se vuoi.</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Ti permette di inviare una prova a un solo indirizzo e-mail, per esempio il tuo.</translation>
     </message>
@@ -1456,6 +1538,10 @@ oppure vai su %2
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>La persona di cui sei stato scelto come Babbo Natale segreto</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
+        <translation>La chiusura dell&apos;e-mail. Questa riga indica la persona di cui il destinatario è il Babbo Natale segreto. Puoi riformularla se vuoi.</translation>
     </message>
 </context>
 <context>

@@ -89,10 +89,6 @@ Probeer &quot;kringlet --help&quot; voor de opties.
         <translation>%1 mag niemand trekken.</translation>
     </message>
     <message>
-        <source>%1 may between them give only to %2: %3 givers for %4 receivers, so someone would be left without a receiver.</source>
-        <translation>%1 mogen samen alleen %2 trekken: %3 gevers voor %4 ontvangers, dus iemand zou zonder lootje blijven.</translation>
-    </message>
-    <message>
         <source>Calculating...</source>
         <translation>Bezig met berekenen...</translation>
     </message>
@@ -123,10 +119,6 @@ Probeer &quot;kringlet --help&quot; voor de opties.
     <message>
         <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
         <translation>Opnieuw versturen: klik één keer op de naam van een deelnemer om die te markeren voor opnieuw versturen</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 en nog %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -176,6 +168,31 @@ Probeer &quot;kringlet --help&quot; voor de opties.
         <source>No mutual pairs</source>
         <translation>Geen paren die elkaar trekken</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 en nog %n</numerusform>
+            <numerusform>%1 en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 may between them give only to %2: %3 for %4, so someone would be left without a receiver.</source>
+        <translation>%1 mogen samen alleen %2 trekken: %3 voor %4, dus iemand zou zonder lootje blijven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givers</source>
+        <translation>
+            <numerusform>%n gever</numerusform>
+            <numerusform>%n gevers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n receivers</source>
+        <translation>
+            <numerusform>%n ontvanger</numerusform>
+            <numerusform>%n ontvangers</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DrawingHistory</name>
@@ -203,6 +220,44 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>a receiver number does not name a participant</source>
         <translation>een ontvangernummer hoort bij geen enkele deelnemer</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <comment>a label in front of a value</comment>
+        <translation>%1: </translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Exclusion #</source>
+        <translation>Uitsluiting nr.</translation>
+    </message>
+    <message>
+        <source>Participant Name</source>
+        <translation>Naam deelnemer</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>Secret Santa For</source>
+        <translation>Heeft lootje van</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Kringlet History Log File %1</source>
+        <translation>Kringlet-geschiedenislogbestand %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation</comment>
+        <translation>nl</translation>
     </message>
 </context>
 <context>
@@ -364,7 +419,7 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <translation>Het onderwerp van de e-mail. Je kunt het naar wens aanpassen.</translation>
     </message>
     <message>
-        <source>The email message text.  You can add any additional information here that you would like everyone to recieve.</source>
+        <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>De tekst van de e-mail. Hier kun je alles toevoegen wat iedereen moet ontvangen.</translation>
     </message>
 </context>
@@ -381,6 +436,21 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>The mail program could not be started: %1</source>
         <translation>Het e-mailprogramma kon niet worden gestart: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MailTexts</name>
+    <message>
+        <source>This message was sent to you using the Kringlet</source>
+        <translation>Dit bericht is naar je verstuurd met Kringlet</translation>
+    </message>
+    <message>
+        <source>Get Your copy at </source>
+        <translation>Haal je eigen exemplaar via </translation>
+    </message>
+    <message>
+        <source>Notes, Gift Suggestions, or Special Instructions for %1:</source>
+        <translation>Notities, cadeautips of speciale aanwijzingen voor %1:</translation>
     </message>
 </context>
 <context>
@@ -778,9 +848,19 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <source>SecretSanta Log Files (*.htm)</source>
         <translation>Lootjeslogboeken (*.htm)</translation>
     </message>
-    <message>
-        <source>%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 participants without a notice are marked: press Re-Send to send theirs.</source>
-        <translation>%1 van de %2 berichten van deze trekking waren verstuurd toen het versturen werd onderbroken. De %3 deelnemers zonder bericht zijn gemarkeerd: klik op Opnieuw versturen om hun bericht te versturen.</translation>
+    <message numerus="yes">
+        <source>%n of the %1 notices of this drawing were sent before the run was cut off.</source>
+        <translation>
+            <numerusform>%n van de %1 berichten van deze trekking was verstuurd toen het versturen werd onderbroken.</numerusform>
+            <numerusform>%n van de %1 berichten van deze trekking waren verstuurd toen het versturen werd onderbroken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n participants without a notice are marked: press Re-Send to send theirs.</source>
+        <translation>
+            <numerusform>%n deelnemer zonder bericht is gemarkeerd: klik op Opnieuw versturen om diens bericht te versturen.</numerusform>
+            <numerusform>De %n deelnemers zonder bericht zijn gemarkeerd: klik op Opnieuw versturen om hun bericht te versturen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1232,7 @@ Probeer het later opnieuw
     <message>
         <source>A new version %1 is now available for download.
 Click on the link on the about dialog to download
-or goto %2
+or go to %2
 </source>
         <translation>Er is een nieuwe versie %1 beschikbaar om te downloaden.
 Klik op de link in het venster Over om te downloaden
@@ -1217,12 +1297,15 @@ of ga naar %2
         <translation>Alle bestanden (*)</translation>
     </message>
     <message>
-        <source>%1 contacts in %2</source>
-        <translation>%1 contacten in %2</translation>
-    </message>
-    <message>
         <source>The address book %1 could not be read: %2</source>
         <translation>Het adresboek %1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contacts in %1</source>
+        <translation>
+            <numerusform>%n contact in %1</numerusform>
+            <numerusform>%n contacten in %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1323,12 +1406,15 @@ of ga naar %2
         <translation>(geen)</translation>
     </message>
     <message>
-        <source>%1 of %2 rows will be added.</source>
-        <translation>%1 van %2 rijen worden toegevoegd.</translation>
-    </message>
-    <message>
         <source>The participant list can hold at most %1 participants: it has %2, and %3 more cannot be added. Nothing was added.</source>
         <translation>Er passen hoogstens %1 deelnemers in de deelnemerslijst: er staan er %2 in, en nog %3 kunnen er niet bij. Er is niets toegevoegd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n rows will be added.</source>
+        <translation>
+            <numerusform>%1 van %n rij wordt toegevoegd.</numerusform>
+            <numerusform>%1 van %n rijen worden toegevoegd.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1422,10 +1508,6 @@ of ga naar %2
         <translation>Slot van het bericht</translation>
     </message>
     <message>
-        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read some thing different if you desire.</source>
-        <translation>Het slot van de e-mail. Deze regel noemt de persoon wiens lootje de ontvanger heeft getrokken. Je kunt hem naar wens aanpassen.</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Hiermee stuur je een proef naar één e-mailadres, bijvoorbeeld je eigen adres.</translation>
     </message>
@@ -1456,6 +1538,10 @@ of ga naar %2
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>De persoon wiens lootje je hebt getrokken</translation>
+    </message>
+    <message>
+        <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
+        <translation>Het slot van de e-mail. Deze regel noemt de persoon wiens lootje de ontvanger heeft getrokken. Je kunt hem naar wens aanpassen.</translation>
     </message>
 </context>
 <context>

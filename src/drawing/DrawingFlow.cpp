@@ -18,9 +18,8 @@ QString nameList(const QList<int>& indexes, const QStringList& names) {
     for (int i = 0; i < indexes.size() && i < Shown; ++i)
         shown.append(names.value(indexes[i]));
     if (indexes.size() > Shown)
-        return DrawingFlow::tr("%1 and %2 more")
-            .arg(shown.join(QStringLiteral(", ")))
-            .arg(indexes.size() - Shown);
+        return DrawingFlow::tr("%1 and %n more", nullptr, int(indexes.size() - Shown))
+            .arg(shown.join(QStringLiteral(", ")));
     if (shown.size() == 1)
         return shown.front();
     const QString last = shown.takeLast();
@@ -61,11 +60,12 @@ QString DrawingFlow::explain(const DrawingEngine::Result& result, const QStringL
     case DrawingEngine::Obstacle::Shortage:
         if (result.receivers.isEmpty())
             return tr("%1 may give to nobody.").arg(nameList(result.givers, names));
-        return tr("%1 may between them give only to %2: %3 givers for %4 receivers, so someone would be left "
-                  "without a receiver.")
-            .arg(nameList(result.givers, names), nameList(result.receivers, names))
-            .arg(result.givers.size())
-            .arg(result.receivers.size());
+        // "3 givers for 1 receiver": each count agrees with its own noun.
+        return tr("%1 may between them give only to %2: %3 for %4, so someone would be left without a "
+                  "receiver.")
+            .arg(nameList(result.givers, names), nameList(result.receivers, names),
+                 tr("%n givers", nullptr, int(result.givers.size())),
+                 tr("%n receivers", nullptr, int(result.receivers.size())));
     case DrawingEngine::Obstacle::OnlyTwo:
         return tr("With only %1 and %2, the only drawing has them give to each other.")
             .arg(names.value(result.givers.value(0)), names.value(result.givers.value(1)));

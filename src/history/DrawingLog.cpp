@@ -34,29 +34,41 @@ QString escaped(const QString& text) {
     return result;
 }
 
+// A text as a CSS string's contents.
+QString cssString(const QString& text) {
+    QString result;
+    for (QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            result += u'\\';
+        result += c;
+    }
+    return result;
+}
+
 // In a window narrower than the table, long addresses and paths wrap anywhere rather than widen it; a
-// narrow window shows each participant as a block of labelled lines. Paper gets black text on white,
-// ruled cells and an A4 page.
-constexpr char pageStyle[] =
-    "@media (max-width:60em){td{overflow-wrap:anywhere}}"
-    "@media (max-width:40em){"
-    "table,tbody,tr,td{display:block;width:auto!important}"
-    "tr:nth-child(2){display:none}"
-    "tr{margin-bottom:0.6em;border:1px solid #808080}"
-    "tr:nth-child(n+3) td:before{font-weight:bold}"
-    "tr:nth-child(n+3) td:nth-child(1):before{content:\"#: \"}"
-    "tr:nth-child(n+3) td:nth-child(2):before{content:\"Exclusion #: \"}"
-    "tr:nth-child(n+3) td:nth-child(3):before{content:\"Participant Name: \"}"
-    "tr:nth-child(n+3) td:nth-child(4):before{content:\"Email Address: \"}"
-    "tr:nth-child(n+3) td:nth-child(5):before{content:\"Secret Santa For: \"}"
-    "tr:nth-child(n+3) td:nth-child(6):before{content:\"Notes: \"}}"
-    "@media print{"
-    "@page{size:A4 portrait;margin:12mm}"
-    "body{margin:0}"
-    "table{width:100%;border-collapse:collapse;font-size:9pt}"
-    "tr{break-inside:avoid}"
-    "td{background:none!important;color:#000!important;border:1px solid #000;overflow-wrap:anywhere}"
-    "font{color:#000!important}}";
+// narrow window shows each participant as a block of labelled lines (`labels`: the six column headers).
+// Paper gets black text on white, ruled cells and an A4 page.
+QString pageStyle(const QStringList& labels) {
+    QString style = QStringLiteral("@media (max-width:60em){td{overflow-wrap:anywhere}}"
+                                   "@media (max-width:40em){"
+                                   "table,tbody,tr,td{display:block;width:auto!important}"
+                                   "tr:nth-child(2){display:none}"
+                                   "tr{margin-bottom:0.6em;border:1px solid #808080}"
+                                   "tr:nth-child(n+3) td:before{font-weight:bold}");
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        style += QStringLiteral("tr:nth-child(n+3) td:nth-child(%1):before{content:\"%2\"}")
+                     .arg(QString::number(i + 1),
+                          cssString(DrawingLog::tr("%1: ", "a label in front of a value").arg(labels[i])));
+    return style + QStringLiteral("}"
+                                  "@media print{"
+                                  "@page{size:A4 portrait;margin:12mm}"
+                                  "body{margin:0}"
+                                  "table{width:100%;border-collapse:collapse;font-size:9pt}"
+                                  "tr{break-inside:avoid}"
+                                  "td{background:none!important;color:#000!important;border:1px solid "
+                                  "#000;overflow-wrap:anywhere}"
+                                  "font{color:#000!important}}");
+}
 } // namespace
 
 DrawingLog::DrawingLog(const Roster& roster, UserPrompt& prompt, const QStringList& notes)
@@ -65,33 +77,26 @@ DrawingLog::DrawingLog(const Roster& roster, UserPrompt& prompt, const QStringLi
 QString DrawingLog::page(const Roster& roster, const QString& path, const QStringList& notes) {
     const QString p = escaped(QDir::toNativeSeparators(path));
     const QString crlf = QStringLiteral("\r\n");
+    const QStringList headers{
+        tr("#"),    tr("Exclusion #"), tr("Participant Name"), tr("Email Address"), tr("Secret Santa For"),
+        tr("Notes")};
+    const auto headerCell = [&headers](int column) {
+        return QStringLiteral("bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>") + escaped(headers[column]) +
+               QStringLiteral("</b></font></td>");
+    };
     QString text;
-    text += QStringLiteral(
-                "<tr><td width=\"16%\" colspan=\"6\" bgcolor=\"#C0C0C0\"><b>Kringlet History Log File ") +
-            p + QStringLiteral("</b></td></tr>") + crlf;
+    text += QStringLiteral("<tr><td width=\"16%\" colspan=\"6\" bgcolor=\"#C0C0C0\"><b>") +
+            escaped(tr("Kringlet History Log File %1")).replace(QStringLiteral("%1"), p) +
+            QStringLiteral("</b></td></tr>") + crlf;
     for (const QString& note : notes)
         text +=
             QStringLiteral("<tr><td colspan=\"6\">") + escaped(note) + QStringLiteral("</td></tr>") + crlf;
-    text += QStringLiteral(
-                "<tr><td width=\"16%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>#</b></font></td>") +
-            crlf;
-    text +=
-        QStringLiteral(
-            "<td width=\"16%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Exclusion #</b></font></td>") +
-        crlf;
-    text += QStringLiteral("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Participant "
-                           "Name</b></font></td>") +
-            crlf;
-    text += QStringLiteral("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Email "
-                           "Address</b></font></td>") +
-            crlf;
-    text += QStringLiteral("<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Secret Santa "
-                           "For</b></font></td>") +
-            crlf;
-    text +=
-        QStringLiteral(
-            "<td width=\"17%\" bgcolor=\"#808080\"><font color=\"#FFFFFF\"><b>Notes</b></font></td></tr>") +
-        crlf;
+    text += QStringLiteral("<tr><td width=\"16%\" ") + headerCell(0) + crlf;
+    text += QStringLiteral("<td width=\"16%\" ") + headerCell(1) + crlf;
+    text += QStringLiteral("<td width=\"17%\" ") + headerCell(2) + crlf;
+    text += QStringLiteral("<td width=\"17%\" ") + headerCell(3) + crlf;
+    text += QStringLiteral("<td width=\"17%\" ") + headerCell(4) + crlf;
+    text += QStringLiteral("<td width=\"17%\" ") + headerCell(5) + QStringLiteral("</tr>") + crlf;
     const int last = roster.gridRowCount() - 1;
     for (int row = 1; row <= last; ++row) {
         const int receiver = ExclusionList::canonicalValue(roster.textView(row, Roster::SantaColumn));
@@ -111,13 +116,18 @@ QString DrawingLog::page(const Roster& roster, const QString& path, const QStrin
                 QStringLiteral("</td></tr>") + crlf;
     }
     text += QStringLiteral("</table></body></html>") + crlf;
+    const QString style = pageStyle(headers);
+    // The language of the page's own words, as an HTML language code.
+    const QString language = tr("en", "the language code of this translation");
     // The file is written in Windows-1252 when every character fits, else in UTF-8; the page says which.
-    const QString charset =
-        TextEncoding::fitsWindows1252(p + text) ? QStringLiteral("windows-1252") : QStringLiteral("utf-8");
-    return QStringLiteral("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"") + charset +
+    const QString charset = TextEncoding::fitsWindows1252(p + text + style + language)
+                                ? QStringLiteral("windows-1252")
+                                : QStringLiteral("utf-8");
+    return QStringLiteral("<!DOCTYPE html><html lang=\"") + escaped(language) +
+           QStringLiteral("\"><head><meta charset=\"") + charset +
            QStringLiteral(
                "\"><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>") +
-           p + QStringLiteral("</title><style>") + QLatin1String(pageStyle) +
+           p + QStringLiteral("</title><style>") + style +
            QStringLiteral("</style></head><body><table cellpadding=\"4\">") + crlf + text;
 }
 
@@ -125,7 +135,7 @@ bool DrawingLog::write(const QString& path) {
     const QString text = page(m_roster, path, m_notes);
     m_error.clear();
     if (text.isEmpty()) {
-        m_error = QCoreApplication::translate("DrawingLog", "a receiver number does not name a participant");
+        m_error = tr("a receiver number does not name a participant");
         return false;
     }
     return TextEncoding::save(path, text, &m_error);
@@ -134,8 +144,7 @@ bool DrawingLog::write(const QString& path) {
 bool DrawingLog::WriteDrawingLog(const QString& path) {
     const bool ok = write(path);
     if (!ok)
-        m_prompt.tell(QCoreApplication::translate(
-                          "DrawingLog", "Error while attempting to save information to log file [") +
+        m_prompt.tell(tr("Error while attempting to save information to log file [") +
                           QDir::toNativeSeparators(path) + QLatin1Char(']'),
                       PromptIcon::Critical);
     return ok;

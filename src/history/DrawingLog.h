@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +8,10 @@ class Roster;
 class UserPrompt;
 
 // The HTML page that records a sent drawing: a table with one row per participant and whom each gives to.
+// Its fixed words are in the language the program speaks; its structure is the same in every language.
 class DrawingLog {
+    Q_DECLARE_TR_FUNCTIONS(DrawingLog)
+
 public:
     // The suffix of drawing logs.
     static constexpr QLatin1String Suffix{".htm"};

@@ -12,8 +12,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
-ReSendCommands::ReSendCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files,
-                               DialogHost& dialogs)
+ReSendCommands::ReSendCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt,
+                               FileChooser& files, DialogHost& dialogs)
     : m_roster(roster), m_run(run), m_work(work), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
 
 QString ReSendCommands::chooseFromHistory(const QString& filter) {
@@ -56,11 +56,12 @@ void ReSendCommands::markUnsent(const QString& listFile) {
         return;
     for (int row = 1; row <= participants; ++row)
         m_roster.setMarked(row, !sent.contains(row));
-    m_prompt.tell(tr("%1 of the %2 notices of this drawing were sent before the run was cut off. The %3 "
-                     "participants without a notice are marked: press Re-Send to send theirs.")
-                      .arg(participants - unsent)
-                      .arg(participants)
-                      .arg(unsent),
+    m_prompt.tell(tr("%n of the %1 notices of this drawing were sent before the run was cut off.", nullptr,
+                     participants - unsent)
+                          .arg(participants) +
+                      QLatin1Char(' ') +
+                      tr("The %n participants without a notice are marked: press Re-Send to send theirs.",
+                         nullptr, unsent),
                   PromptIcon::Information);
 }
 

@@ -28,7 +28,7 @@ MailDraftDialog::MailDraftDialog(MailDraft& draft, const QString& bodyCaption, Q
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setToolTip(
         tr("The email message text.  You can add any additional information here that you would like "
-           "everyone to recieve."));
+           "everyone to receive."));
 
     txtFixedSubject->setEnabled(false);
     txtBody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -10,8 +10,8 @@ const QString CrLf = QStringLiteral("\r\n");
 
 QString MailTexts::MailFooter() {
     return CrLf + CrLf + QString(65, QLatin1Char('=')) + CrLf +
-           QStringLiteral("This message was sent to you using the Kringlet") + CrLf +
-           QStringLiteral("Get Your copy at ") + WebAddresses::product() + CrLf + CrLf;
+           tr("This message was sent to you using the Kringlet") + CrLf + tr("Get Your copy at ") +
+           WebAddresses::product() + CrLf + CrLf;
 }
 
 QString MailTexts::subject(const Roster& roster, int row, const MailDraft& draft) {
@@ -30,8 +30,7 @@ QString MailTexts::noticeText(const Roster& roster, int row, const MailDraft& dr
     for (int i = 0; i < 10; ++i)
         text += QStringLiteral("    :") + CrLf;
     text += draft.Trailer + QLatin1Char(' ') + name + CrLf + CrLf;
-    text += QStringLiteral("Notes, Gift Suggestions, or Special Instructions for ") + name +
-            QLatin1Char(':') + CrLf;
+    text += tr("Notes, Gift Suggestions, or Special Instructions for %1:").arg(name) + CrLf;
     text += roster.text(receiver, Roster::NotesColumn);
     return text + MailFooter();
 }

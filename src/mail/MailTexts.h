@@ -2,12 +2,16 @@
 
 #include "MailDraft.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class Roster;
 
 // The exact texts every participant receives, whichever way the mail leaves the machine.
+// The fixed words are in the language the program speaks; the organiser's own texts are sent as typed.
 class MailTexts {
+    Q_DECLARE_TR_FUNCTIONS(MailTexts)
+
 public:
     // The footer appended to every message.
     static QString MailFooter();

@@ -25,7 +25,7 @@ frmSend::frmSend(MailDraft& draft, const QString& senderAddress, QWidget* parent
     label4->setObjectName(QStringLiteral("Label4"));
     label4->setToolTip(
         tr("The email message trailer.  This line identifies the person you are a Secret Santa for.   "
-           "Change this to read some thing different if you desire."));
+           "Change this to read something different if you desire."));
     chkSendOption->setToolTip(
         tr("Allows you to send a trial test to a single email address.  For example your own "
            "email address."));

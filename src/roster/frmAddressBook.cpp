@@ -88,7 +88,7 @@ void frmAddressBook::showBook(const VCardReader::Book& book) {
     m_contacts = book.contacts;
     if (book.error.isEmpty())
         lblFile->setText(
-            tr("%1 contacts in %2").arg(m_contacts.size()).arg(QDir::toNativeSeparators(m_file)));
+            tr("%n contacts in %1", nullptr, int(m_contacts.size())).arg(QDir::toNativeSeparators(m_file)));
     else
         lblFile->setText(tr("The address book %1 could not be read: %2")
                              .arg(QDir::toNativeSeparators(m_file), book.error));

@@ -166,7 +166,7 @@ void frmImportTable::showTable() {
 void frmImportTable::showSummary() {
     const int rows = int(m_import.entries().size());
     const int added = m_import.includedCount();
-    lblSummary->setText(tr("%1 of %2 rows will be added.").arg(added).arg(rows));
+    lblSummary->setText(tr("%1 of %n rows will be added.", nullptr, rows).arg(added));
     cmdImport->setEnabled(added > 0);
 }
 

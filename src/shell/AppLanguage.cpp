@@ -24,6 +24,8 @@ QString requested(const QStringList& arguments) {
 AppLanguage::AppLanguage() = default;
 
 AppLanguage::~AppLanguage() {
+    if (m_english)
+        QCoreApplication::removeTranslator(m_english.get());
     if (m_program)
         QCoreApplication::removeTranslator(m_program.get());
     if (m_qt)
@@ -52,6 +54,14 @@ QStringList AppLanguage::withoutLanguage(const QStringList& arguments) {
 
 bool AppLanguage::install(const QLocale& locale, const QString& folder) {
     QLocale::setDefault(locale);
+    // Installed first, so that a translation installed after it answers first.
+    auto english = std::make_unique<QTranslator>();
+    if (english->load(QStringLiteral("kringlet_en"), folder)) {
+        if (m_english)
+            QCoreApplication::removeTranslator(m_english.get());
+        QCoreApplication::installTranslator(english.get());
+        m_english = std::move(english);
+    }
     // English is the program's own language; a translation further down the user's list of languages
     // must not replace it.
     if (locale.language() == QLocale::English)

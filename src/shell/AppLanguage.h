@@ -26,11 +26,13 @@ public:
     // Makes the application speak locale's language: the program's own texts from kringlet_<lang>.qm in
     // folder, Qt's texts (standard buttons, file dialogs) from Qt's qtbase_<lang>.qm, dates and numbers in
     // the locale's form. English, and a language without a translation, keep the program's own texts, and
-    // then Qt's texts stay English too, so that no window mixes two languages.
-    // Returns whether the program's translation was found.
+    // then Qt's texts stay English too, so that no window mixes two languages. Under every language the
+    // English forms of texts with a count ("1 Mail Message Sent", "3 Mail Messages Sent") come from
+    // kringlet_en.qm. Returns whether the program's translation was found.
     bool install(const QLocale& locale, const QString& folder);
 
 private:
+    std::unique_ptr<QTranslator> m_english;
     std::unique_ptr<QTranslator> m_program;
     std::unique_ptr<QTranslator> m_qt;
 };

@@ -162,7 +162,7 @@ void UpdateCheck::handleReply(const QString& reply, bool reached) {
             } else {
                 tell(tr("A new version %1 is now available for download.\nClick on the link on the about "
                         "dialog "
-                        "to download\nor goto %2\n")
+                        "to download\nor go to %2\n")
                          .arg(announced, product),
                      false);
             }

@@ -65,7 +65,7 @@ private Q_SLOTS:
               "share/kringlet/Demos/the-basics.htm", "share/kringlet/Demos/email-setup.htm",
               "share/kringlet/translations/kringlet_de.qm", "share/kringlet/translations/kringlet_fr.qm",
               "share/kringlet/translations/kringlet_es.qm", "share/kringlet/translations/kringlet_nl.qm",
-              "share/kringlet/translations/kringlet_it.qm"})
+              "share/kringlet/translations/kringlet_it.qm", "share/kringlet/translations/kringlet_en.qm"})
             QTest::newRow(path) << QString::fromLatin1(path);
     }
     void filesLandInTheStandardPlaces() {
@@ -152,7 +152,8 @@ private Q_SLOTS:
         const QJsonObject shown = QJsonDocument::fromJson(report.readAll()).object();
         QVERIFY2(!shown.contains(QLatin1String("error")),
                  qPrintable(shown.value(QLatin1String("error")).toString()));
-        QCOMPARE(shown.value(QLatin1String("title")).toString(), QStringLiteral("Familie 2024.krg[*] \u2014 Kringlet"));
+        QCOMPARE(shown.value(QLatin1String("title")).toString(),
+                 QStringLiteral("Familie 2024.krg[*] \u2014 Kringlet"));
         const QJsonArray cells = shown.value(QLatin1String("cells")).toArray();
         QVERIFY(cells.contains(QStringLiteral("Ann")) && cells.contains(QStringLiteral("J\u00f6rg")));
         QVERIFY(cells.contains(QStringLiteral("joerg@x.org")));

@@ -1,12 +1,22 @@
+#include "drawing/DrawingFlow.h"
+#include "drawing/PaperNotices.h"
+#include "history/DrawingLog.h"
 #include "mail/MailDraft.h"
+#include "mail/MailTexts.h"
+#include "mail/SmtpDelivery.h"
 #include "mail/frmSend.h"
 #include "mail/frmSendMessage.h"
 #include "roster/frmManualAddition.h"
 #include "shell/AppLanguage.h"
+#include "storage/ListFile.h"
 #include "storage/frmLoadFileOptions.h"
 #include "storage/frmSettings.h"
+#include "support/RecordingPrompt.h"
+#include "support/SendHelpers.h"
+#include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
+#include "web/WebAddresses.h"
 #include "web/frmAbout.h"
 
 #include <QAbstractButton>
@@ -22,6 +32,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -157,8 +168,8 @@ QStringList shownTexts(QWidget* widget) {
 // dates, addresses) and the product's own name stay as they are in every language.
 QStringList unmarked(const QStringList& texts) {
     static const QRegularExpression letters(QStringLiteral("\\p{L}{2,}"));
-    static const QRegularExpression noWords(
-        QStringLiteral("^(https?://\\S+|[a-z0-9.-]+\\.[a-z]{2,}(:\\d+)?|Kringlet(\\[\\*\\])?|KRNG|[\\d.:/ ]+)$"));
+    static const QRegularExpression noWords(QStringLiteral(
+        "^(https?://\\S+|[a-z0-9.-]+\\.[a-z]{2,}(:\\d+)?|Kringlet(\\[\\*\\])?|KRNG|[\\d.:/ ]+)$"));
     QStringList found;
     for (const QString& text : texts) {
         if (text.contains(u'\u2039') || !text.contains(letters) || noWords.match(text).hasMatch())
@@ -167,6 +178,25 @@ QStringList unmarked(const QStringList& texts) {
     }
     found.removeDuplicates();
     return found;
+}
+// A page's lines with the words between its tags taken out: what stays the same in every language.
+QStringList skeleton(const QString& page) {
+    static const QRegularExpression words(QStringLiteral(">[^<]*<"));
+    QStringList lines = page.split(QStringLiteral("\r\n"));
+    for (QString& line : lines)
+        line.replace(words, QStringLiteral("><"));
+    return lines;
+}
+
+// The roster's columns that a list file keeps, row by row.
+QStringList listed(const Roster& roster) {
+    QStringList rows;
+    for (int row = 1; row < roster.gridRowCount(); ++row)
+        rows.append(QStringList{roster.text(row, Roster::ExclusionColumn),
+                                roster.text(row, Roster::NameColumn), roster.text(row, Roster::EmailColumn),
+                                roster.text(row, Roster::NotesColumn)}
+                        .join(u'|'));
+    return rows;
 }
 } // namespace
 
@@ -203,10 +233,10 @@ private Q_SLOTS:
     }
 
     // Every text of every language is translated and current, and keeps the placeholders and access keys of
-    // its English source.
+    // its English source. The English file holds the singular and plural of the texts with a count.
     void translationFilesAreComplete_data() {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"de", "fr", "es", "nl", "it"})
+        for (const char* language : {"de", "fr", "es", "nl", "it", "en"})
             QTest::newRow(language) << QString::fromLatin1(language);
     }
     void translationFilesAreComplete() {
@@ -265,6 +295,157 @@ private Q_SLOTS:
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
         QCOMPARE(window.controller().roster().participantCount(), 1);
+    }
+
+    // A count agrees with its noun, in the program's own English as in a translation: the summary and the
+    // status of a re-send run over the loopback server, and why a drawing has too few receivers.
+    void countsAgreeWithTheirNouns_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("shortage");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("English, one") << english << 1 << "1 Mail Message Re-Sent to\nBob;\n"
+                                      << "1 Mail Message Re-Sent"
+                                      << "Ann, Bob and Cid may between them give only to Dee: 3 givers for 1 "
+                                         "receiver, so someone would "
+                                         "be left without a receiver.";
+        QTest::newRow("English, two")
+            << english << 2 << "2 Mail Messages Re-Sent to\nBob;Cid;\n"
+            << "2 Mail Messages Re-Sent"
+            << "Ann, Bob and Cid may between them give only to Dee and Eve: 3 givers for 2 receivers, so "
+               "someone would be left without a receiver.";
+        QTest::newRow("German, one")
+            << german << 1 << "1 E-Mail erneut gesendet an\nBob;\n"
+            << "1 E-Mail erneut gesendet"
+            << "Ann, Bob und Cid dürfen zusammen nur Dee beschenken: 3 Schenkende für 1 "
+               "Beschenkten, also bliebe jemand ohne Wichtelpartner.";
+        QTest::newRow("German, two")
+            << german << 2 << "2 E-Mails erneut gesendet an\nBob;Cid;\n"
+            << "2 E-Mails erneut gesendet"
+            << "Ann, Bob und Cid dürfen zusammen nur Dee und Eve beschenken: 3 Schenkende "
+               "für 2 Beschenkte, also bliebe jemand ohne Wichtelpartner.";
+    }
+    void countsAgreeWithTheirNouns() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, count);
+        QFETCH(QString, summary);
+        QFETCH(QString, status);
+        QFETCH(QString, shortage);
+        AppLanguage language;
+        language.install(locale, translationsFolder);
+
+        SmtpTestServer server;
+        QVERIFY(server.port() > 0);
+        WindowFixture f(false);
+        drawRing(f.roster, f.controller.draft(), {"Ann", "Bob", "Cid", "Dee", "Eve"});
+        f.controller.run().setReSendMode(true);
+        for (int row = 2; row < 2 + count; ++row)
+            f.roster.setMarked(row, true);
+        AppSettings& settings = f.controller.settings();
+        useSmtpServer(settings, QStringLiteral("127.0.0.1:%1").arg(server.port()));
+        SmtpDelivery delivery(settings, QStringLiteral("Send_SMTP Connect to "));
+        QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery));
+        QCOMPARE(server.received().size(), count);
+        QVERIFY2(f.prompt.lastText().startsWith(summary), qPrintable(f.prompt.lastText()));
+        QCOMPARE(f.window.statusPanelText(1), status);
+
+        DrawingEngine::Result result;
+        result.obstacle = DrawingEngine::Obstacle::Shortage;
+        result.givers = {0, 1, 2};
+        for (int i = 0; i < count; ++i)
+            result.receivers.append(3 + i);
+        QCOMPARE(DrawingFlow::explain(result, {"Ann", "Bob", "Cid", "Dee", "Eve"}), shortage);
+    }
+
+    // Under German the notice's and the log's own words are German, the organiser's words go out as typed,
+    // and the log has the same structure as in English.
+    void noticeAndLogSpeakGerman() {
+        Roster roster;
+        MailDraft draft;
+        drawRing(roster, draft, {"Ann", "Bob", "Cid"});
+        const QString path = QStringLiteral("/tmp/20241201-1200.htm");
+        const QString englishLog = DrawingLog::page(roster, path);
+
+        AppLanguage language;
+        QVERIFY(language.install(QLocale(QLocale::German, QLocale::Germany), translationsFolder));
+        const QString footer = QStringLiteral("\r\n\r\n") + QString(65, u'=') +
+                               QStringLiteral("\r\nDiese Nachricht wurde dir mit Kringlet geschickt\r\n"
+                                              "Hol dir dein eigenes Exemplar unter ") +
+                               WebAddresses::product() + QStringLiteral("\r\n\r\n");
+        const QString spacers = QStringLiteral("    :\r\n").repeated(10);
+        // The printed notices start from the default words when the organiser typed none.
+        const QList<NoticePage> pages = PaperNotices::pages(roster, MailDraft{}, false);
+        QCOMPARE(pages.size(), 3);
+        QCOMPARE(pages[0].inside,
+                 QStringLiteral("Wichtige Wichtel-Nachricht!!\r\n") + spacers +
+                     QStringLiteral("Du bist Wichtel für Bob\r\n\r\n"
+                                    "Notizen, Geschenkideen oder besondere Hinweise für Bob:\r\n"
+                                    "Likes Bob") +
+                     footer);
+        // The mail dialog's defaults are German too.
+        MailDraft typed;
+        frmSend dialog(typed, QStringLiteral("me@x.org"), nullptr);
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("txtSubject"))->text(),
+                 QStringLiteral("Dein Wichtelpartner steht in dieser E-Mail"));
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("txtTrailer"))->text(),
+                 QStringLiteral("Du bist Wichtel für"));
+        // What the organiser typed is never replaced.
+        QCOMPARE(MailTexts::noticeText(roster, 3, draft),
+                 QStringLiteral("Hello!\r\n.\r\nBye\r\n") + spacers +
+                     QStringLiteral("You give to Ann\r\n\r\n"
+                                    "Notizen, Geschenkideen oder besondere Hinweise für Ann:\r\nLikes Ann") +
+                     footer);
+        QCOMPARE(MailTexts::generalText(draft), QStringLiteral("Hello!\r\n.\r\nBye") + footer);
+
+        const QString germanLog = DrawingLog::page(roster, path);
+        QVERIFY(germanLog.startsWith(QStringLiteral("<!DOCTYPE html><html lang=\"de\">")));
+        QVERIFY(germanLog.contains(QStringLiteral("<b>Kringlet-Verlaufsprotokoll ") + path +
+                                   QStringLiteral("</b>")));
+        QVERIFY(germanLog.contains(QStringLiteral("<b>Ausschluss-Nr.</b>")));
+        QVERIFY(germanLog.contains(QStringLiteral("<b>Wichtel für</b>")));
+        QVERIFY(germanLog.contains(QStringLiteral("content:\"Wichtel für: \"")));
+        QVERIFY(!germanLog.contains(QStringLiteral("Secret Santa For")));
+        QStringList german = skeleton(germanLog);
+        QStringList english = skeleton(englishLog);
+        QCOMPARE(german.size(), english.size());
+        // Past the first line (the page's language and its labels) only words differ.
+        german.removeFirst();
+        english.removeFirst();
+        QCOMPARE(german, english);
+    }
+
+    // A list saved while the program speaks German is the same file as in English, and opens the same in
+    // French.
+    void listFileIsTheSameInEveryLanguage() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        RecordingPrompt prompt;
+        Roster roster;
+        MailDraft draft;
+        drawRing(roster, draft, {"Ann", "Björn", "Cécile"});
+        roster.setText(2, Roster::ExclusionColumn, QStringLiteral("1"));
+        const QString english = folder.filePath(QStringLiteral("english.krg"));
+        const QString german = folder.filePath(QStringLiteral("german.krg"));
+        QVERIFY(ListFile(roster, prompt).write(english, true));
+        {
+            AppLanguage language;
+            QVERIFY(language.install(QLocale(QLocale::German, QLocale::Germany), translationsFolder));
+            QVERIFY(ListFile(roster, prompt).write(german, true));
+        }
+        QFile a(english);
+        QFile b(german);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+
+        AppLanguage language;
+        QVERIFY(language.install(QLocale(QLocale::French, QLocale::France), translationsFolder));
+        Roster opened;
+        QVERIFY(ListFile(opened, prompt).LoadListFile(german, false, [](bool) { return LoadOptions{}; }));
+        QCOMPARE(listed(opened), listed(roster));
+        QVERIFY(prompt.messages.isEmpty());
     }
 
     // A language the program has no translation for leaves it, and Qt's buttons, in English.

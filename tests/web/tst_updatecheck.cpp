@@ -58,7 +58,7 @@ private Q_SLOTS:
         const auto announce = [](const QString& version) {
             return QStringLiteral("A new version ") + version +
                    QStringLiteral(" is now available for download.\nClick on the link on the about dialog to "
-                                  "download\nor goto https://kringlet.brindlework.com/\n");
+                                  "download\nor go to https://kringlet.brindlework.com/\n");
         };
         const int info = int(PromptIcon::Information);
         QTest::newRow("up to date") << "<p>VERSION=3.1.12,</p>" << latest << info;
@@ -108,8 +108,9 @@ private Q_SLOTS:
         check.CheckForNewVersion(false);
         QVERIFY(done.wait(5000));
         // No answer within the time-out is told as no connection.
-        QCOMPARE(prompt.lastText(), QStringLiteral("Check For Updated Version of Kringlet\nFailed: You do not "
-                                                   "appear to be connected to the internet\n"));
+        QCOMPARE(prompt.lastText(),
+                 QStringLiteral("Check For Updated Version of Kringlet\nFailed: You do not "
+                                "appear to be connected to the internet\n"));
     }
 
     // A redirect is not followed (nothing is posted elsewhere), and an endless answer is not read on.
