@@ -1307,6 +1307,10 @@ oder gehe zu %2
             <numerusform>%n Kontakte in %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the address book %1...</source>
+        <translation>Das Adressbuch %1 wird gelesen...</translation>
+    </message>
 </context>
 <context>
     <name>frmEdit</name>

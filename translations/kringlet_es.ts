@@ -1307,6 +1307,10 @@ o ve a %2
             <numerusform>%n contactos en %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the address book %1...</source>
+        <translation>Leyendo la libreta de direcciones %1...</translation>
+    </message>
 </context>
 <context>
     <name>frmEdit</name>

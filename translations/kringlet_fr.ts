@@ -1307,6 +1307,10 @@ ou va sur %2
             <numerusform>%n contacts dans %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the address book %1...</source>
+        <translation>Lecture du carnet d’adresses %1...</translation>
+    </message>
 </context>
 <context>
     <name>frmEdit</name>

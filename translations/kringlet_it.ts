@@ -1307,6 +1307,10 @@ oppure vai su %2
             <numerusform>%n contatti in %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the address book %1...</source>
+        <translation>Lettura della rubrica %1...</translation>
+    </message>
 </context>
 <context>
     <name>frmEdit</name>

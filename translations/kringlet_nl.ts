@@ -1307,6 +1307,10 @@ of ga naar %2
             <numerusform>%n contacten in %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the address book %1...</source>
+        <translation>Adresboek %1 wordt gelezen...</translation>
+    </message>
 </context>
 <context>
     <name>frmEdit</name>

@@ -277,7 +277,7 @@ private Q_SLOTS:
         SmtpDelivery again(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
         QVERIFY(runToEnd(run, again));
         QCOMPARE(recipients(server).last(), QStringLiteral("bob@elsewhere.example.org"));
-        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("1 Mail Messages Re-Sent to\nBob;\n")));
+        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("1 Mail Message Re-Sent to\nBob;\n")));
     }
 
     // Addresses that cannot be sent safely are named and skipped; international domains go out in their
