@@ -119,8 +119,11 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
 
     // Sparse rosters (a few allowed receivers each) are counted first: that is cheap where it works,
     // and shuffling would hardly ever succeed there.
+    // Where a valid shuffle is expected within a thousand tries, shuffling comes first however few
+    // pairs are allowed: on small rosters counting would look at far more states than that.
     const qint64 allowedPairs = qint64(n) * n - forbiddenPairs;
-    const bool sparse = allowedPairs <= 16LL * n;
+    const bool shuffleFirst = tryShuffle && expectedTries <= 1000;
+    const bool sparse = allowedPairs <= 16LL * n && !shuffleFirst;
     const qint64 firstTries = qMin(budget.tries, qint64(4 * expectedTries) + 16);
     if (!sparse && tryShuffle && shuffle(constraints, random, firstTries, budget, options.noMutual, result))
         return result;
@@ -134,7 +137,7 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
             result.receiverOf = counting.draw(random);
             if (!options.noMutual || !hasMutual(result.receiverOf)) {
                 result.ok = true;
-                result.method = Method::Counting;
+                result.method = counting.isRounded() ? Method::RoundedCounting : Method::Counting;
                 return true;
             }
         }
