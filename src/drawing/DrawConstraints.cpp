@@ -57,27 +57,24 @@ DrawConstraints DrawConstraints::fromLists(const QList<QList<int>>& forbidden) {
 }
 
 void DrawConstraints::finishGiver(size_t start) {
-    // Sort and drop repeats among the receivers appended since `start`. Lists are mostly written in
-    // increasing order already, with the giver's own number first: that one is moved into place.
-    const auto begin = m_forbidden.begin() + qsizetype(start);
-    const auto end = m_forbidden.end();
-    if (end - begin > 1 && std::is_sorted(begin + 1, end)) {
-        const int self = *begin;
-        const auto place = std::lower_bound(begin + 1, end, self);
-        std::move(begin + 1, place, begin);
-        *(place - 1) = self;
-    } else {
+    // Sort and drop repeats among the receivers appended since `start`. Lists are short and mostly in
+    // increasing order already, with the giver's own number first: insertion sorts them in place.
+    int* const begin = m_forbidden.data() + start;
+    int* end = m_forbidden.data() + m_forbidden.size();
+    if (end - begin > 32) {
         std::sort(begin, end);
+    } else {
+        for (int* next = begin + 1; next < end; ++next) {
+            const int value = *next;
+            int* place = next;
+            for (; place != begin && *(place - 1) > value; --place)
+                *place = *(place - 1);
+            *place = value;
+        }
     }
-    m_forbidden.erase(std::unique(begin, end), end);
+    end = std::unique(begin, end);
+    m_forbidden.resize(size_t(end - m_forbidden.data()));
     m_offsets.push_back(int(m_forbidden.size()));
-}
-
-QList<int> DrawConstraints::giversPerReceiver() const {
-    QList<int> count(m_size, m_size);
-    for (int forbidden : m_forbidden)
-        --count[forbidden];
-    return count;
 }
 
 QList<int> DrawConstraints::allowedReceivers(int giver) const {

@@ -36,8 +36,6 @@ public:
     int degree(int giver) const { return m_size - forbiddenCount(giver); }
     // The receivers the giver may give to, in increasing order.
     QList<int> allowedReceivers(int giver) const;
-    // How many givers may give to each receiver.
-    QList<int> giversPerReceiver() const;
 
 private:
     void finishGiver(size_t start);

@@ -239,11 +239,16 @@ bool DrawingEngine::quickObstacle(const DrawConstraints& constraints, const Opti
             return true;
         }
     }
-    const QList<int> givers = constraints.giversPerReceiver();
-    for (int receiver = 0; receiver < n; ++receiver) {
-        if (givers[receiver] == 0) {
+    // A receiver nobody may give to is excluded by every giver, the first one included: only the first
+    // giver's excluded receivers (in increasing order, so the lowest such receiver is named) need a look.
+    for (const int* receiver = constraints.forbiddenBegin(0); receiver != constraints.forbiddenEnd(0);
+         ++receiver) {
+        int giver = 1;
+        while (giver < n && !constraints.allowed(giver, *receiver))
+            ++giver;
+        if (giver == n) {
             result.obstacle = Obstacle::ReceiverWithoutGiver;
-            result.givers = {receiver};
+            result.givers = {*receiver};
             return true;
         }
     }
