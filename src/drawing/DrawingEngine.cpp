@@ -279,7 +279,9 @@ bool DrawingEngine::shuffle(const DrawConstraints& constraints, DrawRandom& rand
     // fixes one giver's receiver at a time and stops at the first forbidden pair (or, without mutual
     // pairs, at a giver who would give back to their own giver); whatever order the receivers are left
     // in, the next shuffle is again uniform. When to stop depends only on failures, so stopping early
-    // never favours one valid assignment over another.
+    // never favours one valid assignment over another. Its cost is that of exactness: with f excluded
+    // receivers per giver on average, about e^f tries, each stopped after about n / f givers, so roughly
+    // e^f / f shuffles' worth of steps (some ten for households of three and four).
     const int n = constraints.size();
     QList<int> receiverOf(n);
     std::iota(receiverOf.begin(), receiverOf.end(), 0);
