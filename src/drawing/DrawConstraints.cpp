@@ -62,7 +62,10 @@ void DrawConstraints::finishGiver(size_t start) {
     int* const begin = m_forbidden.data() + start;
     int* end = m_forbidden.data() + m_forbidden.size();
     if (end - begin > 32) {
-        std::sort(begin, end);
+        if (std::is_sorted(begin + 1, end))
+            std::rotate(begin, begin + 1, std::lower_bound(begin + 1, end, *begin));
+        else
+            std::sort(begin, end);
     } else {
         for (int* next = begin + 1; next < end; ++next) {
             const int value = *next;

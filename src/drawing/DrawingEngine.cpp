@@ -239,18 +239,33 @@ bool DrawingEngine::quickObstacle(const DrawConstraints& constraints, const Opti
             return true;
         }
     }
-    // A receiver nobody may give to is excluded by every giver, the first one included: only the first
-    // giver's excluded receivers (in increasing order, so the lowest such receiver is named) need a look.
-    for (const int* receiver = constraints.forbiddenBegin(0); receiver != constraints.forbiddenEnd(0);
-         ++receiver) {
-        int giver = 1;
-        while (giver < n && !constraints.allowed(giver, *receiver))
-            ++giver;
-        if (giver == n) {
-            result.obstacle = Obstacle::ReceiverWithoutGiver;
-            result.givers = {*receiver};
-            return true;
+    // A receiver nobody may give to is excluded by every giver, the first one included. With few of
+    // those, each is checked against the other givers until one may give to them (the lowest such
+    // receiver is named, as the count below would name it); otherwise every exclusion is counted.
+    int receiverWithoutGiver = -1;
+    if (constraints.forbiddenCount(0) <= 8) {
+        for (const int* receiver = constraints.forbiddenBegin(0);
+             receiver != constraints.forbiddenEnd(0) && receiverWithoutGiver < 0; ++receiver) {
+            int giver = 1;
+            while (giver < n && !constraints.allowed(giver, *receiver))
+                ++giver;
+            if (giver == n)
+                receiverWithoutGiver = *receiver;
         }
+    } else {
+        std::vector<int> excludedBy(n, 0);
+        for (int giver = 0; giver < n; ++giver)
+            for (const int* receiver = constraints.forbiddenBegin(giver);
+                 receiver != constraints.forbiddenEnd(giver); ++receiver)
+                ++excludedBy[*receiver];
+        const auto everyone = std::find(excludedBy.begin(), excludedBy.end(), n);
+        if (everyone != excludedBy.end())
+            receiverWithoutGiver = int(everyone - excludedBy.begin());
+    }
+    if (receiverWithoutGiver >= 0) {
+        result.obstacle = Obstacle::ReceiverWithoutGiver;
+        result.givers = {receiverWithoutGiver};
+        return true;
     }
     if (!options.noMutual && !options.oneCircle)
         return false;

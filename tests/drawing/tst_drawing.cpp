@@ -87,6 +87,10 @@ private Q_SLOTS:
         QTest::newRow("one excludes everyone")
             << Lists{{1, 2, 3, 4}, {}, {}, {}, {}} << O::GiverWithoutReceiver << 1 << 0;
         QTest::newRow("everyone excludes one") << everyoneExcludesZero << O::ReceiverWithoutGiver << 1 << 0;
+        Lists everyoneExcludesTen(12, QList<int>{10});
+        everyoneExcludesTen[0] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("everyone excludes one, the first many")
+            << everyoneExcludesTen << O::ReceiverWithoutGiver << 1 << 0;
         QTest::newRow("two free") << Lists(2) << O::None << 0 << 0;
         QTest::newRow("one way chain") << Lists{{1}, {2}, {}} << O::None << 0 << 0;
         QTest::newRow("households of 3 and 4") << households({3, 4, 3, 4, 4}) << O::None << 0 << 0;
@@ -112,6 +116,9 @@ private Q_SLOTS:
                          constraints.size() >= 40));
             } else {
                 QCOMPARE(result.givers.size(), stuckGivers);
+                if (obstacle == DrawingEngine::Obstacle::ReceiverWithoutGiver)
+                    for (int giver = 0; giver < constraints.size(); ++giver)
+                        QVERIFY(!constraints.allowed(giver, result.givers.front()));
                 QCOMPARE(result.receivers.size(), theirReceivers);
             }
         }
