@@ -145,6 +145,7 @@ void runCase(const QString& name, int n, const Shape& shape, const DrawingEngine
                         "draw_ms=" + BenchReport::ms(drawOnly),
                         "limit_ms=" + BenchReport::ms(limit),
                         "ratio=" + QString::number(whole / limit, 'f', 1),
+                        "draw_ratio=" + QString::number(drawOnly / limit, 'f', 1),
                         "method=" + QString::number(method)};
     if (baselineRuns > 0) {
         QList<QString> result;

@@ -26,17 +26,24 @@ int AssignmentWalk::pickOther(DrawRandom& random, int giver, int current) const 
     // Uniform among the giver's allowed receivers other than `current` (the giver has at least two).
     const std::vector<int>& allowed = m_allowed[giver];
     if (!allowed.empty()) {
-        for (;;) {
-            const int receiver = allowed[random.below(quint32(allowed.size()))];
-            if (receiver != current)
-                return receiver;
-        }
+        // One draw among the others: the current receiver is always on the list.
+        const int index = int(random.below(quint32(allowed.size() - 1)));
+        return allowed[index] == current ? allowed.back() : allowed[index];
     }
     for (;;) {
         const int receiver = int(random.below(quint32(m_n)));
         if (receiver != current && m_constraints.allowed(giver, receiver))
             return receiver;
     }
+}
+
+bool AssignmentWalk::allows(int giver, int receiver) const {
+    const std::vector<int>& allowed = m_allowed[giver];
+    if (allowed.empty())
+        return m_constraints.allowed(giver, receiver);
+    if (allowed.size() <= 16)
+        return std::find(allowed.begin(), allowed.end(), receiver) != allowed.end();
+    return std::binary_search(allowed.begin(), allowed.end(), receiver);
 }
 
 bool AssignmentWalk::run(DrawRandom& random, qint64 steps, QList<int>& receiverOf) {
@@ -105,18 +112,21 @@ bool AssignmentWalk::circleMove(DrawRandom& random) {
     else if (kind == 63)
         k = 2 + int(random.below(quint32(m_n - 1)));
     k = qMin(k, m_n);
+    // Each giver is checked against the next one's receiver as soon as that one is drawn: a circle that
+    // fails anywhere is refused, so stopping at the first failure refuses the same circles.
     ++m_stamp;
     m_cycle.clear();
     while (int(m_cycle.size()) < k) {
         const int giver = int(random.below(quint32(m_n)));
         if (m_mark[giver] == m_stamp)
             continue;
+        if (!m_cycle.empty() && !allows(m_cycle.back(), m_receiverOf[giver]))
+            return false;
         m_mark[giver] = m_stamp;
         m_cycle.push_back(giver);
     }
-    for (int i = 0; i < k; ++i)
-        if (!m_constraints.allowed(m_cycle[i], m_receiverOf[m_cycle[(i + 1) % k]]))
-            return false;
+    if (!allows(m_cycle.back(), m_receiverOf[m_cycle.front()]))
+        return false;
     rotate(random, k);
     return true;
 }

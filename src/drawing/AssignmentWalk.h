@@ -29,6 +29,7 @@ public:
 
 private:
     int pickOther(DrawRandom& random, int giver, int current) const;
+    bool allows(int giver, int receiver) const;
     bool chainMove(DrawRandom& random);
     bool circleMove(DrawRandom& random);
     void rotate(DrawRandom& random, int count);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <vector>
 
 class Roster;
 
@@ -18,8 +19,8 @@ public:
 
     int size() const { return m_size; }
     bool allowed(int giver, int receiver) const {
-        const int* begin = m_forbidden.constData() + m_offsets.constData()[giver];
-        const int* end = m_forbidden.constData() + m_offsets.constData()[giver + 1];
+        const int* begin = m_forbidden.data() + m_offsets[giver];
+        const int* end = m_forbidden.data() + m_offsets[giver + 1];
         if (end - begin <= 8) {
             for (; begin != end; ++begin)
                 if (*begin == receiver)
@@ -28,20 +29,18 @@ public:
         }
         return !std::binary_search(begin, end, receiver);
     }
-    const int* forbiddenBegin(int giver) const { return m_forbidden.constData() + m_offsets[giver]; }
-    const int* forbiddenEnd(int giver) const { return m_forbidden.constData() + m_offsets[giver + 1]; }
+    const int* forbiddenBegin(int giver) const { return m_forbidden.data() + m_offsets[giver]; }
+    const int* forbiddenEnd(int giver) const { return m_forbidden.data() + m_offsets[giver + 1]; }
     int forbiddenCount(int giver) const { return m_offsets[giver + 1] - m_offsets[giver]; }
     // How many receivers the giver may give to.
     int degree(int giver) const { return m_size - forbiddenCount(giver); }
     // The receivers the giver may give to, in increasing order.
     QList<int> allowedReceivers(int giver) const;
-    // How many givers may give to each receiver.
-    QList<int> giversPerReceiver() const;
 
 private:
-    void finishGiver(qsizetype start);
+    void finishGiver(size_t start);
 
     int m_size = 0;
-    QList<int> m_offsets{0};
-    QList<int> m_forbidden;
+    std::vector<int> m_offsets{0};
+    std::vector<int> m_forbidden;
 };

@@ -119,8 +119,11 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
 
     // Sparse rosters (a few allowed receivers each) are counted first: that is cheap where it works,
     // and shuffling would hardly ever succeed there.
+    // Where a valid shuffle is expected within a thousand tries, shuffling comes first however few
+    // pairs are allowed: on small rosters counting would look at far more states than that.
     const qint64 allowedPairs = qint64(n) * n - forbiddenPairs;
-    const bool sparse = allowedPairs <= 16LL * n;
+    const bool shuffleFirst = tryShuffle && expectedTries <= 1000;
+    const bool sparse = allowedPairs <= 16LL * n && !shuffleFirst;
     const qint64 firstTries = qMin(budget.tries, qint64(4 * expectedTries) + 16);
     if (!sparse && tryShuffle && shuffle(constraints, random, firstTries, budget, options.noMutual, result))
         return result;
@@ -134,7 +137,7 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
             result.receiverOf = counting.draw(random);
             if (!options.noMutual || !hasMutual(result.receiverOf)) {
                 result.ok = true;
-                result.method = Method::Counting;
+                result.method = counting.isRounded() ? Method::RoundedCounting : Method::Counting;
                 return true;
             }
         }
@@ -236,13 +239,33 @@ bool DrawingEngine::quickObstacle(const DrawConstraints& constraints, const Opti
             return true;
         }
     }
-    const QList<int> givers = constraints.giversPerReceiver();
-    for (int receiver = 0; receiver < n; ++receiver) {
-        if (givers[receiver] == 0) {
-            result.obstacle = Obstacle::ReceiverWithoutGiver;
-            result.givers = {receiver};
-            return true;
+    // A receiver nobody may give to is excluded by every giver, the first one included. With few of
+    // those, each is checked against the other givers until one may give to them (the lowest such
+    // receiver is named, as the count below would name it); otherwise every exclusion is counted.
+    int receiverWithoutGiver = -1;
+    if (constraints.forbiddenCount(0) <= 8) {
+        for (const int* receiver = constraints.forbiddenBegin(0);
+             receiver != constraints.forbiddenEnd(0) && receiverWithoutGiver < 0; ++receiver) {
+            int giver = 1;
+            while (giver < n && !constraints.allowed(giver, *receiver))
+                ++giver;
+            if (giver == n)
+                receiverWithoutGiver = *receiver;
         }
+    } else {
+        std::vector<int> excludedBy(n, 0);
+        for (int giver = 0; giver < n; ++giver)
+            for (const int* receiver = constraints.forbiddenBegin(giver);
+                 receiver != constraints.forbiddenEnd(giver); ++receiver)
+                ++excludedBy[*receiver];
+        const auto everyone = std::find(excludedBy.begin(), excludedBy.end(), n);
+        if (everyone != excludedBy.end())
+            receiverWithoutGiver = int(everyone - excludedBy.begin());
+    }
+    if (receiverWithoutGiver >= 0) {
+        result.obstacle = Obstacle::ReceiverWithoutGiver;
+        result.givers = {receiverWithoutGiver};
+        return true;
     }
     if (!options.noMutual && !options.oneCircle)
         return false;
@@ -271,7 +294,9 @@ bool DrawingEngine::shuffle(const DrawConstraints& constraints, DrawRandom& rand
     // fixes one giver's receiver at a time and stops at the first forbidden pair (or, without mutual
     // pairs, at a giver who would give back to their own giver); whatever order the receivers are left
     // in, the next shuffle is again uniform. When to stop depends only on failures, so stopping early
-    // never favours one valid assignment over another.
+    // never favours one valid assignment over another. Its cost is that of exactness: with f excluded
+    // receivers per giver on average, about e^f tries, each stopped after about n / f givers, so roughly
+    // e^f / f shuffles' worth of steps (some ten for households of three and four).
     const int n = constraints.size();
     QList<int> receiverOf(n);
     std::iota(receiverOf.begin(), receiverOf.end(), 0);

@@ -22,6 +22,9 @@ public:
         CircleCounting,  // exact: circles counted over subsets of participants (small rosters)
         CircleRejection, // exact: uniform random circles until one is valid
         CircleWalk,      // approximate: a circle found by search, mixed by a random walk over circles
+        RoundedCounting, // counted as Counting, in floating point where the counts grow too large for
+                         // whole numbers: equal chances up to rounding (a relative 2^-52 per giver), not
+                         // proven exactly equal
     };
     // Whether every valid assignment had exactly the same chance.
     static bool isExact(Method method) {

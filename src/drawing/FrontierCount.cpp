@@ -6,10 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <queue>
-
-namespace {
-constexpr FrontierCount::Count CountLimit = FrontierCount::Count(1) << 126;
-}
+#include <type_traits>
 
 bool FrontierCount::build(const DrawConstraints& constraints, const Limits& limits) {
     const int n = constraints.size();
@@ -83,14 +80,50 @@ bool FrontierCount::build(const DrawConstraints& constraints, const Limits& limi
         freeSlots |= m_closing[i];
     }
 
-    // Forward through the givers, merging equal states and adding their ways.
     m_layers.resize(n + 1);
+    m_rounded = false;
+    if (forward<Count>(limits))
+        return true;
+    if (!m_rounded)
+        return false;
+    for (Layer& layer : m_layers) {
+        layer.masks.clear();
+        layer.ways.clear();
+    }
+    return forward<double>(limits);
+}
+
+namespace {
+template <typename Ways>
+std::vector<Ways>& waysOf(std::vector<FrontierCount::Count>& whole, std::vector<double>& scaled) {
+    if constexpr (std::is_same_v<Ways, double>)
+        return scaled;
+    else
+        return whole;
+}
+template <typename Ways>
+const std::vector<Ways>& waysOf(const std::vector<FrontierCount::Count>& whole,
+                                const std::vector<double>& scaled) {
+    if constexpr (std::is_same_v<Ways, double>)
+        return scaled;
+    else
+        return whole;
+}
+} // namespace
+
+template <typename Ways> bool FrontierCount::forward(const Limits& limits) {
+    // Forward through the givers, merging equal states and adding their ways. In whole numbers a count
+    // that reaches 2^126 stops the pass and asks for the floating-point one (m_rounded).
+    constexpr bool scaledWays = std::is_same_v<Ways, double>;
+    const Count countLimit = Count(1) << qBound(1, limits.wholeBits, 126);
+    const int n = m_n;
     m_layers[0].masks = {0};
-    m_layers[0].ways = {1};
+    waysOf<Ways>(m_layers[0].ways, m_layers[0].scaled) = {Ways(1)};
     qint64 states = 1;
-    std::vector<std::pair<quint64, Count>> next;
+    std::vector<std::pair<quint64, Ways>> next;
     for (int i = 0; i < n; ++i) {
         const Layer& from = m_layers[i];
+        const std::vector<Ways>& fromWays = waysOf<Ways>(from.ways, from.scaled);
         const std::vector<int>& allowed = m_allowed[m_order[i]];
         const quint64 closing = m_closing[i];
         next.clear();
@@ -103,21 +136,36 @@ bool FrontierCount::build(const DrawConstraints& constraints, const Limits& limi
                 const quint64 to = mask | bit;
                 if ((to & closing) != closing)
                     continue; // a receiver leaves play untaken
-                next.push_back({to & ~closing, from.ways[s]});
+                next.push_back({to & ~closing, fromWays[s]});
             }
             if (states + qint64(next.size()) > limits.maxStates)
                 return false; // too many ways the earlier givers can have chosen
         }
         std::sort(next.begin(), next.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         Layer& to = m_layers[i + 1];
+        std::vector<Ways>& toWays = waysOf<Ways>(to.ways, to.scaled);
+        to.masks.clear();
+        toWays.clear();
         for (const auto& [mask, ways] : next) {
             if (!to.masks.empty() && to.masks.back() == mask) {
-                to.ways.back() += ways;
-                if (to.ways.back() >= CountLimit)
-                    return false;
+                toWays.back() += ways;
+                if constexpr (!scaledWays) {
+                    if (toWays.back() >= countLimit) {
+                        m_rounded = true;
+                        return false;
+                    }
+                }
             } else {
                 to.masks.push_back(mask);
-                to.ways.push_back(ways);
+                toWays.push_back(ways);
+            }
+        }
+        if constexpr (scaledWays) {
+            const double largest = toWays.empty() ? 1.0 : *std::max_element(toWays.begin(), toWays.end());
+            for (double& ways : toWays) {
+                ways /= largest;
+                if (ways == 0)
+                    return false; // a state far less likely than another: not counted here
             }
         }
         states += qint64(to.masks.size());
@@ -126,39 +174,80 @@ bool FrontierCount::build(const DrawConstraints& constraints, const Limits& limi
         if (to.masks.empty())
             break; // no valid assignment
     }
-    m_total = m_layers[n].masks.empty() ? 0 : m_layers[n].ways.front();
+    m_rounded = scaledWays;
+    if (m_layers[n].masks.empty())
+        m_total = 0;
+    else if constexpr (scaledWays)
+        m_total = 1;
+    else
+        m_total = m_layers[n].ways.front();
     return true;
 }
 
-FrontierCount::Count FrontierCount::waysTo(int layer, quint64 mask) const {
+template <typename Ways> Ways FrontierCount::waysTo(int layer, quint64 mask) const {
     const Layer& states = m_layers[layer];
     const auto it = std::lower_bound(states.masks.begin(), states.masks.end(), mask);
     if (it == states.masks.end() || *it != mask)
         return 0;
-    return states.ways[it - states.masks.begin()];
+    return waysOf<Ways>(states.ways, states.scaled)[it - states.masks.begin()];
 }
 
 QList<int> FrontierCount::draw(DrawRandom& random) const {
+    return m_rounded ? drawFrom<double>(random) : drawFrom<Count>(random);
+}
+
+template <typename Ways> QList<int> FrontierCount::drawFrom(DrawRandom& random) const {
     // Backwards from the end: the giver at each position took the receiver that leads back to a state
     // chosen in proportion to the ways of reaching it, so every whole assignment has the same chance.
+    // Scaled ways are compared only within one layer, where they share one scale.
     QList<int> receiverOf(m_n, -1);
     quint64 mask = 0;
     Count ways = m_total;
     for (int i = m_n - 1; i >= 0; --i) {
         const quint64 before = mask | m_closing[i];
-        Count pick = below(random, ways);
-        for (int receiver : m_allowed[m_order[i]]) {
-            const quint64 bit = quint64(1) << m_slot[receiver];
-            if (!(before & bit))
-                continue;
-            const Count share = waysTo(i, before & ~bit);
-            if (pick < share) {
-                receiverOf[m_order[i]] = receiver;
-                mask = before & ~bit;
-                ways = share;
-                break;
+        const std::vector<int>& allowed = m_allowed[m_order[i]];
+        if constexpr (std::is_same_v<Ways, double>) {
+            double sum = 0;
+            int lastChoice = -1;
+            for (int receiver : allowed) {
+                const quint64 bit = quint64(1) << m_slot[receiver];
+                if (before & bit) {
+                    const double share = waysTo<double>(i, before & ~bit);
+                    sum += share;
+                    if (share > 0)
+                        lastChoice = receiver;
+                }
             }
-            pick -= share;
+            double pick = double(random.next() >> 11) * 0x1.0p-53 * sum;
+            int chosen = lastChoice; // where rounding leaves the pick at the very end
+            for (int receiver : allowed) {
+                const quint64 bit = quint64(1) << m_slot[receiver];
+                if (!(before & bit))
+                    continue;
+                const double share = waysTo<double>(i, before & ~bit);
+                if (share > 0 && pick < share) {
+                    chosen = receiver;
+                    break;
+                }
+                pick -= share;
+            }
+            receiverOf[m_order[i]] = chosen;
+            mask = before & ~(quint64(1) << m_slot[chosen]);
+        } else {
+            Count pick = below(random, ways);
+            for (int receiver : allowed) {
+                const quint64 bit = quint64(1) << m_slot[receiver];
+                if (!(before & bit))
+                    continue;
+                const Count share = waysTo<Count>(i, before & ~bit);
+                if (pick < share) {
+                    receiverOf[m_order[i]] = receiver;
+                    mask = before & ~bit;
+                    ways = share;
+                    break;
+                }
+                pick -= share;
+            }
         }
     }
     return receiverOf;

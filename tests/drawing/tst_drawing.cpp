@@ -3,6 +3,8 @@
 #include "drawing/DrawRandom.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingFlow.h"
+#include "drawing/FrontierCount.h"
+#include "roster/Roster.h"
 #include "support/DrawShapes.h"
 #include "support/TestMain.h"
 #include "support/ValidAssignments.h"
@@ -85,6 +87,10 @@ private Q_SLOTS:
         QTest::newRow("one excludes everyone")
             << Lists{{1, 2, 3, 4}, {}, {}, {}, {}} << O::GiverWithoutReceiver << 1 << 0;
         QTest::newRow("everyone excludes one") << everyoneExcludesZero << O::ReceiverWithoutGiver << 1 << 0;
+        Lists everyoneExcludesTen(12, QList<int>{10});
+        everyoneExcludesTen[0] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("everyone excludes one, the first many")
+            << everyoneExcludesTen << O::ReceiverWithoutGiver << 1 << 0;
         QTest::newRow("two free") << Lists(2) << O::None << 0 << 0;
         QTest::newRow("one way chain") << Lists{{1}, {2}, {}} << O::None << 0 << 0;
         QTest::newRow("households of 3 and 4") << households({3, 4, 3, 4, 4}) << O::None << 0 << 0;
@@ -110,6 +116,9 @@ private Q_SLOTS:
                          constraints.size() >= 40));
             } else {
                 QCOMPARE(result.givers.size(), stuckGivers);
+                if (obstacle == DrawingEngine::Obstacle::ReceiverWithoutGiver)
+                    for (int giver = 0; giver < constraints.size(); ++giver)
+                        QVERIFY(!constraints.allowed(giver, result.givers.front()));
                 QCOMPARE(result.receivers.size(), theirReceivers);
             }
         }
@@ -259,6 +268,110 @@ private Q_SLOTS:
                                 .arg(chiSquare)
                                 .arg(expected.size())
                                 .arg(all.size())));
+    }
+
+    // Counting in floating point (used where the counts pass 2^126) draws every assignment as often as
+    // whole-number counting does: forced here on rosters small enough to enumerate.
+    void roundedCountingIsFair_data() {
+        QTest::addColumn<Lists>("forbidden");
+        QTest::newRow("ring of 21 reaching 2") << ring(21, 2);
+        QTest::newRow("ring of 9 reaching 3") << ring(9, 3);
+        QTest::newRow("sparse roster of 24") << DrawShapes::sparse(24, 524);
+        QTest::newRow("households of 2, 2, 3") << households({2, 2, 3});
+    }
+    void roundedCountingIsFair() {
+        QFETCH(Lists, forbidden);
+        const DrawConstraints constraints = DrawConstraints::fromLists(forbidden);
+        const QList<QList<int>> all = everyValidAssignment(constraints);
+        FrontierCount counting;
+        FrontierCount::Limits limits;
+        limits.wholeBits = 1;
+        QVERIFY(counting.build(constraints, limits));
+        QVERIFY(counting.isRounded());
+        QCOMPARE(counting.total(), FrontierCount::Count(1));
+        QHash<QList<int>, int> seen;
+        const qint64 draws = qMax<qint64>(3000, all.size() * 60);
+        DrawRandom random(77 + constraints.size());
+        for (qint64 i = 0; i < draws; ++i) {
+            const QList<int> drawn = counting.draw(random);
+            QVERIFY(valid(constraints, drawn));
+            ++seen[drawn];
+        }
+        QCOMPARE(seen.size(), all.size());
+        const double mean = double(draws) / all.size();
+        double chiSquare = 0;
+        for (int count : seen)
+            chiSquare += (count - mean) * (count - mean) / mean;
+        const double df = double(all.size() - 1);
+        QVERIFY2(chiSquare < df + 5 * std::sqrt(2 * df) + 5, qPrintable(QString::number(chiSquare)));
+    }
+
+    // Long rings have more than 2^126 valid assignments: they are still counted, in floating point, and
+    // the drawing says so.
+    void longRingsAreCounted_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("reach");
+        QTest::addColumn<int>("method");
+        QTest::newRow("1,000 reaching 2") << 1000 << 2 << int(Method::Counting);
+        QTest::newRow("700 reaching 3") << 700 << 3 << int(Method::RoundedCounting);
+        QTest::newRow("1,000 reaching 3") << 1000 << 3 << int(Method::RoundedCounting);
+    }
+    void longRingsAreCounted() {
+        QFETCH(int, n);
+        QFETCH(int, reach);
+        QFETCH(int, method);
+        const DrawConstraints constraints = DrawConstraints::fromLists(ring(n, reach));
+        QList<int> shift(reach + 1, 0); // how often each giver gives to the one `step` places on
+        for (quint64 seed = 1; seed <= 5; ++seed) {
+            DrawRandom random(seed);
+            const DrawingEngine::Result result = DrawingEngine::draw(constraints, random);
+            QVERIFY(result.ok);
+            QCOMPARE(int(result.method), method);
+            QCOMPARE(DrawingEngine::isExact(result.method), result.method == Method::Counting);
+            QVERIFY(valid(constraints, result.receiverOf));
+            for (int giver = 0; giver < n; ++giver)
+                ++shift[(result.receiverOf[giver] - giver + n) % n];
+        }
+        for (int step = 1; step <= reach; ++step)
+            QVERIFY(shift[step] > 0); // not the same few assignments every time
+    }
+
+    // The roster's "#" cells and exclusion texts become the constraints: only plain decimal numbers of
+    // participants count, in any order and repeated or not.
+    void constraintsFromTheRoster_data() {
+        QTest::addColumn<QString>("exclusions");
+        QTest::addColumn<QList<int>>("forbidden"); // numbers, besides the participant's own (1)
+        QTest::newRow("none") << "" << QList<int>{};
+        QTest::newRow("in order") << "2,3" << QList<int>{2, 3};
+        QTest::newRow("out of order, repeated") << "5,2,5,1,3" << QList<int>{2, 3, 5};
+        QTest::newRow("empty tokens") << ",2,,4," << QList<int>{2, 4};
+        QTest::newRow("leading zero") << "02,3" << QList<int>{3};
+        QTest::newRow("zero") << "0,4" << QList<int>{4};
+        QTest::newRow("signs and spaces") << "+2, 3,4 ,-5" << QList<int>{};
+        QTest::newRow("letters") << "2a,b3,4" << QList<int>{4};
+        QTest::newRow("beyond the roster") << "6,99999,1234567890,12345678901" << QList<int>{};
+        QTest::newRow("last number") << "5" << QList<int>{5};
+    }
+    void constraintsFromTheRoster() {
+        QFETCH(QString, exclusions);
+        QFETCH(QList<int>, forbidden);
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant(exclusions, QStringLiteral("P1"), QStringLiteral("p1@x.org"), {}, false);
+        for (int row = 2; row <= 5; ++row)
+            roster.AddParticipant(QStringLiteral("1"), QStringLiteral("P%1").arg(row),
+                                  QStringLiteral("p@x.org"), {}, false);
+        const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
+        QCOMPARE(constraints.size(), 5);
+        QList<int> expected{0};
+        for (int number : forbidden)
+            expected.append(number - 1);
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        QCOMPARE(QList<int>(constraints.forbiddenBegin(0), constraints.forbiddenEnd(0)), expected);
+        for (int giver = 1; giver < 5; ++giver)
+            QCOMPARE(QList<int>(constraints.forbiddenBegin(giver), constraints.forbiddenEnd(giver)),
+                     (QList<int>{0, giver}));
     }
 
     // When the extra rules cannot be met, the engine says why in the participants' names, and says that
