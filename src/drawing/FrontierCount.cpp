@@ -94,20 +94,12 @@ bool FrontierCount::build(const DrawConstraints& constraints, const Limits& limi
 }
 
 namespace {
-template <typename Ways>
-std::vector<Ways>& waysOf(std::vector<FrontierCount::Count>& whole, std::vector<double>& scaled) {
+// A layer's ways in whole numbers or scaled, as the pass works (const or not, as the layer is).
+template <typename Ways, typename Layer> auto& waysOf(Layer& layer) {
     if constexpr (std::is_same_v<Ways, double>)
-        return scaled;
+        return layer.scaled;
     else
-        return whole;
-}
-template <typename Ways>
-const std::vector<Ways>& waysOf(const std::vector<FrontierCount::Count>& whole,
-                                const std::vector<double>& scaled) {
-    if constexpr (std::is_same_v<Ways, double>)
-        return scaled;
-    else
-        return whole;
+        return layer.ways;
 }
 } // namespace
 
@@ -118,12 +110,12 @@ template <typename Ways> bool FrontierCount::forward(const Limits& limits) {
     const Count countLimit = Count(1) << qBound(1, limits.wholeBits, 126);
     const int n = m_n;
     m_layers[0].masks = {0};
-    waysOf<Ways>(m_layers[0].ways, m_layers[0].scaled) = {Ways(1)};
+    waysOf<Ways>(m_layers[0]) = {Ways(1)};
     qint64 states = 1;
     std::vector<std::pair<quint64, Ways>> next;
     for (int i = 0; i < n; ++i) {
         const Layer& from = m_layers[i];
-        const std::vector<Ways>& fromWays = waysOf<Ways>(from.ways, from.scaled);
+        const std::vector<Ways>& fromWays = waysOf<Ways>(from);
         const std::vector<int>& allowed = m_allowed[m_order[i]];
         const quint64 closing = m_closing[i];
         next.clear();
@@ -143,7 +135,7 @@ template <typename Ways> bool FrontierCount::forward(const Limits& limits) {
         }
         std::sort(next.begin(), next.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         Layer& to = m_layers[i + 1];
-        std::vector<Ways>& toWays = waysOf<Ways>(to.ways, to.scaled);
+        std::vector<Ways>& toWays = waysOf<Ways>(to);
         to.masks.clear();
         toWays.clear();
         for (const auto& [mask, ways] : next) {
@@ -189,7 +181,7 @@ template <typename Ways> Ways FrontierCount::waysTo(int layer, quint64 mask) con
     const auto it = std::lower_bound(states.masks.begin(), states.masks.end(), mask);
     if (it == states.masks.end() || *it != mask)
         return 0;
-    return waysOf<Ways>(states.ways, states.scaled)[it - states.masks.begin()];
+    return waysOf<Ways>(states)[it - states.masks.begin()];
 }
 
 QList<int> FrontierCount::draw(DrawRandom& random) const {
@@ -203,32 +195,30 @@ template <typename Ways> QList<int> FrontierCount::drawFrom(DrawRandom& random) 
     QList<int> receiverOf(m_n, -1);
     quint64 mask = 0;
     Count ways = m_total;
+    std::vector<std::pair<int, double>> choices; // used by the scaled pass only
     for (int i = m_n - 1; i >= 0; --i) {
         const quint64 before = mask | m_closing[i];
         const std::vector<int>& allowed = m_allowed[m_order[i]];
         if constexpr (std::is_same_v<Ways, double>) {
+            // Each receiver still in play with the scaled ways of the state it leads back to.
+            choices.clear();
             double sum = 0;
-            int lastChoice = -1;
-            for (int receiver : allowed) {
-                const quint64 bit = quint64(1) << m_slot[receiver];
-                if (before & bit) {
-                    const double share = waysTo<double>(i, before & ~bit);
-                    sum += share;
-                    if (share > 0)
-                        lastChoice = receiver;
-                }
-            }
-            double pick = double(random.next() >> 11) * 0x1.0p-53 * sum;
-            int chosen = lastChoice; // where rounding leaves the pick at the very end
             for (int receiver : allowed) {
                 const quint64 bit = quint64(1) << m_slot[receiver];
                 if (!(before & bit))
                     continue;
                 const double share = waysTo<double>(i, before & ~bit);
-                if (share > 0 && pick < share) {
-                    chosen = receiver;
+                choices.push_back({receiver, share});
+                sum += share;
+            }
+            double pick = double(random.next() >> 11) * 0x1.0p-53 * sum;
+            int chosen = -1;
+            for (const auto& [receiver, share] : choices) {
+                if (share <= 0)
+                    continue;
+                chosen = receiver; // where rounding leaves the pick at the very end, the last one
+                if (pick < share)
                     break;
-                }
                 pick -= share;
             }
             receiverOf[m_order[i]] = chosen;
