@@ -6,6 +6,7 @@
 #include "DrawRandom.h"
 #include "FrontierCount.h"
 #include "PerfectMatching.h"
+#include "SwitchingDraw.h"
 
 #include <QElapsedTimer>
 
@@ -125,6 +126,10 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
     const bool shuffleFirst = tryShuffle && expectedTries <= 1000;
     const bool sparse = allowedPairs <= 16LL * n && !shuffleFirst;
     const qint64 firstTries = qMin(budget.tries, qint64(4 * expectedTries) + 16);
+    if (!sparse && tryShuffle && !options.noMutual &&
+        switchings(constraints, random, options, expectedTries / qMax(1.0, double(forbiddenPairs) / n),
+                   budget, result))
+        return result;
     if (!sparse && tryShuffle && shuffle(constraints, random, firstTries, budget, options.noMutual, result))
         return result;
     auto counted = [&] {
@@ -285,6 +290,33 @@ bool DrawingEngine::quickObstacle(const DrawConstraints& constraints, const Opti
             return true;
         }
     }
+    return false;
+}
+
+bool DrawingEngine::switchings(const DrawConstraints& constraints, DrawRandom& random, const Options& options,
+                               double shuffles, Budget& budget, Result& result) {
+    const int n = constraints.size();
+    if (n < options.switchingFrom)
+        return false;
+    SwitchingDraw drawing(constraints);
+    const double acceptance = drawing.acceptance();
+    if (acceptance <= 0)
+        return false;
+    // Shuffling alone costs about e^f tries of n / f steps each for f forbidden pairs per giver, that
+    // is `shuffles` whole shuffles; switchings about one whole shuffle per attempt.
+    if (options.switchingFrom > 0 && 1.0 / acceptance + 0.5 >= shuffles)
+        return false;
+    const qint64 tries = qMin(budget.tries, qint64(4 / acceptance) + 16);
+    for (qint64 attempt = 0; attempt < tries && budget.work > 0; ++attempt) {
+        --budget.tries;
+        budget.work -= n;
+        if (drawing.attempt(random, result.receiverOf)) {
+            result.ok = true;
+            result.method = Method::Switching;
+            return true;
+        }
+    }
+    result.receiverOf.clear();
     return false;
 }
 

@@ -25,10 +25,11 @@ public:
         RoundedCounting, // counted as Counting, in floating point where the counts grow too large for
                          // whole numbers: equal chances up to rounding (a relative 2^-52 per giver), not
                          // proven exactly equal
+        Switching,       // exact: one uniform shuffle, its few forbidden pairs switched away with rejections
     };
     // Whether every valid assignment had exactly the same chance.
     static bool isExact(Method method) {
-        return method == Method::Counting || method == Method::Rejection ||
+        return method == Method::Counting || method == Method::Rejection || method == Method::Switching ||
                method == Method::CircleCounting || method == Method::CircleRejection;
     }
 
@@ -49,6 +50,8 @@ public:
     struct Options {
         int countingLimit = 1 << 20;     // rosters up to this size may be counted exactly (0: never)
         qint64 rejectionTries = 1000000; // shuffles before other methods take over (0: none)
+        int switchingFrom = 64; // rosters from this size are drawn by switchings where that costs less
+                                // than shuffling alone (0: wherever switchings work at all)
         qint64 rejectionWork =
             -1;                 // shuffle steps before other methods take over (-1: 64 per giver + 100,000)
         qint64 walkSteps = -1;  // moves of the random walks (-1: 100 per giver + 20,000)
@@ -77,6 +80,8 @@ private:
         qint64 tries;
         qint64 work;
     };
+    static bool switchings(const DrawConstraints& constraints, DrawRandom& random, const Options& options,
+                           double shuffles, Budget& budget, Result& result);
     static bool shuffle(const DrawConstraints& constraints, DrawRandom& random, qint64 tries, Budget& budget,
                         bool noMutual, Result& result);
     static bool quickObstacle(const DrawConstraints& constraints, const Options& options, Result& result);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 using Lists = QList<QList<int>>; // forbidden receivers per giver, 0-based, self implied
@@ -45,6 +46,12 @@ DrawingEngine::Options forced(int method) {
     case Method::CircleRejection:
         options.countingLimit = 0;
         options.rejectionWork = 1LL << 40;
+        options.switchingFrom = std::numeric_limits<int>::max();
+        break;
+    case Method::Switching:
+        options.countingLimit = 0;
+        options.rejectionWork = 1LL << 40;
+        options.switchingFrom = 0;
         break;
     case Method::MatchingWalk:
     case Method::CircleWalk:
@@ -58,6 +65,26 @@ DrawingEngine::Options forced(int method) {
 }
 DrawingEngine::Options forced(Method method) {
     return forced(int(method));
+}
+
+// Draws `draws` assignments and checks that each valid one came up about equally often: the chi-square
+// statistic over all of them must stay within five standard deviations of its expectation.
+template <typename Draw>
+void expectEveryAssignmentEquallyOften(const DrawConstraints& constraints, qint64 draws, Draw draw) {
+    const QList<QList<int>> all = everyValidAssignment(constraints);
+    QHash<QList<int>, int> seen;
+    for (qint64 i = 0; i < draws; ++i) {
+        const QList<int> drawn = draw();
+        QVERIFY(valid(constraints, drawn));
+        ++seen[drawn];
+    }
+    QCOMPARE(seen.size(), all.size());
+    const double mean = double(draws) / all.size();
+    double chiSquare = 0;
+    for (int count : seen)
+        chiSquare += (count - mean) * (count - mean) / mean;
+    const double df = double(all.size() - 1);
+    QVERIFY2(chiSquare < df + 5 * std::sqrt(2 * df) + 5, qPrintable(QString::number(chiSquare)));
 }
 
 // Records the pointer the drawing shows.
@@ -175,12 +202,15 @@ private Q_SLOTS:
             int per; // drawings per valid assignment
         };
         const int counting = int(Method::Counting), rejection = int(Method::Rejection),
-                  walk = int(Method::MatchingWalk);
+                  walk = int(Method::MatchingWalk), switching = int(Method::Switching);
         const int circleCounting = int(Method::CircleCounting),
                   circleRejection = int(Method::CircleRejection), circleWalk = int(Method::CircleWalk);
         QList<Row> rosters{
             {"derangements of 5", Lists(5), Plain, {counting, rejection}, 60},
             {"derangements of 5 (walk)", Lists(5), Plain, {walk}, 20},
+            // Switchings: up to three forbidden pairs switched away in one drawing.
+            {"five households of 2", households({2, 2, 2, 2, 2}), Plain, {switching}, 40},
+
             {"two households of 3", households({3, 3}), Plain, {counting, rejection, walk}, 40},
             {"households of 2, 2, 3", households({2, 2, 3}), Plain, {counting, rejection}, 30},
             {"households of 2, 2, 3 (walk)", households({2, 2, 3}), Plain, {walk}, 8},
@@ -289,21 +319,59 @@ private Q_SLOTS:
         QVERIFY(counting.build(constraints, limits));
         QVERIFY(counting.isRounded());
         QCOMPARE(counting.total(), FrontierCount::Count(1));
-        QHash<QList<int>, int> seen;
-        const qint64 draws = qMax<qint64>(3000, all.size() * 60);
         DrawRandom random(77 + constraints.size());
-        for (qint64 i = 0; i < draws; ++i) {
-            const QList<int> drawn = counting.draw(random);
-            QVERIFY(valid(constraints, drawn));
-            ++seen[drawn];
-        }
-        QCOMPARE(seen.size(), all.size());
-        const double mean = double(draws) / all.size();
-        double chiSquare = 0;
-        for (int count : seen)
-            chiSquare += (count - mean) * (count - mean) / mean;
-        const double df = double(all.size() - 1);
-        QVERIFY2(chiSquare < df + 5 * std::sqrt(2 * df) + 5, qPrintable(QString::number(chiSquare)));
+        expectEveryAssignmentEquallyOften(constraints, qMax<qint64>(3000, all.size() * 60),
+                                          [&] { return counting.draw(random); });
+    }
+
+    // Switchings keep every assignment equally likely only through their rejections: without them,
+    // assignments reached by more switchings come up measurably more often. Every assignment is told
+    // apart here, with exclusions both ways and one way only.
+    void switchingIsFair_data() {
+        QTest::addColumn<Lists>("forbidden");
+        QTest::addColumn<int>("perAssignment");
+        QTest::newRow("derangements of 8") << Lists(8) << 60;
+        QTest::newRow("nine, some excluding one other")
+            << Lists{{1}, {2}, {}, {0}, {}, {}, {7}, {}, {3}} << 20;
+    }
+    void switchingIsFair() {
+        QFETCH(Lists, forbidden);
+        QFETCH(int, perAssignment);
+        const DrawConstraints constraints = DrawConstraints::fromLists(forbidden);
+        const qint64 draws = everyValidAssignment(constraints).size() * qint64(perAssignment);
+        DrawRandom random(991);
+        // A drawing handed on to shuffling after many refused attempts is drawn again: whether that
+        // happens depends only on the refusals, so the switchings' own results must be uniform.
+        expectEveryAssignmentEquallyOften(constraints, draws, [&] {
+            DrawingEngine::Result result;
+            do
+                result = DrawingEngine::draw(constraints, random, forced(Method::Switching));
+            while (result.method != Method::Switching);
+            return result.receiverOf;
+        });
+    }
+
+    // Large rosters of households are drawn by switchings; where two givers exclude almost everyone,
+    // switchings are of no use and the matching names who is short of receivers.
+    void switchingsWhereTheyWork() {
+        QList<int> sizes(50, 4);
+        Lists lists = households(sizes);
+        for (int giver = 0; giver < 2; ++giver)
+            for (int receiver = 0; receiver < 200; ++receiver)
+                if (receiver != 5)
+                    lists[giver].append(receiver);
+        const DrawConstraints constraints = DrawConstraints::fromLists(lists);
+        DrawRandom random(5);
+        const DrawingEngine::Result result =
+            DrawingEngine::draw(constraints, random, forced(Method::Switching));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.obstacle, DrawingEngine::Obstacle::Shortage);
+        QCOMPARE(result.givers.size(), 2);
+        // A large roster of households is drawn by switchings under the default options.
+        const DrawConstraints large = DrawConstraints::fromLists(households(QList<int>(500, 4)));
+        const DrawingEngine::Result drawn = DrawingEngine::draw(large, random);
+        QCOMPARE(drawn.method, Method::Switching);
+        QVERIFY(valid(large, drawn.receiverOf));
     }
 
     // Long rings have more than 2^126 valid assignments: they are still counted, in floating point, and
