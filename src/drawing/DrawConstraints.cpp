@@ -5,41 +5,44 @@
 #include <algorithm>
 
 DrawConstraints DrawConstraints::fromRoster(const Roster& roster) {
+    // The roster keeps its exclusion lists parsed, ascending and without repeats; numbers beyond the
+    // last row name nobody. Each giver's own number is merged in where it belongs.
+    const ExclusionIndex& index = roster.exclusionIndex();
     DrawConstraints constraints;
     const int n = roster.gridRowCount() - 1;
     constraints.m_size = n;
-    constraints.m_offsets.reserve(size_t(n) + 1);
+    constraints.m_offsets.resize(size_t(n) + 1);
     std::vector<int>& forbidden = constraints.m_forbidden;
-    forbidden.reserve(size_t(n) * 5);
+    forbidden.resize(size_t(n) * 5);
+    size_t size = 0;
     for (int row = 1; row <= n; ++row) {
-        const size_t start = forbidden.size();
-        const int self = roster.number(row);
-        if (self >= 1 && self <= n)
-            forbidden.push_back(self - 1);
-        // Tokens that name a row: plain decimal numbers from 1 to n (no sign, no leading zero, at most
-        // nine digits), read in one pass over the text without copying it. Anything else names nobody.
-        const QStringView list = roster.textView(row, Roster::ExclusionColumn);
-        const char16_t* c = list.utf16();
-        const char16_t* const end = c + list.size();
-        for (;;) {
-            const char16_t* const token = c;
-            unsigned value = 0;
-            for (unsigned digit; c != end && (digit = unsigned(*c) - unsigned(u'0')) <= 9; ++c)
-                value = value * 10 + digit;
-            const qsizetype digits = c - token;
-            if (c != end && *c != u',') {
-                while (c != end && *c != u',')
-                    ++c; // not a plain number
-            } else if (digits >= 1 && digits <= 9 && (digits == 1 || *token != u'0') && value >= 1 &&
-                       value <= unsigned(n)) {
-                forbidden.push_back(int(value) - 1);
-            }
-            if (c == end)
+        const std::span<const int> excluded = index.excluded(row);
+        if (size + excluded.size() + 1 > forbidden.size())
+            forbidden.resize(2 * (size + excluded.size() + 1));
+        int* out = forbidden.data() + size;
+        const int self = index.number(row) - 1;
+        bool placeSelf = self >= 0 && self < n;
+        for (int number : excluded) {
+            const int receiver = number - 1;
+            if (receiver >= n)
                 break;
-            ++c;
+            if (placeSelf && self <= receiver) {
+                *out++ = self;
+                placeSelf = false;
+                if (self == receiver)
+                    continue;
+            }
+            *out++ = receiver;
         }
-        constraints.finishGiver(start);
+        if (placeSelf)
+            *out++ = self;
+        const size_t end = size_t(out - forbidden.data());
+        constraints.m_mostExcluding = std::max(constraints.m_mostExcluding, int(end - size));
+        size = end;
+        constraints.m_offsets[size_t(row)] = int(size);
     }
+    forbidden.resize(size);
+    constraints.m_mostExcludedBy = index.mostExcludedBy(n);
     return constraints;
 }
 
@@ -52,7 +55,12 @@ DrawConstraints DrawConstraints::fromLists(const QList<QList<int>>& forbidden) {
                                        forbidden[giver].end());
         constraints.m_forbidden.push_back(giver);
         constraints.finishGiver(start);
+        constraints.m_mostExcluding =
+            std::max(constraints.m_mostExcluding, constraints.forbiddenCount(giver));
     }
+    std::vector<int> excludedBy(size_t(constraints.m_size), 0);
+    for (int receiver : constraints.m_forbidden)
+        constraints.m_mostExcludedBy = std::max(constraints.m_mostExcludedBy, ++excludedBy[size_t(receiver)]);
     return constraints;
 }
 

@@ -34,6 +34,9 @@ public:
     int forbiddenCount(int giver) const { return m_offsets[giver + 1] - m_offsets[giver]; }
     // How many receivers the giver may give to.
     int degree(int giver) const { return m_size - forbiddenCount(giver); }
+    // At most how many receivers one giver excludes, and how many givers exclude one receiver.
+    int mostExcluding() const { return m_mostExcluding; }
+    int mostExcludedBy() const { return m_mostExcludedBy; }
     // The receivers the giver may give to, in increasing order.
     QList<int> allowedReceivers(int giver) const;
 
@@ -41,6 +44,8 @@ private:
     void finishGiver(size_t start);
 
     int m_size = 0;
+    int m_mostExcluding = 0;
+    int m_mostExcludedBy = 0; // an upper bound: exact from lists, from the roster as its index counts
     std::vector<int> m_offsets{0};
     std::vector<int> m_forbidden;
 };

@@ -1,9 +1,9 @@
 #include "PaperNotices.h"
 
-#include "mail/MailTexts.h"
-#include "roster/Roster.h"
 #include "common/FileChooser.h"
 #include "common/UserPrompt.h"
+#include "mail/MailTexts.h"
+#include "roster/Roster.h"
 #include "storage/DataFolder.h"
 
 #include <QCoreApplication>

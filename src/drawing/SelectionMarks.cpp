@@ -126,8 +126,7 @@ void SelectionMarks::SetIndividualExclusion() {
         if (row < 1 || self < 0)
             return;
         m_roster.setText(row, Roster::ExclusionColumn,
-                         ExclusionList::merge(m_roster.text(row, Roster::ExclusionColumn),
-                                                           markedNumbers(), self,
-                                                           m_roster.gridRowCount() - 1));
+                         ExclusionList::merge(m_roster.text(row, Roster::ExclusionColumn), markedNumbers(),
+                                              self, m_roster.gridRowCount() - 1));
     });
 }

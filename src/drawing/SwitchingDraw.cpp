@@ -16,15 +16,9 @@ SwitchingDraw::SwitchingDraw(const DrawConstraints& constraints)
     const int n = m_n;
     if (n < 8)
         return;
-    std::vector<int> excludedBy(n, 0);
-    for (int giver = 0; giver < n; ++giver) {
-        m_mostExcluding = std::max(m_mostExcluding, constraints.forbiddenCount(giver));
-        for (const int* receiver = constraints.forbiddenBegin(giver);
-             receiver != constraints.forbiddenEnd(giver); ++receiver)
-            ++excludedBy[*receiver];
-    }
     m_excluded = constraints.forbiddenEnd(n - 1) - constraints.forbiddenBegin(0);
-    m_mostExcludedBy = *std::max_element(excludedBy.begin(), excludedBy.end());
+    m_mostExcluding = constraints.mostExcluding();
+    m_mostExcludedBy = constraints.mostExcludedBy();
 
     // A uniform shuffle has about `perGiver` forbidden pairs. Attempts with far more than that are
     // refused at once; the bounds the rejections use must stay positive up to the most allowed.
@@ -41,11 +35,11 @@ SwitchingDraw::SwitchingDraw(const DrawConstraints& constraints)
     // is kept with the ratio of the bounds to typical counts.
     double acceptance = 0;
     double poisson = std::exp(-perGiver);
-    for (int count = 0; count <= m_maxForbidden; ++count) {
-        double through = 1;
-        for (int forbidden = count; forbidden >= 1; --forbidden) {
-            const int left = forbidden - 1;
-            const double choose = 1 - (2.0 * forbidden + 1 + 3 * perGiver) / n;
+    double through = 1; // the chance that all `count` switchings are kept
+    for (int count = 0; count <= m_maxForbidden && (count <= perGiver || poisson > 1e-9); ++count) {
+        if (count > 0) {
+            const int left = count - 1;
+            const double choose = 1 - (2.0 * count + 1 + 3 * perGiver) / n;
             const double pairs = double(pairsLowerBound(left)) / (double(m_excluded) - left * 2 * perGiver);
             const double choices = double(choicesLowerBound(left)) / (n - left - 2 - 2 * perGiver);
             through *=
@@ -189,9 +183,15 @@ void SwitchingDraw::gatherExcluders() {
         m_excluders.resize(m_wanted.size());
     for (size_t slot = 0; slot < m_wanted.size(); ++slot)
         m_excluders[slot].clear();
-    for (int giver = 0; giver < m_n; ++giver)
-        for (const int* receiver = m_constraints.forbiddenBegin(giver);
-             receiver != m_constraints.forbiddenEnd(giver); ++receiver)
-            if (const int slot = m_slot[*receiver])
-                m_excluders[slot - 1].push_back(giver);
+    // One pass over all exclusions; the giver is looked up only for the few that name a wanted receiver.
+    const int* const begin = m_constraints.forbiddenBegin(0);
+    const int* const end = m_constraints.forbiddenEnd(m_n - 1);
+    int giver = 0;
+    for (const int* receiver = begin; receiver != end; ++receiver) {
+        if (const int slot = m_slot[*receiver]) {
+            while (m_constraints.forbiddenEnd(giver) <= receiver)
+                ++giver;
+            m_excluders[slot - 1].push_back(giver);
+        }
+    }
 }

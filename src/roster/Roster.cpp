@@ -27,10 +27,12 @@ void Roster::setGridRowCount(int rows) {
             countMarkChange(rowAt(row).cells[NameColumn].back, CellColor::Default);
         beginRemoveRows({}, rows - 1, current - 2);
         m_rows.resize(rows - 1);
+        m_index.resize(rows - 1);
         endRemoveRows();
     } else if (rows > current) {
         beginInsertRows({}, current - 1, rows - 2);
         m_rows.resize(rows - 1);
+        m_index.resize(rows - 1);
         endInsertRows();
     }
     if (m_currentRow >= gridRowCount())
@@ -47,7 +49,7 @@ QString Roster::text(int row, int column) const {
     if (!isDataRow(row) || column < 0 || column >= ColumnCount)
         return {};
     if (column == NumberColumn) {
-        const int number = rowAt(row).number;
+        const int number = m_index.number(row);
         return number < 0 ? QString() : QString::number(number);
     }
     return rowAt(row).cells[column].text;
@@ -69,6 +71,8 @@ void Roster::setText(int row, int column, const QString& text) {
         if (column != SantaColumn && cell != text)
             m_modified = true;
         cell = text;
+        if (column == ExclusionColumn)
+            m_index.setList(row, cell);
     }
     announce(row, row, column, column);
 }
@@ -159,9 +163,10 @@ bool Roster::AddParticipant(const QString& exclusions, const QString& name, cons
         target = gridRowCount() - 1;
     }
     Row& row = rowAt(target);
-    row.number = m_nextNumber;
+    m_index.setNumber(target, m_nextNumber);
     ++m_nextNumber;
     row.cells[ExclusionColumn].text = exclusions;
+    m_index.setList(target, exclusions);
     row.cells[ExclusionColumn].fore = CellColor::Red;
     row.cells[NameColumn].text = name;
     row.cells[NameColumn].fore = CellColor::Blue;
@@ -201,8 +206,9 @@ int Roster::appendParticipants(const QList<NewParticipant>& people) {
     for (int k = 0; k < count; ++k) {
         const NewParticipant& person = people[k];
         Row& row = rowAt(first + k);
-        row.number = m_nextNumber++;
+        m_index.setNumber(first + k, m_nextNumber++);
         row.cells[ExclusionColumn].text = person.exclusions;
+        m_index.setList(first + k, person.exclusions);
         row.cells[ExclusionColumn].fore = CellColor::Red;
         row.cells[NameColumn].text = person.name;
         row.cells[NameColumn].fore = CellColor::Blue;
@@ -229,15 +235,17 @@ void Roster::RemoveParticipant() {
     countMarkChange(rowAt(removed).cells[NameColumn].back, CellColor::Default);
     beginRemoveRows({}, removed - 1, removed - 1);
     m_rows.removeAt(removed - 1);
+    m_index.removeRow(removed);
     endRemoveRows();
 
     m_modified = true;
     const int lastOldNumber = gridRowCount();
     for (int row = 1; row < gridRowCount(); ++row) {
-        Row& r = rowAt(row);
-        if (r.number >= 0)
-            r.number = row;
-        ExclusionList::rewriteAfterRemoval(r.cells[ExclusionColumn].text, key, removed, lastOldNumber);
+        if (m_index.number(row) >= 0)
+            m_index.setNumber(row, row);
+        QString& list = rowAt(row).cells[ExclusionColumn].text;
+        ExclusionList::rewriteAfterRemoval(list, key, removed, lastOldNumber);
+        m_index.setList(row, list);
     }
     if (gridRowCount() > 1) {
         announce(1, gridRowCount() - 1, NumberColumn, ExclusionColumn);
@@ -252,10 +260,10 @@ void Roster::ReOrderParticipants() {
     // Gives every row the number of its position and follows each change in every exclusion list.
     // RemoveParticipant renumbers in a single pass of its own; this is the general form.
     for (int row = 1; row < gridRowCount(); ++row) {
-        const int old = rowAt(row).number;
+        const int old = m_index.number(row);
         if (old < 0 || old == row)
             continue;
-        rowAt(row).number = row;
+        m_index.setNumber(row, row);
         const QString from = QString::number(old);
         const QString to = QString::number(row);
         for (int other = 1; other < gridRowCount(); ++other) {
@@ -263,6 +271,8 @@ void Roster::ReOrderParticipants() {
             list = ExclusionList::replaceFirst(list, from, to);
         }
     }
+    for (int row = 1; row < gridRowCount(); ++row)
+        m_index.setList(row, rowAt(row).cells[ExclusionColumn].text);
     if (gridRowCount() > 1)
         announce(1, gridRowCount() - 1, NumberColumn, ExclusionColumn);
 }
@@ -274,6 +284,7 @@ void Roster::ClearList() {
     setNumber(1, 1);
     for (int column = ExclusionColumn; column < ColumnCount; ++column)
         rowAt(1).cells[column].text.clear();
+    m_index.setList(1, {});
     announce(1, 1, 0, ColumnCount - 1);
     Q_EMIT updateButtonEnablesRequested();
 }
@@ -341,7 +352,7 @@ void Roster::announce(int firstRow, int lastRow, int firstColumn, int lastColumn
 }
 
 void Roster::setNumber(int row, int number) {
-    rowAt(row).number = number;
+    m_index.setNumber(row, number);
 }
 
 void Roster::countMarkChange(CellColor before, CellColor after) {

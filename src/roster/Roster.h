@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellColor.h"
+#include "ExclusionIndex.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -21,8 +22,7 @@ struct NewParticipant {
 };
 
 struct RosterRow {
-    int number = -1; // the "#" text as a number; -1 while it is empty
-    RosterCell cells[6];
+    RosterCell cells[6]; // the "#" cell is kept as a number in the roster's ExclusionIndex
 };
 
 // Rows hold only relocatable members, so removing one from the middle is a single memory move.
@@ -48,6 +48,7 @@ public:
     enum Role { ForeColorRole = Qt::UserRole + 1, BackColorRole, HiddenRole };
 
     static constexpr int MaxParticipants = 32767;
+    static_assert(MaxParticipants <= ExclusionIndex::Largest);
 
     explicit Roster(QObject* parent = nullptr);
 
@@ -58,7 +59,9 @@ public:
 
     QString text(int row, int column) const;
     // The "#" cell as a number, -1 while it is empty; no text is built.
-    int number(int row) const { return isDataRow(row) ? rowAt(row).number : -1; }
+    int number(int row) const { return isDataRow(row) ? m_index.number(row) : -1; }
+    // Every row's number and exclusion numbers, parsed.
+    const ExclusionIndex& exclusionIndex() const { return m_index; }
     // A cell's text without copying it, valid until the cell changes.
     QStringView textView(int row, int column) const;
     void setText(int row, int column, const QString& text);
@@ -127,6 +130,7 @@ private:
     void countMarkChange(CellColor before, CellColor after);
 
     QList<Row> m_rows;
+    ExclusionIndex m_index; // kept in step with m_rows
     QList<QString> m_captions;
     int m_currentRow = 0;
     int m_currentColumn = 0;

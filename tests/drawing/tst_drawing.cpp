@@ -4,6 +4,7 @@
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingFlow.h"
 #include "drawing/FrontierCount.h"
+#include "roster/ExclusionList.h"
 #include "roster/Roster.h"
 #include "support/DrawShapes.h"
 #include "support/TestMain.h"
@@ -440,6 +441,62 @@ private Q_SLOTS:
         for (int giver = 1; giver < 5; ++giver)
             QCOMPARE(QList<int>(constraints.forbiddenBegin(giver), constraints.forbiddenEnd(giver)),
                      (QList<int>{0, giver}));
+    }
+
+    // The roster keeps its exclusions parsed as it changes: after every kind of change the drawing reads
+    // what the texts say, and its bound on how many exclude one participant holds.
+    void constraintsFollowEveryChange() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        auto check = [&](const char* step) {
+            const int n = roster.gridRowCount() - 1;
+            const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
+            QCOMPARE(constraints.size(), n);
+            QList<int> excludedBy(n, 0);
+            for (int row = 1; row <= n; ++row) {
+                QList<int> expected;
+                for (int number :
+                     ExclusionList::validNumbers(roster.textView(row, Roster::ExclusionColumn), n))
+                    expected.append(number - 1);
+                const int self = roster.number(row);
+                if (self >= 1 && self <= n && !expected.contains(self - 1))
+                    expected.append(self - 1);
+                std::sort(expected.begin(), expected.end());
+                QVERIFY2(QList<int>(constraints.forbiddenBegin(row - 1), constraints.forbiddenEnd(row - 1)) ==
+                             expected,
+                         step);
+                for (int receiver : expected)
+                    ++excludedBy[receiver];
+            }
+            QVERIFY2(constraints.mostExcludedBy() >= *std::max_element(excludedBy.begin(), excludedBy.end()),
+                     step);
+        };
+        for (int row = 1; row <= 9; ++row)
+            roster.AddParticipant(row % 3 == 0 ? QStringLiteral("%1,%2").arg(row - 1).arg(row - 2)
+                                               : QString(),
+                                  QStringLiteral("P%1").arg(row), QStringLiteral("p@x.org"), {}, false);
+        check("added");
+        roster.setText(2, Roster::ExclusionColumn, QStringLiteral("9,8,7,6,5,4,3,1,x,01,8"));
+        check("a long list");
+        roster.setText(2, Roster::ExclusionColumn, QStringLiteral("5"));
+        check("the long list shortened");
+        roster.setText(4, Roster::ExclusionColumn, QStringLiteral("1,2,3,5,6,7,8,9"));
+        roster.setSelectedRow(3);
+        roster.RemoveParticipant();
+        check("one removed");
+        roster.setText(5, Roster::NumberColumn, QStringLiteral("7"));
+        check("a number changed");
+        roster.ReOrderParticipants();
+        check("renumbered");
+        roster.appendParticipants(
+            {{QStringLiteral("1,2"), QStringLiteral("Q"), QStringLiteral("q@x.org"), {}}});
+        check("appended");
+        roster.setGridRowCount(5);
+        check("shortened");
+        roster.setGridRowCount(7);
+        check("lengthened");
+        roster.ClearList();
+        check("cleared");
     }
 
     // When the extra rules cannot be met, the engine says why in the participants' names, and says that
