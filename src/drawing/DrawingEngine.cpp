@@ -126,7 +126,7 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
     const bool shuffleFirst = tryShuffle && expectedTries <= 1000;
     const bool sparse = allowedPairs <= 16LL * n && !shuffleFirst;
     const qint64 firstTries = qMin(budget.tries, qint64(4 * expectedTries) + 16);
-    if (!sparse && tryShuffle && !options.noMutual &&
+    if (!sparse && tryShuffle &&
         switchings(constraints, random, options, expectedTries / qMax(1.0, double(forbiddenPairs) / n),
                    budget, result))
         return result;
@@ -299,7 +299,9 @@ bool DrawingEngine::switchings(const DrawConstraints& constraints, DrawRandom& r
     if (n < options.switchingFrom)
         return false;
     SwitchingDraw drawing(constraints);
-    const double acceptance = drawing.acceptance();
+    // Without mutual pairs, drawings that have one are refused too: the rest are equally likely among
+    // those without. A uniform assignment has none with a chance of about e^-1/2.
+    const double acceptance = drawing.acceptance() * (options.noMutual ? std::exp(-0.5) : 1.0);
     if (acceptance <= 0)
         return false;
     // Shuffling alone costs about e^f tries of n / f steps each for f forbidden pairs per giver, that
@@ -310,7 +312,8 @@ bool DrawingEngine::switchings(const DrawConstraints& constraints, DrawRandom& r
     for (qint64 attempt = 0; attempt < tries && budget.work > 0; ++attempt) {
         --budget.tries;
         budget.work -= n;
-        if (drawing.attempt(random, result.receiverOf)) {
+        if (drawing.attempt(random, result.receiverOf) &&
+            !(options.noMutual && hasMutual(result.receiverOf))) {
             result.ok = true;
             result.method = Method::Switching;
             return true;

@@ -71,12 +71,13 @@ DrawingEngine::Options forced(Method method) {
 // Draws `draws` assignments and checks that each valid one came up about equally often: the chi-square
 // statistic over all of them must stay within five standard deviations of its expectation.
 template <typename Draw>
-void expectEveryAssignmentEquallyOften(const DrawConstraints& constraints, qint64 draws, Draw draw) {
-    const QList<QList<int>> all = everyValidAssignment(constraints);
+void expectEveryAssignmentEquallyOften(const DrawConstraints& constraints, qint64 draws, Draw draw,
+                                       Rule rule = Rule::Plain) {
+    const QList<QList<int>> all = everyValidAssignment(constraints, rule);
     QHash<QList<int>, int> seen;
     for (qint64 i = 0; i < draws; ++i) {
         const QList<int> drawn = draw();
-        QVERIFY(valid(constraints, drawn));
+        QVERIFY(valid(constraints, drawn, rule));
         ++seen[drawn];
     }
     QCOMPARE(seen.size(), all.size());
@@ -331,25 +332,34 @@ private Q_SLOTS:
     void switchingIsFair_data() {
         QTest::addColumn<Lists>("forbidden");
         QTest::addColumn<int>("perAssignment");
-        QTest::newRow("derangements of 8") << Lists(8) << 60;
+        QTest::addColumn<bool>("noMutual");
+        QTest::newRow("derangements of 8") << Lists(8) << 60 << false;
+        QTest::newRow("derangements of 8 without mutual pairs") << Lists(8) << 60 << true;
         QTest::newRow("nine, some excluding one other")
-            << Lists{{1}, {2}, {}, {0}, {}, {}, {7}, {}, {3}} << 20;
+            << Lists{{1}, {2}, {}, {0}, {}, {}, {7}, {}, {3}} << 20 << false;
     }
     void switchingIsFair() {
         QFETCH(Lists, forbidden);
         QFETCH(int, perAssignment);
+        QFETCH(bool, noMutual);
         const DrawConstraints constraints = DrawConstraints::fromLists(forbidden);
-        const qint64 draws = everyValidAssignment(constraints).size() * qint64(perAssignment);
+        const Rule rule = noMutual ? NoMutual : Plain;
+        const qint64 draws = everyValidAssignment(constraints, rule).size() * qint64(perAssignment);
+        DrawingEngine::Options options = forced(Method::Switching);
+        options.noMutual = noMutual;
         DrawRandom random(991);
         // A drawing handed on to shuffling after many refused attempts is drawn again: whether that
         // happens depends only on the refusals, so the switchings' own results must be uniform.
-        expectEveryAssignmentEquallyOften(constraints, draws, [&] {
-            DrawingEngine::Result result;
-            do
-                result = DrawingEngine::draw(constraints, random, forced(Method::Switching));
-            while (result.method != Method::Switching);
-            return result.receiverOf;
-        });
+        expectEveryAssignmentEquallyOften(
+            constraints, draws,
+            [&] {
+                DrawingEngine::Result result;
+                do
+                    result = DrawingEngine::draw(constraints, random, options);
+                while (result.method != Method::Switching);
+                return result.receiverOf;
+            },
+            rule);
     }
 
     // Large rosters of households are drawn by switchings; where two givers exclude almost everyone,
