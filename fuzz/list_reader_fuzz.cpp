@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes to the list-file reader: decoding, the version test, record splitting and a
-// whole load with every option, in normal and re-send mode.
+// whole load with every option, in normal and re-send mode, and a drawing from what was loaded.
 #include "common/TextEncoding.h"
 #include "common/UserPrompt.h"
+#include "drawing/DrawConstraints.h"
+#include "drawing/DrawRandom.h"
+#include "drawing/DrawingEngine.h"
 #include "roster/Roster.h"
 #include "storage/ListFile.h"
 #include "storage/ListRecordReader.h"
@@ -49,10 +52,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     if (!loaded && (roster.gridRowCount() != 3 || roster.text(1, Roster::NameColumn) != "Kept"))
         __builtin_trap();
-    // Whatever was loaded must survive the other operations on the roster.
+    // Whatever was loaded must survive the other operations on the roster, and a drawing from it must
+    // be valid or explained.
     if (roster.gridRowCount() > 2) {
         roster.setSelectedRow(1);
         roster.RemoveParticipant();
+    }
+    const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
+    DrawRandom random(size);
+    DrawingEngine::Options options;
+    options.searchMs = 10;
+    options.noMutual = size > 1 && (data[1] & 1);
+    const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options);
+    if (result.ok) {
+        QList<bool> taken(constraints.size(), false);
+        for (int giver = 0; giver < constraints.size(); ++giver) {
+            const int receiver = result.receiverOf.value(giver, -1);
+            if (receiver < 0 || receiver >= constraints.size() || taken[receiver] ||
+                !constraints.allowed(giver, receiver))
+                __builtin_trap();
+            taken[receiver] = true;
+        }
+    } else if (constraints.size() > 0 && result.obstacle == DrawingEngine::Obstacle::None) {
+        __builtin_trap();
     }
     return 0;
 }
