@@ -25,7 +25,8 @@ public:
     // How likely one attempt is to succeed, estimated from the roster's shape (0: switchings are of no
     // use here).
     double acceptance() const { return m_acceptance; }
-    // One attempt: true with a uniformly chosen valid assignment in receiverOf, false if it was refused.
+    // One attempt (only where acceptance() > 0): true with a uniformly chosen valid assignment in
+    // receiverOf, false if it was refused. Attempts may follow each other as often as wanted.
     bool attempt(DrawRandom& random, QList<int>& receiverOf);
 
 private:
