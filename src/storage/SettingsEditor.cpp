@@ -20,15 +20,35 @@ QStringList SettingsEditor::serverChoices() {
             tr("< type one in>")};
 }
 
+bool SettingsEditor::passwordTyped(const Entries& entries, const AppSettings& settings) {
+    // The box shows the stored Base64 text until something else is typed; an unknown password (keyring
+    // not read) is replaced only when something was typed.
+    if (settings.passwordKnown)
+        return entries.password != settings.SMTPAccountPassword;
+    return !entries.password.isEmpty();
+}
+
+AppSettings SettingsEditor::typed(const Entries& entries, const AppSettings& settings) {
+    AppSettings typed = settings;
+    typed.UseSMTP = entries.useSmtp;
+    typed.SMTPServer = entries.server;
+    typed.SMTPAccountName = entries.accountName;
+    typed.SMTPUserName = entries.userName;
+    typed.SMTPLoginName = entries.loginName.trimmed();
+    if (passwordTyped(entries, settings)) {
+        typed.SMTPAccountPassword = Base64::Base64Encode(entries.password);
+        typed.passwordKnown = true;
+    }
+    typed.ServerRequiresAuthentication = entries.requiresAuthentication;
+    return typed;
+}
+
 bool SettingsEditor::save(const Entries& entries, AppSettings& settings, UserPrompt& prompt,
                           PasswordVault& vault) {
+    const AppSettings typed = SettingsEditor::typed(entries, settings);
     if (entries.useSmtp) {
         SettingsStore::StoreSettingValue(SettingKey::UseSMTP, 1);
         settings.UseSMTP = true;
-        AppSettings typed;
-        typed.SMTPServer = entries.server;
-        typed.SMTPAccountName = entries.accountName;
-        typed.SMTPUserName = entries.userName;
         const QString problem = SmtpSettingsCheck::problem(typed);
         if (!problem.isEmpty()) {
             prompt.tell(problem, PromptIcon::Critical);
@@ -39,20 +59,8 @@ bool SettingsEditor::save(const Entries& entries, AppSettings& settings, UserPro
         settings.UseSMTP = false;
     }
 
-    settings.SMTPServer = entries.server;
-    settings.SMTPAccountName = entries.accountName;
-    settings.SMTPUserName = entries.userName;
-    settings.SMTPLoginName = entries.loginName.trimmed();
-    bool passwordChanged = false;
-    if (!settings.passwordKnown || entries.password != settings.SMTPAccountPassword) {
-        // An unknown password (keyring not read) is replaced only when something was typed.
-        if (settings.passwordKnown || !entries.password.isEmpty()) {
-            settings.SMTPAccountPassword = Base64::Base64Encode(entries.password);
-            settings.passwordKnown = true;
-            passwordChanged = true;
-        }
-    }
-    settings.ServerRequiresAuthentication = entries.requiresAuthentication;
+    const bool passwordChanged = passwordTyped(entries, settings);
+    settings = typed;
 
     SettingsStore::StoreSettingValue(SettingKey::SMTPServer, settings.SMTPServer);
     SettingsStore::StoreSettingValue(SettingKey::SMTPUserName, settings.SMTPUserName);

@@ -28,4 +28,10 @@ public:
     // Saves the entries into the settings and the store; false (dialog stays open) when a check failed.
     // The password goes to the keyring; the vault reports when it is stored.
     static bool save(const Entries& entries, AppSettings& settings, UserPrompt& prompt, PasswordVault& vault);
+    // The settings as saving the entries would leave them, without storing anything (what a test message
+    // is sent with).
+    static AppSettings typed(const Entries& entries, const AppSettings& settings);
+
+private:
+    static bool passwordTyped(const Entries& entries, const AppSettings& settings);
 };

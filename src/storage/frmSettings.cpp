@@ -1,7 +1,6 @@
 #include "frmSettings.h"
 
 #include "AppSettings.h"
-#include "Base64.h"
 #include "PasswordVault.h"
 #include "SettingsEditor.h"
 #include "SmtpSettingsCheck.h"
@@ -18,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -164,7 +164,7 @@ void frmSettings::applyEnablingRules() {
     txtAccountPassword->setEnabled(password && m_passwordReady);
 }
 
-void frmSettings::cmdSaveSettings_Click() {
+SettingsEditor::Entries frmSettings::entries() const {
     SettingsEditor::Entries entries;
     entries.useSmtp = optSendSmtp->isChecked();
     entries.server = cboSMTPServer->currentText();
@@ -173,6 +173,11 @@ void frmSettings::cmdSaveSettings_Click() {
     entries.password = txtAccountPassword->text();
     entries.requiresAuthentication = chkServerRequiresAuthentication->isChecked();
     entries.loginName = txtLoginName->text();
+    return entries;
+}
+
+void frmSettings::cmdSaveSettings_Click() {
+    const SettingsEditor::Entries entries = this->entries();
     // The keyring answers later; the vault outlives the dialog until it has stored the password.
     auto* vault = new PasswordVault(QCoreApplication::instance());
     UserPrompt& prompt = m_prompt;
@@ -189,36 +194,28 @@ void frmSettings::cmdSaveSettings_Click() {
         accept();
 }
 
-AppSettings frmSettings::typedSettings() const {
-    AppSettings typed = m_settings;
-    typed.UseSMTP = true;
-    typed.SMTPServer = cboSMTPServer->currentText().trimmed();
-    typed.SMTPUserName = txtUserName->text();
-    typed.SMTPAccountName = txtAccountName->text().trimmed();
-    typed.SMTPLoginName = txtLoginName->text().trimmed();
-    typed.ServerRequiresAuthentication = chkServerRequiresAuthentication->isChecked();
-    // The box shows the stored Base64 text until something else is typed.
-    const QString password = txtAccountPassword->text();
-    typed.SMTPAccountPassword = m_settings.passwordKnown && password == m_settings.SMTPAccountPassword
-                                    ? password
-                                    : Base64::Base64Encode(password);
-    typed.passwordKnown = true;
-    return typed;
-}
-
 void frmSettings::cmdSendTest_Click() {
-    const AppSettings typed = typedSettings();
+    AppSettings typed = SettingsEditor::typed(entries(), m_settings);
+    typed.UseSMTP = true;
     if (const QString problem = SmtpSettingsCheck::problem(typed); !problem.isEmpty()) {
         m_prompt.tell(problem, PromptIcon::Critical);
         return;
     }
     cmdSendTest->setEnabled(false);
     cmdSendTest->setText(tr("Sending..."));
-    m_tester(typed, [this](bool ok, const QString& text, const QString& conversation) {
-        cmdSendTest->setText(tr("Send &Test Message"));
-        applyEnablingRules();
-        m_prompt.ask(PromptMessage{text, ok ? tr("Test message sent") : tr("Test message not sent"),
-                                   ok ? PromptIcon::Information : PromptIcon::Critical, PromptButtons::Ok,
-                                   ok ? QString() : conversation});
-    });
+    // The dialog may be closed before the server answers.
+    m_tester(typed,
+             [self = QPointer<frmSettings>(this)](bool ok, const QString& text, const QString& conversation) {
+                 if (!self)
+                     return;
+                 self->showTestResult(ok, text, conversation);
+             });
+}
+
+void frmSettings::showTestResult(bool ok, const QString& text, const QString& conversation) {
+    cmdSendTest->setText(tr("Send &Test Message"));
+    applyEnablingRules();
+    m_prompt.ask(PromptMessage{text, ok ? tr("Test message sent") : tr("Test message not sent"),
+                               ok ? PromptIcon::Information : PromptIcon::Critical, PromptButtons::Ok,
+                               ok ? QString() : conversation});
 }

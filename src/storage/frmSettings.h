@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsEditor.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -59,7 +61,8 @@ private:
     void cmdSaveSettings_Click();
     void cmdSendTest_Click();
     // The settings as typed, with the password as the servers need it.
-    AppSettings typedSettings() const;
+    SettingsEditor::Entries entries() const;
+    void showTestResult(bool ok, const QString& text, const QString& conversation);
 
     AppSettings& m_settings;
     UserPrompt& m_prompt;

@@ -453,6 +453,27 @@ private Q_SLOTS:
         QVERIFY(settings.SMTPServer.isEmpty());
     }
 
+    // The organiser may close the dialog while the test message is on its way: the answer is dropped.
+    void aTestAnsweredAfterTheDialogClosedIsDropped() {
+        RecordingPrompt prompt;
+        AppSettings settings;
+        settings.passwordKnown = true;
+        frmSettings::Done pending;
+        {
+            frmSettings dialog(
+                settings, prompt, QString(), nullptr,
+                [&pending](const AppSettings&, frmSettings::Done finish) { pending = finish; });
+            dialog.optSendSmtp->setChecked(true);
+            dialog.cboSMTPServer->setCurrentText(QStringLiteral("smtp.example.org"));
+            dialog.txtUserName->setText(QStringLiteral("Santa Claus"));
+            dialog.txtAccountName->setText(QStringLiteral("santa@example.org"));
+            dialog.cmdSendTest->click();
+            QVERIFY(pending);
+        }
+        pending(true, QStringLiteral("sent"), {});
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
     void unusableSettingsOpenNothing_data() {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("userName");
