@@ -1,5 +1,7 @@
 #include "ExclusionIndex.h"
 
+#include "ExclusionList.h"
+
 #include <algorithm>
 
 void ExclusionIndex::resize(int rows) {
@@ -48,36 +50,14 @@ std::span<const int> ExclusionIndex::excluded(int row) const {
 }
 
 void ExclusionIndex::setList(int row, QStringView list) {
-    // One pass over the text without copying it.
-    m_parsed.clear();
-    const char16_t* c = list.utf16();
-    const char16_t* const end = c + list.size();
-    while (c != end) {
-        const char16_t* const token = c;
-        unsigned value = 0;
-        for (unsigned digit; c != end && (digit = unsigned(*c) - unsigned(u'0')) <= 9; ++c)
-            value = value * 10 + digit;
-        const qsizetype digits = c - token;
-        if (c != end && *c != u',') {
-            while (c != end && *c != u',')
-                ++c; // not a plain number
-        } else if (digits >= 1 && digits <= 9 && (digits == 1 || *token != u'0') && value >= 1) {
-            m_parsed.push_back(int(value));
-        }
-        if (c != end)
-            ++c;
-    }
-
-    std::sort(m_parsed.begin(), m_parsed.end());
-    m_parsed.erase(std::unique(m_parsed.begin(), m_parsed.end()), m_parsed.end());
-
+    const QList<int> numbers = ExclusionList::validNumbers(list, Largest);
     Entry& entry = m_entries[size_t(row - 1)];
     release(entry);
-    for (int number : m_parsed)
+    for (int number : numbers)
         count(number, 1, m_namedBy);
-    entry.count = int(m_parsed.size());
+    entry.count = int(numbers.size());
     if (entry.count <= Inline) {
-        std::copy(m_parsed.begin(), m_parsed.end(), entry.numbers);
+        std::copy(numbers.begin(), numbers.end(), entry.numbers);
         return;
     }
     int place;
@@ -88,7 +68,7 @@ void ExclusionIndex::setList(int row, QStringView list) {
         place = m_freeLong.back();
         m_freeLong.pop_back();
     }
-    m_long[size_t(place)] = m_parsed;
+    m_long[size_t(place)].assign(numbers.begin(), numbers.end());
     entry.numbers[0] = place;
 }
 

@@ -17,8 +17,8 @@ public:
 
     int number(int row) const { return m_entries[row - 1].number; }
     void setNumber(int row, int number);
-    // The numbers the list names, ascending and without repeats: every token that is a plain decimal
-    // number from 1 up (no sign, no leading zero, at most nine digits); other tokens name nobody.
+    // The numbers 1 to Largest the list names (ExclusionList::validNumbers), ascending and without
+    // repeats.
     std::span<const int> excluded(int row) const;
     void setList(int row, QStringView list);
     // At most how many of the first n rows exclude any one of them: how often the lists name a number
@@ -41,7 +41,6 @@ private:
     std::vector<Entry> m_entries;
     std::vector<std::vector<int>> m_long;
     std::vector<int> m_freeLong;
-    std::vector<int> m_parsed;
     std::vector<int> m_namedBy;    // per number: how many lists name it
     std::vector<int> m_numberedAs; // per number: how many rows carry it
 };
