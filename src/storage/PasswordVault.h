@@ -10,6 +10,8 @@ class PasswordVault : public QObject {
 public:
     explicit PasswordVault(QObject* parent = nullptr);
 
+    // Reads the keyring's entry, or the password an older version left in the settings file while the
+    // keyring has not taken it.
     void read();
     void write(const QString& base64Password);
     bool isWriting() const { return m_writing; }

@@ -123,6 +123,17 @@ private Q_SLOTS:
         QCOMPARE(Keyring::readPassword().first, QStringLiteral("b2xk"));
     }
 
+    // Where the keyring could not take an older version's password, it stays in the settings file and is
+    // read from there for every run, not just the first.
+    void plainPasswordIsReadUntilTheKeyringHoldsIt() {
+        SettingsStore::StoreSettingValue(QStringLiteral("SMTPAccountPassword"), QStringLiteral("cGxhaW4="));
+        for (int run = 0; run < 2; ++run) {
+            const auto [password, error] = Keyring::readPassword();
+            QCOMPARE(password, QStringLiteral("cGxhaW4="));
+            QVERIFY(error.isEmpty());
+        }
+    }
+
     void dataFolderFollowsKringletHome() {
         const QString home = qEnvironmentVariable("KRINGLET_HOME");
         QCOMPARE(DataFolder::path(), QDir::cleanPath(home));
