@@ -46,8 +46,6 @@ QString DrawingHistory::claimBaseName(const QString& folder, const QDateTime& wh
 }
 
 bool DrawingHistory::SaveDrawingHistory() {
-    m_commands.setCommandEnabled(Cmd::CalculateView, false);
-    m_commands.setCommandEnabled(Cmd::CalculateSend, false);
     m_error.clear();
     m_lastBase = claimBaseName(folder(), QDateTime::currentDateTime(), &m_error);
     if (m_lastBase.isEmpty())
@@ -65,11 +63,15 @@ bool DrawingHistory::SaveDrawingHistory() {
         QFile::remove(m_lastBase + DrawingLog::Suffix);
         return false;
     }
+    // The drawing is kept: it is not drawn again over the top.
+    m_commands.setCommandEnabled(Cmd::CalculateView, false);
+    m_commands.setCommandEnabled(Cmd::CalculateSend, false);
     return true;
 }
 
 QString DrawingHistory::failureText() const {
-    return tr("The drawing could not be kept in the history folder %1: %2\nNo notice was sent or printed: make "
+    return tr("The drawing could not be kept in the history folder %1: %2\nNo notice was sent or printed: "
+              "make "
               "room on the disk or check the folder's permissions, then try again.")
         .arg(QDir::toNativeSeparators(folder()), m_error);
 }

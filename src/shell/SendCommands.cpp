@@ -15,7 +15,6 @@
 #include "storage/ListFile.h"
 #include "storage/SmtpSettingsCheck.h"
 
-
 SendCommands::SendCommands(const Parts& parts, QObject* parent)
     : QObject(parent), m_parts(parts),
       m_sendRun(parts.roster, parts.draft, parts.settings, parts.prompt, parts.run, this) {
@@ -62,7 +61,6 @@ void SendCommands::CalculateAndSend() {
     if (!m_parts.history.SaveDrawingHistory()) {
         m_parts.prompt.tell(m_parts.history.failureText(), PromptIcon::Critical);
         m_parts.run.setStatusText(tr("Ready"));
-        m_parts.run.refreshCommands();
         return;
     }
     // A first run records its notices beside its own history pair; a re-send completes the loaded one.

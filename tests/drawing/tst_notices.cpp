@@ -118,6 +118,28 @@ private Q_SLOTS:
         QCOMPARE(historyFiles().size(), 4);
     }
 
+    // Without the history pair nothing is printed, and the drawing commands stay as they were.
+    void aHistoryThatCannotBeWrittenStopsThePrint() {
+        WindowFixture f;
+        for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")})
+            f.roster.AddParticipant({}, name, QStringLiteral("guest@x.org"), {}, true);
+        const QString folder = DataFolder::historyFolder();
+        QDir(folder).removeRecursively();
+        QFile blocker(folder); // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString pdf = QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("none.pdf"));
+        f.files.answers = {pdf};
+        f.window.menuAction("mnuPrintNotices")->trigger();
+        QVERIFY2(f.prompt.lastText().startsWith(
+                     QStringLiteral("The drawing could not be kept in the history folder ")),
+                 qPrintable(f.prompt.lastText()));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(f.window.menuAction("mnuCalculateView")->isEnabled());
+        QVERIFY(f.window.menuAction("mnuCalculateSend")->isEnabled());
+        QVERIFY(QFile::remove(folder));
+    }
+
     void unwritableFileIsReported() {
         QString error;
         QVERIFY(!NoticePdf::write(QStringLiteral("/nonexistent/folder/n.pdf"),
