@@ -4,6 +4,7 @@
 #include "DrawRandom.h"
 #include "SelectionMarks.h"
 #include "common/CWaitCursor.h"
+#include "common/CommandIds.h"
 #include "common/RunState.h"
 #include "common/UserPrompt.h"
 #include "roster/ExclusionList.h"
@@ -31,7 +32,7 @@ DrawingFlow::DrawingFlow(Roster& roster, SelectionMarks& selection, RunState& ru
     : m_roster(roster), m_selection(selection), m_run(run), m_prompt(prompt) {}
 
 bool DrawingFlow::isRuleMenu(const QString& menuName) {
-    return menuName == QLatin1String("mnuDrawOneCircle") || menuName == QLatin1String("mnuDrawNoMutual");
+    return menuName == Cmd::DrawOneCircle || menuName == Cmd::DrawNoMutual;
 }
 
 bool DrawingFlow::ruleChecked(const QString& menuName) const {
@@ -116,8 +117,8 @@ bool DrawingFlow::CalculateDrawing() {
     const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
     DrawRandom random(m_seed != 0 ? m_seed + m_draws++ : DrawRandom::freshSeed());
     DrawingEngine::Options options = m_options;
-    options.oneCircle = ruleChecked(QStringLiteral("mnuDrawOneCircle"));
-    options.noMutual = ruleChecked(QStringLiteral("mnuDrawNoMutual"));
+    options.oneCircle = ruleChecked(Cmd::DrawOneCircle);
+    options.noMutual = ruleChecked(Cmd::DrawNoMutual);
     const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options);
     m_lastMethod = result.method;
     m_lastNotes.clear();

@@ -1,6 +1,7 @@
 #include "TransferCommands.h"
 
 #include "MainController.h"
+#include "common/CommandIds.h"
 #include "drawing/NoticePdf.h"
 #include "drawing/PaperNotices.h"
 #include "roster/frmImportTable.h"
@@ -8,16 +9,16 @@
 
 void TransferCommands::install(MainController& controller, UserPrompt& prompt, FileChooser& files,
                                QWidget* window) {
-    controller.setMenuHandler(QStringLiteral("mnuImportTable"), [&controller, &prompt, &files, window] {
+    controller.setMenuHandler(Cmd::ImportTable, [&controller, &prompt, &files, window] {
         if (controller.runActive())
             return;
         frmImportTable dialog(controller.roster(), prompt, files, window);
         dialog.exec();
     });
-    controller.setMenuHandler(QStringLiteral("mnuExportCsv"), [&controller, &prompt, &files] {
+    controller.setMenuHandler(Cmd::ExportCsv, [&controller, &prompt, &files] {
         ListExport(controller.roster(), prompt, files).exportCsv();
     });
-    controller.setMenuHandler(QStringLiteral("mnuPrintNotices"), [&controller, &prompt, &files] {
+    controller.setMenuHandler(Cmd::PrintNotices, [&controller, &prompt, &files] {
         if (controller.runActive())
             return;
         PaperNotices::Steps steps;
