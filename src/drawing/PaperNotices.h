@@ -37,7 +37,8 @@ public:
 
     void PrintNotices();
     // The notices of the drawing in the roster: every giver, or only the marked ones. The text is the
-    // e-mail's, in the organiser's wording or, before any was given, the send dialog's.
+    // e-mail's, in the organiser's wording or, before any was given, the send dialog's opening line and
+    // trailer (its lines about "this email message" do not belong on paper).
     static QList<NoticePage> pages(const Roster& roster, const MailDraft& draft, bool markedOnly);
 
 private:
