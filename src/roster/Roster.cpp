@@ -153,14 +153,11 @@ void Roster::setRedraw(bool on) {
 bool Roster::AddParticipant(const QString& exclusions, const QString& name, const QString& email,
                             const QString& notes, bool updateCommands) {
     setCurrentCell(qMin(1, gridRowCount() - 1), NameColumn);
-    int target;
-    if (gridRowCount() == 2 && text(1, NameColumn).isEmpty()) {
-        target = 1;
-    } else {
-        if (gridRowCount() > MaxParticipants)
+    const int target = nextAppendRow();
+    if (target == gridRowCount()) {
+        if (target > MaxParticipants)
             return false;
-        setGridRowCount(gridRowCount() + 1);
-        target = gridRowCount() - 1;
+        setGridRowCount(target + 1);
     }
     Row& row = rowAt(target);
     m_index.setNumber(target, m_nextNumber);
@@ -190,17 +187,9 @@ int Roster::nextAppendRow() const {
 
 int Roster::appendParticipants(const QList<NewParticipant>& people) {
     setCurrentCell(qMin(1, gridRowCount() - 1), NameColumn);
-    int first;
-    int count = int(people.size());
-    if (gridRowCount() == 2 && text(1, NameColumn).isEmpty()) {
-        count = qMin(count, MaxParticipants);
-        first = 1;
-        setGridRowCount(count + 1);
-    } else {
-        count = qMin(count, MaxParticipants + 1 - gridRowCount());
-        first = gridRowCount();
-        setGridRowCount(gridRowCount() + count);
-    }
+    const int first = nextAppendRow(); // 1 over the empty placeholder row
+    const int count = qMin(int(people.size()), MaxParticipants + 1 - first);
+    setGridRowCount(first + count);
     if (count <= 0)
         return 0;
     for (int k = 0; k < count; ++k) {

@@ -234,11 +234,7 @@ bool ListFile::load(const Source& read, const QString& path, bool reSendMode, co
     if (options.addParticipants && !records.isEmpty()) {
         // All records go in as one insertion; a short record, or one that no longer fits, is reported
         // with its line number.
-        const bool placeholderOnly =
-            options.clearList ||
-            (m_roster.gridRowCount() == 2 && m_roster.textView(1, Roster::NameColumn).isEmpty());
-        const int room =
-            placeholderOnly ? Roster::MaxParticipants : Roster::MaxParticipants + 1 - m_roster.gridRowCount();
+        const int room = Roster::MaxParticipants + 1 - (options.clearList ? 1 : m_roster.nextAppendRow());
         people.reserve(records.size());
         for (const QStringList& fields : records) {
             if (fields.size() < fieldCount || people.size() >= room)
@@ -291,9 +287,8 @@ bool ListFile::load(const Source& read, const QString& path, bool reSendMode, co
             std::sort(numbers.begin(), numbers.end());
             numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
             const int giverRow = it.key();
-            m_roster.setText(
-                giverRow, Roster::ExclusionColumn,
-                ExclusionList::merge(m_roster.text(giverRow, Roster::ExclusionColumn), numbers,
+            m_roster.setText(giverRow, Roster::ExclusionColumn,
+                             ExclusionList::merge(m_roster.text(giverRow, Roster::ExclusionColumn), numbers,
                                                   m_roster.number(giverRow), lastRow));
         }
     }
