@@ -250,10 +250,7 @@ bool find(const DrawConstraints& constraints, DrawRandom& random, const QList<in
         receiverOf = QList<int>(next.begin(), next.end());
         return true;
     }
-    qint64 pairs = 0;
-    for (int v = 0; v < n; ++v)
-        pairs += constraints.degree(v);
-    if (pairs > 4000000)
+    if (constraints.allowedPairs() > DrawConstraints::LargestSearch)
         return false; // too large to search: not found, nothing proven
     next.assign(n, -1);
     const Search outcome = depthFirst(constraints, searchMs, next);

@@ -32,6 +32,11 @@ public:
     const int* forbiddenBegin(int giver) const { return m_forbidden.data() + m_offsets[giver]; }
     const int* forbiddenEnd(int giver) const { return m_forbidden.data() + m_offsets[giver + 1]; }
     int forbiddenCount(int giver) const { return m_offsets[giver + 1] - m_offsets[giver]; }
+    // How many giver-receiver pairs are forbidden (own numbers included), and how many allowed.
+    qint64 forbiddenPairs() const { return qint64(m_forbidden.size()); }
+    qint64 allowedPairs() const { return qint64(m_size) * m_size - forbiddenPairs(); }
+    // Allowed pairs beyond which no depth-first search over assignments is tried.
+    static constexpr qint64 LargestSearch = 4000000;
     // How many receivers the giver may give to.
     int degree(int giver) const { return m_size - forbiddenCount(giver); }
     // At most how many receivers one giver excludes, and how many givers exclude one receiver.

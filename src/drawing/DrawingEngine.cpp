@@ -16,9 +16,8 @@
 #include <vector>
 
 namespace {
-constexpr qint64 LargeSearch = 4000000; // allowed pairs beyond which no depth-first search is tried
-constexpr int MutualDraws = 1000;       // exact drawings tried for one without mutual pairs
-constexpr int CircleChainLimit = 4096;  // largest roster whose circle walk also uses chains
+constexpr int MutualDraws = 1000;      // exact drawings tried for one without mutual pairs
+constexpr int CircleChainLimit = 4096; // largest roster whose circle walk also uses chains
 
 bool hasMutual(const QList<int>& receiverOf) {
     for (int giver = 0; giver < receiverOf.size(); ++giver)
@@ -44,10 +43,7 @@ enum class Search { Found, Exhausted, OutOfTime };
 // pairs; exhaustive when it ends before the time is up.
 Search searchWithoutMutual(const DrawConstraints& constraints, qint64 searchMs, QList<int>& receiverOf) {
     const int n = constraints.size();
-    qint64 pairs = 0;
-    for (int giver = 0; giver < n; ++giver)
-        pairs += constraints.degree(giver);
-    if (pairs > LargeSearch)
+    if (constraints.allowedPairs() > DrawConstraints::LargestSearch)
         return Search::OutOfTime;
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
@@ -108,9 +104,7 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
     // sparse rosters, shuffling is left out.
     Budget budget{options.rejectionTries,
                   options.rejectionWork >= 0 ? options.rejectionWork : 64LL * n + 100000};
-    qint64 forbiddenPairs = 0;
-    for (int giver = 0; giver < n; ++giver)
-        forbiddenPairs += constraints.forbiddenCount(giver);
+    const qint64 forbiddenPairs = constraints.forbiddenPairs();
     const double expectedTries =
         std::exp(qMin(30.0, double(forbiddenPairs) / n + (options.noMutual || options.oneCircle ? 0.5 : 0)));
     const bool tryShuffle =
@@ -122,7 +116,7 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
     // and shuffling would hardly ever succeed there.
     // Where a valid shuffle is expected within a thousand tries, shuffling comes first however few
     // pairs are allowed: on small rosters counting would look at far more states than that.
-    const qint64 allowedPairs = qint64(n) * n - forbiddenPairs;
+    const qint64 allowedPairs = constraints.allowedPairs();
     const bool shuffleFirst = tryShuffle && expectedTries <= 1000;
     const bool sparse = allowedPairs <= 16LL * n && !shuffleFirst;
     const qint64 firstTries = qMin(budget.tries, qint64(4 * expectedTries) + 16);
@@ -244,25 +238,14 @@ bool DrawingEngine::quickObstacle(const DrawConstraints& constraints, const Opti
             return true;
         }
     }
-    // A receiver nobody may give to is excluded by every giver, the first one included. With few of
-    // those, each is checked against the other givers until one may give to them (the lowest such
-    // receiver is named, as the count below would name it); otherwise every exclusion is counted.
+    // A receiver nobody may give to is excluded by every giver; the lowest such receiver is named. Only
+    // where the bound on excluders allows one are the exclusions counted.
     int receiverWithoutGiver = -1;
-    if (constraints.forbiddenCount(0) <= 8) {
-        for (const int* receiver = constraints.forbiddenBegin(0);
-             receiver != constraints.forbiddenEnd(0) && receiverWithoutGiver < 0; ++receiver) {
-            int giver = 1;
-            while (giver < n && !constraints.allowed(giver, *receiver))
-                ++giver;
-            if (giver == n)
-                receiverWithoutGiver = *receiver;
-        }
-    } else {
+    if (constraints.mostExcludedBy() >= n) {
         std::vector<int> excludedBy(n, 0);
-        for (int giver = 0; giver < n; ++giver)
-            for (const int* receiver = constraints.forbiddenBegin(giver);
-                 receiver != constraints.forbiddenEnd(giver); ++receiver)
-                ++excludedBy[*receiver];
+        for (const int* receiver = constraints.forbiddenBegin(0); receiver != constraints.forbiddenEnd(n - 1);
+             ++receiver)
+            ++excludedBy[*receiver];
         const auto everyone = std::find(excludedBy.begin(), excludedBy.end(), n);
         if (everyone != excludedBy.end())
             receiverWithoutGiver = int(everyone - excludedBy.begin());

@@ -13,10 +13,7 @@ bool FrontierCount::build(const DrawConstraints& constraints, const Limits& limi
     m_n = n;
     m_total = 0;
     m_layers.clear();
-    qint64 pairs = 0;
-    for (int giver = 0; giver < n; ++giver)
-        pairs += constraints.degree(giver);
-    if (pairs > limits.maxPairs)
+    if (constraints.allowedPairs() > limits.maxPairs)
         return false;
     m_allowed.assign(n, {});
     std::vector<std::vector<int>> giversOf(n);

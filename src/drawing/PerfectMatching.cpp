@@ -37,10 +37,7 @@ struct ReceiverList {
 PerfectMatching::PerfectMatching(const DrawConstraints& constraints, DrawRandom& random)
     : m_constraints(constraints), m_n(constraints.size()), m_receiverOf(m_n, -1), m_giverOf(m_n, -1),
       m_distance(m_n, Unreached), m_next(m_n), m_previous(m_n), m_layerOf(m_n) {
-    qint64 allowedPairs = 0;
-    for (int giver = 0; giver < m_n; ++giver)
-        allowedPairs += constraints.degree(giver);
-    if (allowedPairs <= 16LL * m_n) {
+    if (constraints.allowedPairs() <= 16LL * m_n) {
         augmentSparse(random);
         return;
     }

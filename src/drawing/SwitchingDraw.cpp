@@ -16,7 +16,7 @@ SwitchingDraw::SwitchingDraw(const DrawConstraints& constraints)
     const int n = m_n;
     if (n < 8)
         return;
-    m_excluded = constraints.forbiddenEnd(n - 1) - constraints.forbiddenBegin(0);
+    m_excluded = constraints.forbiddenPairs();
     m_mostExcluding = constraints.mostExcluding();
     m_mostExcludedBy = constraints.mostExcludedBy();
 
