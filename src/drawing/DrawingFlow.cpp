@@ -156,6 +156,14 @@ void DrawingFlow::CalculateAndView() {
     UpdateSecretSantaInfo(ok);
 }
 
+bool DrawingFlow::CalculateHidden() {
+    m_selection.ResetSelection(false);
+    if (!CalculateDrawing())
+        return false;
+    UpdateSecretSantaInfo(false);
+    return true;
+}
+
 void DrawingFlow::UpdateSecretSantaInfo(bool bReveal) {
     Roster& roster = m_roster;
     m_run.setStatusText(tr("Updating Secret Santa Info..."));

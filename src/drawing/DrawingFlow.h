@@ -20,6 +20,8 @@ public:
 
     bool CalculateDrawing();
     void CalculateAndView();
+    // Draws for sending or printing: marks cleared, receivers kept hidden. False when nothing was drawn.
+    bool CalculateHidden();
     void UpdateSecretSantaInfo(bool bReveal);
 
     // For tests: the engine's options and a fixed seed (0 draws a fresh seed for every drawing).

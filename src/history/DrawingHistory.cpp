@@ -45,7 +45,7 @@ QString DrawingHistory::claimBaseName(const QString& folder, const QDateTime& wh
     return {};
 }
 
-bool DrawingHistory::SaveDrawingHistory() {
+bool DrawingHistory::SaveDrawingHistory(const QStringList& notes) {
     m_error.clear();
     m_lastBase = claimBaseName(folder(), QDateTime::currentDateTime(), &m_error);
     if (m_lastBase.isEmpty())
@@ -56,7 +56,7 @@ bool DrawingHistory::SaveDrawingHistory() {
         QFile::remove(m_lastBase + ListFile::Suffix);
         return false;
     }
-    DrawingLog log(m_roster, m_prompt, m_notes);
+    DrawingLog log(m_roster, m_prompt, notes);
     if (!log.write(m_lastBase + DrawingLog::Suffix)) {
         m_error = log.errorString();
         QFile::remove(m_lastBase + ListFile::Suffix);

@@ -19,8 +19,9 @@ public:
     // Writes the pair for the drawing in the roster. Both files share one timestamp, and a pair never
     // replaces an earlier one, not even one that another copy of the program writes in the same minute:
     // the list file's name is taken by creating it, and a taken name gets "-2", then "-3", and so on.
-    // False, with errorString() saying why, when either file could not be written whole.
-    bool SaveDrawingHistory();
+    // False, with errorString() saying why, when either file could not be written whole. `notes` are the
+    // lines the log shows under its title, such as the rules the drawing followed.
+    bool SaveDrawingHistory(const QStringList& notes = {});
     QString errorString() const { return m_error; }
     // What the organiser is told when the pair could not be written: nothing goes out without it.
     QString failureText() const;
@@ -28,8 +29,6 @@ public:
     QString lastBaseName() const { return m_lastBase; }
     // The folder the pair goes to.
     static QString folder();
-    // Lines the next log shows under its title, such as the rules the drawing followed.
-    void setDrawingNotes(const QStringList& notes) { m_notes = notes; }
 
     // The first free "yyyymmdd-hhnn[-k]" name in `folder` for the given time, claimed by creating its
     // list file; empty when no file could be created there (`error` says why).
@@ -41,5 +40,4 @@ private:
     CommandState& m_commands;
     QString m_lastBase;
     QString m_error;
-    QStringList m_notes;
 };

@@ -20,8 +20,7 @@ MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHos
       m_lists(m_roster, m_run, m_work, prompt, files, dialogs), m_history(m_roster, prompt, m_commands),
       m_addressBook(m_roster, m_run, prompt, files, dialogs),
       m_reSend(m_roster, m_run, m_work, prompt, files, dialogs), m_updates(prompt),
-      m_sending({m_roster, m_selection, m_drawing, m_history, m_reSend, m_draft, m_settings, m_run, prompt,
-                 dialogs}),
+      m_sending({m_roster, m_drawing, m_history, m_reSend, m_draft, m_settings, m_run, prompt, dialogs}),
       m_programFolder(ProgramFolder::path()) {
     connect(&m_run, &RunState::statusTextChanged, this, &MainController::statusTextChanged);
     connect(&m_run, &RunState::commandsRefreshRequested, this, &MainController::UpdateButtonEnables);

@@ -4,7 +4,6 @@
 #include "common/RunState.h"
 #include "common/UserPrompt.h"
 #include "drawing/DrawingFlow.h"
-#include "drawing/SelectionMarks.h"
 #include "history/DrawingHistory.h"
 #include "history/ReSendCommands.h"
 #include "history/SendJournal.h"
@@ -43,12 +42,8 @@ void SendCommands::CalculateAndSend() {
     if (m_parts.run.sending())
         return;
     const bool reSend = m_parts.run.reSendMode();
-    if (!reSend) {
-        m_parts.selection.ResetSelection(false);
-        if (!m_parts.drawing.CalculateDrawing())
-            return;
-        m_parts.drawing.UpdateSecretSantaInfo(false);
-    }
+    if (!reSend && !m_parts.drawing.CalculateHidden())
+        return;
     m_parts.draft.Confirmed = false;
     m_parts.dialogs.showSend(m_parts.draft);
     if (!m_parts.draft.Confirmed)
@@ -57,8 +52,7 @@ void SendCommands::CalculateAndSend() {
         return;
     // The history is written whole before any message leaves, so that whatever happens to the run, every
     // notice can be sent again from it. Without it, nothing is sent.
-    m_parts.history.setDrawingNotes(reSend ? QStringList() : m_parts.drawing.lastNotes());
-    if (!m_parts.history.SaveDrawingHistory()) {
+    if (!m_parts.history.SaveDrawingHistory(reSend ? QStringList() : m_parts.drawing.lastNotes())) {
         m_parts.prompt.tell(m_parts.history.failureText(), PromptIcon::Critical);
         m_parts.run.setStatusText(tr("Ready"));
         return;

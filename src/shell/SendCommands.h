@@ -15,7 +15,6 @@ class DrawingHistory;
 class ReSendCommands;
 class Roster;
 class RunState;
-class SelectionMarks;
 class SendJournal;
 class UserPrompt;
 
@@ -27,7 +26,6 @@ class SendCommands : public QObject {
 public:
     struct Parts {
         Roster& roster;
-        SelectionMarks& selection;
         DrawingFlow& drawing;
         DrawingHistory& history;
         ReSendCommands& reSend;

@@ -23,17 +23,12 @@ void TransferCommands::install(MainController& controller, UserPrompt& prompt, F
             return;
         PaperNotices::Steps steps;
         steps.reSendMode = [&controller] { return controller.reSendMode(); };
-        steps.draw = [&controller] {
-            controller.selection().ResetSelection(false);
-            if (!controller.drawing().CalculateDrawing())
-                return false;
-            controller.drawing().UpdateSecretSantaInfo(false);
-            return true;
-        };
+        steps.draw = [&controller] { return controller.drawing().CalculateHidden(); };
         steps.saveHistory = [&controller] {
-            controller.history().setDrawingNotes(controller.reSendMode() ? QStringList()
-                                                                         : controller.drawing().lastNotes());
-            return controller.history().SaveDrawingHistory() ? QString() : controller.history().failureText();
+            DrawingHistory& history = controller.history();
+            const bool saved = history.SaveDrawingHistory(
+                controller.reSendMode() ? QStringList() : controller.drawing().lastNotes());
+            return saved ? QString() : history.failureText();
         };
         steps.writePdf = &NoticePdf::write;
         PaperNotices(controller.roster(), controller.draft(), prompt, files, std::move(steps)).PrintNotices();
