@@ -1,6 +1,6 @@
 #include "TextEncoding.h"
 
-#include <QSaveFile>
+#include "FileBytes.h"
 
 #include <QStringDecoder>
 #include <QTextCodec>
@@ -35,10 +35,5 @@ QString TextEncoding::decode(const QByteArray& bytes) {
 }
 
 bool TextEncoding::save(const QString& path, const QString& text, QString* error) {
-    QSaveFile file(path);
-    const QByteArray bytes = encode(text);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok && error)
-        *error = file.errorString();
-    return ok;
+    return FileBytes::save(path, encode(text), error);
 }

@@ -1,9 +1,9 @@
 #include "VCardReader.h"
 
+#include "common/FileBytes.h"
 #include "common/TextEncoding.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringDecoder>
 #include <QTextCodec>
 
@@ -362,16 +362,8 @@ QList<VCardReader::Contact> VCardReader::read(const QByteArray& bytes, QString* 
 
 VCardReader::Book VCardReader::readFile(const QString& path) {
     Book book;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        book.error = file.errorString();
-        return book;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        book.error = file.errorString();
-        return book;
-    }
-    book.contacts = read(bytes, &book.error);
+    QByteArray bytes;
+    if (FileBytes::read(path, bytes, &book.error))
+        book.contacts = read(bytes, &book.error);
     return book;
 }

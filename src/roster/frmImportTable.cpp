@@ -2,13 +2,13 @@
 
 #include "ImportPreviewModel.h"
 #include "Roster.h"
+#include "common/FileBytes.h"
 #include "common/FileChooser.h"
 #include "common/UserPrompt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -114,13 +114,14 @@ frmImportTable::frmImportTable(Roster& roster, UserPrompt& prompt, FileChooser& 
 frmImportTable::~frmImportTable() = default;
 
 void frmImportTable::loadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString error;
+    if (!FileBytes::read(path, bytes, &error)) {
         m_prompt.tell(tr("The file %1 could not be read.").arg(QDir::toNativeSeparators(path)),
-                      PromptIcon::Critical, PromptButtons::Ok, file.errorString());
+                      PromptIcon::Critical, PromptButtons::Ok, error);
         return;
     }
-    m_import.setBytes(file.readAll());
+    m_import.setBytes(bytes);
     {
         const QSignalBlocker blocker(txtPaste);
         txtPaste->setPlainText(m_import.text());

@@ -1,14 +1,14 @@
 #include "ListExport.h"
 
 #include "DataFolder.h"
-#include "roster/ExclusionList.h"
-#include "roster/Roster.h"
+#include "common/FileBytes.h"
 #include "common/FileChooser.h"
 #include "common/UserPrompt.h"
+#include "roster/ExclusionList.h"
+#include "roster/Roster.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 QString tr(const char* text) {
@@ -34,11 +34,10 @@ QByteArray ListExport::csv(const Roster& roster) {
         appendField(out, titles[i]);
     }
     out += QStringLiteral("\r\n");
-    const int lastRow = roster.gridRowCount() - 1;
+    // An empty roster still has its one blank row, which is not exported.
+    const int lastRow = roster.participantCount() == 0 ? 0 : roster.gridRowCount() - 1;
     for (int row = 1; row <= lastRow; ++row) {
         const QString name = roster.text(row, Roster::NameColumn);
-        if (name.isEmpty() && roster.participantCount() == 0)
-            break;
         QStringList excluded;
         for (int number : ExclusionList::validNumbers(roster.textView(row, Roster::ExclusionColumn), lastRow))
             excluded.append(roster.text(number, Roster::NameColumn));
@@ -55,12 +54,12 @@ QByteArray ListExport::csv(const Roster& roster) {
 }
 
 bool ListExport::writeCsv(const QString& path) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(csv(m_roster)) >= 0 && file.commit())
+    QString error;
+    if (FileBytes::save(path, csv(m_roster), &error))
         return true;
     m_prompt.tell(tr("Error while attempting to save information to file [") +
                       QDir::toNativeSeparators(path) + QLatin1Char(']'),
-                  PromptIcon::Critical, PromptButtons::Ok, file.errorString());
+                  PromptIcon::Critical, PromptButtons::Ok, error);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "ListFile.h"
 
 #include "ListRecordReader.h"
+#include "common/FileBytes.h"
 #include "common/TextEncoding.h"
 #include "common/UserPrompt.h"
 #include "common/WorkProgress.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QHash>
 
 #include <algorithm>
@@ -24,14 +24,6 @@ void appendField(QString& line, const QString& field, bool last) {
     line += field;
     line += QLatin1Char('"');
     line += last ? QStringLiteral("\r\n") : QStringLiteral(",");
-}
-
-bool readWhole(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
 }
 
 // Whether every field of a record keeps within its limit; a longer one is refused rather than shown.
@@ -160,7 +152,8 @@ bool ListFile::readError(const QString& stage, const QString& path, int record) 
 }
 
 bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsChooser& choose) {
-    return load([&path](QByteArray& bytes) { return readWhole(path, bytes); }, path, reSendMode, choose);
+    return load([&path](QByteArray& bytes) { return FileBytes::read(path, bytes); }, path, reSendMode,
+                choose);
 }
 
 bool ListFile::LoadListBytes(const QByteArray& bytes, const QString& path, bool reSendMode,

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole files in and out: read completely or not at all, and written through QSaveFile so that a file
+// is replaced only once every byte is on the disk. On failure `error` (when given) says why.
+class FileBytes {
+public:
+    static bool read(const QString& path, QByteArray& bytes, QString* error = nullptr);
+    static bool save(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+};
