@@ -261,12 +261,9 @@ TableImport::Outcome TableImport::apply(Roster& roster) const {
         std::sort(members.begin(), members.end());
         members.erase(std::unique(members.begin(), members.end()), members.end());
     }
-    const auto rosterNumberOf = [&roster](const QString& name) {
-        for (int row = 1; row < roster.gridRowCount(); ++row)
-            if (roster.textView(row, Roster::NameColumn) == name)
-                return row;
-        return -1;
-    };
+    QHash<QStringView, int> rosterRows; // the first row of each name already on the roster
+    for (int row = first - 1; row >= 1; --row)
+        rosterRows.insert(roster.textView(row, Roster::NameColumn), row);
 
     QList<NewParticipant> people;
     people.reserve(count);
@@ -276,14 +273,13 @@ TableImport::Outcome TableImport::apply(Roster& roster) const {
             continue;
         QList<int> excluded = entry.group.isEmpty() ? QList<int>() : groups.value(entry.group.toCaseFolded());
         for (const QString& name : entry.excludes) {
-            const int number = byName.contains(name) ? byName.value(name) : rosterNumberOf(name);
+            const int number = byName.contains(name) ? byName.value(name) : rosterRows.value(name, -1);
             if (number >= 1)
                 excluded.append(number);
         }
         std::sort(excluded.begin(), excluded.end());
         excluded.erase(std::unique(excluded.begin(), excluded.end()), excluded.end());
-        people.append({ExclusionList::merge(QString(), excluded, numbers[i], lastNumber), entry.name,
-                       entry.email, entry.notes});
+        people.append({ExclusionList::join(excluded, numbers[i]), entry.name, entry.email, entry.notes});
     }
     // People already on the roster join their household's exclusions, as marked rows of a group would.
     QList<QPair<int, QString>> existing;
