@@ -24,12 +24,15 @@ QString requested(const QStringList& arguments) {
 AppLanguage::AppLanguage() = default;
 
 AppLanguage::~AppLanguage() {
-    if (m_english)
-        QCoreApplication::removeTranslator(m_english.get());
-    if (m_program)
-        QCoreApplication::removeTranslator(m_program.get());
-    if (m_qt)
-        QCoreApplication::removeTranslator(m_qt.get());
+    uninstall();
+}
+
+void AppLanguage::uninstall() {
+    for (std::unique_ptr<QTranslator>* translator : {&m_qt, &m_program, &m_english}) {
+        if (*translator)
+            QCoreApplication::removeTranslator(translator->get());
+        translator->reset();
+    }
 }
 
 QLocale AppLanguage::choose(const QStringList& arguments, const QString& environment) {
@@ -53,12 +56,12 @@ QStringList AppLanguage::withoutLanguage(const QStringList& arguments) {
 }
 
 bool AppLanguage::install(const QLocale& locale, const QString& folder) {
+    // A language installed again starts afresh, so the order below holds.
+    uninstall();
     QLocale::setDefault(locale);
     // Installed first, so that a translation installed after it answers first.
     auto english = std::make_unique<QTranslator>();
     if (english->load(QStringLiteral("kringlet_en"), folder)) {
-        if (m_english)
-            QCoreApplication::removeTranslator(m_english.get());
         QCoreApplication::installTranslator(english.get());
         m_english = std::move(english);
     }

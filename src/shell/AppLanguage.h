@@ -32,6 +32,7 @@ public:
     bool install(const QLocale& locale, const QString& folder);
 
 private:
+    void uninstall();
     std::unique_ptr<QTranslator> m_english;
     std::unique_ptr<QTranslator> m_program;
     std::unique_ptr<QTranslator> m_qt;

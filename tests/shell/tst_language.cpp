@@ -448,9 +448,11 @@ private Q_SLOTS:
         QVERIFY(prompt.messages.isEmpty());
     }
 
-    // A language the program has no translation for leaves it, and Qt's buttons, in English.
+    // A language the program has no translation for leaves it, and Qt's buttons, in English, also where
+    // another language was installed before.
     void untranslatedLanguageStaysEnglish() {
         AppLanguage language;
+        QVERIFY(language.install(QLocale(QLocale::German, QLocale::Germany), translationsFolder));
         QVERIFY(!language.install(QLocale(QLocale::Polish), translationsFolder));
         QVERIFY(!language.install(QLocale(QLocale::English), translationsFolder));
         WindowFixture f;
