@@ -49,13 +49,18 @@ PerfectMatching::PerfectMatching(const DrawConstraints& constraints, DrawRandom&
     }
 }
 
+QList<int> PerfectMatching::randomOrder(int n, DrawRandom& random) {
+    QList<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    for (int i = n - 1; i > 0; --i)
+        std::swap(order[i], order[random.below(quint32(i + 1))]);
+    return order;
+}
+
 void PerfectMatching::greedy(DrawRandom& random) {
     // Givers in random order each take the first free receiver they may give to. A giver skips at most
     // its forbidden receivers before it finds one, or finds that every free receiver is forbidden.
-    QList<int> order(m_n);
-    std::iota(order.begin(), order.end(), 0);
-    for (int i = m_n - 1; i > 0; --i)
-        std::swap(order[i], order[random.below(quint32(i + 1))]);
+    const QList<int> order = randomOrder(m_n, random);
     ReceiverList free(m_n);
     for (int giver : order) {
         for (int r = free.head; r >= 0; r = free.next[r]) {
@@ -78,10 +83,7 @@ void PerfectMatching::augmentSparse(DrawRandom& random) {
         const QList<int> list = m_constraints.allowedReceivers(giver);
         allowed[giver].assign(list.begin(), list.end());
     }
-    QList<int> order(m_n);
-    std::iota(order.begin(), order.end(), 0);
-    for (int i = m_n - 1; i > 0; --i)
-        std::swap(order[i], order[random.below(quint32(i + 1))]);
+    const QList<int> order = randomOrder(m_n, random);
     std::vector<int> seen(m_n, -1), next(m_n, 0);
     struct Frame {
         int giver;

@@ -26,6 +26,8 @@ public:
     Shortage shortage() const;
 
 private:
+    // 0 to n - 1 in uniformly random order.
+    static QList<int> randomOrder(int n, DrawRandom& random);
     void greedy(DrawRandom& random);
     void augmentSparse(DrawRandom& random);
     bool layer();
