@@ -2,9 +2,23 @@
 
 #include "SmtpDelivery.h"
 
+#include <QCoreApplication>
+
 SmtpTestMessage::SmtpTestMessage(QObject* parent) : QObject(parent) {}
 
 SmtpTestMessage::~SmtpTestMessage() = default;
+
+void SmtpTestMessage::send(
+    const AppSettings& settings,
+    std::function<void(bool ok, const QString& text, const QString& conversation)> done) {
+    auto* test = new SmtpTestMessage(QCoreApplication::instance());
+    connect(test, &SmtpTestMessage::finished, test,
+            [test, done = std::move(done)](bool ok, const QString& text, const QString& conversation) {
+                test->deleteLater();
+                done(ok, text, conversation);
+            });
+    test->start(settings);
+}
 
 void SmtpTestMessage::start(const AppSettings& settings) {
     m_settings = settings;

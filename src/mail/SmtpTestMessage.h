@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class SmtpDelivery;
@@ -18,6 +19,9 @@ public:
     ~SmtpTestMessage() override;
 
     void start(const AppSettings& settings);
+    // Sends one test message with the settings on a tester of its own, which goes once `done` was told.
+    static void send(const AppSettings& settings,
+                     std::function<void(bool ok, const QString& text, const QString& conversation)> done);
 
 Q_SIGNALS:
     // `conversation` is the exchange with the server (the password masked), for finding where it stopped.

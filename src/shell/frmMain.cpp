@@ -323,15 +323,7 @@ bool frmMain::openUrl(const QUrl& url) {
 
 void frmMain::showSettings() {
     frmSettings dialog(m_controller->settings(), m_prompt, m_controller->programFolder(), this,
-                       [](const AppSettings& typed, frmSettings::Done done) {
-                           auto* test = new SmtpTestMessage(qApp);
-                           connect(test, &SmtpTestMessage::finished, test,
-                                   [test, done](bool ok, const QString& text, const QString& conversation) {
-                                       test->deleteLater();
-                                       done(ok, text, conversation);
-                                   });
-                           test->start(typed);
-                       });
+                       &SmtpTestMessage::send);
     dialog.exec();
 }
 

@@ -422,16 +422,7 @@ private Q_SLOTS:
         settings.SMTPCaFile = SmtpTestServer::certificate();
         settings.SMTPTimeoutSeconds = 5;
         settings.passwordKnown = true;
-        frmSettings dialog(
-            settings, prompt, QString(), nullptr, [](const AppSettings& typed, frmSettings::Done finish) {
-                auto* test = new SmtpTestMessage(qApp);
-                QObject::connect(test, &SmtpTestMessage::finished, test,
-                                 [test, finish](bool ok, const QString& text, const QString& conversation) {
-                                     test->deleteLater();
-                                     finish(ok, text, conversation);
-                                 });
-                test->start(typed);
-            });
+        frmSettings dialog(settings, prompt, QString(), nullptr, &SmtpTestMessage::send);
         dialog.optSendSmtp->setChecked(true);
         dialog.cboSMTPServer->setCurrentText(QStringLiteral("127.0.0.1:%1").arg(port));
         dialog.txtUserName->setText(QStringLiteral("Santa Claus"));
