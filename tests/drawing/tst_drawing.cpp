@@ -13,10 +13,12 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -68,25 +70,45 @@ DrawingEngine::Options forced(Method method) {
     return forced(int(method));
 }
 
-// Draws `draws` assignments and checks that each valid one came up about equally often: the chi-square
-// statistic over all of them must stay within five standard deviations of its expectation.
-template <typename Draw>
-void expectEveryAssignmentEquallyOften(const DrawConstraints& constraints, qint64 draws, Draw draw,
-                                       Rule rule = Rule::Plain) {
+// How drawings are told apart: each assignment alone, or grouped by what `ClassOf` returns for it.
+using ClassOf = std::function<QList<int>(const QList<int>&)>;
+
+// Draws `perClass` assignments for every class (at least `leastDraws`), each valid by `rule`, and checks
+// that they fall into each class as often as the valid assignments do: the chi-square statistic must stay
+// within five standard deviations of its expectation. Without `classOf` every assignment is a class of
+// its own, and each must come up.
+void expectFairDrawing(const DrawConstraints& constraints, Rule rule, qint64 perClass,
+                       const std::function<QList<int>()>& draw, const ClassOf& classOf = {},
+                       qint64 leastDraws = 0) {
     const QList<QList<int>> all = everyValidAssignment(constraints, rule);
+    QVERIFY(!all.isEmpty());
+    const auto group = [&](const QList<int>& assignment) {
+        return classOf ? classOf(assignment) : assignment;
+    };
+    QHash<QList<int>, int> expected;
+    for (const QList<int>& assignment : all)
+        ++expected[group(assignment)];
+    const qint64 draws = qMax(leastDraws, qint64(expected.size()) * perClass);
     QHash<QList<int>, int> seen;
     for (qint64 i = 0; i < draws; ++i) {
         const QList<int> drawn = draw();
         QVERIFY(valid(constraints, drawn, rule));
-        ++seen[drawn];
+        ++seen[group(drawn)];
     }
-    QCOMPARE(seen.size(), all.size());
-    const double mean = double(draws) / all.size();
+    if (!classOf)
+        QCOMPARE(seen.size(), all.size());
     double chiSquare = 0;
-    for (int count : seen)
-        chiSquare += (count - mean) * (count - mean) / mean;
-    const double df = double(all.size() - 1);
-    QVERIFY2(chiSquare < df + 5 * std::sqrt(2 * df) + 5, qPrintable(QString::number(chiSquare)));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const double mean = double(draws) * it.value() / all.size();
+        const double difference = seen.value(it.key()) - mean;
+        chiSquare += difference * difference / mean;
+    }
+    const double df = double(expected.size() - 1);
+    QVERIFY2(chiSquare < df + 5 * std::sqrt(2 * df) + 5,
+             qPrintable(QStringLiteral("chi-square %1 for %2 classes of %3 assignments")
+                            .arg(chiSquare)
+                            .arg(expected.size())
+                            .arg(all.size())));
 }
 
 // Records the pointer the drawing shows.
@@ -261,45 +283,30 @@ private Q_SLOTS:
         QFETCH(int, method);
         QFETCH(int, perAssignment);
         const DrawConstraints constraints = DrawConstraints::fromLists(forbidden);
-        const QList<QList<int>> all = everyValidAssignment(constraints, Rule(rule));
-        QVERIFY(!all.isEmpty());
         // Many assignments are told apart by the receivers of three givers spread round the roster;
         // the expected share of each such class comes from the enumeration.
         const int n = constraints.size();
-        const bool project = all.size() > 300;
-        auto classOf = [&](const QList<int>& assignment) {
+        const bool project = everyValidAssignment(constraints, Rule(rule)).size() > 300;
+        const ClassOf classOf = [&](const QList<int>& assignment) {
             return project ? QList<int>{assignment[0], assignment[n / 3], assignment[2 * n / 3]} : assignment;
         };
-        QHash<QList<int>, int> expected;
-        for (const QList<int>& assignment : all)
-            ++expected[classOf(assignment)];
-        QHash<QList<int>, int> seen;
-        const qint64 draws = qint64(expected.size()) * perAssignment;
         DrawRandom random(4242 + method + 17 * constraints.size());
         DrawingEngine::Options options = forced(method);
         options.noMutual = rule == NoMutual;
         options.oneCircle = rule == OneCircle;
         if (!DrawingEngine::isExact(Method(method)) && method != AnyMethod)
             options.walkSteps = 2000;
-        for (qint64 i = 0; i < draws; ++i) {
-            const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options);
-            if (method != AnyMethod)
-                QCOMPARE(int(result.method), method);
-            QVERIFY(valid(constraints, result.receiverOf, Rule(rule)));
-            ++seen[classOf(result.receiverOf)];
-        }
-        double chiSquare = 0;
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            const double mean = double(draws) * it.value() / all.size();
-            const double difference = seen.value(it.key()) - mean;
-            chiSquare += difference * difference / mean;
-        }
-        const double df = double(expected.size() - 1);
-        QVERIFY2(chiSquare < df + 5 * std::sqrt(2 * df) + 5,
-                 qPrintable(QStringLiteral("chi-square %1 for %2 classes of %3 assignments")
-                                .arg(chiSquare)
-                                .arg(expected.size())
-                                .arg(all.size())));
+        QSet<int> methods;
+        expectFairDrawing(
+            constraints, Rule(rule), perAssignment,
+            [&] {
+                const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options);
+                methods.insert(int(result.method));
+                return result.receiverOf;
+            },
+            classOf);
+        if (method != AnyMethod)
+            QCOMPARE(methods, QSet<int>{method});
     }
 
     // Counting in floating point (used where the counts pass 2^126) draws every assignment as often as
@@ -314,7 +321,6 @@ private Q_SLOTS:
     void roundedCountingIsFair() {
         QFETCH(Lists, forbidden);
         const DrawConstraints constraints = DrawConstraints::fromLists(forbidden);
-        const QList<QList<int>> all = everyValidAssignment(constraints);
         FrontierCount counting;
         FrontierCount::Limits limits;
         limits.wholeBits = 1;
@@ -322,8 +328,8 @@ private Q_SLOTS:
         QVERIFY(counting.isRounded());
         QCOMPARE(counting.total(), FrontierCount::Count(1));
         DrawRandom random(77 + constraints.size());
-        expectEveryAssignmentEquallyOften(constraints, qMax<qint64>(3000, all.size() * 60),
-                                          [&] { return counting.draw(random); });
+        expectFairDrawing(
+            constraints, Plain, 60, [&] { return counting.draw(random); }, {}, 3000);
     }
 
     // Switchings keep every assignment equally likely only through their rejections: without them,
@@ -344,22 +350,18 @@ private Q_SLOTS:
         QFETCH(bool, noMutual);
         const DrawConstraints constraints = DrawConstraints::fromLists(forbidden);
         const Rule rule = noMutual ? NoMutual : Plain;
-        const qint64 draws = everyValidAssignment(constraints, rule).size() * qint64(perAssignment);
         DrawingEngine::Options options = forced(Method::Switching);
         options.noMutual = noMutual;
         DrawRandom random(991);
         // A drawing handed on to shuffling after many refused attempts is drawn again: whether that
         // happens depends only on the refusals, so the switchings' own results must be uniform.
-        expectEveryAssignmentEquallyOften(
-            constraints, draws,
-            [&] {
-                DrawingEngine::Result result;
-                do
-                    result = DrawingEngine::draw(constraints, random, options);
-                while (result.method != Method::Switching);
-                return result.receiverOf;
-            },
-            rule);
+        expectFairDrawing(constraints, rule, perAssignment, [&] {
+            DrawingEngine::Result result;
+            do
+                result = DrawingEngine::draw(constraints, random, options);
+            while (result.method != Method::Switching);
+            return result.receiverOf;
+        });
     }
 
     // Large rosters of households are drawn by switchings; where two givers exclude almost everyone,
