@@ -1,6 +1,7 @@
 #include "drawing/NoticePdf.h"
 #include "drawing/PaperNotices.h"
 #include "storage/DataFolder.h"
+#include "support/SendHelpers.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 
@@ -50,10 +51,6 @@ QPair<double, double> inkByHalf(const QString& pdf, int page) {
                 ++(y < image.height() / 2 ? upper : lower);
     const double half = double(image.width()) * image.height() / 2;
     return {upper / half, lower / half};
-}
-
-QStringList historyFiles() {
-    return QDir(DataFolder::historyFolder()).entryList(QDir::Files, QDir::Name);
 }
 } // namespace
 

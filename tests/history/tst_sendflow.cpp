@@ -3,6 +3,7 @@
 #include "storage/SettingsStore.h"
 #include "support/OpenedUrls.h"
 #include "support/RecordingDialogHost.h"
+#include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
@@ -26,11 +27,6 @@ bool waitForRunEnd(MainController& controller) {
 }
 
 // The history pairs' files (list files and logs).
-QStringList historyFiles() {
-    return QDir(DataFolder::historyFolder())
-        .entryList({QStringLiteral("*.krg"), QStringLiteral("*.htm")}, QDir::Files, QDir::Name);
-}
-
 void family(WindowFixture& f) {
     for (const char* name : {"Ada", "Ben", "Cy", "Dot", "Eli"})
         f.roster.AddParticipant({}, QString::fromLatin1(name),
@@ -38,16 +34,6 @@ void family(WindowFixture& f) {
                                 QStringLiteral("Wishes of ") + QString::fromLatin1(name), true);
     f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
     f.roster.setText(2, Roster::ExclusionColumn, QStringLiteral("1"));
-}
-
-// The wording the organiser confirms in the send dialog.
-MailDraft noticeWording() {
-    return MailDraft{QStringLiteral("Your Secret Santa"),
-                     QStringLiteral("Hi"),
-                     QStringLiteral("You give to"),
-                     false,
-                     {},
-                     true};
 }
 
 // Answers the send dialog once it is up: Send (optionally in test mode) or Cancel.

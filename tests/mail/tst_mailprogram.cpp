@@ -44,12 +44,7 @@ void prepareDrawing(WindowFixture& f, const QStringList& names) {
         f.roster.AddParticipant({}, name, name.toLower() + QStringLiteral("@guests.example.org"), {}, true);
     for (int row = 1; row <= names.size(); ++row)
         f.roster.setText(row, Roster::SantaColumn, QString::number(row % names.size() + 1));
-    f.controller.draft() = MailDraft{QStringLiteral("Your Secret Santa"),
-                                     QStringLiteral("Hi"),
-                                     QStringLiteral("You give to"),
-                                     false,
-                                     {},
-                                     true};
+    f.controller.draft() = noticeWording();
     f.controller.settings().UseSMTP = false;
     f.controller.settings().SMTPAccountName = QStringLiteral("santa@example.org");
     f.controller.settings().SMTPUserName = QStringLiteral("Santa");

@@ -6,8 +6,25 @@
 #include "storage/AppSettings.h"
 #include "storage/DataFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+
+// The wording the organiser confirms in the send dialog.
+inline MailDraft noticeWording() {
+    return MailDraft{QStringLiteral("Your Secret Santa"),
+                     QStringLiteral("Hi"),
+                     QStringLiteral("You give to"),
+                     false,
+                     {},
+                     true};
+}
+
+// The history pairs kept so far, in name order.
+inline QStringList historyFiles() {
+    return QDir(DataFolder::historyFolder())
+        .entryList({QStringLiteral("*.krg"), QStringLiteral("*.htm")}, QDir::Files, QDir::Name);
+}
 
 // Points the settings at a loopback SMTP server; the password, when given, is known without the keyring.
 inline void useSmtpServer(AppSettings& settings, const QString& server, const QString& password = {}) {
