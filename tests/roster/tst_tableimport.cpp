@@ -4,6 +4,7 @@
 #include "storage/ListExport.h"
 #include "support/RecordingFileChooser.h"
 #include "support/RecordingPrompt.h"
+#include "support/RosterRows.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -13,16 +14,10 @@
 namespace {
 // "name|email|exclusions|notes" for every participant.
 QStringList rosterRows(const Roster& roster) {
-    QStringList rows;
-    for (int row = 1; row < roster.gridRowCount(); ++row) {
-        if (roster.participantCount() == 0)
-            break;
-        rows.append(QStringList{roster.text(row, Roster::NameColumn), roster.text(row, Roster::EmailColumn),
-                                roster.text(row, Roster::ExclusionColumn),
-                                roster.text(row, Roster::NotesColumn)}
-                        .join(QLatin1Char('|')));
-    }
-    return rows;
+    if (roster.participantCount() == 0)
+        return {};
+    return rosterRows(
+        roster, {Roster::NameColumn, Roster::EmailColumn, Roster::ExclusionColumn, Roster::NotesColumn});
 }
 
 } // namespace
@@ -56,11 +51,11 @@ private Q_SLOTS:
             << QByteArray(utf16.encode(QStringLiteral("Name\tEmail\r\n李雷\tli@x.org\r\n")))
             << QStringList{QStringLiteral("李雷|li@x.org||")} << 0;
         QTest::newRow("household column")
-            << QByteArray(
-                   "Name,Email,Household\nAnn,ann@x.org,Berg\nBo,bo@x.org,Berg\nCy,cy@x.org,\nDi,di@x.org,berg\n"
-                   "Ed,ed@x.org,Olsen\nFay,fay@x.org,Olsen\nGus,gus@x.org,Solo\n")
-            << QStringList{"Ann|ann@x.org|2,4|", "Bo|bo@x.org|1,4|", "Cy|cy@x.org||", "Di|di@x.org|1,2|",
-                           "Ed|ed@x.org|6|",    "Fay|fay@x.org|5|",  "Gus|gus@x.org||"}
+            << QByteArray("Name,Email,Household\nAnn,ann@x.org,Berg\nBo,bo@x.org,Berg\nCy,cy@x.org,\nDi,di@x."
+                          "org,berg\n"
+                          "Ed,ed@x.org,Olsen\nFay,fay@x.org,Olsen\nGus,gus@x.org,Solo\n")
+            << QStringList{"Ann|ann@x.org|2,4|", "Bo|bo@x.org|1,4|", "Cy|cy@x.org||",  "Di|di@x.org|1,2|",
+                           "Ed|ed@x.org|6|",     "Fay|fay@x.org|5|", "Gus|gus@x.org||"}
             << 0;
         QTest::newRow("invalid rows stay out")
             << QByteArray("Name,Email\nAnn,ann@x.org\n,no@x.org\nBo,bo-at-x.org\nCy,c@x\n")
@@ -132,7 +127,7 @@ private Q_SLOTS:
         Roster roster;
         roster.setGridRowCount(2);
         QList<NewParticipant> people(Roster::MaxParticipants - 1,
-                                             {QString(), QStringLiteral("P"), QStringLiteral("p@x.org"), {}});
+                                     {QString(), QStringLiteral("P"), QStringLiteral("p@x.org"), {}});
         QCOMPARE(roster.appendParticipants(people), Roster::MaxParticipants - 1);
         roster.setModified(false);
         TableImport import(roster);

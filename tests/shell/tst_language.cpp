@@ -12,6 +12,7 @@
 #include "storage/frmLoadFileOptions.h"
 #include "storage/frmSettings.h"
 #include "support/RecordingPrompt.h"
+#include "support/RosterRows.h"
 #include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
@@ -190,13 +191,8 @@ QStringList skeleton(const QString& page) {
 
 // The roster's columns that a list file keeps, row by row.
 QStringList listed(const Roster& roster) {
-    QStringList rows;
-    for (int row = 1; row < roster.gridRowCount(); ++row)
-        rows.append(QStringList{roster.text(row, Roster::ExclusionColumn),
-                                roster.text(row, Roster::NameColumn), roster.text(row, Roster::EmailColumn),
-                                roster.text(row, Roster::NotesColumn)}
-                        .join(u'|'));
-    return rows;
+    return rosterRows(
+        roster, {Roster::ExclusionColumn, Roster::NameColumn, Roster::EmailColumn, Roster::NotesColumn});
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "storage/ListCommands.h"
 #include "storage/ListFile.h"
 #include "storage/frmLoadFileOptions.h"
+#include "support/RosterRows.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 
@@ -42,14 +43,8 @@ QByteArray readFile(const QString& path) {
 
 // Each row as "exclusions|name|address|santa|notes".
 QStringList rows(const Roster& roster) {
-    QStringList result;
-    for (int row = 1; row < roster.gridRowCount(); ++row) {
-        QStringList cells;
-        for (int column : {1, 2, 3, 4, 5})
-            cells.append(roster.text(row, column));
-        result.append(cells.join(QLatin1Char('|')));
-    }
-    return result;
+    return rosterRows(roster, {Roster::ExclusionColumn, Roster::NameColumn, Roster::EmailColumn,
+                               Roster::SantaColumn, Roster::NotesColumn});
 }
 
 const QByteArray HistoryFile = "\"2,3\",\"Ann\",\"ann@x.org\",\"Cid\",\"books\"\r\n"
