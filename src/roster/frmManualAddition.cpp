@@ -25,9 +25,9 @@ frmManualAddition::frmManualAddition(ParticipantEditing& editing, QWidget* paren
 void frmManualAddition::cmdAdd_Click() {
     const ParticipantEditing::Focus focus = m_editing.add(fields.entry());
     if (focus == ParticipantEditing::Focus::None) {
-        // The boxes keep their texts; typing the next name replaces the last one.
+        // The boxes empty for the next person, so nobody inherits the last one's address or notes.
+        fields.setEntry({});
         fields.txtName->setFocus();
-        fields.txtName->selectAll();
         return;
     }
     fields.focus(focus);

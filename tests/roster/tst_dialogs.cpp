@@ -53,7 +53,7 @@ class TestDialogs : public QObject {
     }
 
 private Q_SLOTS:
-    void manualAdditionChecksAndKeepsTexts() {
+    void manualAdditionChecksAndEmptiesTheBoxes() {
         WindowFixture f;
         auto& [prompt, files, window, controller, roster] = f;
         onModal<frmManualAddition>(
@@ -66,21 +66,40 @@ private Q_SLOTS:
                 QVERIFY(prompt.lastText().startsWith("Invalid User Name Entry:"));
                 QCOMPARE(dialog.focusWidget(), dialog.fields.txtName);
 
-                type(dialog, QStringLiteral("Ann"), QStringLiteral("a@x.org"), QString());
+                type(dialog, QStringLiteral("Ann"), QStringLiteral("ann@x"), QString());
                 QCOMPARE(prompt.lastText(), QStringLiteral("Invalid Email Address Entry"));
                 QCOMPARE(dialog.focusWidget(), dialog.fields.txtEmailAddress);
+                // A refused entry keeps its texts for correcting.
+                QCOMPARE(dialog.fields.txtName->text(), QStringLiteral("Ann"));
 
                 type(dialog, QStringLiteral("Ann"), QStringLiteral("ann@x.org"),
                      QStringLiteral("\"Big\" books"));
-                QCOMPARE(dialog.fields.txtName->text(), QStringLiteral("Ann"));
-                prompt.answers = {PromptAnswer::Yes}; // Ann is on the list already: added again
-                dialog.cmdAdd->click();
+                // Added: the boxes are empty again and the name box has the focus for the next person.
+                QVERIFY(dialog.fields.txtName->text().isEmpty());
+                QVERIFY(dialog.fields.txtEmailAddress->text().isEmpty());
+                QVERIFY(dialog.fields.txtNotes->toPlainText().isEmpty());
+                QCOMPARE(dialog.focusWidget(), dialog.fields.txtName);
+
+                // The next person typed as a user does, Return after the address, gets no notes of Ann's.
+                QTest::keyClicks(dialog.fields.txtName, QStringLiteral("Bob"));
+                QTest::keyClick(dialog.fields.txtName, Qt::Key_Tab);
+                QTest::keyClicks(dialog.focusWidget(), QStringLiteral("bob@x.org"));
+                QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+
+                // A name and address already on the list are caught by the question.
+                prompt.answers = {PromptAnswer::Yes};
+                type(dialog, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), QString());
+                QCOMPARE(prompt.lastText(),
+                         QStringLiteral("Ann <ann@x.org> is already on the list. Add again?"));
                 dialog.cmdClose->click();
             });
         QCOMPARE(prompt.messages.size(), 3);
-        QCOMPARE(roster.participantCount(), 2);
-        QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("Ann"));
+        QCOMPARE(roster.participantCount(), 3);
         QCOMPARE(roster.text(1, Roster::NotesColumn), QStringLiteral("Big books"));
+        QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("Bob"));
+        QCOMPARE(roster.text(2, Roster::EmailColumn), QStringLiteral("bob@x.org"));
+        QCOMPARE(roster.text(2, Roster::NotesColumn), QString());
+        QCOMPARE(roster.text(3, Roster::NameColumn), QStringLiteral("Ann"));
         QVERIFY(window.menuAction("mnuCalculateView")->isEnabled());
     }
 
