@@ -18,11 +18,15 @@ QString MailProgram::locate(const QString& configured) {
     return found;
 }
 
-void MailProgram::deliver(const QString& program, const QByteArray& message) {
+void MailProgram::deliver(const QString& program, const QByteArray& message, const QString& sender) {
     auto* process = new QProcess(this);
     m_process = process;
     process->setProgram(program);
-    process->setArguments({QStringLiteral("-t"), QStringLiteral("-oi")});
+    QStringList arguments{QStringLiteral("-t"), QStringLiteral("-oi")};
+    // The caller passes only checked addresses; one that looks like an option is never passed on.
+    if (!sender.isEmpty() && !sender.startsWith(QLatin1Char('-')))
+        arguments << QStringLiteral("-f") << sender;
+    process->setArguments(arguments);
     process->setProcessChannelMode(QProcess::MergedChannels);
     m_timer.disconnect();
     connect(&m_timer, &QTimer::timeout, process, [process] { process->kill(); });

@@ -18,8 +18,9 @@ public:
     // in /usr/sbin or /usr/lib; empty when none.
     static QString locate(const QString& configured);
 
-    // Hands one message over; finished() follows.
-    void deliver(const QString& program, const QByteArray& message);
+    // Hands one message over, with `sender` as the envelope sender ("-f") when it is given; finished()
+    // follows.
+    void deliver(const QString& program, const QByteArray& message, const QString& sender = {});
     // Asks the mail program to send its queue now ("-q"); failures are ignored.
     static void flushQueue(const QString& program);
     void setTimeout(int ms) { m_timeoutMs = ms; }

@@ -4,11 +4,23 @@
 #include "common/MailAddress.h"
 #include "storage/AppSettings.h"
 
+#include <QRegularExpression>
+
 namespace {
-// sysexits.h: the address was wrong, or the mail system will try again later.
+// sysexits.h: the message or its address was wrong, or the mail system will try again later.
+constexpr int ExitDataError = 65;
 constexpr int ExitNoUser = 67;
 constexpr int ExitNoHost = 68;
 constexpr int ExitTemporary = 75;
+
+// Whether the mail program's words say that the server refused this recipient with a permanent error
+// ("5xx" next to the address), whatever exit status it chose for that.
+bool refusedRecipient(const QString& output, const QString& address) {
+    if (address.isEmpty() || !output.contains(address, Qt::CaseInsensitive))
+        return false;
+    static const QRegularExpression permanent(QStringLiteral("(?<!\\d)5\\d\\d(?!\\d)"));
+    return permanent.match(output).hasMatch();
+}
 } // namespace
 
 ProgramDelivery::ProgramDelivery(const AppSettings& settings, QObject* parent)
@@ -25,11 +37,21 @@ QString ProgramDelivery::sendingText(int, int, const QString& name, bool reSend)
     return reSend ? tr("Re-Sending email to %1 ...").arg(name) : tr("Sending email to %1 ...").arg(name);
 }
 
-QString ProgramDelivery::summaryNote(bool reSend) const {
-    return reSend
-               ? tr("Please check your email client's OutBox Folder to verify that messages have been "
-                    "re-sent.")
-               : tr("Please check your email client's OutBox Folder to verify that messages have been sent.");
+QString ProgramDelivery::summaryNote(bool) const {
+    // The mail program delivers later; what it cannot deliver comes back to the sender it was given.
+    const QString sender = senderAddress();
+    return sender.isEmpty()
+               ? tr("The mail program delivers the messages in its own time. Messages it cannot deliver are "
+                    "reported to the mail program's own account on this computer, because no valid sender "
+                    "address is set under Tools->Setup.")
+               : tr("The mail program delivers the messages in its own time. Messages it cannot deliver are "
+                    "reported to %1.")
+                     .arg(sender);
+}
+
+QString ProgramDelivery::senderAddress() const {
+    const QString address = m_settings.SMTPAccountName.trimmed();
+    return MailAddress::isValid(address) ? address : QString();
 }
 
 QString ProgramDelivery::failureTitle() const {
@@ -53,7 +75,9 @@ void ProgramDelivery::submit(const MimeMessage& message) {
     if (!MailAddress::isValid(copy.fromAddress))
         copy.fromAddress.clear(); // the mail program then puts in its own sender
     m_busy = true;
-    m_program.deliver(m_path, copy.toBytes(true));
+    m_recipient = copy.toAddress;
+    // The envelope sender is the organiser, so that what cannot be delivered returns to them.
+    m_program.deliver(m_path, copy.toBytes(true), copy.fromAddress);
 }
 
 void ProgramDelivery::delivered(bool ok, int exitCode, const QString& error) {
@@ -64,7 +88,10 @@ void ProgramDelivery::delivered(bool ok, int exitCode, const QString& error) {
         Q_EMIT accepted();
         return;
     }
-    if (exitCode == ExitNoUser || exitCode == ExitNoHost)
+    // A failure that concerns this one message refuses its participant and the run goes on; a temporary
+    // failure is tried again; anything else means the mail program or its setup needs looking at.
+    if (exitCode == ExitDataError || exitCode == ExitNoUser || exitCode == ExitNoHost ||
+        (exitCode != ExitTemporary && exitCode > 0 && refusedRecipient(error, m_recipient)))
         Q_EMIT refused(Refusal::Recipient, error);
     else if (exitCode == ExitTemporary)
         Q_EMIT refused(Refusal::Transient, error);

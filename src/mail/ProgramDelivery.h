@@ -6,9 +6,9 @@
 struct AppSettings;
 
 // Delivery through the system's mail program (the sendmail interface): each message is handed to a new
-// run of the program, which reads the recipient from the headers. The program's exit status tells how
-// the message fared: a bad address is that recipient's refusal, a temporary failure may be tried again,
-// anything else stops the run.
+// run of the program, which reads the recipient from the headers and returns what cannot be delivered to
+// the organiser. The program's exit status tells how the message fared: a bad message or address is that
+// recipient's refusal, a temporary failure may be tried again, anything else stops the run.
 class ProgramDelivery : public MailDelivery {
     Q_OBJECT
 public:
@@ -26,9 +26,12 @@ public:
 
 private:
     void delivered(bool ok, int exitCode, const QString& error);
+    // The organiser's address when it can serve as the envelope sender; empty otherwise.
+    QString senderAddress() const;
 
     const AppSettings& m_settings;
     MailProgram m_program;
     QString m_path;
+    QString m_recipient; // of the message under way
     bool m_busy = false;
 };

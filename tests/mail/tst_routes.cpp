@@ -52,6 +52,10 @@ private Q_SLOTS:
                                                     "dee@guests.example.org"}
                                      << QStringLiteral("3 Mail Messages Sent to\nAnn;Cid;Dee;\n");
             *row("general message") << all << QStringLiteral("4 Mail Messages Sent to\nAnn;Bob;Cid;Dee;\n");
+            // The server refuses one address: that participant is named, everyone after still gets theirs.
+            *row("a refused recipient")
+                << QStringList{"ann@guests.example.org", "cid@guests.example.org", "dee@guests.example.org"}
+                << QStringLiteral("3 Mail Messages Sent to\nAnn;Cid;Dee;\n");
         }
     }
     void scenarios() {
@@ -59,7 +63,9 @@ private Q_SLOTS:
         QFETCH(QString, scenario);
         QFETCH(QStringList, expected);
         QFETCH(QString, summaryStart);
-        SmtpTestServer server;
+        const bool refusal = scenario == QLatin1String("a refused recipient");
+        SmtpTestServer server(refusal ? QStringList{"--refuse-rcpt", "bob@guests.example.org"}
+                                      : QStringList{});
         QVERIFY(server.port() > 0);
         WindowFixture f(false);
         drawRing(f.roster, f.controller.draft(), {"Ann", "Bob", "Cid", "Dee"});
@@ -78,6 +84,8 @@ private Q_SLOTS:
         }
         const std::unique_ptr<MailDelivery> delivery = TestRoutes::route(route, f, server, kind);
         QVERIFY(delivery);
+        // Another organiser than the mail program's own sender, so that the envelope shows whose it is.
+        f.controller.settings().SMTPAccountName = QStringLiteral("elf@example.org");
         QVERIFY(runToEnd(f.controller.sending().sendRun(), *delivery, kind));
 
         QStringList recipients;
@@ -85,8 +93,15 @@ private Q_SLOTS:
             recipients.append(message["rcpt_tos"].toArray().first().toString());
         QCOMPARE(recipients, expected);
         QVERIFY2(f.prompt.lastText().startsWith(summaryStart), qPrintable(f.prompt.lastText()));
-        QCOMPARE(f.prompt.lastText().contains(QStringLiteral("OutBox Folder")),
+        // What the mail program cannot deliver returns to the organiser, and the summary says so.
+        QCOMPARE(f.prompt.lastText().contains(
+                     QStringLiteral("Messages it cannot deliver are reported to elf@example.org.")),
                  route == QLatin1String("program"));
+        for (const QJsonObject& message : server.received())
+            QCOMPARE(message["mail_from"].toString(), QStringLiteral("elf@example.org"));
+        QCOMPARE(f.prompt.lastText().contains(
+                     QStringLiteral("Not sent, because the server refused the address: Bob")),
+                 refusal);
         QCOMPARE(f.prompt.lastText().contains(QStringLiteral("cannot be used safely: Bob")),
                  scenario == QLatin1String("unusable address"));
         if (kind == SendRun::Kind::Notices && scenario != QLatin1String("test mode")) {
