@@ -15,6 +15,14 @@ QString SendJournal::pathFor(const QString& listFile) {
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".sent"));
 }
 
+bool SendJournal::create(QString* error) {
+    if (m_file.isOpen() || m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return true;
+    if (error)
+        *error = m_file.errorString();
+    return false;
+}
+
 bool SendJournal::record(int row) {
     // The journal only ever grows, line by line; each line is on disk before the next message leaves.
     if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::Append))

@@ -12,6 +12,9 @@ class SendJournal {
 public:
     explicit SendJournal(const QString& path);
 
+    // Creates the journal when it does not exist yet, keeping what it holds; false, with the reason in
+    // `error`, when it cannot be written.
+    bool create(QString* error = nullptr);
     // Appends one accepted notice; false when the line could not be written to disk.
     bool record(int row);
     QString path() const { return m_path; }

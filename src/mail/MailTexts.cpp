@@ -18,9 +18,14 @@ QString MailTexts::subject(const Roster& roster, int row, const MailDraft& draft
     return roster.text(row, Roster::NameColumn) + QLatin1Char(' ') + draft.Subject;
 }
 
-QString MailTexts::noticeText(const Roster& roster, int row, const MailDraft& draft, bool* ok) {
+int MailTexts::receiverRow(const Roster& roster, int row) {
     const int receiver = ExclusionList::canonicalValue(roster.textView(row, Roster::SantaColumn));
-    const bool usable = receiver >= 1 && receiver < roster.gridRowCount();
+    return receiver >= 1 && receiver < roster.gridRowCount() ? receiver : 0;
+}
+
+QString MailTexts::noticeText(const Roster& roster, int row, const MailDraft& draft, bool* ok) {
+    const int receiver = receiverRow(roster, row);
+    const bool usable = receiver != 0;
     if (ok)
         *ok = usable;
     if (!usable)

@@ -17,6 +17,9 @@ public:
     static QString MailFooter();
     // The participant's name, a space, then the subject as typed.
     static QString subject(const Roster& roster, int row, const MailDraft& draft);
+    // The row of whom a row's participant gives to, from the "Secret Santa For" column; 0 when it names
+    // no participant.
+    static int receiverRow(const Roster& roster, int row);
     // The drawing notice for a row: the body, ten spacer lines, the trailer and the receiver's name,
     // then the receiver's notes and the footer. Empty when the row holds no usable receiver number.
     static QString noticeText(const Roster& roster, int row, const MailDraft& draft, bool* ok = nullptr);

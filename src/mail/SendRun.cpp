@@ -3,6 +3,7 @@
 #include "MailTexts.h"
 #include "common/MailAddress.h"
 #include "common/RunState.h"
+#include "history/DrawnPairs.h"
 #include "history/SendJournal.h"
 #include "roster/Roster.h"
 #include "storage/AppSettings.h"
@@ -54,7 +55,7 @@ QString SendRun::nameOf(int row) const {
     return m_roster.text(row, Roster::NameColumn);
 }
 
-bool SendRun::start(MailDelivery& delivery, Kind kind, SendJournal* journal) {
+bool SendRun::start(MailDelivery& delivery, Kind kind, SendJournal* journal, const DrawnPairs* drawn) {
     if (m_delivery)
         return false;
     m_kind = kind;
@@ -65,6 +66,7 @@ bool SendRun::start(MailDelivery& delivery, Kind kind, SendJournal* journal) {
     }
     m_outcome = Outcome{};
     m_journal = journal;
+    m_drawn = kind == Kind::Notices ? drawn : nullptr;
     m_next = 0;
     m_current = 0;
     m_number = 0;
@@ -133,6 +135,14 @@ void SendRun::submitNext() {
             m_delivery->abort();
             endWithFailure(tr("Error while attempting to send messages"));
             return;
+        }
+        if (m_drawn) {
+            const int receiver = MailTexts::receiverRow(m_roster, row);
+            const QString disagreement = m_drawn->disagreement(row, nameOf(row), nameOf(receiver));
+            if (!disagreement.isEmpty()) {
+                endOnDisagreement(row, disagreement);
+                return;
+            }
         }
         MimeMessage message;
         message.fromName = m_settings.SMTPUserName;
@@ -242,8 +252,8 @@ QString SendRun::notSentDetail() const {
     QString detail = tr("Not sent to: %1.").arg(names.join(QStringLiteral("; ")));
     if (m_kind == Kind::Notices)
         detail += QLatin1Char(' ') +
-                  tr("The drawing is kept in the history: use Tools->Re-Send Previous Drawing..., "
-                     "mark these participants and send again.");
+                  tr("The drawing is kept in the history: choose it under Tools->Re-Send Previous "
+                     "Drawing..., where everyone without a notice is marked for you, and send again.");
     return detail;
 }
 
@@ -256,6 +266,18 @@ void SendRun::endWithFailure(const QString& reason) {
             message.detail.isEmpty() ? notSent : message.detail + QStringLiteral("\n\n") + notSent;
     m_prompt.ask(message);
     m_run.setStatusText(tr("Sending stopped: %1").arg(message.text.section(QLatin1Char('\n'), 0, 0)));
+    endRun();
+}
+
+void SendRun::endOnDisagreement(int row, const QString& reason) {
+    m_delivery->abort();
+    m_outcome.failed = true;
+    m_outcome.notSent.append({row, reason});
+    m_prompt.tell(tr("Sending stopped: the notice for %1 does not agree with the drawing kept in the "
+                     "history, so it was not sent. %2")
+                      .arg(nameOf(row), reason),
+                  PromptIcon::Critical, PromptButtons::Ok, notSentDetail());
+    m_run.setStatusText(tr("Sending stopped: a notice did not agree with the history"));
     endRun();
 }
 

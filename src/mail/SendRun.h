@@ -11,6 +11,7 @@
 #include <QTimer>
 
 struct AppSettings;
+class DrawnPairs;
 struct MailDraft;
 class Roster;
 class RunState;
@@ -43,8 +44,11 @@ public:
     ~SendRun() override;
 
     // Starts sending through `delivery` (which must outlive the run); false when there is nothing to send.
-    // The journal, when given, records every accepted notice as it happens.
-    bool start(MailDelivery& delivery, Kind kind, SendJournal* journal = nullptr);
+    // The journal, when given, records every accepted notice as it happens. With the drawing as its history
+    // keeps it (`drawn`, which must outlive the run), every notice is compared with it before it leaves:
+    // one that disagrees is not sent and ends the run.
+    bool start(MailDelivery& delivery, Kind kind, SendJournal* journal = nullptr,
+               const DrawnPairs* drawn = nullptr);
     // Ends the run politely after the message under way; the summary names who was not sent.
     void stop();
     bool isRunning() const { return m_delivery != nullptr; }
@@ -73,6 +77,7 @@ private:
     void submitNext();
     void pauseAndReopen(const QString& reason);
     void endWithFailure(const QString& reason);
+    void endOnDisagreement(int row, const QString& reason);
     void endRun();
     void reportProgress();
     QString nameOf(int row) const;
@@ -86,6 +91,7 @@ private:
     RunState& m_run;
     QPointer<MailDelivery> m_delivery;
     SendJournal* m_journal = nullptr;
+    const DrawnPairs* m_drawn = nullptr;
     Kind m_kind = Kind::Notices;
     QList<int> m_rows;
     qsizetype m_next = 0;

@@ -2,6 +2,7 @@
 
 #include "Roster.h"
 #include "TextChecks.h"
+#include "common/RunState.h"
 #include "common/UserPrompt.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,8 @@ namespace {
 const QString Quote = QStringLiteral("\"");
 }
 
-ParticipantEditing::ParticipantEditing(Roster& roster, UserPrompt& prompt)
-    : m_roster(roster), m_prompt(prompt) {}
+ParticipantEditing::ParticipantEditing(Roster& roster, UserPrompt& prompt, const RunState& run)
+    : m_roster(roster), m_prompt(prompt), m_run(run) {}
 
 ParticipantEditing::Focus ParticipantEditing::add(const Entry& entry) {
     if (!TextChecks::ValidateUserName(entry.name, m_prompt))
@@ -68,8 +69,12 @@ bool ParticipantEditing::selectedRowExists() const {
     return m_roster.selectedRow() >= 1 && m_roster.selectedRow() < m_roster.gridRowCount();
 }
 
+bool ParticipantEditing::canDeleteSelected() const {
+    return selectedRowExists() && !m_run.reSendMode();
+}
+
 void ParticipantEditing::deleteSelected() {
-    if (!selectedRowExists())
+    if (!canDeleteSelected())
         return;
     if (m_roster.gridRowCount() < 3)
         m_roster.ClearList();
@@ -78,7 +83,7 @@ void ParticipantEditing::deleteSelected() {
 }
 
 void ParticipantEditing::confirmAndDeleteSelected() {
-    if (!selectedRowExists())
+    if (!canDeleteSelected())
         return;
     const QString name = m_roster.text(m_roster.selectedRow(), Roster::NameColumn);
     if (m_prompt.tell(QCoreApplication::translate("ParticipantEditing", "Delete Participant ") + name,

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Roster;
+class RunState;
 class UserPrompt;
 
 // The rules behind the participant dialogs and the delete command: checks, messages and roster changes.
@@ -18,7 +19,7 @@ public:
         QString notes;
     };
 
-    ParticipantEditing(Roster& roster, UserPrompt& prompt);
+    ParticipantEditing(Roster& roster, UserPrompt& prompt, const RunState& run);
 
     // Manual addition: checks the name, then the address, and appends the participant. A name and address
     // already on the list are added again only when the user says so.
@@ -27,6 +28,9 @@ public:
     Entry load(int row) const;
     // Writes name, address and notes into a row; its number, exclusions, result and colours stay.
     Focus save(int row, const Entry& entry);
+    // Whether the selected participant may be deleted: not while a stored drawing is loaded for
+    // re-sending, whose participants are history.
+    bool canDeleteSelected() const;
     // Deletes the participant in the selected row without asking; the last one leaves an empty roster.
     void deleteSelected();
     // Asks "Delete Participant <name>" and deletes on Yes.
@@ -38,4 +42,5 @@ private:
 
     Roster& m_roster;
     UserPrompt& m_prompt;
+    const RunState& m_run;
 };

@@ -22,6 +22,8 @@ frmEdit::frmEdit(ParticipantEditing& editing, int row, QWidget* parent)
     setTabOrder(fields.txtName, cmdSave);
     setTabOrder(cmdSave, cmdClose);
     cmdDeleteParticipant->setFocusPolicy(Qt::ClickFocus);
+    // A stored drawing loaded for re-sending keeps its participants: they can be corrected, not removed.
+    cmdDeleteParticipant->setEnabled(m_editing.canDeleteSelected());
 
     fields.setEntry(m_editing.load(row));
     fields.txtNotes->setFocus();

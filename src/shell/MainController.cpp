@@ -15,7 +15,7 @@
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHost& dialogs, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_files(files), m_dialogs(dialogs),
-      m_selection(m_roster, m_commands), m_editing(m_roster, prompt),
+      m_selection(m_roster, m_commands), m_editing(m_roster, prompt, m_run),
       m_drawing(m_roster, m_selection, m_run, prompt),
       m_lists(m_roster, m_run, m_work, prompt, files, dialogs), m_history(m_roster, prompt, m_commands),
       m_addressBook(m_roster, m_run, prompt, files, dialogs),

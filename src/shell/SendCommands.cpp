@@ -14,6 +14,8 @@
 #include "storage/ListFile.h"
 #include "storage/SmtpSettingsCheck.h"
 
+#include <QDir>
+
 SendCommands::SendCommands(const Parts& parts, QObject* parent)
     : QObject(parent), m_parts(parts),
       m_sendRun(parts.roster, parts.draft, parts.settings, parts.prompt, parts.run, this) {
@@ -61,6 +63,13 @@ void SendCommands::CalculateAndSend() {
     const QString drawingFile = reSend && !m_parts.reSend.loadedFile().isEmpty()
                                     ? m_parts.reSend.loadedFile()
                                     : m_parts.history.lastBaseName() + ListFile::Suffix;
+    // Every notice is compared with the drawing as that file keeps it, read back from the disk.
+    QString problem;
+    if (!m_drawn.read(drawingFile, &problem)) {
+        m_parts.prompt.tell(tr("Nothing was sent: %1").arg(problem), PromptIcon::Critical);
+        m_parts.run.setStatusText(tr("Ready"));
+        return;
+    }
     startRun(SendRun::Kind::Notices, SendJournal::pathFor(drawingFile));
 }
 
@@ -88,8 +97,20 @@ void SendCommands::startRun(SendRun::Kind kind, const QString& journalPath) {
     else
         m_delivery = new ProgramDelivery(m_parts.settings, this);
     m_reSendRun = notices && m_parts.run.reSendMode();
-    if (!journalPath.isEmpty())
+    if (!journalPath.isEmpty()) {
+        // The journal exists from the start of the run, so that a run that reached nobody is told apart
+        // from a drawing kept before journals were: re-sending it marks everyone without a notice.
         m_journal = std::make_unique<SendJournal>(journalPath);
-    if (!m_sendRun.start(*m_delivery, kind, m_journal.get()))
+        QString problem;
+        if (!m_journal->create(&problem)) {
+            m_journal.reset();
+            m_parts.prompt.tell(tr("Nothing was sent: the record of sent notices %1 could not be written: %2")
+                                    .arg(QDir::toNativeSeparators(journalPath), problem),
+                                PromptIcon::Critical);
+            m_parts.run.setStatusText(tr("Ready"));
+            return;
+        }
+    }
+    if (!m_sendRun.start(*m_delivery, kind, m_journal.get(), notices ? &m_drawn : nullptr))
         m_journal.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/DrawnPairs.h"
 #include "mail/SendRun.h"
 
 #include <QObject>
@@ -60,5 +61,6 @@ private:
     SendRun m_sendRun;
     QPointer<MailDelivery> m_delivery;
     std::unique_ptr<SendJournal> m_journal;
+    DrawnPairs m_drawn;
     bool m_reSendRun = false;
 };

@@ -287,11 +287,16 @@ bool ListFile::load(const Source& read, const QString& path, bool reSendMode, co
     }
 
     if (reSendMode) {
-        const NameIndex names(m_roster);
-        for (const QStringList& fields : records) {
-            int giverRow = 0;
-            int recipientRow = 0;
-            if (names.find(fields[1], fields[3], giverRow, recipientRow))
+        // The roster was loaded from these records in order, so each record's giver is the row of its
+        // place in the file, also where two participants share a name; the receiver is found by name.
+        QHash<QString, int> rowOfName;
+        rowOfName.reserve(records.size());
+        for (int row = m_roster.gridRowCount() - 1; row >= 1; --row)
+            rowOfName.insert(m_roster.text(row, Roster::NameColumn), row);
+        for (int i = 0; i < records.size(); ++i) {
+            const int giverRow = i + 1;
+            const int recipientRow = rowOfName.value(records[i][3]);
+            if (recipientRow >= 1 && recipientRow != giverRow)
                 m_roster.setText(giverRow, Roster::SantaColumn,
                                  m_roster.text(recipientRow, Roster::NumberColumn));
         }

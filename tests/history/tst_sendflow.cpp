@@ -1,4 +1,6 @@
 #include "mail/frmSend.h"
+#include "roster/RosterGrid.h"
+#include "roster/frmEdit.h"
 #include "storage/DataFolder.h"
 #include "storage/SettingsStore.h"
 #include "support/OpenedUrls.h"
@@ -162,12 +164,14 @@ private Q_SLOTS:
         WindowFixture f;
         family(f);
         f.controller.settings().UseSMTP = false;
+        f.controller.settings().SMTPAccountName = QStringLiteral("santa@example.org");
         answerSendDialog(true);
         f.window.buttonAction("CALCSEND")->trigger();
         QCOMPARE(historyFiles().size(), 2);
         QVERIFY(waitForRunEnd(f.controller));
         QCOMPARE(notices(server.received()).size(), 5);
-        QVERIFY(f.prompt.lastText().contains(QStringLiteral("OutBox Folder")));
+        QVERIFY(f.prompt.lastText().contains(
+            QStringLiteral("Messages it cannot deliver are reported to santa@example.org.")));
     }
 
     // The drawing rules reach Calculate & Send and are named in the drawing's log.
@@ -238,6 +242,99 @@ private Q_SLOTS:
         QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("2 Mail Messages Re-Sent to\nBen;Dot;")));
         QVERIFY(!f.controller.reSendMode());
         QCOMPARE(f.roster.participantCount(), 0);
+    }
+
+    // A loaded drawing is history: its participants can be corrected but not removed, and a roster that
+    // changed anyway never makes a notice name someone other than the history says.
+    void reSendNeverSendsANoticeTheHistoryDisagreesWith() {
+        SmtpTestServer server;
+        WindowFixture f;
+        for (const char* name : {"Ada", "Ben", "Cy", "Dot", "Eli", "Fay", "Gus", "Hal"})
+            f.roster.AddParticipant(
+                {}, QString::fromLatin1(name),
+                QString::fromLatin1(name).toLower() + QStringLiteral("@family.example.org"), {}, true);
+        useSmtp(f, server.port());
+        answerSendDialog(true);
+        f.window.buttonAction("CALCSEND")->trigger();
+        QVERIFY(waitForRunEnd(f.controller));
+        const QMap<QString, QString> first = notices(server.received());
+        QCOMPARE(first.size(), 8);
+        const QString stored =
+            QDir(DataFolder::historyFolder()).filePath(historyFiles().filter(QStringLiteral(".krg")).first());
+
+        f.files.answers = {stored};
+        f.prompt.answers = {PromptAnswer::No};
+        f.window.menuAction("mnuReSendList")->trigger();
+        QVERIFY(f.controller.reSendMode());
+
+        // The edit dialog, opened by a double click on an address, offers no Delete for a loaded drawing.
+        const QPoint cell = f.window.grid()->visualRect(f.roster.index(2, Roster::EmailColumn)).center();
+        bool edited = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<frmEdit*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QVERIFY(!dialog->cmdDeleteParticipant->isEnabled());
+            dialog->cmdDeleteParticipant->click();
+            edited = true;
+            dialog->reject();
+        });
+        QTest::mouseDClick(f.window.grid()->viewport(), Qt::LeftButton, {}, cell);
+        QVERIFY(edited);
+        f.controller.editing().deleteSelected();
+        QCOMPARE(f.roster.participantCount(), 8);
+
+        // Should the roster lose a participant all the same, the notices no longer match the history. (The
+        // one who gives to the last row goes, so that every receiver number still names a row.)
+        for (int row = 1; row <= 8; ++row)
+            if (f.roster.text(row, Roster::SantaColumn) == QLatin1String("8"))
+                f.roster.setSelectedRow(row);
+        f.roster.RemoveParticipant();
+        QCOMPARE(f.roster.participantCount(), 7);
+        for (int row = 1; row <= 7; ++row)
+            f.roster.setMarked(row, true);
+        answerSendDialog(true);
+        f.window.buttonAction("CALCSEND")->trigger();
+        QVERIFY(waitForRunEnd(f.controller));
+        const QList<QJsonObject> all = server.received();
+        const QMap<QString, QString> again = notices(all.mid(8));
+        // Whatever left agrees with the first drawing; the first notice that did not stopped the run.
+        for (auto it = again.begin(); it != again.end(); ++it)
+            QCOMPARE(it.value(), first.value(it.key()));
+        QVERIFY(again.size() < 7);
+        QVERIFY2(f.prompt.lastText().startsWith(QStringLiteral("Sending stopped: the notice for ")),
+                 qPrintable(f.prompt.lastText()));
+        QVERIFY(f.prompt.lastText().contains(
+            QStringLiteral("does not agree with the drawing kept in the history")));
+        QCOMPARE(f.prompt.messages.back().icon, PromptIcon::Critical);
+        QVERIFY(!f.controller.runActive());
+    }
+
+    // A run that reached nobody leaves everyone to be sent: re-sending its drawing marks them all.
+    void aRunThatReachedNobodyIsMarkedForReSend() {
+        int closedPort = 0;
+        {
+            SmtpTestServer gone;
+            closedPort = gone.port();
+        }
+        WindowFixture f;
+        family(f);
+        useSmtp(f, closedPort);
+        f.controller.settings().SMTPTimeoutSeconds = 2;
+        answerSendDialog(true);
+        f.window.buttonAction("CALCSEND")->trigger();
+        QVERIFY(waitForRunEnd(f.controller));
+        QVERIFY2(f.prompt.messages.back().detail.contains(
+                     QStringLiteral("where everyone without a notice is marked for you")),
+                 qPrintable(f.prompt.messages.back().detail));
+
+        f.files.answers = {QDir(DataFolder::historyFolder())
+                               .filePath(historyFiles().filter(QStringLiteral(".krg")).first())};
+        f.prompt.answers = {PromptAnswer::No};
+        f.window.menuAction("mnuReSendList")->trigger();
+        QVERIFY(f.controller.reSendMode());
+        QCOMPARE(f.roster.markedCount(), 5);
+        QVERIFY2(f.prompt.lastText().startsWith(QStringLiteral("0 of the 5 notices")),
+                 qPrintable(f.prompt.lastText()));
     }
 
     void reSendRefusalsLeaveAnEmptyList() {

@@ -81,6 +81,20 @@ private Q_SLOTS:
             << HistoryFile << defaults << true
             << QStringList{"2,3|Ann|ann@x.org|3|books", "|Bob|bob@x.org|1|", "1|Cid|cid@x.org|2|tea, green"}
             << QString();
+        // Each giver is the row of its record, also where two share a name or only two take part.
+        QTest::newRow("re-send of two")
+            << QByteArray(
+                   "\"\",\"Ann\",\"a@x.org\",\"Bob\",\"\"\r\n\"\",\"Bob\",\"b@x.org\",\"Ann\",\"\"\r\n")
+            << defaults << true << QStringList{"|Ann|a@x.org|2|", "|Bob|b@x.org|1|"} << QString();
+        QTest::newRow("re-send with a shared giver name")
+            << QByteArray(
+                   "\"\",\"Ann\",\"a1@x.org\",\"Bob\",\"\"\r\n\"\",\"Bob\",\"b@x.org\",\"Cid\",\"\"\r\n"
+                   "\"\",\"Ann\",\"a2@x.org\",\"Dee\",\"\"\r\n\"\",\"Cid\",\"c@x.org\",\"Ann\",\"\"\r\n"
+                   "\"\",\"Dee\",\"d@x.org\",\"Ann\",\"\"\r\n")
+            << defaults << true
+            << QStringList{"|Ann|a1@x.org|2|", "|Bob|b@x.org|4|", "|Ann|a2@x.org|5|", "|Cid|c@x.org|1|",
+                           "|Dee|d@x.org|1|"}
+            << QString();
         QTest::newRow("older three-field file")
             << QByteArray("\"2\",\"Ann\",\"ann@x.org\"\r\n\"\",\"Bob\",\"bob@x.org\"\n") << defaults << false
             << QStringList{"2|Ann|ann@x.org||", "|Bob|bob@x.org||"} << QString();
