@@ -32,7 +32,8 @@ QList<NoticePage> PaperNotices::pages(const Roster& roster, const MailDraft& dra
         bool ok = false;
         const QString text = MailTexts::noticeText(roster, row, wording, &ok);
         if (ok)
-            pages.append({roster.text(row, Roster::NameColumn), text});
+            pages.append({roster.text(row, Roster::NameColumn), text, row,
+                          roster.text(MailTexts::receiverRow(roster, row), Roster::NameColumn)});
     }
     return pages;
 }
@@ -58,6 +59,11 @@ void PaperNotices::PrintNotices() {
     // The drawing is kept before any notice exists, so it can be printed or sent again later.
     if (const QString failure = m_steps.saveHistory(); !failure.isEmpty()) {
         m_prompt.tell(failure, PromptIcon::Critical);
+        return;
+    }
+    // No notice is printed that names someone other than the history says.
+    if (const QString disagreement = m_steps.checkWithHistory(notices); !disagreement.isEmpty()) {
+        m_prompt.tell(tr("Nothing was printed: %1").arg(disagreement), PromptIcon::Critical);
         return;
     }
     QString error;

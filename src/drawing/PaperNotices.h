@@ -15,6 +15,8 @@ class UserPrompt;
 struct NoticePage {
     QString outside;
     QString inside;
+    int row = 0;      // the giver's
+    QString receiver; // whom the notice names
 };
 
 // "Calculate && Print Notices...": draws as Calculate & Send does, keeps the drawing in the history and
@@ -28,6 +30,8 @@ public:
         std::function<bool()> draw;
         // Keeps the drawing in the history; the message for the organiser when it could not.
         std::function<QString()> saveHistory;
+        // Compares the notices with the drawing the history keeps; why they disagree, or nothing.
+        std::function<QString(const QList<NoticePage>& pages)> checkWithHistory;
         // Writes the pages as a PDF; false with the reason when it could not.
         std::function<bool(const QString& path, const QList<NoticePage>& pages, QString& error)> writePdf;
     };

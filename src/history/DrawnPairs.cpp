@@ -1,10 +1,19 @@
 #include "DrawnPairs.h"
 
+#include "DrawingHistory.h"
+#include "ReSendCommands.h"
+
 #include "common/FileBytes.h"
 #include "common/TextEncoding.h"
+#include "storage/ListFile.h"
 #include "storage/ListRecordReader.h"
 
 #include <QDir>
+
+QString DrawnPairs::keptFile(const DrawingHistory& history, const ReSendCommands& reSend, bool reSendMode) {
+    return reSendMode && !reSend.loadedFile().isEmpty() ? reSend.loadedFile()
+                                                        : history.lastBaseName() + ListFile::Suffix;
+}
 
 bool DrawnPairs::read(const QString& listFile, QString* error) {
     m_pairs.clear();

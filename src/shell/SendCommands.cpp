@@ -11,7 +11,6 @@
 #include "mail/ProgramDelivery.h"
 #include "mail/SmtpDelivery.h"
 #include "storage/AppSettings.h"
-#include "storage/ListFile.h"
 #include "storage/SmtpSettingsCheck.h"
 
 #include <QDir>
@@ -60,9 +59,7 @@ void SendCommands::CalculateAndSend() {
         return;
     }
     // A first run records its notices beside its own history pair; a re-send completes the loaded one.
-    const QString drawingFile = reSend && !m_parts.reSend.loadedFile().isEmpty()
-                                    ? m_parts.reSend.loadedFile()
-                                    : m_parts.history.lastBaseName() + ListFile::Suffix;
+    const QString drawingFile = DrawnPairs::keptFile(m_parts.history, m_parts.reSend, reSend);
     // Every notice is compared with the drawing as that file keeps it, read back from the disk.
     QString problem;
     if (!m_drawn.read(drawingFile, &problem)) {

@@ -4,6 +4,7 @@
 #include "common/CommandIds.h"
 #include "drawing/NoticePdf.h"
 #include "drawing/PaperNotices.h"
+#include "history/DrawnPairs.h"
 #include "roster/frmImportTable.h"
 #include "storage/ListExport.h"
 
@@ -29,6 +30,18 @@ void TransferCommands::install(MainController& controller, UserPrompt& prompt, F
             const bool saved = history.SaveDrawingHistory(
                 controller.reSendMode() ? QStringList() : controller.drawing().lastNotes());
             return saved ? QString() : history.failureText();
+        };
+        steps.checkWithHistory = [&controller](const QList<NoticePage>& pages) {
+            DrawnPairs drawn;
+            QString problem;
+            if (!drawn.read(
+                    DrawnPairs::keptFile(controller.history(), controller.reSend(), controller.reSendMode()),
+                    &problem))
+                return problem;
+            for (const NoticePage& page : pages)
+                if (problem = drawn.disagreement(page.row, page.outside, page.receiver); !problem.isEmpty())
+                    return problem;
+            return QString();
         };
         steps.writePdf = &NoticePdf::write;
         PaperNotices(controller.roster(), controller.draft(), prompt, files, std::move(steps)).PrintNotices();

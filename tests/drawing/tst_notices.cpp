@@ -113,6 +113,26 @@ private Q_SLOTS:
         QVERIFY(pageText(again, 1).contains(names[1]));
         QVERIFY(pageText(again, 2).contains(names[3]));
         QCOMPARE(historyFiles().size(), 4);
+
+        // A notice that names someone other than the drawing loaded from the history is never printed.
+        f.files.answers = {krg.absoluteFilePath()};
+        f.prompt.answers = {PromptAnswer::No};           // the typed-in list is not kept
+        f.window.menuAction("mnuReSendList")->trigger(); // leaves re-send mode
+        f.files.answers = {krg.absoluteFilePath()};
+        f.window.menuAction("mnuReSendList")->trigger();
+        QVERIFY(f.controller.reSendMode());
+        QCOMPARE(f.roster.text(2, Roster::SantaColumn), santa2);
+        f.roster.setMarked(2, true);
+        const int wrong = santa2 == QLatin1String("1") ? 3 : 1;
+        f.roster.setText(2, Roster::SantaColumn, QString::number(wrong));
+        const QString tampered =
+            QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("tampered.pdf"));
+        f.files.answers = {tampered};
+        f.window.menuAction("mnuPrintNotices")->trigger();
+        QVERIFY2(
+            f.prompt.lastText().startsWith(QStringLiteral("Nothing was printed: The notice for ") + names[1]),
+            qPrintable(f.prompt.lastText()));
+        QVERIFY(!QFile::exists(tampered));
     }
 
     // Without the history pair nothing is printed, and the drawing commands stay as they were.
@@ -140,7 +160,8 @@ private Q_SLOTS:
     void unwritableFileIsReported() {
         QString error;
         QVERIFY(!NoticePdf::write(QStringLiteral("/nonexistent/folder/n.pdf"),
-                                  {{QStringLiteral("A"), QStringLiteral("B")}}, error));
+                                  {{QStringLiteral("A"), QStringLiteral("B"), 1, QStringLiteral("C")}},
+                                  error));
         QVERIFY(!error.isEmpty());
     }
 };

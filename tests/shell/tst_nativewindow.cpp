@@ -269,8 +269,11 @@ private Q_SLOTS:
                 QTest::keyClick(dialog.fields.txtEmailAddress, Qt::Key_Return);
                 QCOMPARE(f.roster.participantCount(), 1);
                 QCOMPARE(dialog.focusWidget(), dialog.fields.txtName);
-                QCOMPARE(dialog.fields.txtName->selectedText(), QStringLiteral("Ann Lee"));
+                QVERIFY(dialog.fields.txtName->text().isEmpty());
+                QVERIFY(dialog.fields.txtEmailAddress->text().isEmpty());
                 // The same person again: asked; No leaves all as it is.
+                dialog.fields.txtName->setText(QStringLiteral("Ann Lee"));
+                dialog.fields.txtEmailAddress->setText(QStringLiteral("ann@example.org"));
                 f.prompt.answers = {PromptAnswer::No};
                 QTest::keyClick(dialog.fields.txtName, Qt::Key_Return);
                 QCOMPARE(f.prompt.lastText(), QStringLiteral("Ann Lee <ann@example.org> is already "
