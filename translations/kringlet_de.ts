@@ -261,6 +261,29 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     </message>
 </context>
 <context>
+    <name>DrawnPairs</name>
+    <message>
+        <source>The drawing&apos;s history file %1 could not be read: %2</source>
+        <translation>Die Verlaufsdatei der Auslosung %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s history file %1 does not hold a drawing on line %2.</source>
+        <translation>Die Verlaufsdatei der Auslosung %1 enthält in Zeile %2 keine Auslosung.</translation>
+    </message>
+    <message>
+        <source>%1 is not part of the drawing kept in the history.</source>
+        <translation>%1 gehört nicht zu der im Verlauf gespeicherten Auslosung.</translation>
+    </message>
+    <message>
+        <source>The history keeps %1 in the place of %2.</source>
+        <translation>Der Verlauf führt %1 an der Stelle von %2.</translation>
+    </message>
+    <message>
+        <source>The notice for %1 would name %2, but the history says %1 gives to %3.</source>
+        <translation>Die Benachrichtigung für %1 würde %2 nennen, laut Verlauf beschenkt %1 aber %3.</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Add</source>
@@ -760,6 +783,10 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <source>Error while attempting to save information to file [</source>
         <translation>Fehler beim Speichern der Angaben in der Datei [</translation>
     </message>
+    <message>
+        <source>Nothing was printed: %1</source>
+        <translation>Es wurde nichts gedruckt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantEditing</name>
@@ -802,14 +829,6 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <translation>E-Mail an %1 wird gesendet ...</translation>
     </message>
     <message>
-        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
-        <translation>Sieh bitte im Postausgang deines E-Mail-Programms nach, ob die Nachrichten erneut gesendet wurden.</translation>
-    </message>
-    <message>
-        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been sent.</source>
-        <translation>Sieh bitte im Postausgang deines E-Mail-Programms nach, ob die Nachrichten gesendet wurden.</translation>
-    </message>
-    <message>
         <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
         <translation>Es wurde kein E-Mail-Programm gefunden: Installiere und richte eines ein, das &quot;sendmail&quot; bereitstellt (zum Beispiel msmtp oder postfix), oder sende über deinen SMTP-Server unter Extras-&gt;Einstellungen.</translation>
     </message>
@@ -820,6 +839,14 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>Error while attempting to send messages to the mail program</source>
         <translation>Fehler beim Übergeben der Nachrichten an das E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>The mail program delivers the messages in its own time. Messages it cannot deliver are reported to the mail program&apos;s own account on this computer, because no valid sender address is set under Tools-&gt;Setup.</source>
+        <translation>Das Mailprogramm stellt die Nachrichten selbstständig zu. Nachrichten, die es nicht zustellen kann, werden dem eigenen Konto des Mailprogramms auf diesem Computer gemeldet, weil unter Extras-&gt;Einstellungen keine gültige Absenderadresse eingetragen ist.</translation>
+    </message>
+    <message>
+        <source>The mail program delivers the messages in its own time. Messages it cannot deliver are reported to %1.</source>
+        <translation>Das Mailprogramm stellt die Nachrichten selbstständig zu. Nachrichten, die es nicht zustellen kann, werden an %1 gemeldet.</translation>
     </message>
 </context>
 <context>
@@ -896,6 +923,14 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
+    <message>
+        <source>Nothing was sent: %1</source>
+        <translation>Es wurde nichts gesendet: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
+        <translation>Es wurde nichts gesendet: Das Protokoll der gesendeten Benachrichtigungen %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>SendRun</name>
@@ -936,10 +971,6 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>Not sent to: %1.</source>
         <translation>Nicht gesendet an: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing is kept in the history: use Tools-&gt;Re-Send Previous Drawing..., mark these participants and send again.</source>
-        <translation>Die Auslosung ist im Verlauf gespeichert: Wähle Extras-&gt;Frühere Auslosung erneut senden..., markiere diese Teilnehmer und sende noch einmal.</translation>
     </message>
     <message>
         <source>Sending stopped: %1</source>
@@ -1008,6 +1039,18 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
             <numerusform>%n E-Mail gesendet</numerusform>
             <numerusform>%n E-Mails gesendet</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The drawing is kept in the history: choose it under Tools-&gt;Re-Send Previous Drawing..., where everyone without a notice is marked for you, and send again.</source>
+        <translation>Die Auslosung ist im Verlauf gespeichert: Wähle sie unter Extras-&gt;Frühere Auslosung erneut senden... aus; dort ist jeder ohne Benachrichtigung bereits markiert. Sende dann erneut.</translation>
+    </message>
+    <message>
+        <source>Sending stopped: the notice for %1 does not agree with the drawing kept in the history, so it was not sent. %2</source>
+        <translation>Senden angehalten: Die Benachrichtigung für %1 stimmt nicht mit der im Verlauf gespeicherten Auslosung überein und wurde daher nicht gesendet. %2</translation>
+    </message>
+    <message>
+        <source>Sending stopped: a notice did not agree with the history</source>
+        <translation>Senden angehalten: Eine Benachrichtigung stimmte nicht mit dem Verlauf überein</translation>
     </message>
 </context>
 <context>

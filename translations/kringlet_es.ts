@@ -261,6 +261,29 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     </message>
 </context>
 <context>
+    <name>DrawnPairs</name>
+    <message>
+        <source>The drawing&apos;s history file %1 could not be read: %2</source>
+        <translation>No se pudo leer el archivo de historial del sorteo %1: %2</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s history file %1 does not hold a drawing on line %2.</source>
+        <translation>El archivo de historial del sorteo %1 no contiene un sorteo en la línea %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not part of the drawing kept in the history.</source>
+        <translation>%1 no forma parte del sorteo guardado en el historial.</translation>
+    </message>
+    <message>
+        <source>The history keeps %1 in the place of %2.</source>
+        <translation>El historial tiene a %1 en el lugar de %2.</translation>
+    </message>
+    <message>
+        <source>The notice for %1 would name %2, but the history says %1 gives to %3.</source>
+        <translation>El aviso para %1 nombraría a %2, pero según el historial %1 regala a %3.</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Add</source>
@@ -760,6 +783,10 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
         <source>Error while attempting to save information to file [</source>
         <translation>Error al intentar guardar los datos en el archivo [</translation>
     </message>
+    <message>
+        <source>Nothing was printed: %1</source>
+        <translation>No se imprimió nada: %1</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantEditing</name>
@@ -802,14 +829,6 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
         <translation>Enviando el correo a %1 ...</translation>
     </message>
     <message>
-        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
-        <translation>Comprueba en la bandeja de salida de tu cliente de correo que los mensajes se han reenviado.</translation>
-    </message>
-    <message>
-        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been sent.</source>
-        <translation>Comprueba en la bandeja de salida de tu cliente de correo que los mensajes se han enviado.</translation>
-    </message>
-    <message>
         <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
         <translation>No se encontró ningún programa de correo: instala y configura uno que ofrezca &quot;sendmail&quot; (por ejemplo msmtp o postfix), o envía a través de tu servidor SMTP en Herramientas-&gt;Configuración.</translation>
     </message>
@@ -820,6 +839,14 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>Error while attempting to send messages to the mail program</source>
         <translation>Error al intentar pasar los mensajes al programa de correo</translation>
+    </message>
+    <message>
+        <source>The mail program delivers the messages in its own time. Messages it cannot deliver are reported to the mail program&apos;s own account on this computer, because no valid sender address is set under Tools-&gt;Setup.</source>
+        <translation>El programa de correo entrega los mensajes a su ritmo. Los mensajes que no pueda entregar se notifican a la cuenta propia del programa de correo en este equipo, porque no hay una dirección de remitente válida en Herramientas-&gt;Configuración.</translation>
+    </message>
+    <message>
+        <source>The mail program delivers the messages in its own time. Messages it cannot deliver are reported to %1.</source>
+        <translation>El programa de correo entrega los mensajes a su ritmo. Los mensajes que no pueda entregar se notifican a %1.</translation>
     </message>
 </context>
 <context>
@@ -896,6 +923,14 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
+    <message>
+        <source>Nothing was sent: %1</source>
+        <translation>No se envió nada: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
+        <translation>No se envió nada: no se pudo escribir el registro de avisos enviados %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SendRun</name>
@@ -936,10 +971,6 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>Not sent to: %1.</source>
         <translation>No enviado a: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing is kept in the history: use Tools-&gt;Re-Send Previous Drawing..., mark these participants and send again.</source>
-        <translation>El sorteo se guarda en el historial: usa Herramientas-&gt;Reenviar un sorteo anterior..., marca a estos participantes y vuelve a enviar.</translation>
     </message>
     <message>
         <source>Sending stopped: %1</source>
@@ -1008,6 +1039,18 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
             <numerusform>%n mensaje enviado</numerusform>
             <numerusform>%n mensajes enviados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The drawing is kept in the history: choose it under Tools-&gt;Re-Send Previous Drawing..., where everyone without a notice is marked for you, and send again.</source>
+        <translation>El sorteo está guardado en el historial: elígelo en Herramientas-&gt;Reenviar un sorteo anterior..., donde todos los que no tienen aviso ya están marcados, y vuelve a enviar.</translation>
+    </message>
+    <message>
+        <source>Sending stopped: the notice for %1 does not agree with the drawing kept in the history, so it was not sent. %2</source>
+        <translation>Envío detenido: el aviso para %1 no coincide con el sorteo guardado en el historial, así que no se envió. %2</translation>
+    </message>
+    <message>
+        <source>Sending stopped: a notice did not agree with the history</source>
+        <translation>Envío detenido: un aviso no coincidía con el historial</translation>
     </message>
 </context>
 <context>

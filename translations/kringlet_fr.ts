@@ -261,6 +261,29 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     </message>
 </context>
 <context>
+    <name>DrawnPairs</name>
+    <message>
+        <source>The drawing&apos;s history file %1 could not be read: %2</source>
+        <translation>Le fichier d&apos;historique du tirage %1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s history file %1 does not hold a drawing on line %2.</source>
+        <translation>Le fichier d&apos;historique du tirage %1 ne contient pas de tirage à la ligne %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not part of the drawing kept in the history.</source>
+        <translation>%1 ne fait pas partie du tirage conservé dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>The history keeps %1 in the place of %2.</source>
+        <translation>L&apos;historique indique %1 à la place de %2.</translation>
+    </message>
+    <message>
+        <source>The notice for %1 would name %2, but the history says %1 gives to %3.</source>
+        <translation>L&apos;avis pour %1 nommerait %2, mais selon l&apos;historique %1 offre à %3.</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Add</source>
@@ -760,6 +783,10 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
         <source>Error while attempting to save information to file [</source>
         <translation>Erreur lors de l&apos;enregistrement des informations dans le fichier [</translation>
     </message>
+    <message>
+        <source>Nothing was printed: %1</source>
+        <translation>Rien n&apos;a été imprimé : %1</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantEditing</name>
@@ -802,14 +829,6 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
         <translation>Envoi de l&apos;e-mail à %1 ...</translation>
     </message>
     <message>
-        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
-        <translation>Vérifie dans la boîte d&apos;envoi de ton client de messagerie que les messages ont bien été renvoyés.</translation>
-    </message>
-    <message>
-        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been sent.</source>
-        <translation>Vérifie dans la boîte d&apos;envoi de ton client de messagerie que les messages ont bien été envoyés.</translation>
-    </message>
-    <message>
         <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
         <translation>Aucun programme de messagerie n&apos;a été trouvé : installe et configure un programme qui fournit &quot;sendmail&quot; (par exemple msmtp ou postfix), ou envoie par ton serveur SMTP sous Outils-&gt;Configuration.</translation>
     </message>
@@ -820,6 +839,14 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>Error while attempting to send messages to the mail program</source>
         <translation>Erreur lors de la transmission des messages au programme de messagerie</translation>
+    </message>
+    <message>
+        <source>The mail program delivers the messages in its own time. Messages it cannot deliver are reported to the mail program&apos;s own account on this computer, because no valid sender address is set under Tools-&gt;Setup.</source>
+        <translation>Le programme de messagerie distribue les messages à son rythme. Les messages qu&apos;il ne peut pas distribuer sont signalés au compte propre du programme de messagerie sur cet ordinateur, car aucune adresse d&apos;expéditeur valide n&apos;est définie sous Outils-&gt;Configuration.</translation>
+    </message>
+    <message>
+        <source>The mail program delivers the messages in its own time. Messages it cannot deliver are reported to %1.</source>
+        <translation>Le programme de messagerie distribue les messages à son rythme. Les messages qu&apos;il ne peut pas distribuer sont signalés à %1.</translation>
     </message>
 </context>
 <context>
@@ -896,6 +923,14 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
+    <message>
+        <source>Nothing was sent: %1</source>
+        <translation>Rien n&apos;a été envoyé : %1</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
+        <translation>Rien n&apos;a été envoyé : le journal des avis envoyés %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
 </context>
 <context>
     <name>SendRun</name>
@@ -936,10 +971,6 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>Not sent to: %1.</source>
         <translation>Non envoyé à : %1.</translation>
-    </message>
-    <message>
-        <source>The drawing is kept in the history: use Tools-&gt;Re-Send Previous Drawing..., mark these participants and send again.</source>
-        <translation>Le tirage est conservé dans l&apos;historique : choisis Outils-&gt;Renvoyer un tirage précédent..., marque ces participants et envoie à nouveau.</translation>
     </message>
     <message>
         <source>Sending stopped: %1</source>
@@ -1008,6 +1039,18 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
             <numerusform>%n e-mail envoyé</numerusform>
             <numerusform>%n e-mails envoyés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The drawing is kept in the history: choose it under Tools-&gt;Re-Send Previous Drawing..., where everyone without a notice is marked for you, and send again.</source>
+        <translation>Le tirage est conservé dans l&apos;historique : choisissez-le sous Outils-&gt;Renvoyer un tirage précédent..., où toutes les personnes sans avis sont déjà marquées, puis envoyez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Sending stopped: the notice for %1 does not agree with the drawing kept in the history, so it was not sent. %2</source>
+        <translation>Envoi arrêté : l&apos;avis pour %1 ne correspond pas au tirage conservé dans l&apos;historique ; il n&apos;a donc pas été envoyé. %2</translation>
+    </message>
+    <message>
+        <source>Sending stopped: a notice did not agree with the history</source>
+        <translation>Envoi arrêté : un avis ne correspondait pas à l&apos;historique</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,29 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     </message>
 </context>
 <context>
+    <name>DrawnPairs</name>
+    <message>
+        <source>The drawing&apos;s history file %1 could not be read: %2</source>
+        <translation>Impossibile leggere il file di storico del sorteggio %1: %2</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s history file %1 does not hold a drawing on line %2.</source>
+        <translation>Il file di storico del sorteggio %1 non contiene un sorteggio alla riga %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not part of the drawing kept in the history.</source>
+        <translation>%1 non fa parte del sorteggio conservato nello storico.</translation>
+    </message>
+    <message>
+        <source>The history keeps %1 in the place of %2.</source>
+        <translation>Lo storico riporta %1 al posto di %2.</translation>
+    </message>
+    <message>
+        <source>The notice for %1 would name %2, but the history says %1 gives to %3.</source>
+        <translation>L&apos;avviso per %1 indicherebbe %2, ma secondo lo storico %1 fa il regalo a %3.</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Add</source>
@@ -760,6 +783,10 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
         <source>Error while attempting to save information to file [</source>
         <translation>Errore durante il salvataggio dei dati nel file [</translation>
     </message>
+    <message>
+        <source>Nothing was printed: %1</source>
+        <translation>Non è stato stampato nulla: %1</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantEditing</name>
@@ -802,14 +829,6 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
         <translation>Invio dell&apos;e-mail a %1 ...</translation>
     </message>
     <message>
-        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
-        <translation>Controlla nella posta in uscita del tuo client di posta che i messaggi siano stati reinviati.</translation>
-    </message>
-    <message>
-        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been sent.</source>
-        <translation>Controlla nella posta in uscita del tuo client di posta che i messaggi siano stati inviati.</translation>
-    </message>
-    <message>
         <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
         <translation>Nessun programma di posta trovato: installa e configura un programma che fornisca &quot;sendmail&quot; (per esempio msmtp o postfix), oppure invia tramite il tuo server SMTP in Strumenti-&gt;Impostazioni.</translation>
     </message>
@@ -820,6 +839,14 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>Error while attempting to send messages to the mail program</source>
         <translation>Errore durante il passaggio dei messaggi al programma di posta</translation>
+    </message>
+    <message>
+        <source>The mail program delivers the messages in its own time. Messages it cannot deliver are reported to the mail program&apos;s own account on this computer, because no valid sender address is set under Tools-&gt;Setup.</source>
+        <translation>Il programma di posta consegna i messaggi con i suoi tempi. I messaggi che non riesce a consegnare vengono segnalati all&apos;account del programma di posta su questo computer, perché in Strumenti-&gt;Impostazioni non è indicato un indirizzo mittente valido.</translation>
+    </message>
+    <message>
+        <source>The mail program delivers the messages in its own time. Messages it cannot deliver are reported to %1.</source>
+        <translation>Il programma di posta consegna i messaggi con i suoi tempi. I messaggi che non riesce a consegnare vengono segnalati a %1.</translation>
     </message>
 </context>
 <context>
@@ -896,6 +923,14 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
+    <message>
+        <source>Nothing was sent: %1</source>
+        <translation>Non è stato inviato nulla: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
+        <translation>Non è stato inviato nulla: impossibile scrivere il registro degli avvisi inviati %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SendRun</name>
@@ -936,10 +971,6 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>Not sent to: %1.</source>
         <translation>Non inviato a: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing is kept in the history: use Tools-&gt;Re-Send Previous Drawing..., mark these participants and send again.</source>
-        <translation>Il sorteggio è conservato nello storico: usa Strumenti-&gt;Reinvia un sorteggio precedente..., segna questi partecipanti e invia di nuovo.</translation>
     </message>
     <message>
         <source>Sending stopped: %1</source>
@@ -1008,6 +1039,18 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
             <numerusform>%n messaggio inviato</numerusform>
             <numerusform>%n messaggi inviati</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The drawing is kept in the history: choose it under Tools-&gt;Re-Send Previous Drawing..., where everyone without a notice is marked for you, and send again.</source>
+        <translation>Il sorteggio è conservato nello storico: sceglilo in Strumenti-&gt;Reinvia un sorteggio precedente..., dove chi non ha ricevuto l&apos;avviso è già selezionato, e invia di nuovo.</translation>
+    </message>
+    <message>
+        <source>Sending stopped: the notice for %1 does not agree with the drawing kept in the history, so it was not sent. %2</source>
+        <translation>Invio interrotto: l&apos;avviso per %1 non corrisponde al sorteggio conservato nello storico, quindi non è stato inviato. %2</translation>
+    </message>
+    <message>
+        <source>Sending stopped: a notice did not agree with the history</source>
+        <translation>Invio interrotto: un avviso non corrispondeva allo storico</translation>
     </message>
 </context>
 <context>

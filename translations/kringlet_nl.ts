@@ -261,6 +261,29 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     </message>
 </context>
 <context>
+    <name>DrawnPairs</name>
+    <message>
+        <source>The drawing&apos;s history file %1 could not be read: %2</source>
+        <translation>Het geschiedenisbestand van de trekking %1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The drawing&apos;s history file %1 does not hold a drawing on line %2.</source>
+        <translation>Het geschiedenisbestand van de trekking %1 bevat op regel %2 geen trekking.</translation>
+    </message>
+    <message>
+        <source>%1 is not part of the drawing kept in the history.</source>
+        <translation>%1 hoort niet bij de trekking die in de geschiedenis is bewaard.</translation>
+    </message>
+    <message>
+        <source>The history keeps %1 in the place of %2.</source>
+        <translation>De geschiedenis heeft %1 op de plaats van %2.</translation>
+    </message>
+    <message>
+        <source>The notice for %1 would name %2, but the history says %1 gives to %3.</source>
+        <translation>Het bericht voor %1 zou %2 noemen, maar volgens de geschiedenis geeft %1 aan %3.</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Add</source>
@@ -760,6 +783,10 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <source>Error while attempting to save information to file [</source>
         <translation>Fout bij het opslaan van de gegevens in het bestand [</translation>
     </message>
+    <message>
+        <source>Nothing was printed: %1</source>
+        <translation>Er is niets afgedrukt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantEditing</name>
@@ -802,14 +829,6 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <translation>E-mail wordt verstuurd naar %1 ...</translation>
     </message>
     <message>
-        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been re-sent.</source>
-        <translation>Kijk in het Postvak UIT van je e-mailprogramma of de berichten opnieuw zijn verstuurd.</translation>
-    </message>
-    <message>
-        <source>Please check your email client&apos;s OutBox Folder to verify that messages have been sent.</source>
-        <translation>Kijk in het Postvak UIT van je e-mailprogramma of de berichten zijn verstuurd.</translation>
-    </message>
-    <message>
         <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
         <translation>Er is geen e-mailprogramma gevonden: installeer en configureer er een dat &quot;sendmail&quot; biedt (bijvoorbeeld msmtp of postfix), of verstuur via je SMTP-server onder Extra-&gt;Instellingen.</translation>
     </message>
@@ -820,6 +839,14 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>Error while attempting to send messages to the mail program</source>
         <translation>Fout bij het doorgeven van de berichten aan het e-mailprogramma</translation>
+    </message>
+    <message>
+        <source>The mail program delivers the messages in its own time. Messages it cannot deliver are reported to the mail program&apos;s own account on this computer, because no valid sender address is set under Tools-&gt;Setup.</source>
+        <translation>Het e-mailprogramma bezorgt de berichten in zijn eigen tempo. Berichten die het niet kan bezorgen, worden gemeld aan het eigen account van het e-mailprogramma op deze computer, omdat er onder Extra-&gt;Instellingen geen geldig afzenderadres is ingesteld.</translation>
+    </message>
+    <message>
+        <source>The mail program delivers the messages in its own time. Messages it cannot deliver are reported to %1.</source>
+        <translation>Het e-mailprogramma bezorgt de berichten in zijn eigen tempo. Berichten die het niet kan bezorgen, worden gemeld aan %1.</translation>
     </message>
 </context>
 <context>
@@ -896,6 +923,14 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
+    <message>
+        <source>Nothing was sent: %1</source>
+        <translation>Er is niets verstuurd: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
+        <translation>Er is niets verstuurd: het logboek van verstuurd berichten %1 kon niet worden geschreven: %2</translation>
+    </message>
 </context>
 <context>
     <name>SendRun</name>
@@ -936,10 +971,6 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>Not sent to: %1.</source>
         <translation>Niet verstuurd naar: %1.</translation>
-    </message>
-    <message>
-        <source>The drawing is kept in the history: use Tools-&gt;Re-Send Previous Drawing..., mark these participants and send again.</source>
-        <translation>De trekking is bewaard in de geschiedenis: kies Extra-&gt;Eerdere trekking opnieuw versturen..., markeer deze deelnemers en verstuur opnieuw.</translation>
     </message>
     <message>
         <source>Sending stopped: %1</source>
@@ -1008,6 +1039,18 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
             <numerusform>%n e-mailbericht verstuurd</numerusform>
             <numerusform>%n e-mailberichten verstuurd</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The drawing is kept in the history: choose it under Tools-&gt;Re-Send Previous Drawing..., where everyone without a notice is marked for you, and send again.</source>
+        <translation>De trekking is in de geschiedenis bewaard: kies haar onder Extra-&gt;Eerdere trekking opnieuw versturen..., waar iedereen zonder bericht al is gemarkeerd, en verstuur opnieuw.</translation>
+    </message>
+    <message>
+        <source>Sending stopped: the notice for %1 does not agree with the drawing kept in the history, so it was not sent. %2</source>
+        <translation>Versturen gestopt: het bericht voor %1 komt niet overeen met de trekking in de geschiedenis en is daarom niet verstuurd. %2</translation>
+    </message>
+    <message>
+        <source>Sending stopped: a notice did not agree with the history</source>
+        <translation>Versturen gestopt: een bericht kwam niet overeen met de geschiedenis</translation>
     </message>
 </context>
 <context>
