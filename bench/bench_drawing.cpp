@@ -10,10 +10,12 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <vector>
 
 namespace {
 // Exclusion texts of rows 1..n for one kind of roster.
@@ -96,14 +98,21 @@ double limitMs(const DrawConstraints& constraints, int runs) {
     return limit;
 }
 
-void runCase(const QString& name, int n, const Shape& shape, const DrawingEngine::Options& options = {}) {
+// Fills an empty roster with n participants of one shape (the shape drawn from the name and size);
+// returns their exclusion texts.
+QList<QString> fill(Roster& roster, const QString& name, int n, const Shape& shape) {
     DrawRandom shapeRandom(quint64(n) * 31 + quint64(name.size()));
     const QList<QString> lists = shape(n, shapeRandom);
-    Roster roster;
     roster.setGridRowCount(2);
     for (int row = 1; row <= n; ++row)
         roster.AddParticipant(lists[row - 1], QStringLiteral("P%1").arg(row), QStringLiteral("p@x.org"), {},
                               false);
+    return lists;
+}
+
+void runCase(const QString& name, int n, const Shape& shape, const DrawingEngine::Options& options = {}) {
+    Roster roster;
+    const QList<QString> lists = fill(roster, name, n, shape);
 
     const int runs = n <= 1000 ? 41 : 21;
     int successes = 0;
@@ -162,6 +171,50 @@ void runCase(const QString& name, int n, const Shape& shape, const DrawingEngine
     }
     BenchReport::print(name, QString::number(n), figures);
 }
+
+// Households of exactly `size` (the last one smaller where n is not a multiple).
+Shape householdsOf(int size) {
+    return [size](int n, DrawRandom&) {
+        QList<int> sizes;
+        for (int start = 0; start < n; start += size)
+            sizes.append(qMin(size, n - start));
+        return listsFrom(DrawShapes::households(sizes));
+    };
+}
+
+// The slow end of many drawings of one roster, each timed as the user waits for it (the constraints read
+// from the roster, then the drawing): the 99th percentile and the slowest.
+void runTailCase(const QString& roster, int n, const Shape& shape, int drawings,
+                 const DrawingEngine::Options& options = {}) {
+    Roster grid;
+    fill(grid, roster, n, shape);
+    DrawingEngine::Memory memory; // kept from one drawing to the next, as the window keeps it
+    std::vector<double> times;
+    times.reserve(size_t(drawings));
+    int successes = 0;
+    int exact = 0;
+    for (int i = 0; i < drawings; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const DrawConstraints constraints = DrawConstraints::fromRoster(grid);
+        DrawRandom random(quint64(i) + 1);
+        const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options, memory);
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        successes += result.ok ? 1 : 0;
+        exact += DrawingEngine::isExact(result.method) ? 1 : 0;
+    }
+    std::sort(times.begin(), times.end());
+    const auto percentile = [&](double share) {
+        return times[std::min(times.size() - 1, size_t(share * double(times.size())))];
+    };
+    BenchReport::print(QStringLiteral("draw-tail"), QString::number(n),
+                       {"roster=" + roster, "drawings=" + QString::number(drawings),
+                        "success=" + QString::number(100.0 * successes / drawings, 'f', 1),
+                        "exact=" + QString::number(100.0 * exact / drawings, 'f', 1),
+                        "median_ms=" + BenchReport::ms(percentile(0.5)),
+                        "p99_ms=" + BenchReport::ms(percentile(0.99)),
+                        "max_ms=" + BenchReport::ms(times.back())});
+}
 } // namespace
 
 void runDrawingBenchmarks(const QStringList& only) {
@@ -202,4 +255,13 @@ void runDrawingBenchmarks(const QStringList& only) {
         if (wanted(name))
             for (int n : {10, 15, 20, 100, 1000})
                 runCase(name, n, shape);
+    // Rosters where the first shuffles fail now and then: households of three at 18, no mutual pairs at
+    // 30, and a sparse roster too wide to count (found out only after a long try), drawn again and again.
+    if (wanted(QStringLiteral("draw-tail"))) {
+        runTailCase(QStringLiteral("households-of-3"), 18, householdsOf(3), 4000);
+        runTailCase(QStringLiteral("households-no-mutual"), 30, householdLists, 4000, noMutual);
+        runTailCase(
+            QStringLiteral("sparse-random"), 100,
+            [](int n, DrawRandom&) { return listsFrom(DrawShapes::sparse(n, 1)); }, 200);
+    }
 }

@@ -193,6 +193,10 @@ Mit &quot;kringlet --help&quot; siehst du die Optionen.
             <numerusform>%n Beschenkte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The drawing that was found broke one of the rules in its final check, so it was not used.</source>
+        <translation>Die gefundene Auslosung hat bei der abschließenden Prüfung gegen eine der Regeln verstoßen und wurde deshalb nicht verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingHistory</name>

@@ -193,6 +193,10 @@ Prueba &quot;kringlet --help&quot; para ver las opciones.
             <numerusform>%n que reciben</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The drawing that was found broke one of the rules in its final check, so it was not used.</source>
+        <translation>El sorteo encontrado incumplía una de las reglas en la comprobación final, así que no se usó.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingHistory</name>

@@ -193,6 +193,10 @@ Essaie &quot;kringlet --help&quot; pour voir les options.
             <numerusform>%n destinataires</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The drawing that was found broke one of the rules in its final check, so it was not used.</source>
+        <translation>Le tirage trouvé enfreignait l&apos;une des règles lors de la vérification finale ; il n&apos;a donc pas été utilisé.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingHistory</name>

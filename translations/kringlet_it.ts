@@ -193,6 +193,10 @@ Prova &quot;kringlet --help&quot; per vedere le opzioni.
             <numerusform>%n destinatari</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The drawing that was found broke one of the rules in its final check, so it was not used.</source>
+        <translation>Il sorteggio trovato violava una delle regole nel controllo finale, quindi non è stato usato.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingHistory</name>

@@ -193,6 +193,10 @@ Probeer &quot;kringlet --help&quot; voor de opties.
             <numerusform>%n ontvangers</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The drawing that was found broke one of the rules in its final check, so it was not used.</source>
+        <translation>De gevonden trekking overtrad bij de laatste controle een van de regels en is daarom niet gebruikt.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingHistory</name>

@@ -15,23 +15,31 @@ namespace CircleDrawing {
 bool shuffle(const DrawConstraints& constraints, DrawRandom& random, qint64& tries, qint64& work,
              QList<int>& receiverOf) {
     // Sattolo's shuffle gives every circle through all n the same chance; conditioning on the exclusions
-    // keeps that. Position i is final once the step for i is done, so a forbidden pair stops early.
+    // keeps that. Position i is final once the step for i is done, so a forbidden pair stops early. The
+    // shuffle makes a single circle only from 0, 1, ..., n - 1: a refused try puts its swaps back in the
+    // opposite order, so it costs its own steps twice rather than a fresh start of n.
     const int n = constraints.size();
     std::vector<int> next(n);
+    std::iota(next.begin(), next.end(), 0);
+    std::vector<int> swapped(n);
     while (tries > 0 && work > 0) {
         --tries;
-        std::iota(next.begin(), next.end(), 0); // the shuffle makes a single circle only from this start
         int i = n - 1;
         for (; i > 0; --i) {
-            std::swap(next[i], next[random.below(quint32(i))]);
+            swapped[i] = int(random.below(quint32(i)));
+            std::swap(next[i], next[swapped[i]]);
             if (!constraints.allowed(i, next[i]))
                 break;
         }
-        work -= 2 * n - i;
         if (i == 0 && constraints.allowed(0, next[0])) {
+            work -= n;
             receiverOf = QList<int>(next.begin(), next.end());
             return true;
         }
+        const int first = qMax(i, 1);
+        for (int j = first; j < n; ++j)
+            std::swap(next[j], next[swapped[j]]);
+        work -= 2 * (n - first) + 1;
     }
     return false;
 }
@@ -170,15 +178,28 @@ bool join(const DrawConstraints& constraints, DrawRandom& random, std::vector<in
     const int n = int(next.size());
     std::vector<int> cycleOf(n);
     int cycles = label(next, cycleOf);
+    std::vector<int> sizeOf(cycles, 0);
+    for (int v = 0; v < n; ++v)
+        ++sizeOf[cycleOf[v]];
     while (cycles > 1 && budget-- > 0) {
         const int a = int(random.below(quint32(n)));
         const int b = int(random.below(quint32(n)));
         if (cycleOf[a] == cycleOf[b] || !constraints.allowed(a, next[b]) || !constraints.allowed(b, next[a]))
             continue;
         std::swap(next[a], next[b]);
-        const int from = cycleOf[b];
-        for (int w = b; cycleOf[w] == from; w = next[w])
-            cycleOf[w] = cycleOf[a];
+        // The joined circle runs from a through b's old circle (from b's old receiver, now a's, round to
+        // b) and on through a's old circle (from a's old receiver, now b's, round to a). The smaller old
+        // circle takes the other's label, walked from its first member in the joined circle to its last.
+        int kept = cycleOf[a];
+        int from = cycleOf[b];
+        int w = next[a];
+        if (sizeOf[from] > sizeOf[kept]) {
+            std::swap(kept, from);
+            w = next[b];
+        }
+        for (; cycleOf[w] == from; w = next[w])
+            cycleOf[w] = kept;
+        sizeOf[kept] += sizeOf[from];
         --cycles;
     }
     return cycles == 1;

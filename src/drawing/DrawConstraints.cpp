@@ -2,6 +2,8 @@
 
 #include "roster/Roster.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 
 DrawConstraints DrawConstraints::fromRoster(const Roster& roster) {
@@ -100,4 +102,9 @@ QList<int> DrawConstraints::allowedReceivers(int giver) const {
             allowed.append(receiver);
     }
     return allowed;
+}
+
+quint64 DrawConstraints::fingerprint() const {
+    const size_t offsets = qHashRange(m_offsets.begin(), m_offsets.end(), size_t(m_size));
+    return quint64(qHashRange(m_forbidden.begin(), m_forbidden.end(), offsets));
 }

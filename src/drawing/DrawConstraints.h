@@ -44,6 +44,9 @@ public:
     int mostExcludedBy() const { return m_mostExcludedBy; }
     // The receivers the giver may give to, in increasing order.
     QList<int> allowedReceivers(int giver) const;
+    // A 64-bit hash of who may not give to whom: equal constraints give equal fingerprints, and different
+    // ones practically never do.
+    quint64 fingerprint() const;
 
 private:
     void finishGiver(size_t start);

@@ -16,8 +16,10 @@
 #include <vector>
 
 namespace {
-constexpr int MutualDraws = 1000;      // exact drawings tried for one without mutual pairs
-constexpr int CircleChainLimit = 4096; // largest roster whose circle walk also uses chains
+constexpr int MutualDraws = 1000;             // exact drawings tried for one without mutual pairs
+constexpr int CircleChainLimit = 4096;        // largest roster whose circle walk also uses chains
+constexpr double CircleTriesPerExpected = 32; // circle shuffle tries per expected one
+constexpr double CircleShuffleWork = 1 << 21; // expected circle shuffle steps affordable on any roster
 
 bool hasMutual(const QList<int>& receiverOf) {
     for (int giver = 0; giver < receiverOf.size(); ++giver)
@@ -92,11 +94,60 @@ Search searchWithoutMutual(const DrawConstraints& constraints, qint64 searchMs, 
 } // namespace
 
 DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, DrawRandom& random,
-                                          const Options& options) {
+                                          const Options& options, Memory& memory) {
+    Result result = drawOnce(constraints, random, options, memory);
+    if (!result.ok || follows(constraints, options, result.receiverOf))
+        return result;
+    // A result that breaks a rule comes from a fault in the method that drew it and is never handed on.
+    // Where shuffling, switchings or counting gave it, the walk (which shares none of their code) draws
+    // once more; if that fails too, or the walk gave it, the drawing is given up and says why.
+    const bool walked = result.method == Method::MatchingWalk || result.method == Method::CircleWalk;
+    if (!walked) {
+        Options walkOnly = options;
+        walkOnly.countingLimit = 0;
+        walkOnly.rejectionTries = 0;
+        result = drawOnce(constraints, random, walkOnly, memory);
+        if (!result.ok || follows(constraints, options, result.receiverOf))
+            return result;
+    }
+    Result failed;
+    failed.obstacle = Obstacle::FailedCheck;
+    return failed;
+}
+
+bool DrawingEngine::follows(const DrawConstraints& constraints, const Options& options,
+                            const QList<int>& receiverOf) {
+    const int n = constraints.size();
+    if (receiverOf.size() != n)
+        return false;
+    std::vector<char> received(n, 0);
+    for (int giver = 0; giver < n; ++giver) {
+        const int receiver = receiverOf[giver];
+        if (receiver < 0 || receiver >= n || receiver == giver || received[receiver] ||
+            !constraints.allowed(giver, receiver))
+            return false;
+        received[receiver] = 1;
+    }
+    if (options.noMutual && hasMutual(receiverOf))
+        return false;
+    if (options.oneCircle) {
+        // A permutation: going round from 0 comes back to 0, after n steps only if everyone is on the way.
+        int length = 1;
+        for (int v = receiverOf[0]; v != 0; v = receiverOf[v])
+            ++length;
+        return length == n;
+    }
+    return true;
+}
+
+DrawingEngine::Result DrawingEngine::drawOnce(const DrawConstraints& constraints, DrawRandom& random,
+                                              const Options& options, Memory& memory) {
     Result result;
     const int n = constraints.size();
     if (n == 0 || quickObstacle(constraints, options, result))
         return result;
+    if (options.oneCircle)
+        return drawCircle(constraints, random, options);
 
     // Shuffling first gets a few times the tries that a valid assignment is expected to need (roughly
     // e to the power of the forbidden pairs per giver), so a roster without any valid assignment costs
@@ -106,11 +157,9 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
                   options.rejectionWork >= 0 ? options.rejectionWork : 64LL * n + 100000};
     const qint64 forbiddenPairs = constraints.forbiddenPairs();
     const double expectedTries =
-        std::exp(qMin(30.0, double(forbiddenPairs) / n + (options.noMutual || options.oneCircle ? 0.5 : 0)));
+        std::exp(qMin(30.0, double(forbiddenPairs) / n + (options.noMutual ? 0.5 : 0)));
     const bool tryShuffle =
         budget.tries > 0 && expectedTries <= double(budget.tries) && expectedTries <= double(budget.work);
-    if (options.oneCircle)
-        return drawCircle(constraints, random, options, budget, tryShuffle);
 
     // Sparse rosters (a few allowed receivers each) are counted first: that is cheap where it works,
     // and shuffling would hardly ever succeed there.
@@ -129,8 +178,15 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
     auto counted = [&] {
         if (n > options.countingLimit)
             return false;
+        // Whether a roster can be counted depends on the roster alone: a refusal, found out only after
+        // looking at many states, is remembered for the next drawing of the same roster.
+        const quint64 roster = constraints.fingerprint();
+        if (memory.roster == roster && memory.countingFails)
+            return false;
         FrontierCount counting;
-        if (!counting.build(constraints) || counting.total() == 0)
+        const bool built = counting.build(constraints);
+        memory = {roster, !built};
+        if (!built || counting.total() == 0)
             return false;
         for (int draw = 0; draw < (options.noMutual ? MutualDraws : 1); ++draw) {
             result.receiverOf = counting.draw(random);
@@ -147,7 +203,17 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
 
     // No drawing yet: either none exists, or valid assignments are rarer than expected.
     PerfectMatching matching(constraints, random);
-    if (shortage(matching, result) || (!sparse && counted()))
+    if (shortage(matching, result))
+        return result;
+    // Where a valid shuffle is expected within a thousand tries, the first ones failing is bad luck: the
+    // budget left is worth thousands of expected tries on small rosters, and shuffling goes on with it
+    // before counting, which on dense rosters looks at far more states. Every drawing stays exact:
+    // shuffling and counting each give every valid assignment the same chance, and whether shuffling
+    // gives up depends only on its failures, never on which valid assignment it would have given, so a
+    // drawing counted after shuffling gave up is as uniform as a shuffled one, and so is their mix.
+    if (shuffleFirst && shuffle(constraints, random, budget.tries, budget, options.noMutual, result))
+        return result;
+    if (!sparse && counted())
         return result;
     if (tryShuffle && shuffle(constraints, random, budget.tries, budget, options.noMutual, result))
         return result;
@@ -175,28 +241,59 @@ DrawingEngine::Result DrawingEngine::draw(const DrawConstraints& constraints, Dr
 }
 
 DrawingEngine::Result DrawingEngine::drawCircle(const DrawConstraints& constraints, DrawRandom& random,
-                                                const Options& options, Budget budget, bool tryShuffle) {
+                                                const Options& options) {
     Result result;
     const int n = constraints.size();
-    if (tryShuffle &&
-        CircleDrawing::shuffle(constraints, random, budget.tries, budget.work, result.receiverOf)) {
-        result.ok = true;
-        result.method = Method::CircleRejection;
-        return result;
+    // Sattolo's shuffle never gives anyone themselves, and each giver's receiver is about uniform among
+    // the n - 1 others: with x excluded others per giver, a circle respects the exclusions with a chance
+    // of about e^-x, so about e^x tries are expected (as many as a plain shuffle needs for a valid
+    // assignment, since about 1 in n of those is one circle, as 1 in n of all assignments is). A refused
+    // try ends after about n / x steps and takes them back. Where that expected work is affordable, the
+    // shuffle gets CircleTriesPerExpected times the expected tries, so that on a roster with circles it
+    // practically never runs out (and the walk, which is not exact, does not take over): first a few
+    // times the expected tries, then, after the quick proofs that no circle exists, the rest. As with
+    // plain shuffles, giving up depends only on failures, so every drawing stays exact.
+    const double others = double(constraints.forbiddenPairs() - n) / qMax(1, n - 1);
+    const double expectedTries = std::exp(qMin(30.0, others));
+    const double stepsPerTry = 2 * qMin(double(n), n / qMax(1.0, others)) + 1;
+    qint64 tries = options.rejectionTries;
+    qint64 work = options.rejectionWork;
+    bool tryShuffle = tries > 0;
+    if (work >= 0) {
+        tryShuffle = tryShuffle && expectedTries <= double(tries) && expectedTries <= double(work);
+    } else {
+        tryShuffle = tryShuffle && expectedTries * stepsPerTry <= qMax(64.0 * n + 100000, CircleShuffleWork);
+        tries = qMin(tries, qint64(CircleTriesPerExpected * expectedTries) + 16);
+        work = qint64(2 * double(tries) * stepsPerTry);
     }
+    auto shuffled = [&](qint64 most) {
+        qint64 some = qMin(tries, most);
+        tries -= some;
+        const bool found = CircleDrawing::shuffle(constraints, random, some, work, result.receiverOf);
+        tries += some;
+        if (found) {
+            result.ok = true;
+            result.method = Method::CircleRejection;
+        }
+        return found;
+    };
+    if (tryShuffle && shuffled(qint64(4 * expectedTries) + 16))
+        return result;
     PerfectMatching matching(constraints, random);
     if (shortage(matching, result))
+        return result;
+    const CircleDrawing::Split split = CircleDrawing::split(constraints);
+    if (!split.group.isEmpty()) {
+        result.obstacle = split.closed ? Obstacle::ClosedGroup : Obstacle::UnreachedGroup;
+        result.givers = split.group;
+        return result;
+    }
+    if (tryShuffle && shuffled(tries))
         return result;
     bool none = false;
     if (n <= options.countingLimit && CircleDrawing::count(constraints, random, result.receiverOf, none)) {
         result.ok = true;
         result.method = Method::CircleCounting;
-        return result;
-    }
-    const CircleDrawing::Split split = CircleDrawing::split(constraints);
-    if (!split.group.isEmpty()) {
-        result.obstacle = split.closed ? Obstacle::ClosedGroup : Obstacle::UnreachedGroup;
-        result.givers = split.group;
         return result;
     }
     if (none) {

@@ -45,6 +45,7 @@ public:
         UnreachedGroup,       // only the group itself may give to its members (one circle)
         NoCircle,             // proved: no single circle respects the exclusions
         NotFoundInTime,       // the search for the extra rules ran out of time; one may still exist
+        FailedCheck,          // what was found broke a rule, and so did a second try: nothing is given
     };
 
     struct Options {
@@ -70,23 +71,45 @@ public:
         qint64 searchMs = 0;  // with NotFoundInTime: how long was searched
     };
 
-    static Result draw(const DrawConstraints& constraints, DrawRandom& random, const Options& options);
+    // What drawing a roster showed that holds for every later drawing of the same roster (the same
+    // constraints), kept by whoever draws one roster again and again so that work found useless is not
+    // repeated. Only what does not depend on chance is kept: a drawing with a memory has the same chances
+    // as one without.
+    struct Memory {
+        quint64 roster = 0;         // DrawConstraints::fingerprint() of the roster it tells about
+        bool countingFails = false; // too wide to count (FrontierCount::build refuses it)
+    };
+
+    // Every result with ok set has passed follows(); a result that fails it is never handed on.
+    static Result draw(const DrawConstraints& constraints, DrawRandom& random, const Options& options,
+                       Memory& memory);
+    static Result draw(const DrawConstraints& constraints, DrawRandom& random, const Options& options) {
+        Memory memory;
+        return draw(constraints, random, options, memory);
+    }
     static Result draw(const DrawConstraints& constraints, DrawRandom& random) {
         return draw(constraints, random, {});
     }
+
+    // Whether receiverOf is a drawing by the rules, checked in O(n) lookups: everyone gives to one
+    // receiver and everyone receives once, nobody gives to themselves or to anyone they exclude, and, as
+    // the options ask, nobody gives to their own giver and everyone forms one single circle.
+    static bool follows(const DrawConstraints& constraints, const Options& options,
+                        const QList<int>& receiverOf);
 
 private:
     struct Budget {
         qint64 tries;
         qint64 work;
     };
+    static Result drawOnce(const DrawConstraints& constraints, DrawRandom& random, const Options& options,
+                           Memory& memory);
     static bool switchings(const DrawConstraints& constraints, DrawRandom& random, const Options& options,
                            double shuffles, Budget& budget, Result& result);
     static bool shuffle(const DrawConstraints& constraints, DrawRandom& random, qint64 tries, Budget& budget,
                         bool noMutual, Result& result);
     static bool quickObstacle(const DrawConstraints& constraints, const Options& options, Result& result);
-    static Result drawCircle(const DrawConstraints& constraints, DrawRandom& random, const Options& options,
-                             Budget budget, bool tryShuffle);
+    static Result drawCircle(const DrawConstraints& constraints, DrawRandom& random, const Options& options);
     static qint64 walkSteps(const Options& options, int n) {
         return options.walkSteps >= 0 ? options.walkSteps : 100LL * n + 20000;
     }

@@ -90,6 +90,9 @@ QString DrawingFlow::explain(const DrawingEngine::Result& result, const QStringL
         return tr("No drawing that follows the chosen options was found within %1 seconds; one may still "
                   "exist.")
             .arg(double(result.searchMs) / 1000.0);
+    case DrawingEngine::Obstacle::FailedCheck:
+        return tr("The drawing that was found broke one of the rules in its final check, so it was not "
+                  "used.");
     case DrawingEngine::Obstacle::None:
         break;
     }
@@ -119,7 +122,7 @@ bool DrawingFlow::CalculateDrawing() {
     DrawingEngine::Options options = m_options;
     options.oneCircle = ruleChecked(Cmd::DrawOneCircle);
     options.noMutual = ruleChecked(Cmd::DrawNoMutual);
-    const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options);
+    const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options, m_memory);
     m_lastMethod = result.method;
     m_lastNotes.clear();
     bool ok = false;

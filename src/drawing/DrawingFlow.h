@@ -46,6 +46,7 @@ private:
     RunState& m_run;
     UserPrompt& m_prompt;
     DrawingEngine::Options m_options;
+    DrawingEngine::Memory m_memory; // what earlier drawings showed about the roster
     quint64 m_seed = 0;
     quint64 m_draws = 0;
     DrawingEngine::Method m_lastMethod = DrawingEngine::Method::None;

@@ -417,6 +417,127 @@ private Q_SLOTS:
             QVERIFY(shift[step] > 0); // not the same few assignments every time
     }
 
+    // Every drawing is checked before it is handed on: a permutation without anyone giving to themselves
+    // or to someone they exclude, and the rules asked for.
+    void resultsAreChecked_data() {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QList<int>>("receiverOf");
+        QTest::addColumn<bool>("follows");
+        // Six participants, the first excluding the second.
+        const QList<int> twoCircles{2, 0, 1, 4, 5, 3};
+        const QList<int> oneCircle{2, 3, 4, 5, 1, 0};
+        const QList<int> mutualPair{3, 2, 1, 0, 5, 4};
+        QTest::newRow("valid") << int(Plain) << twoCircles << true;
+        QTest::newRow("too few receivers") << int(Plain) << QList<int>{2, 0, 1} << false;
+        QTest::newRow("too many receivers") << int(Plain) << QList<int>{2, 0, 1, 4, 5, 3, 3} << false;
+        QTest::newRow("receiver beyond the roster") << int(Plain) << QList<int>{2, 0, 1, 4, 5, 6} << false;
+        QTest::newRow("no receiver") << int(Plain) << QList<int>{2, 0, 1, 4, 5, -1} << false;
+        QTest::newRow("one received twice") << int(Plain) << QList<int>{2, 0, 1, 4, 5, 4} << false;
+        QTest::newRow("one gives to themselves") << int(Plain) << QList<int>{2, 0, 1, 3, 5, 4} << false;
+        QTest::newRow("excluded receiver") << int(Plain) << QList<int>{1, 2, 0, 4, 5, 3} << false;
+        QTest::newRow("two circles, one asked") << int(OneCircle) << twoCircles << false;
+        QTest::newRow("one circle") << int(OneCircle) << oneCircle << true;
+        QTest::newRow("one circle, excluded receiver")
+            << int(OneCircle) << QList<int>{1, 2, 3, 4, 5, 0} << false;
+        QTest::newRow("mutual pairs, allowed") << int(Plain) << mutualPair << true;
+        QTest::newRow("mutual pairs, none asked") << int(NoMutual) << mutualPair << false;
+        QTest::newRow("no mutual pairs") << int(NoMutual) << twoCircles << true;
+    }
+    void resultsAreChecked() {
+        QFETCH(int, rule);
+        QFETCH(QList<int>, receiverOf);
+        QFETCH(bool, follows);
+        const DrawConstraints constraints = DrawConstraints::fromLists({{1}, {}, {}, {}, {}, {}});
+        DrawingEngine::Options options;
+        options.noMutual = rule == NoMutual;
+        options.oneCircle = rule == OneCircle;
+        QCOMPARE(DrawingEngine::follows(constraints, options, receiverOf), follows);
+        QCOMPARE(valid(constraints, receiverOf, Rule(rule)), follows); // the tests' own check agrees
+    }
+
+    // "Everyone in One Circle" on 10,000 participants in households of five: every drawing is one circle,
+    // by the walk (which joins the circles of a matching first) and by default, where the circle shuffle
+    // has enough tries to stay exact.
+    void oneCircleAtTenThousand_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("drawings");
+        QTest::newRow("walk") << int(Method::CircleWalk) << 2;
+        QTest::newRow("default") << AnyMethod << 4;
+    }
+    void oneCircleAtTenThousand() {
+        QFETCH(int, method);
+        QFETCH(int, drawings);
+        const DrawConstraints constraints = DrawConstraints::fromLists(households(QList<int>(2000, 5)));
+        DrawingEngine::Options options = forced(method);
+        options.oneCircle = true;
+        DrawRandom random(10000 + method);
+        for (int drawing = 0; drawing < drawings; ++drawing) {
+            const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options);
+            QVERIFY(result.ok);
+            QVERIFY2(valid(constraints, result.receiverOf, OneCircle), qPrintable(QString::number(drawing)));
+            QCOMPARE(result.method, method == AnyMethod ? Method::CircleRejection : Method(method));
+        }
+    }
+
+    // Where a valid shuffle is likely, a few failed shuffles are bad luck: the drawing goes on shuffling
+    // rather than trying to count (slow on rosters this dense, whether it works or not). A count tried
+    // would leave its mark in the memory.
+    void shufflingGoesOnWhereLikely_data() {
+        QTest::addColumn<Lists>("forbidden");
+        QTest::addColumn<int>("rule");
+        QTest::newRow("households of 3 at 18") << households(QList<int>(6, 3)) << int(Plain);
+        QTest::newRow("households of 3 and 4 at 30, no mutual pairs")
+            << households({3, 4, 3, 4, 3, 4, 3, 3, 3}) << int(NoMutual);
+    }
+    void shufflingGoesOnWhereLikely() {
+        QFETCH(Lists, forbidden);
+        QFETCH(int, rule);
+        const DrawConstraints constraints = DrawConstraints::fromLists(forbidden);
+        DrawingEngine::Options options;
+        options.noMutual = rule == NoMutual;
+        DrawRandom random(18);
+        DrawingEngine::Memory memory;
+        QHash<int, int> methods;
+        for (int drawing = 0; drawing < 400; ++drawing) {
+            const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options, memory);
+            QVERIFY(valid(constraints, result.receiverOf, Rule(rule)));
+            ++methods[int(result.method)];
+        }
+        QCOMPARE(methods, (QHash<int, int>{{int(Method::Rejection), 400}}));
+        QCOMPARE(memory.roster, quint64(0));
+    }
+
+    // A roster found too wide to count is not counted again when it is drawn again: the memory names the
+    // roster by its constraints' fingerprint, and a memory of another roster is not used.
+    void countingRefusalIsRemembered() {
+        const DrawConstraints sparse = DrawConstraints::fromLists(DrawShapes::sparse(100, 1));
+        QCOMPARE(sparse.fingerprint(), DrawConstraints::fromLists(DrawShapes::sparse(100, 1)).fingerprint());
+        const DrawConstraints countable = DrawConstraints::fromLists(ring(40, 2));
+        QVERIFY(countable.fingerprint() != sparse.fingerprint());
+        Lists oneMore = ring(40, 2);
+        oneMore[39].append(1);
+        QVERIFY(DrawConstraints::fromLists(oneMore).fingerprint() != countable.fingerprint());
+
+        DrawingEngine::Memory memory;
+        DrawRandom random(3);
+        const DrawingEngine::Result first = DrawingEngine::draw(sparse, random, {}, memory);
+        QVERIFY(valid(sparse, first.receiverOf));
+        QCOMPARE(first.method, Method::MatchingWalk);
+        QCOMPARE(memory.roster, sparse.fingerprint());
+        QVERIFY(memory.countingFails);
+
+        DrawingEngine::Memory saysNo{countable.fingerprint(), true};
+        const DrawingEngine::Result notCounted = DrawingEngine::draw(countable, random, {}, saysNo);
+        QVERIFY(valid(countable, notCounted.receiverOf));
+        QCOMPARE(notCounted.method, Method::MatchingWalk);
+
+        const DrawingEngine::Result counted = DrawingEngine::draw(countable, random, {}, memory);
+        QVERIFY(valid(countable, counted.receiverOf));
+        QCOMPARE(counted.method, Method::Counting);
+        QCOMPARE(memory.roster, countable.fingerprint());
+        QVERIFY(!memory.countingFails);
+    }
+
     // The roster's "#" cells and exclusion texts become the constraints: only plain decimal numbers of
     // participants count, in any order and repeated or not.
     void constraintsFromTheRoster_data() {
@@ -589,6 +710,10 @@ private Q_SLOTS:
             DrawingFlow::explain(result, {}),
             QStringLiteral("No drawing that follows the chosen options was found within 2 seconds; one may "
                            "still exist."));
+        result.obstacle = DrawingEngine::Obstacle::FailedCheck;
+        QCOMPARE(DrawingFlow::explain(result, {}),
+                 QStringLiteral("The drawing that was found broke one of the rules in its final check, so it "
+                                "was not used."));
     }
 
     void calculateAndViewRevealsNames() {

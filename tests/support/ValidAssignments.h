@@ -11,6 +11,8 @@ enum Rule { Plain, NoMutual, OneCircle };
 
 inline bool valid(const DrawConstraints& constraints, const QList<int>& receiverOf, Rule rule = Plain) {
     const int n = constraints.size();
+    if (receiverOf.size() != n)
+        return false;
     QList<bool> taken(n, false);
     for (int giver = 0; giver < n; ++giver) {
         const int receiver = receiverOf.value(giver, -1);
