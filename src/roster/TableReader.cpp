@@ -17,7 +17,9 @@ QString TableReader::decode(const QByteArray& bytes) {
     return TextEncoding::decode(bytes);
 }
 
-QList<QStringList> TableReader::parse(QStringView text, QChar delimiter, int maxRecords) {
+QList<QStringList> TableReader::parse(QStringView text, QChar delimiter, int maxRecords,
+                                      const Progress& progress) {
+    constexpr qsizetype ProgressStep = 64 * 1024;
     QList<QStringList> records;
     QStringList fields;
     QString field;
@@ -36,7 +38,13 @@ QList<QStringList> TableReader::parse(QStringView text, QChar delimiter, int max
         fields.clear();
     };
     const qsizetype size = text.size();
+    qsizetype nextReport = ProgressStep;
     for (qsizetype i = 0; i < size; ++i) {
+        if (progress && i >= nextReport) {
+            if (!progress(i))
+                return {};
+            nextReport = i + ProgressStep;
+        }
         const QChar c = text[i];
         if (inQuotes) {
             if (c == QLatin1Char('"')) {
