@@ -55,7 +55,12 @@ QList<QStringList> TableReader::parse(QStringView text, QChar delimiter, int max
                     inQuotes = false;
                 }
             } else {
-                field += c;
+                // The run up to the next quote goes in at once.
+                qsizetype end = text.indexOf(QLatin1Char('"'), i);
+                if (end < 0)
+                    end = size;
+                field += text.sliced(i, end - i);
+                i = end - 1;
             }
             continue;
         }
@@ -73,7 +78,20 @@ QList<QStringList> TableReader::parse(QStringView text, QChar delimiter, int max
             inQuotes = true;
             quoted = true;
         } else {
+            // The run of plain characters goes in at once; once the field holds more than blanks, a quote
+            // is a plain character too.
             field += c;
+            const bool quotesPlain = quoted || !field.trimmed().isEmpty();
+            qsizetype end = i + 1;
+            while (end < size) {
+                const QChar next = text[end];
+                if (next == delimiter || next == QLatin1Char('\r') || next == QLatin1Char('\n') ||
+                    (next == QLatin1Char('"') && !quotesPlain))
+                    break;
+                ++end;
+            }
+            field += text.sliced(i + 1, end - i - 1);
+            i = end - 1;
         }
     }
     if (!fields.isEmpty() || !field.isEmpty() || quoted)
