@@ -5,6 +5,27 @@
 #include <QByteArray>
 #include <memory>
 
+namespace {
+// A pasted cell of "x" followed by a million double quotes, read and checked as the preview is.
+void runPasteQuotes() {
+    const int quotes = 1000000;
+    const QString paste = QStringLiteral("x") + QString(quotes, QLatin1Char('"'));
+    qsizetype entries = 0;
+    const double ms = BenchReport::medianMs(
+        5, [] {},
+        [&] {
+            Roster roster;
+            roster.setGridRowCount(2);
+            TableImport import(roster);
+            import.setText(paste);
+            entries = import.entries().size();
+        });
+    BenchReport::print(QStringLiteral("paste-quotes"), QString::number(quotes),
+                       {QStringLiteral("median_ms=") + BenchReport::ms(ms),
+                        QStringLiteral("entries=%1").arg(entries), QStringLiteral("target_ms=200")});
+}
+} // namespace
+
 // A spreadsheet export of a full roster, three to a household, through reading, checking and the roster.
 void runTableImportBenchmarks() {
     const int n = Roster::MaxParticipants;
@@ -31,4 +52,5 @@ void runTableImportBenchmarks() {
     BenchReport::print(QStringLiteral("import-table"), QString::number(n),
                        {QStringLiteral("median_ms=") + BenchReport::ms(ms),
                         QStringLiteral("added=%1").arg(added), QStringLiteral("target_ms=500")});
+    runPasteQuotes();
 }

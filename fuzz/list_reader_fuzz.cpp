@@ -52,6 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     if (!loaded && (roster.gridRowCount() != 3 || roster.text(1, Roster::NameColumn) != "Kept"))
         __builtin_trap();
+    // Whatever was loaded is written and read back unchanged.
+    if (loaded) {
+        bool written = false;
+        const QString again = ListFile::serialise(roster, false, &written);
+        Roster copy;
+        copy.setGridRowCount(2);
+        if (!written || !ListFile(copy, prompt)
+                             .LoadListBytes(TextEncoding::encode(again), QStringLiteral("again.krg"), false,
+                                            [](bool) { return LoadOptions{}; }))
+            __builtin_trap();
+        if (copy.participantCount() != roster.participantCount())
+            __builtin_trap();
+    }
     // Whatever was loaded must survive the other operations on the roster, and a drawing from it must
     // be valid or explained.
     if (roster.gridRowCount() > 2) {

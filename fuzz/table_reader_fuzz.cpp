@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the table reader and the import built on it.
 #include "roster/ExclusionList.h"
+#include "roster/FieldLimits.h"
 #include "roster/Roster.h"
 #include "roster/TableImport.h"
 #include "roster/TableReader.h"
@@ -39,7 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (import.entries().size() > records.size())
         __builtin_trap();
     const int count = import.includedCount();
-    const bool added = import.apply(roster) == TableImport::Outcome::Added;
+    const TableImport::Outcome outcome = import.apply(roster);
+    if (outcome == TableImport::Outcome::GroupTooLarge) {
+        // A household of more than half the participants is refused whole.
+        const TableImport::LargeGroup& group = import.largeGroup();
+        if (roster.participantCount() != 0 || group.members < 2 || group.members * 2 <= group.participants ||
+            group.participants != count)
+            __builtin_trap();
+        return 0;
+    }
+    const bool added = outcome == TableImport::Outcome::Added;
     if (added != (count > 0) || roster.participantCount() != count)
         __builtin_trap();
     for (int row = 1; row <= count; ++row) {
@@ -48,6 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (ExclusionList::join(numbers) != list || numbers.contains(row))
             __builtin_trap(); // every list is ascending, without repeats, naming only others on the roster
         if (roster.text(row, Roster::NameColumn).contains(QLatin1Char('"')))
+            __builtin_trap();
+        for (const int column : {Roster::NameColumn, Roster::EmailColumn})
+            if (!FieldLimits::fits(FieldLimits::Field::Name, roster.textView(row, column)))
+                __builtin_trap(); // every text added fits in a list file
+        if (!FieldLimits::fits(FieldLimits::Field::Notes, roster.textView(row, Roster::NotesColumn)))
             __builtin_trap();
     }
     return 0;

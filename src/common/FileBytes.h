@@ -7,6 +7,8 @@
 // is replaced only once every byte is on the disk. On failure `error` (when given) says why.
 class FileBytes {
 public:
-    static bool read(const QString& path, QByteArray& bytes, QString* error = nullptr);
+    // A file larger than `maxBytes` (when positive) is refused before anything is read, and `error`
+    // names both sizes.
+    static bool read(const QString& path, QByteArray& bytes, QString* error = nullptr, qint64 maxBytes = 0);
     static bool save(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 };

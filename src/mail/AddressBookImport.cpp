@@ -4,6 +4,7 @@
 #include "common/FileChooser.h"
 #include "common/RunState.h"
 #include "common/UserPrompt.h"
+#include "roster/FieldLimits.h"
 #include "roster/Roster.h"
 #include "roster/TextChecks.h"
 #include "storage/SettingKeys.h"
@@ -66,8 +67,22 @@ void AddressBookImport::AddFromAddressBook() {
         picked = m_dialogs.pickContacts(file);
     QList<NewParticipant> people;
     people.reserve(picked.size());
-    for (const auto& [name, email] : picked)
-        people.append({QString(), TextChecks::RemoveSubstring(name, Quote), importedAddress(email), QString()});
+    for (const auto& [name, email] : picked) {
+        NewParticipant person{QString(), TextChecks::RemoveSubstring(name, Quote), importedAddress(email),
+                              QString()};
+        // A contact whose texts a list file cannot hold stops the whole import before anything is added.
+        QString problem = FieldLimits::problem(FieldLimits::Field::Name, person.name);
+        if (problem.isEmpty())
+            problem = FieldLimits::problem(FieldLimits::Field::Email, person.email);
+        if (!problem.isEmpty()) {
+            m_prompt.tell(tr("%1 cannot be added from the address book. %2 Nobody was added.")
+                              .arg(person.name.left(60), problem),
+                          PromptIcon::Critical);
+            m_run.setStatusText(tr("Ready"));
+            return;
+        }
+        people.append(std::move(person));
+    }
     m_roster.appendParticipants(people);
     m_run.refreshCommands();
     m_run.setStatusText(tr("Ready"));

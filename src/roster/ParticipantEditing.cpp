@@ -1,5 +1,6 @@
 #include "ParticipantEditing.h"
 
+#include "FieldLimits.h"
 #include "Roster.h"
 #include "TextChecks.h"
 #include "common/RunState.h"
@@ -14,19 +15,38 @@ const QString Quote = QStringLiteral("\"");
 ParticipantEditing::ParticipantEditing(Roster& roster, UserPrompt& prompt, const RunState& run)
     : m_roster(roster), m_prompt(prompt), m_run(run) {}
 
-ParticipantEditing::Focus ParticipantEditing::add(const Entry& entry) {
+ParticipantEditing::Focus ParticipantEditing::check(const Entry& entry, QString& notes) {
     if (!TextChecks::ValidateUserName(entry.name, m_prompt))
+        return Focus::Name;
+    if (!tellProblem(FieldLimits::problem(FieldLimits::Field::Name, entry.name)))
         return Focus::Name;
     if (!TextChecks::ValidateEmailAddress(entry.email, m_prompt))
         return Focus::Email;
+    if (!tellProblem(FieldLimits::problem(FieldLimits::Field::Email, entry.email)))
+        return Focus::Email;
+    notes = TextChecks::RemoveSubstring(entry.notes, Quote);
+    if (!tellProblem(FieldLimits::problem(FieldLimits::Field::Notes, notes)))
+        return Focus::Notes;
+    return Focus::None;
+}
+
+bool ParticipantEditing::tellProblem(const QString& problem) {
+    if (!problem.isEmpty())
+        m_prompt.tell(problem, PromptIcon::Critical);
+    return problem.isEmpty();
+}
+
+ParticipantEditing::Focus ParticipantEditing::add(const Entry& entry) {
+    QString notes;
+    if (const Focus refused = check(entry, notes); refused != Focus::None)
+        return refused;
     if (alreadyListed(entry) &&
         m_prompt.tell(
             QCoreApplication::translate("ParticipantEditing", "%1 <%2> is already on the list. Add again?")
                 .arg(entry.name.trimmed(), entry.email.trimmed()),
             PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
         return Focus::Unchanged;
-    if (!m_roster.AddParticipant(QString(), entry.name, entry.email,
-                                 TextChecks::RemoveSubstring(entry.notes, Quote), true)) {
+    if (!m_roster.AddParticipant(QString(), entry.name, entry.email, notes, true)) {
         m_prompt.tell(QCoreApplication::translate("ParticipantEditing",
                                                   "The participant list is full: it holds at most %L1 "
                                                   "participants, so %2 was not added.")
@@ -53,15 +73,14 @@ ParticipantEditing::Entry ParticipantEditing::load(int row) const {
 }
 
 ParticipantEditing::Focus ParticipantEditing::save(int row, const Entry& entry) {
-    if (!TextChecks::ValidateUserName(entry.name, m_prompt))
-        return Focus::Name;
-    if (!TextChecks::ValidateEmailAddress(entry.email, m_prompt))
-        return Focus::Email;
+    QString notes;
+    if (const Focus refused = check(entry, notes); refused != Focus::None)
+        return refused;
     if (row < 1 || row >= m_roster.gridRowCount())
         return Focus::None;
     m_roster.setText(row, Roster::NameColumn, entry.name);
     m_roster.setText(row, Roster::EmailColumn, entry.email);
-    m_roster.setText(row, Roster::NotesColumn, TextChecks::RemoveSubstring(entry.notes, Quote));
+    m_roster.setText(row, Roster::NotesColumn, notes);
     return Focus::None;
 }
 

@@ -11,7 +11,7 @@ class ParticipantEditing {
 public:
     // Where the dialog puts the focus after an attempt: nowhere when it went through; Unchanged when the
     // user chose not to go on, and the dialog stays as it is.
-    enum class Focus { None, Name, Email, Unchanged };
+    enum class Focus { None, Name, Email, Notes, Unchanged };
 
     struct Entry {
         QString name;
@@ -21,8 +21,8 @@ public:
 
     ParticipantEditing(Roster& roster, UserPrompt& prompt, const RunState& run);
 
-    // Manual addition: checks the name, then the address, and appends the participant. A name and address
-    // already on the list are added again only when the user says so.
+    // Manual addition: checks the name, then the address, then the length of the notes, and appends the
+    // participant. A name and address already on the list are added again only when the user says so.
     Focus add(const Entry& entry);
     // The texts of a row, as the edit dialog shows them.
     Entry load(int row) const;
@@ -38,6 +38,10 @@ public:
     bool selectedRowExists() const;
 
 private:
+    // The checks of both dialogs, in order, each telling the user why it refuses; on success `notes`
+    // holds the notes as they are stored.
+    Focus check(const Entry& entry, QString& notes);
+    bool tellProblem(const QString& problem);
     bool alreadyListed(const Entry& entry) const;
 
     Roster& m_roster;

@@ -59,6 +59,8 @@ void ParticipantFields::focus(ParticipantEditing::Focus focus) {
         txtName->setFocus();
     else if (focus == ParticipantEditing::Focus::Email)
         txtEmailAddress->setFocus();
+    else if (focus == ParticipantEditing::Focus::Notes)
+        txtNotes->setFocus();
 }
 
 QPushButton* ParticipantFields::plainButton(const QString& name, const QString& text, QWidget* parent) {

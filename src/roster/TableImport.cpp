@@ -1,6 +1,7 @@
 #include "TableImport.h"
 
 #include "ExclusionList.h"
+#include "FieldLimits.h"
 #include "Roster.h"
 #include "TableReader.h"
 #include "TextChecks.h"
@@ -57,10 +58,23 @@ void TableImport::setBytes(const QByteArray& bytes) {
 }
 
 void TableImport::setText(const QString& text) {
-    m_text = text;
-    m_delimiter = TableReader::detectDelimiter(m_text);
-    m_records = TableReader::parse(m_text, m_delimiter);
-    m_hasHeader = TableReader::looksLikeHeader(m_records);
+    setTable(read(text));
+}
+
+TableImport::Table TableImport::read(const QString& text, const std::function<bool(qsizetype)>& progress) {
+    Table table;
+    table.text = text;
+    table.delimiter = TableReader::detectDelimiter(text);
+    table.records = TableReader::parse(text, table.delimiter, 0, progress);
+    table.hasHeader = TableReader::looksLikeHeader(table.records);
+    return table;
+}
+
+void TableImport::setTable(Table table) {
+    m_text = std::move(table.text);
+    m_delimiter = table.delimiter;
+    m_records = std::move(table.records);
+    m_hasHeader = table.hasHeader;
     reparse();
 }
 
@@ -178,7 +192,13 @@ void TableImport::check() {
         }
         entry.reason = TextChecks::userNameProblem(entry.name);
         if (entry.reason.isEmpty())
+            entry.reason = FieldLimits::problem(FieldLimits::Field::Name, entry.name);
+        if (entry.reason.isEmpty())
             entry.reason = TextChecks::emailAddressProblem(entry.email);
+        if (entry.reason.isEmpty())
+            entry.reason = FieldLimits::problem(FieldLimits::Field::Email, entry.email);
+        if (entry.reason.isEmpty())
+            entry.reason = FieldLimits::problem(FieldLimits::Field::Notes, entry.notes);
         if (!entry.reason.isEmpty()) {
             entry.status = Status::Invalid;
         } else {
@@ -257,9 +277,20 @@ TableImport::Outcome TableImport::apply(Roster& roster) const {
         if (m_entries[i].included)
             byName.insert(m_entries[i].name, qMin(byName.value(m_entries[i].name, numbers[i]), numbers[i]));
     }
-    for (QList<int>& members : groups) {
+    // A group (two or more) of more than half the participants is refused before any list is built: no
+    // drawing could succeed, and its lists alone would grow with the square of its size.
+    const int participants = roster.participantCount() + count;
+    for (auto it = groups.begin(); it != groups.end(); ++it) {
+        QList<int>& members = it.value();
         std::sort(members.begin(), members.end());
         members.erase(std::unique(members.begin(), members.end()), members.end());
+        if (members.size() > 1 && members.size() * 2 > participants) {
+            const auto named = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+                return e.group.toCaseFolded() == it.key();
+            });
+            m_largeGroup = {named->group, int(members.size()), participants};
+            return Outcome::GroupTooLarge;
+        }
     }
     QHash<QStringView, int> rosterRows; // the first row of each name already on the roster
     for (int row = first - 1; row >= 1; --row)
@@ -271,7 +302,14 @@ TableImport::Outcome TableImport::apply(Roster& roster) const {
         const Entry& entry = m_entries[i];
         if (!entry.included)
             continue;
-        QList<int> excluded = entry.group.isEmpty() ? QList<int>() : groups.value(entry.group.toCaseFolded());
+        const QList<int> household =
+            entry.group.isEmpty() ? QList<int>() : groups.value(entry.group.toCaseFolded());
+        if (entry.excludes.isEmpty()) {
+            // The household's sorted list is written as it is: linear in the list written.
+            people.append({ExclusionList::join(household, numbers[i]), entry.name, entry.email, entry.notes});
+            continue;
+        }
+        QList<int> excluded = household;
         for (const QString& name : entry.excludes) {
             const int number = byName.contains(name) ? byName.value(name) : rosterRows.value(name, -1);
             if (number >= 1)
@@ -294,6 +332,7 @@ TableImport::Outcome TableImport::apply(Roster& roster) const {
                                                        row, lastNumber)});
     }
 
+    m_largeGroup = {};
     roster.setRedraw(false);
     roster.appendParticipants(people);
     for (const auto& [row, list] : existing)
@@ -301,4 +340,12 @@ TableImport::Outcome TableImport::apply(Roster& roster) const {
     roster.setRedraw(true);
     Q_EMIT roster.updateButtonEnablesRequested();
     return Outcome::Added;
+}
+
+QString TableImport::largeGroupText(const LargeGroup& group) {
+    return tr("The household or group \"%1\" has %L2 members, more than half of the %L3 participants, so "
+              "no drawing could keep them from drawing one another. Nothing was added.")
+        .arg(group.name.left(60))
+        .arg(group.members)
+        .arg(group.participants);
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Roster;
 
 // Participants taken from a table (a spreadsheet file or pasted text): the table as read, which column
@@ -16,7 +18,17 @@ class TableImport {
 public:
     enum class Field { Ignore, Name, Email, Notes, Group, Exclusions };
     enum class Status { Ok, Invalid, OnRoster, Repeated };
-    enum class Outcome { Added, NothingToAdd, TooMany };
+    enum class Outcome { Added, NothingToAdd, TooMany, GroupTooLarge };
+
+    // A text read as a table, before anything is checked against the roster.
+    struct Table {
+        QString text;
+        QChar delimiter = QLatin1Char(',');
+        QList<QStringList> records;
+        bool hasHeader = false;
+    };
+    // Far more than any real table of participants.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 
     struct Entry {
         QString name;
@@ -36,6 +48,11 @@ public:
     void setBytes(const QByteArray& bytes);
     // Reads the text with the delimiter and header row it seems to have, and guesses the columns.
     void setText(const QString& text);
+    // The reading part of setText, which needs no roster and may run on another thread; `progress`
+    // hears of the position reached and may stop the reading (the table is then empty).
+    static Table read(const QString& text, const std::function<bool(qsizetype position)>& progress = {});
+    // Takes a table read by read() and guesses the columns.
+    void setTable(Table table);
     const QString& text() const { return m_text; }
     QChar delimiter() const { return m_delimiter; }
     void setDelimiter(QChar delimiter);
@@ -58,8 +75,18 @@ public:
     int includedCount() const;
 
     // Adds the included entries in one change of the roster, with their exclusions. More than the roster
-    // can hold is refused before anything changes.
+    // can hold is refused before anything changes, and so is a household or group of more than half the
+    // participants (no drawing could keep its members from drawing one another).
     Outcome apply(Roster& roster) const;
+    // After GroupTooLarge: the group's name, its members and the participants the roster would have.
+    struct LargeGroup {
+        QString name;
+        int members = 0;
+        int participants = 0;
+    };
+    const LargeGroup& largeGroup() const { return m_largeGroup; }
+    // The message that tells why a group was refused.
+    static QString largeGroupText(const LargeGroup& group);
 
 private:
     void reparse();
@@ -76,4 +103,5 @@ private:
     QList<Field> m_fields;
     QList<Entry> m_entries;
     QHash<int, bool> m_choices; // entry -> the user's own include choice
+    mutable LargeGroup m_largeGroup;
 };

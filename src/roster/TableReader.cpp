@@ -17,7 +17,9 @@ QString TableReader::decode(const QByteArray& bytes) {
     return TextEncoding::decode(bytes);
 }
 
-QList<QStringList> TableReader::parse(QStringView text, QChar delimiter, int maxRecords) {
+QList<QStringList> TableReader::parse(QStringView text, QChar delimiter, int maxRecords,
+                                      const Progress& progress) {
+    constexpr qsizetype ProgressStep = 64 * 1024;
     QList<QStringList> records;
     QStringList fields;
     QString field;
@@ -36,7 +38,13 @@ QList<QStringList> TableReader::parse(QStringView text, QChar delimiter, int max
         fields.clear();
     };
     const qsizetype size = text.size();
+    qsizetype nextReport = ProgressStep;
     for (qsizetype i = 0; i < size; ++i) {
+        if (progress && i >= nextReport) {
+            if (!progress(i))
+                return {};
+            nextReport = i + ProgressStep;
+        }
         const QChar c = text[i];
         if (inQuotes) {
             if (c == QLatin1Char('"')) {
@@ -47,7 +55,12 @@ QList<QStringList> TableReader::parse(QStringView text, QChar delimiter, int max
                     inQuotes = false;
                 }
             } else {
-                field += c;
+                // The run up to the next quote goes in at once.
+                qsizetype end = text.indexOf(QLatin1Char('"'), i);
+                if (end < 0)
+                    end = size;
+                field += text.sliced(i, end - i);
+                i = end - 1;
             }
             continue;
         }
@@ -65,7 +78,20 @@ QList<QStringList> TableReader::parse(QStringView text, QChar delimiter, int max
             inQuotes = true;
             quoted = true;
         } else {
+            // The run of plain characters goes in at once; once the field holds more than blanks, a quote
+            // is a plain character too.
             field += c;
+            const bool quotesPlain = quoted || !field.trimmed().isEmpty();
+            qsizetype end = i + 1;
+            while (end < size) {
+                const QChar next = text[end];
+                if (next == delimiter || next == QLatin1Char('\r') || next == QLatin1Char('\n') ||
+                    (next == QLatin1Char('"') && !quotesPlain))
+                    break;
+                ++end;
+            }
+            field += text.sliced(i + 1, end - i - 1);
+            i = end - 1;
         }
     }
     if (!fields.isEmpty() || !field.isEmpty() || quoted)

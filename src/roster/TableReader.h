@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
 // Reads tables written by spreadsheets and chat or mail programs: comma, semicolon or tab separated
 // values with RFC 4180 quoting (quoted fields may hold delimiters, doubled quotes and line breaks).
 class TableReader {
@@ -13,9 +15,13 @@ public:
     // A byte-order mark (UTF-8 or UTF-16) decides; otherwise valid UTF-8 is UTF-8 and anything else is
     // Windows-1252, as for list files.
     static QString decode(const QByteArray& bytes);
+    // Told the position reached now and then during a long read; returning false stops the read.
+    using Progress = std::function<bool(qsizetype position)>;
     // Records of fields. Blank lines are skipped; a record ends at CR LF, LF or CR outside quotes.
-    // `maxRecords` (when positive) stops early, for a quick look at the start of a long text.
-    static QList<QStringList> parse(QStringView text, QChar delimiter, int maxRecords = 0);
+    // `maxRecords` (when positive) stops early, for a quick look at the start of a long text. A read
+    // that `progress` stops gives no records.
+    static QList<QStringList> parse(QStringView text, QChar delimiter, int maxRecords = 0,
+                                    const Progress& progress = {});
     // The delimiter that splits the first records most consistently: tab, semicolon or comma.
     static QChar detectDelimiter(QStringView text);
     // Whether the first record names the columns rather than holding a person.

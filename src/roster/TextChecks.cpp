@@ -36,9 +36,16 @@ bool TextChecks::ValidateEmailAddress(const QString& address, UserPrompt& prompt
 QString TextChecks::RemoveSubstring(const QString& text, const QString& part) {
     if (part.isEmpty())
         return text;
-    QString result = text;
-    qsizetype at;
-    while ((at = result.indexOf(part)) >= 0)
-        result.remove(at, part.size());
-    return result;
+    if (part.size() == 1)
+        return QString(text).remove(part.front());
+    // Each character is kept once; an occurrence completed at the end of what is kept is cut there, which
+    // also catches the occurrences that a cut brings together. Linear in the text's length.
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        kept += c;
+        if (kept.endsWith(part))
+            kept.chop(part.size());
+    }
+    return kept;
 }

@@ -15,6 +15,7 @@ public:
     // Why a name or an address would be refused, in the words of the messages above; empty when it passes.
     static QString userNameProblem(const QString& name);
     static QString emailAddressProblem(const QString& address);
-    // The text with every occurrence of `part` removed, including occurrences that a cut brings together.
+    // The text with every occurrence of `part` removed, including occurrences that a cut brings together;
+    // linear in the length of the text.
     static QString RemoveSubstring(const QString& text, const QString& part);
 };

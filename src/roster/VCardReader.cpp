@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QTextCodec>
 
+#include <new>
+
 namespace {
 QString tr(const char* text) {
     return QCoreApplication::translate("VCardReader", text);
@@ -362,8 +364,13 @@ QList<VCardReader::Contact> VCardReader::read(const QByteArray& bytes, QString* 
 
 VCardReader::Book VCardReader::readFile(const QString& path) {
     Book book;
-    QByteArray bytes;
-    if (FileBytes::read(path, bytes, &book.error))
-        book.contacts = read(bytes, &book.error);
+    try {
+        QByteArray bytes;
+        if (FileBytes::read(path, bytes, &book.error, MaxFileBytes))
+            book.contacts = read(bytes, &book.error);
+    } catch (const std::bad_alloc&) {
+        book.contacts.clear();
+        book.error = tr("There is not enough memory to read it.");
+    }
     return book;
 }

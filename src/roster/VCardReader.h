@@ -22,5 +22,8 @@ public:
 
     // Empty text and text with no card in it give no contacts; `error` (when given) says so for the latter.
     static QList<Contact> read(const QByteArray& bytes, QString* error = nullptr);
+    // A file larger than MaxFileBytes, or one that does not fit in memory, gives the reason as its error.
     static Book readFile(const QString& path);
+    // Far more than any address book's size.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 };

@@ -2,6 +2,7 @@
 
 #include "ImportPreviewModel.h"
 #include "Roster.h"
+#include "TableReader.h"
 #include "common/FileBytes.h"
 #include "common/FileChooser.h"
 #include "common/UserPrompt.h"
@@ -14,17 +15,23 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <climits>
+#include <new>
 
 frmImportTable::frmImportTable(Roster& roster, UserPrompt& prompt, FileChooser& files, QWidget* parent)
     : QDialog(parent), cmdChooseFile(new QPushButton(tr("Choose File..."), this)),
       txtPaste(new QPlainTextEdit(this)), cboDelimiter(new QComboBox(this)),
       chkHeader(new QCheckBox(tr("First row names the columns"), this)), cboName(new QComboBox(this)),
       cboEmail(new QComboBox(this)), cboNotes(new QComboBox(this)), cboGroup(new QComboBox(this)),
-      cboExclusions(new QComboBox(this)), grdPreview(new QTableView(this)), lblSummary(new QLabel(this)),
+      cboExclusions(new QComboBox(this)), barReading(new QProgressBar(this)),
+      grdPreview(new QTableView(this)), lblSummary(new QLabel(this)),
       cmdImport(new QPushButton(tr("Add Participants"), this)),
       cmdCancel(new QPushButton(tr("Cancel"), this)), m_roster(roster), m_prompt(prompt), m_files(files),
       m_import(roster), m_model(new ImportPreviewModel(m_import, this)) {
@@ -47,6 +54,9 @@ frmImportTable::frmImportTable(Roster& roster, UserPrompt& prompt, FileChooser& 
                                                          {cboExclusions, "cboExclusions"}};
     for (const auto& [box, name] : boxes)
         box->setObjectName(QLatin1String(name));
+    barReading->setObjectName(QStringLiteral("barReading"));
+    barReading->setFormat(tr("Reading the table... %p%"));
+    barReading->hide();
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
     grdPreview->setModel(m_model);
     grdPreview->horizontalHeader()->setStretchLastSection(true);
@@ -71,6 +81,7 @@ frmImportTable::frmImportTable(Roster& roster, UserPrompt& prompt, FileChooser& 
     columns->addRow(tr("Household / Group"), cboGroup);
     columns->addRow(tr("Exclusions (names)"), cboExclusions);
     column->addLayout(columns);
+    column->addWidget(barReading);
     column->addWidget(grdPreview, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblSummary, 1);
@@ -88,10 +99,9 @@ frmImportTable::frmImportTable(Roster& roster, UserPrompt& prompt, FileChooser& 
         if (!chosen.isEmpty())
             loadFile(chosen);
     });
-    connect(txtPaste, &QPlainTextEdit::textChanged, this, [this] {
-        m_import.setText(txtPaste->toPlainText());
-        showTable();
-    });
+    connect(txtPaste, &QPlainTextEdit::textChanged, this, [this] { readText(txtPaste->toPlainText()); });
+    connect(&m_reading, &QFutureWatcherBase::progressValueChanged, barReading, &QProgressBar::setValue);
+    connect(&m_reading, &QFutureWatcherBase::finished, this, &frmImportTable::tableRead);
     connect(cboDelimiter, &QComboBox::currentIndexChanged, this, [this] {
         m_import.setDelimiter(cboDelimiter->currentData().toChar());
         showTable();
@@ -111,21 +121,71 @@ frmImportTable::frmImportTable(Roster& roster, UserPrompt& prompt, FileChooser& 
     showTable();
 }
 
-frmImportTable::~frmImportTable() = default;
+frmImportTable::~frmImportTable() {
+    // A reading still under way stops at its next step.
+    m_reading.cancel();
+    m_reading.waitForFinished();
+}
 
 void frmImportTable::loadFile(const QString& path) {
-    QByteArray bytes;
     QString error;
-    if (!FileBytes::read(path, bytes, &error)) {
-        m_prompt.tell(tr("The file %1 could not be read.").arg(QDir::toNativeSeparators(path)),
-                      PromptIcon::Critical, PromptButtons::Ok, error);
+    try {
+        QByteArray bytes;
+        if (FileBytes::read(path, bytes, &error, TableImport::MaxFileBytes)) {
+            const QString text = TableReader::decode(bytes);
+            bytes.clear();
+            {
+                const QSignalBlocker blocker(txtPaste);
+                txtPaste->setPlainText(text);
+            }
+            readText(text);
+            return;
+        }
+    } catch (const std::bad_alloc&) {
+        error = tr("There is not enough memory to read it.");
+    }
+    m_prompt.tell(tr("The file %1 could not be read.").arg(QDir::toNativeSeparators(path)),
+                  PromptIcon::Critical, PromptButtons::Ok, error);
+}
+
+void frmImportTable::readText(const QString& text) {
+    m_reading.cancel();
+    if (text.size() < BackgroundChars) {
+        m_busy = false;
+        barReading->hide();
+        m_import.setText(text);
+        showTable();
         return;
     }
-    m_import.setBytes(bytes);
-    {
-        const QSignalBlocker blocker(txtPaste);
-        txtPaste->setPlainText(m_import.text());
-    }
+    m_busy = true;
+    barReading->setRange(0, int(qMin<qsizetype>(text.size(), INT_MAX)));
+    barReading->setValue(0);
+    barReading->show();
+    cmdImport->setEnabled(false);
+    m_reading.setFuture(QtConcurrent::run([text](QPromise<Reading>& promise) {
+        Reading reading;
+        try {
+            reading.table = TableImport::read(text, [&promise](qsizetype position) {
+                promise.setProgressValue(int(qMin<qsizetype>(position, INT_MAX)));
+                return !promise.isCanceled();
+            });
+        } catch (const std::bad_alloc&) {
+            reading = Reading{{}, true};
+        }
+        if (!promise.isCanceled())
+            promise.addResult(std::move(reading));
+    }));
+}
+
+void frmImportTable::tableRead() {
+    if (m_reading.isCanceled() || m_reading.future().resultCount() == 0)
+        return;
+    m_busy = false;
+    barReading->hide();
+    Reading reading = m_reading.result();
+    if (reading.outOfMemory)
+        m_prompt.tell(tr("There is not enough memory to read this table."), PromptIcon::Critical);
+    m_import.setTable(std::move(reading.table));
     showTable();
 }
 
@@ -184,6 +244,9 @@ void frmImportTable::addParticipants() {
                           .arg(before)
                           .arg(m_import.includedCount()),
                       PromptIcon::Critical);
+        break;
+    case TableImport::Outcome::GroupTooLarge:
+        m_prompt.tell(TableImport::largeGroupText(m_import.largeGroup()), PromptIcon::Critical);
         break;
     case TableImport::Outcome::NothingToAdd:
         break;

@@ -3,6 +3,7 @@
 #include "TableImport.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 
 class FileChooser;
 class ImportPreviewModel;
@@ -10,13 +11,16 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 class Roster;
 class UserPrompt;
 
 // "From a Table or Pasted Text...": a spreadsheet file or pasted text, previewed row by row, with the
-// columns assigned by the organiser; "Add Participants" adds the checked rows in one change.
+// columns assigned by the organiser; "Add Participants" adds the checked rows in one change. A long text
+// is read on a worker thread with a progress bar; the window stays responsive and takes the table once
+// it is read.
 class frmImportTable : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +29,11 @@ public:
 
     TableImport& tableImport() { return m_import; }
     void loadFile(const QString& path);
+    // Whether a long text is still being read.
+    bool reading() const { return m_busy; }
+    // Texts from this many characters on are read on a worker thread.
+    static constexpr qsizetype BackgroundChars = 64 * 1024;
+
 
     QPushButton* cmdChooseFile;
     QPlainTextEdit* txtPaste;
@@ -35,12 +44,17 @@ public:
     QComboBox* cboNotes;
     QComboBox* cboGroup;
     QComboBox* cboExclusions;
+    QProgressBar* barReading;
     QTableView* grdPreview;
     QLabel* lblSummary;
     QPushButton* cmdImport;
     QPushButton* cmdCancel;
 
 private:
+    // Reads a text as the table to preview: at once when it is short, else on a worker thread (a text
+    // still being read is dropped for the newer one).
+    void readText(const QString& text);
+    void tableRead();
     void showTable();
     void showSummary();
     void assign(QComboBox* box, TableImport::Field field);
@@ -51,4 +65,11 @@ private:
     FileChooser& m_files;
     TableImport m_import;
     ImportPreviewModel* m_model;
+    // The table read on a worker thread; empty when memory ran out.
+    struct Reading {
+        TableImport::Table table;
+        bool outOfMemory = false;
+    };
+    QFutureWatcher<Reading> m_reading;
+    bool m_busy = false;
 };

@@ -6,6 +6,7 @@
 #include "common/UserPrompt.h"
 #include "common/WorkProgress.h"
 #include "roster/ExclusionList.h"
+#include "roster/FieldLimits.h"
 #include "roster/Roster.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 namespace {
 QString tr(const char* text) {
@@ -26,15 +29,16 @@ void appendField(QString& line, const QString& field, bool last) {
     line += last ? QStringLiteral("\r\n") : QStringLiteral(",");
 }
 
-// Whether every field of a record keeps within its limit; a longer one is refused rather than shown.
-bool fieldsFit(const QStringList& fields) {
-    static constexpr qsizetype limits[] = {ListFile::MaxExclusionsField, ListFile::MaxNameField,
-                                           ListFile::MaxNameField, ListFile::MaxNameField,
-                                           ListFile::MaxNotesField};
+// Why a field of a record is longer than its limit, or empty when every field fits; a longer one is
+// refused rather than shown.
+QString fieldProblem(const QStringList& fields) {
+    using Field = FieldLimits::Field;
+    static constexpr Field kinds[] = {Field::Exclusions, Field::Name, Field::Email, Field::Name,
+                                      Field::Notes};
     for (qsizetype i = 0; i < fields.size(); ++i)
-        if (fields[i].size() > limits[qMin<qsizetype>(i, 4)])
-            return false;
-    return true;
+        if (const Field kind = kinds[qMin<qsizetype>(i, 4)]; !FieldLimits::fits(kind, fields[i]))
+            return FieldLimits::problem(kind, fields[i]);
+    return {};
 }
 
 // Finds participants by name: the last row of each name, and how many rows carry it. The index refers to
@@ -68,6 +72,8 @@ private:
     QHash<QStringView, Entry> m_index;
     int m_rows;
 };
+constexpr qint64 MegaByte = 1024 * 1024;
+
 // Progress is reported once per this many records.
 constexpr int ProgressStep = 1024;
 
@@ -132,7 +138,14 @@ bool ListFile::write(const QString& path, bool withResults) {
         m_error = tr("a receiver number does not name a participant");
         return false;
     }
-    return TextEncoding::save(path, text, &m_error);
+    const QByteArray bytes = TextEncoding::encode(text);
+    if (bytes.size() > MaxFileBytes) {
+        m_error = tr("the list takes %L1 MB, more than the %L2 MB a list file can hold")
+                      .arg((bytes.size() + MegaByte - 1) / MegaByte)
+                      .arg(MaxFileBytes / MegaByte);
+        return false;
+    }
+    return FileBytes::save(path, bytes, &m_error);
 }
 
 bool ListFile::WriteListFile(const QString& path, bool withResults) {
@@ -144,22 +157,23 @@ bool ListFile::WriteListFile(const QString& path, bool withResults) {
     return ok;
 }
 
-bool ListFile::readError(const QString& stage, const QString& path, int record) {
+bool ListFile::readError(const QString& stage, const QString& path, int record, const QString& reason) {
     m_prompt.tell(tr("Error while ") + stage + tr(" from file [") + QDir::toNativeSeparators(path) +
                       tr("] on line number ") + QString::number(record),
-                  PromptIcon::Critical);
+                  PromptIcon::Critical, PromptButtons::Ok, reason);
     return false;
 }
 
 bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsChooser& choose) {
-    return load([&path](QByteArray& bytes) { return FileBytes::read(path, bytes); }, path, reSendMode,
-                choose);
+    return load([&path](QByteArray& bytes,
+                        QString& reason) { return FileBytes::read(path, bytes, &reason, MaxFileBytes); },
+                path, reSendMode, choose);
 }
 
 bool ListFile::LoadListBytes(const QByteArray& bytes, const QString& path, bool reSendMode,
                              const OptionsChooser& choose) {
     return load(
-        [&bytes](QByteArray& out) {
+        [&bytes](QByteArray& out, QString&) {
             out = bytes;
             return true;
         },
@@ -167,13 +181,30 @@ bool ListFile::LoadListBytes(const QByteArray& bytes, const QString& path, bool 
 }
 
 bool ListFile::load(const Source& read, const QString& path, bool reSendMode, const OptionsChooser& choose) {
+    // A file too large for the memory left is refused like any unreadable file; the program goes on.
+    try {
+        return loadRecords(read, path, reSendMode, choose);
+    } catch (const std::bad_alloc&) {
+        m_roster.setRedraw(true);
+        m_prompt.tell(tr("There is not enough memory to read the file [%1]. Close other programs and try "
+                         "again.")
+                          .arg(QDir::toNativeSeparators(path)),
+                      PromptIcon::Critical);
+        return false;
+    }
+}
+
+bool ListFile::loadRecords(const Source& read, const QString& path, bool reSendMode,
+                           const OptionsChooser& choose) {
     // Everything is read and checked before the roster changes: a file that is refused at any point
-    // leaves the roster as it was.
+    // leaves the roster as it was. One copy of the text is held at a time.
     QString stage = tr("Checking File Version");
     QByteArray bytes;
-    if (!read(bytes))
-        return readError(stage, path, 0);
+    QString reason;
+    if (!read(bytes, reason))
+        return readError(stage, path, 0, reason);
     QString text = TextEncoding::decode(bytes);
+    bytes.clear();
     bool fiveFields = true;
     bool hasResults = false;
     if (!text.isEmpty()) {
@@ -190,6 +221,7 @@ bool ListFile::load(const Source& read, const QString& path, bool reSendMode, co
             return false;
         }
     }
+    text.clear();
 
     LoadOptions options;
     if (!reSendMode)
@@ -204,20 +236,22 @@ bool ListFile::load(const Source& read, const QString& path, bool reSendMode, co
     QList<QStringList> records;
     if (options.addParticipants || options.addPreviousExclusions || reSendMode) {
         stage = tr("Loading Participant Information");
-        if (!read(bytes))
-            return readError(stage, path, 0);
+        if (!read(bytes, reason))
+            return readError(stage, path, 0, reason);
         text = TextEncoding::decode(bytes);
         bytes.clear();
-        ListRecordReader reader(text);
         // Lines may end in CR LF, LF or CR alone.
         const bool lastEnded = text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'));
         const qsizetype lines =
             qMax(text.count(QLatin1Char('\n')), text.count(QLatin1Char('\r'))) + (lastEnded ? 0 : 1);
+        ListRecordReader reader(std::exchange(text, QString()));
         ProgressScope steps(m_progress, int(qMin<qsizetype>(lines, Roster::MaxParticipants + 1)));
         QStringList fields;
         while (reader.next(fields)) {
-            if (records.size() >= Roster::MaxParticipants || !fieldsFit(fields))
+            if (records.size() >= Roster::MaxParticipants)
                 return readError(stage, path, int(records.size()) + 1);
+            if (const QString problem = fieldProblem(fields); !problem.isEmpty())
+                return readError(stage, path, int(records.size()) + 1, problem);
             records.append(fields);
             steps.at(int(records.size()));
         }

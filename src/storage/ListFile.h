@@ -40,21 +40,21 @@ public:
     bool LoadListBytes(const QByteArray& bytes, const QString& path, bool reSendMode,
                        const OptionsChooser& choose);
 
-    // The longest field a list file may hold: names, addresses and receivers' names; notes; exclusions
-    // (every participant's number fits).
-    static constexpr qsizetype MaxNameField = 4 * 1024;
-    static constexpr qsizetype MaxNotesField = 64 * 1024;
-    static constexpr qsizetype MaxExclusionsField = 256 * 1024;
+    // The largest list file that is read, far above a full roster's; a roster that would take more is
+    // not written either. Each field holds texts up to FieldLimits.
+    static constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
 
     // The text a roster is written as (for tests and benchmarks).
     static QString serialise(const Roster& roster, bool withResults, bool* ok,
                              WorkProgress* progress = nullptr);
 
 private:
-    // Reads the file's bytes; false when it cannot be read.
-    using Source = std::function<bool(QByteArray& bytes)>;
+    // Reads the file's bytes; false when it cannot be read, with the reason.
+    using Source = std::function<bool(QByteArray& bytes, QString& reason)>;
     bool load(const Source& read, const QString& path, bool reSendMode, const OptionsChooser& choose);
-    bool readError(const QString& stage, const QString& path, int record);
+    bool loadRecords(const Source& read, const QString& path, bool reSendMode, const OptionsChooser& choose);
+    // Tells the user where reading stopped; `reason`, when known, is shown beneath.
+    bool readError(const QString& stage, const QString& path, int record, const QString& reason = {});
 
     Roster& m_roster;
     UserPrompt& m_prompt;

@@ -1,3 +1,4 @@
+#include "roster/FieldLimits.h"
 #include "roster/ImportPreviewModel.h"
 #include "roster/RosterGrid.h"
 #include "roster/frmEdit.h"
@@ -5,6 +6,9 @@
 #include "roster/frmManualAddition.h"
 #include "shell/MainController.h"
 #include "shell/frmMain.h"
+#include "storage/SettingKeys.h"
+#include "storage/SettingsStore.h"
+#include "support/RecordingDialogHost.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 
@@ -12,16 +16,155 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 
+enum class Way { Manual, Edit, Paste, TableFile, AddressBook };
+Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(FieldLimits::Field)
+
 class TestDialogs : public QObject {
     Q_OBJECT
 
+    // A path in the program's folder, which is made when missing.
+    static QString homeFile(const QString& name) {
+        const QDir home(qEnvironmentVariable("KRINGLET_HOME"));
+        home.mkpath(QStringLiteral("."));
+        return home.filePath(name);
+    }
+
+    // A name, address and notes with one field `length` characters long.
+    static ParticipantEditing::Entry longEntry(FieldLimits::Field field, qsizetype length) {
+        ParticipantEditing::Entry entry{QStringLiteral("Ann"), QStringLiteral("ann@x.org"),
+                                        QStringLiteral("n")};
+        if (field == FieldLimits::Field::Name)
+            entry.name = QString(length, QLatin1Char('a'));
+        else if (field == FieldLimits::Field::Email)
+            entry.email = QString(length - 6, QLatin1Char('a')) + QStringLiteral("@x.org");
+        else
+            entry.notes = QString(length, QLatin1Char('n'));
+        return entry;
+    }
+
+    // Brings one participant in by `way` (the edit dialog changes the one participant already there) and
+    // returns why it was refused: the message shown, or the import preview's problem.
+    static QString bringIn(WindowFixture& f, Way way, const ParticipantEditing::Entry& entry) {
+        const QString table =
+            QStringLiteral("Name\tEmail\tNotes\n%1\t%2\t%3\n").arg(entry.name, entry.email, entry.notes);
+        QString refusal;
+        switch (way) {
+        case Way::Manual:
+            onModal<frmManualAddition>(
+                [&] { f.window.menuAction("mnuManualAddition")->trigger(); },
+                [&](frmManualAddition& dialog) { type(dialog, entry.name, entry.email, entry.notes); });
+            break;
+        case Way::Edit:
+            f.addParticipants(1);
+            f.prompt.messages.clear();
+            clickCell(f.window, 1, Roster::EmailColumn);
+            onModal<frmEdit>([&] { f.window.menuAction("mnuEditParticipant")->trigger(); },
+                             [&](frmEdit& dialog) {
+                                 dialog.fields.setEntry(entry);
+                                 dialog.cmdSave->click();
+                             });
+            break;
+        case Way::Paste:
+        case Way::TableFile: {
+            const QString path = homeFile(QStringLiteral("t.tsv"));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(table.toUtf8());
+            file.close();
+            onModal<frmImportTable>([&] { f.window.menuAction("mnuImportTable")->trigger(); },
+                                    [&](frmImportTable& dialog) {
+                                        if (way == Way::Paste)
+                                            dialog.txtPaste->setPlainText(table);
+                                        else
+                                            dialog.loadFile(path);
+                                        QTRY_VERIFY(!dialog.reading());
+                                        refusal = dialog.grdPreview->model()
+                                                      ->index(0, ImportPreviewModel::ProblemColumn)
+                                                      .data()
+                                                      .toString();
+                                        dialog.cmdImport->click();
+                                    });
+            return refusal;
+        }
+        case Way::AddressBook: {
+            const QString book = homeFile(QStringLiteral("book.vcf"));
+            QFile file(book);
+            file.open(QIODevice::WriteOnly);
+            file.close();
+            SettingsStore::StoreSettingValue(SettingKey::AddressBookFile, book);
+            f.window.menuAction("mnuAddressBook")->trigger();
+            break;
+        }
+        }
+        return f.prompt.lastText();
+    }
+
+private Q_SLOTS:
+    // Every way a participant comes in takes texts up to the limits a list file holds, and refuses a
+    // longer one whole, saying why.
+    void fieldLimitsHoldOnEveryWayIn_data() {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<FieldLimits::Field>("field");
+        QTest::addColumn<bool>("over");
+        const QList<QPair<Way, const char*>> ways = {{Way::Manual, "manual addition"},
+                                                     {Way::Edit, "edit"},
+                                                     {Way::Paste, "paste"},
+                                                     {Way::TableFile, "table file"},
+                                                     {Way::AddressBook, "address book"}};
+        const QList<QPair<FieldLimits::Field, const char*>> fields = {{FieldLimits::Field::Name, "name"},
+                                                                      {FieldLimits::Field::Email, "address"},
+                                                                      {FieldLimits::Field::Notes, "notes"}};
+        for (const auto& [way, wayName] : ways)
+            for (const auto& [field, fieldName] : fields)
+                for (bool over : {false, true})
+                    if (way != Way::AddressBook || field != FieldLimits::Field::Notes)
+                        QTest::addRow("%s, %s %s", wayName, fieldName, over ? "one too long" : "longest")
+                            << way << field << over;
+    }
+    void fieldLimitsHoldOnEveryWayIn() {
+        QFETCH(Way, way);
+        QFETCH(FieldLimits::Field, field);
+        QFETCH(bool, over);
+        const ParticipantEditing::Entry entry = longEntry(field, FieldLimits::limit(field) + (over ? 1 : 0));
+        RecordingDialogHost contacts;
+        contacts.contacts = {{entry.name, entry.email}};
+        WindowFixture f(true, way == Way::AddressBook ? &contacts : nullptr);
+        const QString refusal = bringIn(f, way, entry);
+        const int column = field == FieldLimits::Field::Name    ? Roster::NameColumn
+                           : field == FieldLimits::Field::Email ? Roster::EmailColumn
+                                                                : Roster::NotesColumn;
+        const QString expected = field == FieldLimits::Field::Name    ? entry.name
+                                 : field == FieldLimits::Field::Email ? entry.email
+                                                                      : entry.notes;
+        if (!over) {
+            QVERIFY2(refusal.isEmpty() && f.prompt.messages.isEmpty(), qPrintable(refusal));
+            QCOMPARE(f.roster.participantCount(), 1);
+            QCOMPARE(f.roster.text(1, column), expected);
+            return;
+        }
+        // Nothing of the refused entry is added; an edited participant keeps all of its texts.
+        QCOMPARE(f.roster.participantCount(), way == Way::Edit ? 1 : 0);
+        if (way == Way::Edit)
+            QCOMPARE(f.roster.text(1, Roster::NameColumn), QStringLiteral("P1"));
+        const bool table = way == Way::Paste || way == Way::TableFile;
+        QCOMPARE(f.prompt.messages.size(), table ? 0 : 1);
+        QVERIFY2(refusal.contains(QStringLiteral("%L1 characters").arg(FieldLimits::limit(field) + 1)),
+                 qPrintable(refusal));
+        QVERIFY(refusal.contains(QStringLiteral("at most %L1").arg(FieldLimits::limit(field))));
+    }
+
+private:
     // Runs `work` on the modal dialog that `open` shows, once it is up.
     template <typename Dialog, typename Work>
     static void onModal(const std::function<void()>& open, Work work) {
@@ -228,6 +371,62 @@ private Q_SLOTS:
         QCOMPARE(lists, (QStringList{"2,6", "1,6", "", "", "", "1,2", ""}));
         QCOMPARE(roster.markedCount(), 0);
         QCOMPARE(prompt.messages.size(), 1);
+    }
+
+    // A long paste is read on a worker thread behind a progress bar; a newer text replaces it.
+    void longPasteIsReadInTheBackground() {
+        WindowFixture f;
+        // One cell of "x" and a million quotes, then a person.
+        const QString text = QStringLiteral("Name,Email\nx") + QString(1000000, QLatin1Char('"')) +
+                             QStringLiteral(",\nAnn,ann@x.org\n");
+        onModal<frmImportTable>(
+            [&] { f.window.menuAction("mnuImportTable")->trigger(); },
+            [&](frmImportTable& dialog) {
+                QAbstractItemModel* preview = dialog.grdPreview->model();
+                dialog.txtPaste->setPlainText(text);
+                QVERIFY(dialog.reading());
+                QVERIFY(dialog.barReading->isVisible());
+                QVERIFY(!dialog.cmdImport->isEnabled());
+                QCOMPARE(preview->rowCount(), 0);
+                QTRY_VERIFY_WITH_TIMEOUT(!dialog.reading(), 20000);
+                QVERIFY(!dialog.barReading->isVisible());
+                QCOMPARE(preview->rowCount(), 2);
+                QCOMPARE(preview->index(0, ImportPreviewModel::NameColumn).data().toString(),
+                         QStringLiteral("x"));
+
+                // A shorter text typed while a long one is read wins.
+                dialog.txtPaste->setPlainText(text);
+                QVERIFY(dialog.reading());
+                dialog.txtPaste->setPlainText(QStringLiteral("Name,Email\nBo,bo@x.org\n"));
+                QVERIFY(!dialog.reading());
+                QTest::qWait(300);
+                QCOMPARE(preview->rowCount(), 1);
+                QCOMPARE(preview->index(0, ImportPreviewModel::NameColumn).data().toString(),
+                         QStringLiteral("Bo"));
+                dialog.cmdImport->click();
+            });
+        QCOMPARE(f.roster.participantCount(), 1);
+        QVERIFY(f.prompt.messages.isEmpty());
+    }
+
+    // A table file above the largest size read is refused unread, naming both sizes.
+    void oversizedTableFileIsRefused() {
+        WindowFixture f;
+        const QString path = homeFile(QStringLiteral("big.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(TableImport::MaxFileBytes + 1)); // sparse: no disk space taken
+        file.close();
+        onModal<frmImportTable>([&] { f.window.menuAction("mnuImportTable")->trigger(); },
+                                [&](frmImportTable& dialog) {
+                                    dialog.loadFile(path);
+                                    QVERIFY(dialog.txtPaste->toPlainText().isEmpty());
+                                });
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("The file ")));
+        QCOMPARE(f.prompt.messages.back().detail,
+                 QStringLiteral("The file has 65 MB; at most 64 MB can be read."));
     }
 
     // Forty people pasted from a spreadsheet, two to a household, one address mistyped and one row twice.

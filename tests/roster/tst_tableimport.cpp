@@ -138,6 +138,63 @@ private Q_SLOTS:
         QVERIFY(roster.text(1, Roster::ExclusionColumn).isEmpty());
     }
 
+    // A household of more than half the participants the roster would have cannot be drawn: it is
+    // refused with its size before any list is built, and the roster stays as it was.
+    void householdAboveHalfTheRoster_data() {
+        QTest::addColumn<int>("onRoster");  // participants already on the roster, none in the household
+        QTest::addColumn<int>("household"); // table rows in household "Berg"
+        QTest::addColumn<int>("others");    // table rows without a household
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("three of five") << 0 << 3 << 2 << true;
+        QTest::newRow("two of four") << 0 << 2 << 2 << false;
+        QTest::newRow("one table of one household") << 0 << 4 << 0 << true;
+        QTest::newRow("three of six with the roster") << 3 << 3 << 0 << false;
+        QTest::newRow("four of seven with the roster") << 3 << 4 << 0 << true;
+        QTest::newRow("ten thousand of ten thousand and one") << 0 << 10000 << 1 << true;
+    }
+    void householdAboveHalfTheRoster() {
+        QFETCH(int, onRoster);
+        QFETCH(int, household);
+        QFETCH(int, others);
+        QFETCH(bool, refused);
+        Roster roster;
+        roster.setGridRowCount(2);
+        for (int i = 1; i <= onRoster; ++i)
+            roster.AddParticipant({}, QStringLiteral("R%1").arg(i), QStringLiteral("r%1@x.org").arg(i), {},
+                                  false);
+        roster.setModified(false);
+        const QStringList before = rosterRows(roster);
+        QString text = QStringLiteral("Name,Email,Household\n");
+        for (int i = 1; i <= household + others; ++i)
+            text += QStringLiteral("P%1,p%1@x.org,%2\n")
+                        .arg(i)
+                        .arg(i <= household ? QLatin1String("Berg") : QLatin1String());
+        TableImport import(roster);
+        import.setText(text);
+        QCOMPARE(import.includedCount(), household + others);
+        const int participants = onRoster + household + others;
+        if (!refused) {
+            QCOMPARE(import.apply(roster), TableImport::Outcome::Added);
+            QCOMPARE(roster.participantCount(), participants);
+            QCOMPARE(roster.text(onRoster + 1, Roster::ExclusionColumn),
+                     household == 2 ? QString::number(onRoster + 2)
+                                    : QStringLiteral("%1,%2").arg(onRoster + 2).arg(onRoster + 3));
+            return;
+        }
+        QCOMPARE(import.apply(roster), TableImport::Outcome::GroupTooLarge);
+        QCOMPARE(rosterRows(roster), before);
+        QVERIFY(!roster.isModified());
+        QCOMPARE(import.largeGroup().name, QStringLiteral("Berg"));
+        QCOMPARE(import.largeGroup().members, household);
+        QCOMPARE(import.largeGroup().participants, participants);
+        QCOMPARE(TableImport::largeGroupText(import.largeGroup()),
+                 QStringLiteral("The household or group \"Berg\" has %L1 members, more than half of the %L2 "
+                                "participants, so no drawing could keep them from drawing one another. "
+                                "Nothing was added.")
+                     .arg(household)
+                     .arg(participants));
+    }
+
     void exportReimportsTheSameList() {
         Roster roster;
         roster.setGridRowCount(2);

@@ -2,6 +2,7 @@
 #include "common/WorkProgress.h"
 #include "history/DrawingHistory.h"
 #include "history/DrawingLog.h"
+#include "roster/FieldLimits.h"
 #include "storage/DataFolder.h"
 #include "storage/ListCommands.h"
 #include "storage/ListFile.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <new>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -318,6 +320,115 @@ private Q_SLOTS:
         QVERIFY(file.LoadListFile(unicode, false, [](bool) { return LoadOptions{}; }));
         QCOMPARE(rows(roster), before);
         QVERIFY(prompt.messages.isEmpty());
+    }
+
+    // The longest texts every way in accepts go through Save and Open, the drawing history and
+    // re-send unchanged.
+    void longestFieldsRoundTrip() {
+        WindowFixture f(false);
+        QString exclusions; // the longest list of whole tokens that fits
+        while (exclusions.size() + 2 <= FieldLimits::MaxExclusions)
+            exclusions += exclusions.isEmpty() ? QStringLiteral("2,3") : QStringLiteral(",3");
+        for (const QChar letter : {QLatin1Char('a'), QLatin1Char('b'), QLatin1Char('c')}) {
+            const QString name = QString(FieldLimits::MaxName - 1, letter) + QStringLiteral("!");
+            const QString email = QString(FieldLimits::MaxName - 6, letter) + QStringLiteral("@x.org");
+            QVERIFY(f.roster.AddParticipant(letter == QLatin1Char('a') ? exclusions : QString(), name, email,
+                                            QString(FieldLimits::MaxNotes, letter), true));
+        }
+        const QStringList before = rows(f.roster);
+        const QString saved = QDir(DataFolder::path()).filePath(QStringLiteral("longest.krg"));
+        QVERIFY(ListFile(f.roster, f.prompt).WriteListFile(saved, false));
+        Roster opened;
+        opened.setGridRowCount(2);
+        QVERIFY(ListFile(opened, f.prompt).LoadListFile(saved, false, [](bool) { return LoadOptions{}; }));
+        QCOMPARE(rows(opened), before);
+
+        for (const auto& [row, receiver] : {std::pair{1, "3"}, std::pair{2, "1"}, std::pair{3, "2"}})
+            f.roster.setText(row, Roster::SantaColumn, QString::fromLatin1(receiver));
+        const QStringList drawn = rows(f.roster);
+        QVERIFY(f.controller.history().SaveDrawingHistory());
+        f.roster.setModified(false);
+        f.files.answers = {f.controller.history().lastBaseName() + QStringLiteral(".krg")};
+        f.controller.menuClick(QStringLiteral("mnuReSendList"));
+        QVERIFY2(f.controller.reSendMode(), qPrintable(f.prompt.lastText()));
+        QCOMPARE(rows(f.roster), drawn);
+        QVERIFY2(f.prompt.messages.isEmpty(), qPrintable(f.prompt.lastText()));
+    }
+
+    // A list file above the largest size that is read is refused before it is read, with both sizes.
+    void oversizedFileIsRefusedUnread() {
+        RecordingPrompt prompt;
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
+        const QString path = writeFile(QStringLiteral("oversized.krg"), {});
+        QVERIFY(QFile::resize(path, ListFile::MaxFileBytes + 1)); // sparse: no disk space taken
+        bool asked = false;
+        QVERIFY(!ListFile(roster, prompt).LoadListFile(path, false, [&](bool) {
+            asked = true;
+            return LoadOptions{};
+        }));
+        QVERIFY(!asked);
+        QVERIFY(prompt.lastText().startsWith(QStringLiteral("Error while Checking File Version")));
+        QCOMPARE(prompt.messages.back().detail,
+                 QStringLiteral("The file has 257 MB; at most 256 MB can be read."));
+        QCOMPARE(roster.participantCount(), 1);
+        QVERIFY(QFile::remove(path));
+    }
+
+    // The child half of the next test: loads under a memory limit. A file over the size limit is refused
+    // unread; one under it that does not fit in memory is refused with a message; the roster stays.
+    void loadsUnderAMemoryLimit() {
+        if (!qEnvironmentVariableIsSet("KRNG_CHILD"))
+            QSKIP("runs only as the child of bigFilesCannotEndTheProgram");
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer reserves terabytes of address space up front, so there the parent limits the
+        // size of one allocation through ASAN_OPTIONS instead.
+        QFile status(QStringLiteral("/proc/self/status"));
+        QVERIFY(status.open(QIODevice::ReadOnly));
+        rlim_t used = 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmSize:"))
+                used = rlim_t(line.mid(7).trimmed().split(' ').first().toULongLong()) * 1024;
+        QVERIFY(used > 0);
+        const rlimit limit{used + 320 * 1024 * 1024, RLIM_INFINITY};
+        QVERIFY(setrlimit(RLIMIT_AS, &limit) == 0);
+#endif
+        RecordingPrompt prompt;
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), QStringLiteral("unsaved"),
+                              false);
+        const QStringList before = rows(roster);
+        for (const qint64 size : {ListFile::MaxFileBytes + 1, qint64(200) * 1024 * 1024}) {
+            const QString path = writeFile(QStringLiteral("memory.krg"), {});
+            QVERIFY(QFile::resize(path, size));
+            QVERIFY(!ListFile(roster, prompt).LoadListFile(path, false, [](bool) { return LoadOptions{}; }));
+            QFile::remove(path);
+            QCOMPARE(rows(roster), before);
+        }
+        QCOMPARE(prompt.messages.size(), 2);
+        QVERIFY(prompt.messages[0].detail.contains(QStringLiteral("at most 256 MB")));
+        QVERIFY2(
+            prompt.messages[1].text.startsWith(QStringLiteral("There is not enough memory to read the file")),
+            qPrintable(prompt.messages[1].text));
+    }
+
+    // Large files under a memory limit: the program tells and goes on instead of ending.
+    void bigFilesCannotEndTheProgram() {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KRNG_CHILD"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":allocator_may_return_null=1:max_allocation_size_mb=300"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("loadsUnderAMemoryLimit")});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestListFile::loadsUnderAMemoryLimit()"), output.constData());
     }
 
     void failedWriteKeepsTheOldFile() {
