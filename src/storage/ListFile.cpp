@@ -140,20 +140,22 @@ bool ListFile::WriteListFile(const QString& path, bool withResults) {
     if (!ok)
         m_prompt.tell(tr("Error while attempting to save information to file [") +
                           QDir::toNativeSeparators(path) + QLatin1Char(']'),
-                      PromptIcon::Critical);
+                      PromptIcon::Critical, PromptButtons::Ok, m_error);
     return ok;
 }
 
 bool ListFile::readError(const QString& stage, const QString& path, int record) {
     m_prompt.tell(tr("Error while ") + stage + tr(" from file [") + QDir::toNativeSeparators(path) +
                       tr("] on line number ") + QString::number(record),
-                  PromptIcon::Critical);
+                  PromptIcon::Critical, PromptButtons::Ok, m_error);
     return false;
 }
 
 bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsChooser& choose) {
-    return load([&path](QByteArray& bytes) { return FileBytes::read(path, bytes); }, path, reSendMode,
-                choose);
+    // Why the file could not be read (not found, no permission, ...) goes with the message.
+    m_error.clear();
+    return load([this, &path](QByteArray& bytes) { return FileBytes::read(path, bytes, &m_error); }, path,
+                reSendMode, choose);
 }
 
 bool ListFile::LoadListBytes(const QByteArray& bytes, const QString& path, bool reSendMode,
