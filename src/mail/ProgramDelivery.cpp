@@ -53,6 +53,9 @@ void ProgramDelivery::submit(const MimeMessage& message) {
     if (!MailAddress::isValid(copy.fromAddress))
         copy.fromAddress.clear(); // the mail program then puts in its own sender
     m_busy = true;
+    Q_EMIT handingOver();
+    if (!m_busy)
+        return; // aborted before the mail program got anything
     m_program.deliver(m_path, copy.toBytes(true));
 }
 

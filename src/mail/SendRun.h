@@ -43,7 +43,8 @@ public:
     ~SendRun() override;
 
     // Starts sending through `delivery` (which must outlive the run); false when there is nothing to send.
-    // The journal, when given, records every accepted notice as it happens.
+    // The journal, when given, records every notice as it is handed over and as it is accepted; a journal
+    // that cannot be written keeps the run from starting, or stops it.
     bool start(MailDelivery& delivery, Kind kind, SendJournal* journal = nullptr);
     // Ends the run politely after the message under way; the summary names who was not sent.
     void stop();
@@ -67,6 +68,10 @@ Q_SIGNALS:
 
 private:
     void onOpened();
+    void onHandingOver();
+    // Writes a journal line (when a notice run has a journal); a failure stops the run. False then.
+    bool journal(bool (SendJournal::*write)(int), int row);
+    void failJournal();
     void onAccepted();
     void onRefused(MailDelivery::Refusal refusal, const QString& reason);
     void onClosed();
@@ -89,8 +94,9 @@ private:
     Kind m_kind = Kind::Notices;
     QList<int> m_rows;
     qsizetype m_next = 0;
-    int m_current = 0; // the row whose message is under way, 0 when none
-    int m_number = 0;  // messages handed over, for the status text
+    int m_current = 0;     // the row whose message is under way, 0 when none
+    bool m_handed = false; // the message under way was handed over
+    int m_number = 0;      // messages handed over, for the status text
     bool m_everOpened = false;
     bool m_stopRequested = false;
     bool m_closing = false;
