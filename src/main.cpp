@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
         const QString path = files.constFirst();
         QTimer::singleShot(0, &window, [&window, path] { window.openFile(path); });
     } else {
-        QTimer::singleShot(0, &window, [&window] { window.controller().offerToFinishCutOffRun(); });
+        QTimer::singleShot(0, &window, [&window] { window.offerToFinishCutOffRun(); });
     }
     const int result = QApplication::exec();
     CWaitCursor::setHost(nullptr);

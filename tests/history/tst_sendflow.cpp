@@ -465,7 +465,7 @@ private Q_SLOTS:
         WindowFixture f(false, &dialogs);
         useSmtp(f, server.port());
         f.prompt.answers = {PromptAnswer::Yes, PromptAnswer::No}; // finish it; what was handed over arrived
-        f.controller.offerToFinishCutOffRun();
+        f.window.offerToFinishCutOffRun();
         QVERIFY(waitForRunEnd(f.controller));
         const QMap<int, int> all = receivedRows(server);
         QCOMPARE(all.size(), 100);
@@ -510,7 +510,7 @@ private Q_SLOTS:
         useSmtp(f, server.port());
         f.prompt.answers = {finish ? PromptAnswer::Yes : PromptAnswer::No,
                             sendAgain ? PromptAnswer::Yes : PromptAnswer::No};
-        f.controller.offerToFinishCutOffRun();
+        f.window.offerToFinishCutOffRun();
         QVERIFY(
             f.prompt.messages.front().text.startsWith(QStringLiteral("Sending the notices of the drawing ")));
         QCOMPARE(f.prompt.messages.front().buttons, PromptButtons::YesNo);
