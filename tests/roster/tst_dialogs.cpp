@@ -66,7 +66,8 @@ private Q_SLOTS:
                 QVERIFY(prompt.lastText().startsWith("Invalid User Name Entry:"));
                 QCOMPARE(dialog.focusWidget(), dialog.fields.txtName);
 
-                type(dialog, QStringLiteral("Ann"), QStringLiteral("a@x.org"), QString());
+                // No "." after the "@" (one letter before it is a real address).
+                type(dialog, QStringLiteral("Ann"), QStringLiteral("ann@xorg"), QString());
                 QCOMPARE(prompt.lastText(), QStringLiteral("Invalid Email Address Entry"));
                 QCOMPARE(dialog.focusWidget(), dialog.fields.txtEmailAddress);
 
