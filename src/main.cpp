@@ -85,6 +85,8 @@ int main(int argc, char* argv[]) {
     if (!files.isEmpty()) {
         const QString path = files.constFirst();
         QTimer::singleShot(0, &window, [&window, path] { window.openFile(path); });
+    } else {
+        QTimer::singleShot(0, &window, [&window] { window.offerToFinishCutOffRun(); });
     }
     const int result = QApplication::exec();
     CWaitCursor::setHost(nullptr);

@@ -534,6 +534,12 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <source>Names can be selected for exclusions once the list has at least four participants.</source>
         <translation>Namen können für Ausschlüsse ausgewählt werden, sobald die Liste mindestens vier Teilnehmer hat.</translation>
     </message>
+    <message>
+        <source>Sending the notices of the drawing %1 was cut off before it ended. Finish it now?
+The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
+        <translation>Das Senden der Benachrichtigungen der Auslosung %1 brach ab, bevor es fertig war. Jetzt abschließen?
+Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre Benachrichtigung noch einmal. Wenn du Nein wählst, kannst du es später mit Extras-&gt;Frühere Auslosung erneut senden... abschließen.</translation>
+    </message>
 </context>
 <context>
     <name>MenuLayout</name>
@@ -893,6 +899,12 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
             <numerusform>Die %n Teilnehmer ohne Benachrichtigung sind markiert: Klicke auf &quot;Erneut senden&quot;, um ihnen ihre zu senden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 may already have a notice: it was handed to the server (or the mail program), but the run was cut off before the answer came.
+Send these notices again? Ask first whether it arrived, or the participant may get two.</source>
+        <translation>%1 hat die Benachrichtigung vielleicht schon: Sie wurde dem Server (oder dem Mailprogramm) übergeben, aber das Senden brach ab, bevor die Antwort kam.
+Diese Benachrichtigungen noch einmal senden? Frag zuerst nach, ob sie angekommen ist, sonst bekommt der Teilnehmer sie vielleicht zweimal.</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -934,6 +946,15 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
         <translation>Es wurde nichts gesendet: Das Protokoll der gesendeten Benachrichtigungen %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SendJournal</name>
+    <message>
+        <source>Sending stopped: the record of sent notices %1 could not be written: %2
+No further notice was sent. Make room on the disk, then use Tools-&gt;Re-Send Previous Drawing... to send the rest.</source>
+        <translation>Senden angehalten: Das Protokoll der gesendeten Benachrichtigungen %1 konnte nicht geschrieben werden: %2
+Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datenträger und wähle dann Extras-&gt;Frühere Auslosung erneut senden..., um den Rest zu senden.</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1269,14 @@ Prüfe beides unter Extras-&gt;Einstellungen. Wenn dein Konto die Zwei-Schritt-A
     <message>
         <source>Invalid Email Address Entry</source>
         <translation>Ungültige E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>User Name can not contain control characters (such as NUL or tab).</source>
+        <translation>Der Name darf keine Steuerzeichen (wie NUL oder Tabulator) enthalten.</translation>
+    </message>
+    <message>
+        <source>An e-mail address can not contain control characters (such as NUL or tab).</source>
+        <translation>Eine E-Mail-Adresse darf keine Steuerzeichen (wie NUL oder Tabulator) enthalten.</translation>
     </message>
 </context>
 <context>

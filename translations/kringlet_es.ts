@@ -534,6 +534,12 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
         <source>Names can be selected for exclusions once the list has at least four participants.</source>
         <translation>Podrás seleccionar nombres para las exclusiones cuando la lista tenga al menos cuatro participantes.</translation>
     </message>
+    <message>
+        <source>Sending the notices of the drawing %1 was cut off before it ended. Finish it now?
+The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
+        <translation>El envío de los avisos del sorteo %1 se interrumpió antes de terminar. ¿Terminarlo ahora?
+Se marcan los participantes sin aviso y solo a ellos se les envía de nuevo. Si eliges No, Herramientas-&gt;Reenviar un sorteo anterior... puede terminarlo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>MenuLayout</name>
@@ -893,6 +899,12 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
             <numerusform>Los %n participantes sin aviso están marcados: pulsa Reenviar para enviar los suyos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 may already have a notice: it was handed to the server (or the mail program), but the run was cut off before the answer came.
+Send these notices again? Ask first whether it arrived, or the participant may get two.</source>
+        <translation>Puede que %1 ya tenga su aviso: se entregó al servidor (o al programa de correo), pero el envío se interrumpió antes de la respuesta.
+¿Enviar estos avisos de nuevo? Pregunta primero si llegó, o el participante puede recibir dos.</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -934,6 +946,15 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
         <translation>No se envió nada: no se pudo escribir el registro de avisos enviados %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SendJournal</name>
+    <message>
+        <source>Sending stopped: the record of sent notices %1 could not be written: %2
+No further notice was sent. Make room on the disk, then use Tools-&gt;Re-Send Previous Drawing... to send the rest.</source>
+        <translation>Envío detenido: no se pudo escribir el registro de avisos enviados %1: %2
+No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramientas-&gt;Reenviar un sorteo anterior... para enviar el resto.</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1269,14 @@ Compruébalos en Herramientas-&gt;Configuración. Si tu cuenta usa la verificaci
     <message>
         <source>Invalid Email Address Entry</source>
         <translation>Dirección de correo no válida</translation>
+    </message>
+    <message>
+        <source>User Name can not contain control characters (such as NUL or tab).</source>
+        <translation>El nombre no puede contener caracteres de control (como NUL o tabulador).</translation>
+    </message>
+    <message>
+        <source>An e-mail address can not contain control characters (such as NUL or tab).</source>
+        <translation>Una dirección de correo electrónico no puede contener caracteres de control (como NUL o tabulador).</translation>
     </message>
 </context>
 <context>

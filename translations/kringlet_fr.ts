@@ -534,6 +534,12 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
         <source>Names can be selected for exclusions once the list has at least four participants.</source>
         <translation>Les noms peuvent être choisis pour les exclusions dès que la liste compte au moins quatre participants.</translation>
     </message>
+    <message>
+        <source>Sending the notices of the drawing %1 was cut off before it ended. Finish it now?
+The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
+        <translation>L&apos;envoi des avis du tirage %1 a été interrompu avant la fin. Le terminer maintenant ?
+Les participants sans avis sont marqués et eux seuls reçoivent à nouveau leur avis. Si tu choisis Non, Outils-&gt;Renvoyer un tirage précédent... permet de le terminer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>MenuLayout</name>
@@ -893,6 +899,12 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
             <numerusform>Les %n participants sans avis sont marqués : clique sur Renvoyer pour leur envoyer le leur.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 may already have a notice: it was handed to the server (or the mail program), but the run was cut off before the answer came.
+Send these notices again? Ask first whether it arrived, or the participant may get two.</source>
+        <translation>%1 a peut-être déjà son avis : il a été remis au serveur (ou au programme de messagerie), mais l&apos;envoi a été interrompu avant la réponse.
+Envoyer ces avis à nouveau ? Demande d&apos;abord s&apos;il est arrivé, sinon le participant risque d&apos;en recevoir deux.</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -934,6 +946,15 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
         <translation>Rien n&apos;a été envoyé : le journal des avis envoyés %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SendJournal</name>
+    <message>
+        <source>Sending stopped: the record of sent notices %1 could not be written: %2
+No further notice was sent. Make room on the disk, then use Tools-&gt;Re-Send Previous Drawing... to send the rest.</source>
+        <translation>Envoi arrêté : le registre des avis envoyés %1 n&apos;a pas pu être écrit : %2
+Aucun autre avis n&apos;a été envoyé. Libère de la place sur le disque, puis choisis Outils-&gt;Renvoyer un tirage précédent... pour envoyer le reste.</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1269,14 @@ Vérifie-les sous Outils-&gt;Configuration. Si ton compte utilise la validation 
     <message>
         <source>Invalid Email Address Entry</source>
         <translation>Adresse e-mail non valide</translation>
+    </message>
+    <message>
+        <source>User Name can not contain control characters (such as NUL or tab).</source>
+        <translation>Le nom ne peut pas contenir de caractères de contrôle (comme NUL ou tabulation).</translation>
+    </message>
+    <message>
+        <source>An e-mail address can not contain control characters (such as NUL or tab).</source>
+        <translation>Une adresse e-mail ne peut pas contenir de caractères de contrôle (comme NUL ou tabulation).</translation>
     </message>
 </context>
 <context>

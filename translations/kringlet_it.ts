@@ -534,6 +534,12 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
         <source>Names can be selected for exclusions once the list has at least four participants.</source>
         <translation>Potrai selezionare i nomi per le esclusioni quando l&apos;elenco avrà almeno quattro partecipanti.</translation>
     </message>
+    <message>
+        <source>Sending the notices of the drawing %1 was cut off before it ended. Finish it now?
+The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
+        <translation>L&apos;invio degli avvisi del sorteggio %1 si è interrotto prima della fine. Completarlo ora?
+I partecipanti senza avviso vengono segnati e solo a loro viene inviato di nuovo. Se scegli No, Strumenti-&gt;Reinvia un sorteggio precedente... può completarlo più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>MenuLayout</name>
@@ -893,6 +899,12 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
             <numerusform>I %n partecipanti senza avviso sono segnati: premi Reinvia per inviare i loro.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 may already have a notice: it was handed to the server (or the mail program), but the run was cut off before the answer came.
+Send these notices again? Ask first whether it arrived, or the participant may get two.</source>
+        <translation>%1 potrebbe avere già il suo avviso: è stato consegnato al server (o al programma di posta), ma l&apos;invio si è interrotto prima della risposta.
+Inviare di nuovo questi avvisi? Chiedi prima se è arrivato, altrimenti il partecipante potrebbe riceverne due.</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -934,6 +946,15 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
         <translation>Non è stato inviato nulla: impossibile scrivere il registro degli avvisi inviati %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SendJournal</name>
+    <message>
+        <source>Sending stopped: the record of sent notices %1 could not be written: %2
+No further notice was sent. Make room on the disk, then use Tools-&gt;Re-Send Previous Drawing... to send the rest.</source>
+        <translation>Invio interrotto: non è stato possibile scrivere il registro degli avvisi inviati %1: %2
+Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strumenti-&gt;Reinvia un sorteggio precedente... per inviare il resto.</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1269,14 @@ Controllali in Strumenti-&gt;Impostazioni. Se il tuo account usa la verifica in 
     <message>
         <source>Invalid Email Address Entry</source>
         <translation>Indirizzo e-mail non valido</translation>
+    </message>
+    <message>
+        <source>User Name can not contain control characters (such as NUL or tab).</source>
+        <translation>Il nome non può contenere caratteri di controllo (come NUL o tabulazione).</translation>
+    </message>
+    <message>
+        <source>An e-mail address can not contain control characters (such as NUL or tab).</source>
+        <translation>Un indirizzo e-mail non può contenere caratteri di controllo (come NUL o tabulazione).</translation>
     </message>
 </context>
 <context>

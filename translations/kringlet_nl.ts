@@ -534,6 +534,12 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <source>Names can be selected for exclusions once the list has at least four participants.</source>
         <translation>Namen kun je voor uitsluitingen kiezen zodra de lijst minstens vier deelnemers heeft.</translation>
     </message>
+    <message>
+        <source>Sending the notices of the drawing %1 was cut off before it ended. Finish it now?
+The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
+        <translation>Het versturen van de berichten van trekking %1 werd afgebroken voordat het klaar was. Nu afmaken?
+De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht opnieuw. Als je Nee kiest, kan Extra-&gt;Eerdere trekking opnieuw versturen... het later afmaken.</translation>
+    </message>
 </context>
 <context>
     <name>MenuLayout</name>
@@ -893,6 +899,12 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
             <numerusform>De %n deelnemers zonder bericht zijn gemarkeerd: klik op Opnieuw versturen om hun bericht te versturen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 may already have a notice: it was handed to the server (or the mail program), but the run was cut off before the answer came.
+Send these notices again? Ask first whether it arrived, or the participant may get two.</source>
+        <translation>%1 heeft het bericht misschien al: het is aan de server (of het mailprogramma) overgedragen, maar het versturen werd afgebroken voordat het antwoord kwam.
+Deze berichten opnieuw versturen? Vraag eerst of het is aangekomen, anders krijgt de deelnemer er misschien twee.</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -934,6 +946,15 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
         <translation>Er is niets verstuurd: het logboek van verstuurd berichten %1 kon niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SendJournal</name>
+    <message>
+        <source>Sending stopped: the record of sent notices %1 could not be written: %2
+No further notice was sent. Make room on the disk, then use Tools-&gt;Re-Send Previous Drawing... to send the rest.</source>
+        <translation>Versturen gestopt: het register van verstuurde berichten %1 kon niet worden geschreven: %2
+Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Extra-&gt;Eerdere trekking opnieuw versturen... om de rest te versturen.</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1269,14 @@ Controleer ze onder Extra-&gt;Instellingen. Gebruikt je account tweestapsverific
     <message>
         <source>Invalid Email Address Entry</source>
         <translation>Ongeldig e-mailadres</translation>
+    </message>
+    <message>
+        <source>User Name can not contain control characters (such as NUL or tab).</source>
+        <translation>De naam mag geen stuurtekens (zoals NUL of tab) bevatten.</translation>
+    </message>
+    <message>
+        <source>An e-mail address can not contain control characters (such as NUL or tab).</source>
+        <translation>Een e-mailadres mag geen stuurtekens (zoals NUL of tab) bevatten.</translation>
     </message>
 </context>
 <context>

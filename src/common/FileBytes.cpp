@@ -27,9 +27,23 @@ bool FileBytes::read(const QString& path, QByteArray& bytes, QString* error, qin
     return false;
 }
 
+void FileBytes::keepPrivate(QFileDevice& file) {
+    file.setPermissions(OwnerOnly);
+}
+
 bool FileBytes::save(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    // Unbuffered, and a write cut short is tried on: a full disk is then told as such, not as an unknown
+    // error.
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (ok)
+        keepPrivate(file);
+    for (qint64 done = 0; ok && done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        ok = written > 0;
+        done += written;
+    }
+    ok = ok && file.commit();
     if (!ok && error)
         *error = file.errorString();
     return ok;

@@ -1,5 +1,7 @@
 #include "NoticePdf.h"
 
+#include "common/FileBytes.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
@@ -30,6 +32,8 @@ bool NoticePdf::write(const QString& path, const QList<NoticePage>& pages, QStri
         error = file.errorString();
         return false;
     }
+    // The notices say who gives to whom.
+    FileBytes::keepPrivate(file);
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));

@@ -146,6 +146,6 @@ bool DrawingLog::WriteDrawingLog(const QString& path) {
     if (!ok)
         m_prompt.tell(tr("Error while attempting to save information to log file [") +
                           QDir::toNativeSeparators(path) + QLatin1Char(']'),
-                      PromptIcon::Critical);
+                      PromptIcon::Critical, PromptButtons::Ok, m_error);
     return ok;
 }

@@ -9,6 +9,7 @@
 #include "storage/DataFolder.h"
 #include "storage/ListFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -25,10 +26,10 @@ QString ReSendCommands::chooseFromHistory(const QString& filter) {
     return m_files.choose(request);
 }
 
-bool ReSendCommands::loadForReSend() {
+bool ReSendCommands::loadForReSend(const QString& listFile) {
     m_roster.ClearList();
     m_run.setStatusText(tr("Select Previous Drawing File from Saved History..."));
-    const QString path = chooseFromHistory(tr("SecretSanta Files (*.krg)"));
+    const QString path = listFile.isEmpty() ? chooseFromHistory(tr("SecretSanta Files (*.krg)")) : listFile;
     const auto fixedOptions = [](bool) { return LoadOptions{}; };
     const bool loaded =
         !path.isEmpty() && ListFile(m_roster, m_prompt, &m_work).LoadListFile(path, true, fixedOptions);
@@ -42,26 +43,55 @@ bool ReSendCommands::loadForReSend() {
     return true;
 }
 
+QString ReSendCommands::cutOffRun() {
+    const QDir history(DataFolder::historyFolder());
+    const QStringList journals = history.entryList({QStringLiteral("*.sent")}, QDir::Files, QDir::Name);
+    for (auto it = journals.crbegin(); it != journals.crend(); ++it) {
+        const QString listFile = history.filePath(QFileInfo(*it).completeBaseName() + ListFile::Suffix);
+        if (SendJournal::read(history.filePath(*it)).cutOff && QFileInfo::exists(listFile))
+            return listFile;
+    }
+    return {};
+}
+
+void ReSendCommands::closeRun(const QString& listFile) {
+    SendJournal(SendJournal::pathFor(listFile)).finish();
+}
+
 void ReSendCommands::markUnsent(const QString& listFile) {
     const QString journal = SendJournal::pathFor(listFile);
     if (!QFileInfo::exists(journal))
         return;
-    const QSet<int> sent = SendJournal::sentRows(journal);
+    const SendJournal::State state = SendJournal::read(journal);
     const int participants = m_roster.gridRowCount() - 1;
     int unsent = 0;
-    for (int row = 1; row <= participants; ++row)
-        unsent += sent.contains(row) ? 0 : 1;
+    QStringList unconfirmed;
+    for (int row = 1; row <= participants; ++row) {
+        unsent += state.sent.contains(row) ? 0 : 1;
+        if (state.unconfirmed.contains(row))
+            unconfirmed.append(m_roster.text(row, Roster::NameColumn));
+    }
     // A run that reached everyone needs no help: the organiser marks whom to send to again.
     if (unsent == 0)
         return;
+    // The server may have stored these notices and never said so before the run was cut off.
+    bool again = true;
+    if (!unconfirmed.isEmpty())
+        again =
+            m_prompt.tell(tr("%1 may already have a notice: it was handed to the server (or the mail "
+                             "program), but the run was cut off before the answer came.\nSend these notices "
+                             "again? Ask first whether it arrived, or the participant may get two.")
+                              .arg(unconfirmed.join(QStringLiteral("; "))),
+                          PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
     for (int row = 1; row <= participants; ++row)
-        m_roster.setMarked(row, !sent.contains(row));
+        m_roster.setMarked(row, !state.sent.contains(row) && (again || !state.unconfirmed.contains(row)));
+    const int marked = again ? unsent : unsent - int(unconfirmed.size());
     m_prompt.tell(tr("%n of the %1 notices of this drawing were sent before the run was cut off.", nullptr,
                      participants - unsent)
                           .arg(participants) +
                       QLatin1Char(' ') +
                       tr("The %n participants without a notice are marked: press Re-Send to send theirs.",
-                         nullptr, unsent),
+                         nullptr, marked),
                   PromptIcon::Information);
 }
 

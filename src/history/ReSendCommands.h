@@ -19,10 +19,16 @@ public:
     ReSendCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files,
                    DialogHost& dialogs);
 
-    // Empties the roster and loads a drawing chosen from the history folder. When the drawing's run was
-    // cut off, everyone without an accepted notice is marked for re-sending. False when nothing was
-    // loaded (cancelled, or the file was refused): the roster then holds nothing of the organiser's.
-    bool loadForReSend();
+    // Empties the roster and loads a drawing chosen from the history folder (or the given history list
+    // file). When the drawing's run was cut off, everyone without an accepted notice is marked for
+    // re-sending; whoever's notice was handed over without an answer may have it, and the organiser is
+    // asked about them. False when nothing was loaded (cancelled, or the file was refused): the roster
+    // then holds nothing of the organiser's.
+    bool loadForReSend(const QString& listFile = {});
+    // The newest history list file whose notice run began and never ended; empty when none.
+    static QString cutOffRun();
+    // The organiser does not want to finish that run: it is no longer offered.
+    static void closeRun(const QString& listFile);
     void mnuViewDrawingLog_Click();
     // The history list file loaded by the last loadForReSend().
     QString loadedFile() const { return m_loadedFile; }

@@ -1,12 +1,28 @@
 #include "SendJournal.h"
 
+#include "common/FileBytes.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 #endif
+
+namespace {
+QByteArray now() {
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1();
+}
+
+// A line counts only with its whole time ("2026-12-16T12:00:00Z"): one cut off by a crash does not, even
+// once a later line has ended it.
+bool isTime(const QByteArray& field) {
+    return field.size() == 20 && QDateTime::fromString(QString::fromLatin1(field), Qt::ISODate).isValid();
+}
+} // namespace
 
 SendJournal::SendJournal(const QString& path) : m_path(path), m_file(path) {}
 
@@ -15,41 +31,95 @@ QString SendJournal::pathFor(const QString& listFile) {
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".sent"));
 }
 
-bool SendJournal::create(QString* error) {
-    if (m_file.isOpen() || m_file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return true;
-    if (error)
-        *error = m_file.errorString();
-    return false;
+bool SendJournal::append(const QByteArray& fields) {
+    if (!m_file.isOpen()) {
+        // Unbuffered: a line that could not be written is not left behind to be written later.
+        if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered,
+                         FileBytes::OwnerOnly)) {
+            m_error = m_file.errorString();
+            return false;
+        }
+        FileBytes::keepPrivate(m_file);
+        // A line cut off by a crash is ended first, so that it is not read together with the next one.
+        if (m_file.size() > 0 && m_file.seek(m_file.size() - 1) && m_file.read(1) != "\n")
+            m_file.write("\r\n");
+    }
+    const QByteArray line = fields + "\r\n";
+    // A write cut short (the disk filled part-way) is tried on, so that the system says why it stopped.
+    for (qint64 done = 0; done < line.size();) {
+        const qint64 written = m_file.write(line.constData() + done, line.size() - done);
+        if (written <= 0) {
+            m_error = m_file.errorString();
+            return false;
+        }
+        done += written;
+    }
+#ifdef Q_OS_UNIX
+    if (::fsync(m_file.handle()) != 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+#endif
+    return true;
+}
+
+bool SendJournal::begin(int count) {
+    return append("begin\t" + now() + '\t' + QByteArray::number(count));
+}
+
+bool SendJournal::handedOver(int row) {
+    return append("handed\t" + QByteArray::number(row) + '\t' + now());
 }
 
 bool SendJournal::record(int row) {
-    // The journal only ever grows, line by line; each line is on disk before the next message leaves.
-    if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    const QByteArray line = QByteArray::number(row) + '\t' +
-                            QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1() + "\r\n";
-    if (m_file.write(line) != line.size() || !m_file.flush())
-        return false;
-#ifdef Q_OS_UNIX
-    return ::fsync(m_file.handle()) == 0;
-#else
-    return true;
-#endif
+    return append(QByteArray::number(row) + '\t' + now());
 }
 
-QSet<int> SendJournal::sentRows(const QString& path) {
-    QSet<int> rows;
+bool SendJournal::refused(int row) {
+    return append("refused\t" + QByteArray::number(row) + '\t' + now());
+}
+
+bool SendJournal::finish() {
+    return append("end\t" + now());
+}
+
+QString SendJournal::failureText() const {
+    return tr("Sending stopped: the record of sent notices %1 could not be written: %2\nNo further notice "
+              "was "
+              "sent. Make room on the disk, then use Tools->Re-Send Previous Drawing... to send the rest.")
+        .arg(QDir::toNativeSeparators(m_path), m_error);
+}
+
+SendJournal::State SendJournal::read(const QString& path) {
+    State state;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return rows;
+        return state;
     while (!file.atEnd()) {
         const QByteArray line = file.readLine(256);
+        // A line cut off by the crash counts as not written.
+        if (!line.endsWith('\n'))
+            continue;
+        const QList<QByteArray> fields = line.trimmed().split('\t');
+        if (fields.size() < 2)
+            continue;
+        const QByteArray& kind = fields[0];
         bool ok = false;
-        const int row = line.left(line.indexOf('\t')).toInt(&ok);
-        // A line cut off by the crash has no tab and time, and counts as not sent.
-        if (ok && row > 0 && line.contains('\t') && line.endsWith('\n'))
-            rows.insert(row);
+        if (kind == "begin" || kind == "end") {
+            if (isTime(fields[1]))
+                state.cutOff = kind == "begin";
+        } else if (kind == "handed" || kind == "refused") {
+            const int row = fields[1].toInt(&ok);
+            if (!ok || row <= 0 || fields.size() < 3 || !isTime(fields[2]))
+                continue;
+            if (kind == "refused")
+                state.unconfirmed.remove(row);
+            else if (!state.sent.contains(row))
+                state.unconfirmed.insert(row);
+        } else if (const int row = kind.toInt(&ok); ok && row > 0 && isTime(fields[1])) {
+            state.sent.insert(row);
+            state.unconfirmed.remove(row);
+        }
     }
-    return rows;
+    return state;
 }

@@ -1,30 +1,53 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <QString>
 
-// A record of the notices of one drawing that a server or the mail program accepted, kept beside the
-// drawing's history pair: one line per accepted notice with its row and the time, appended and forced to
-// disk as it happens, so that a run cut off by a crash or a power cut can be completed by re-sending to
-// exactly those without an accepted notice. It never names a receiver.
+// A record of the notices of one drawing, kept beside the drawing's history pair, so that a run cut off by
+// a crash, a power cut or a full disk can be completed by re-sending to exactly those without a notice.
+// Every line is appended and forced to disk before the program goes on; a line that cannot be written
+// stops the run. It never names a receiver. The lines (CR LF ended, fields split by tabs):
+//   begin <time> <count>   a run of `count` notices starts
+//   handed <row> <time>    the row's notice is being finished (before the end of its data): from here on
+//                          the participant may have it, even if no answer ever comes
+//   <row> <time>           the server or the mail program accepted the row's notice (the only line that
+//                          journals of earlier versions hold)
+//   refused <row> <time>   the notice handed over was refused after all
+//   end <time>             the run ended (complete, stopped by the organiser, or told as failed)
 class SendJournal {
+    Q_DECLARE_TR_FUNCTIONS(SendJournal)
+
 public:
     explicit SendJournal(const QString& path);
 
-    // Creates the journal when it does not exist yet, keeping what it holds; false, with the reason in
-    // `error`, when it cannot be written.
-    bool create(QString* error = nullptr);
-    // Appends one accepted notice; false when the line could not be written to disk.
+    // Each returns false when the line could not be put on the disk; errorString() then says why.
+    bool begin(int count);
+    bool handedOver(int row);
     bool record(int row);
+    bool refused(int row);
+    bool finish();
+    QString errorString() const { return m_error; }
     QString path() const { return m_path; }
+    // What the organiser is told when the journal could not be written and the run stopped.
+    QString failureText() const;
+
+    struct State {
+        QSet<int> sent;        // accepted
+        QSet<int> unconfirmed; // handed over without an answer: they may have their notice
+        bool cutOff = false;   // the last run began and never ended
+    };
+    // What a journal says; nothing sent and nothing cut off when it does not exist.
+    static State read(const QString& path);
 
     // The journal that belongs to a history list file ("…/20261216-1200.krg" -> "…/20261216-1200.sent").
     static QString pathFor(const QString& listFile);
-    // The rows recorded in a journal; none when it does not exist.
-    static QSet<int> sentRows(const QString& path);
 
 private:
+    bool append(const QByteArray& fields);
+
     QString m_path;
     QFile m_file;
+    QString m_error;
 };

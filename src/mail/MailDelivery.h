@@ -10,7 +10,7 @@
 // program. The send loop opens the way once, submits one message at a time and waits for the answer,
 // and closes the way at the end:
 //   open()          -> opened()   or refused(...)
-//   submit(message) -> accepted() or refused(...)
+//   submit(message) -> handingOver() once it is about to be finished, then accepted() or refused(...)
 //   close()         -> closed()
 // abort() drops the way at once and emits nothing more.
 class MailDelivery : public QObject {
@@ -46,6 +46,10 @@ public:
 
 Q_SIGNALS:
     void opened();
+    // Just before the message is finished (its end of data, or the mail program's run): from here on its
+    // recipient may get it even when no answer arrives. A receiver may abort() the way from its slot, and
+    // the message then stays unfinished.
+    void handingOver();
     void accepted();
     void refused(MailDelivery::Refusal refusal, const QString& reason);
     void closed();

@@ -76,6 +76,9 @@ void ProgramDelivery::submit(const MimeMessage& message) {
         copy.fromAddress.clear(); // the mail program then puts in its own sender
     m_busy = true;
     m_recipient = copy.toAddress;
+    Q_EMIT handingOver();
+    if (!m_busy)
+        return; // aborted before the mail program got anything
     // The envelope sender is the organiser, so that what cannot be delivered returns to them.
     m_program.deliver(m_path, copy.toBytes(true), copy.fromAddress);
 }

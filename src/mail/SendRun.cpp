@@ -67,6 +67,12 @@ bool SendRun::start(MailDelivery& delivery, Kind kind, SendJournal* journal, con
     m_outcome = Outcome{};
     m_journal = journal;
     m_drawn = kind == Kind::Notices ? drawn : nullptr;
+    // Nothing leaves unless the journal can say so.
+    if (m_journal && kind == Kind::Notices && !m_journal->begin(int(m_rows.size()))) {
+        m_prompt.tell(m_journal->failureText(), PromptIcon::Critical);
+        m_journal = nullptr;
+        return false;
+    }
     m_next = 0;
     m_current = 0;
     m_number = 0;
@@ -77,6 +83,7 @@ bool SendRun::start(MailDelivery& delivery, Kind kind, SendJournal* journal, con
     m_reconnects = 0;
     m_delivery = &delivery;
     connect(&delivery, &MailDelivery::opened, this, &SendRun::onOpened);
+    connect(&delivery, &MailDelivery::handingOver, this, &SendRun::onHandingOver);
     connect(&delivery, &MailDelivery::accepted, this, &SendRun::onAccepted);
     connect(&delivery, &MailDelivery::refused, this, &SendRun::onRefused);
     connect(&delivery, &MailDelivery::closed, this, &SendRun::onClosed);
@@ -112,6 +119,7 @@ void SendRun::onOpened() {
 
 void SendRun::submitNext() {
     m_current = 0;
+    m_handed = false;
     if (m_stopRequested) {
         m_outcome.stopped = true;
         m_closing = true;
@@ -161,12 +169,34 @@ void SendRun::submitNext() {
     m_delivery->close();
 }
 
+bool SendRun::journal(bool (SendJournal::*write)(int), int row) {
+    if (!m_journal || m_kind != Kind::Notices || (m_journal->*write)(row))
+        return true;
+    failJournal();
+    return false;
+}
+
+void SendRun::failJournal() {
+    // A journal that cannot be written would let a later re-send send duplicates: nothing more leaves.
+    m_delivery->abort();
+    m_outcome.failed = true;
+    m_prompt.tell(m_journal->failureText(), PromptIcon::Critical, PromptButtons::Ok, notSentDetail());
+    m_run.setStatusText(tr("Sending stopped: %1").arg(m_journal->errorString()));
+    m_journal = nullptr; // the run stays open in it, to be finished later
+    endRun();
+}
+
+void SendRun::onHandingOver() {
+    if (m_delivery && m_current != 0 && journal(&SendJournal::handedOver, m_current))
+        m_handed = true;
+}
+
 void SendRun::onAccepted() {
     if (m_current == 0)
         return;
     m_outcome.sent.append(m_current);
-    if (m_journal && m_kind == Kind::Notices)
-        m_journal->record(m_current);
+    if (!journal(&SendJournal::record, m_current))
+        return;
     m_attempts = 0;
     ++m_next;
     reportProgress();
@@ -187,6 +217,8 @@ void SendRun::onRefused(MailDelivery::Refusal refusal, const QString& reason) {
         if (m_current == 0)
             break;
         m_outcome.notSent.append({m_current, reason});
+        if (m_handed && !journal(&SendJournal::refused, m_current))
+            return;
         m_attempts = 0;
         ++m_next;
         reportProgress();
@@ -343,6 +375,11 @@ void SendRun::onClosed() {
 }
 
 void SendRun::endRun() {
+    // The run is over; a journal that cannot take this last line leaves the run looking cut off, and the
+    // program offers to finish it at the next start.
+    if (m_journal && m_kind == Kind::Notices)
+        m_journal->finish();
+    m_journal = nullptr;
     m_pause.stop();
     m_pause.disconnect();
     if (m_delivery)

@@ -44,7 +44,8 @@ public:
     ~SendRun() override;
 
     // Starts sending through `delivery` (which must outlive the run); false when there is nothing to send.
-    // The journal, when given, records every accepted notice as it happens. With the drawing as its history
+    // The journal, when given, records every notice as it is handed over and as it is accepted; a journal
+    // that cannot be written keeps the run from starting, or stops it. With the drawing as its history
     // keeps it (`drawn`, which must outlive the run), every notice is compared with it before it leaves:
     // one that disagrees is not sent and ends the run.
     bool start(MailDelivery& delivery, Kind kind, SendJournal* journal = nullptr,
@@ -71,6 +72,10 @@ Q_SIGNALS:
 
 private:
     void onOpened();
+    void onHandingOver();
+    // Writes a journal line (when a notice run has a journal); a failure stops the run. False then.
+    bool journal(bool (SendJournal::*write)(int), int row);
+    void failJournal();
     void onAccepted();
     void onRefused(MailDelivery::Refusal refusal, const QString& reason);
     void onClosed();
@@ -95,8 +100,9 @@ private:
     Kind m_kind = Kind::Notices;
     QList<int> m_rows;
     qsizetype m_next = 0;
-    int m_current = 0; // the row whose message is under way, 0 when none
-    int m_number = 0;  // messages handed over, for the status text
+    int m_current = 0;     // the row whose message is under way, 0 when none
+    bool m_handed = false; // the message under way was handed over
+    int m_number = 0;      // messages handed over, for the status text
     bool m_everOpened = false;
     bool m_stopRequested = false;
     bool m_closing = false;

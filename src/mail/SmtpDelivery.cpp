@@ -373,8 +373,11 @@ void SmtpDelivery::handleReply(const QByteArray& reply) {
             return;
         }
         const QByteArray bytes = MimeMessage::dotStuffed(m_message.toBytes(m_eightBit));
-        m_state = State::AwaitMessageAccepted;
         m_socket->write(bytes);
+        Q_EMIT handingOver();
+        if (!m_socket)
+            return; // aborted: without its final "." the server drops the message
+        m_state = State::AwaitMessageAccepted;
         send(".\r\n", QStringLiteral("SENT [ message of %1 bytes ]").arg(bytes.size()));
         return;
     }

@@ -3,6 +3,7 @@
 #include "ExclusionList.h"
 #include "FieldLimits.h"
 #include "Roster.h"
+#include "SpreadsheetCell.h"
 #include "TableReader.h"
 #include "TextChecks.h"
 
@@ -164,7 +165,8 @@ void TableImport::setField(int column, Field field) {
 
 QString TableImport::cell(int record, Field field) const {
     const int column = columnOf(field);
-    return column < 0 ? QString() : m_records[record].value(column);
+    // A cell that the export kept from being read as a formula is read as it was written.
+    return column < 0 ? QString() : SpreadsheetCell::unguarded(m_records[record].value(column));
 }
 
 void TableImport::check() {

@@ -4,7 +4,21 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
+namespace {
+// NUL, line breaks and other control characters would reach every notice and file unseen.
+bool hasControlCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+} // namespace
+
 QString TextChecks::userNameProblem(const QString& name) {
+    if (hasControlCharacter(name))
+        return QCoreApplication::translate("TextChecks", "Invalid User Name Entry:") + QLatin1Char('\n') +
+               QCoreApplication::translate(
+                   "TextChecks", "User Name can not contain control characters (such as NUL or tab).");
     if (!name.isEmpty() && !name.contains(QLatin1Char('"')))
         return {};
     return QCoreApplication::translate("TextChecks", "Invalid User Name Entry:") + QLatin1Char('\n') +
@@ -14,7 +28,13 @@ QString TextChecks::userNameProblem(const QString& name) {
 
 QString TextChecks::emailAddressProblem(const QString& address) {
     const qsizetype at = address.indexOf(QLatin1Char('@'));
-    const bool valid = address.size() >= 6 && at >= 2 && address.indexOf(QLatin1Char('.'), at + 1) > at &&
+    if (hasControlCharacter(address))
+        return QCoreApplication::translate("TextChecks", "Invalid Email Address Entry") + QLatin1Char('\n') +
+               QCoreApplication::translate(
+                   "TextChecks",
+                   "An e-mail address can not contain control characters (such as NUL or tab).");
+    // One character before the "@" is a real address ("j@example.com").
+    const bool valid = address.size() >= 6 && at >= 1 && address.indexOf(QLatin1Char('.'), at + 1) > at &&
                        !address.contains(QLatin1Char('"'));
     return valid ? QString() : QCoreApplication::translate("TextChecks", "Invalid Email Address Entry");
 }

@@ -7,10 +7,11 @@ class UserPrompt;
 // The checks every participant entry passes before it reaches the roster.
 class TextChecks {
 public:
-    // A name is at least one character long and holds no double quote; otherwise the user is told why.
+    // A name is at least one character long and holds no double quote and no control character; otherwise
+    // the user is told why.
     static bool ValidateUserName(const QString& name, UserPrompt& prompt);
-    // An address has six or more characters, two or more before its first "@" and a "." after it, and no
-    // double quote (a list file could not store it); otherwise the user is told.
+    // An address has six or more characters, one or more before its first "@" and a "." after it, and no
+    // double quote (a list file could not store it) nor control character; otherwise the user is told.
     static bool ValidateEmailAddress(const QString& address, UserPrompt& prompt);
     // Why a name or an address would be refused, in the words of the messages above; empty when it passes.
     static QString userNameProblem(const QString& name);

@@ -5,6 +5,7 @@
 #include "common/DialogHost.h"
 #include "common/MenuLayout.h"
 #include "common/UserPrompt.h"
+#include "storage/DataFolder.h"
 #include "storage/PasswordVault.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SettingsStore.h"
@@ -88,6 +89,7 @@ void MainController::registerCommands() {
 
 void MainController::Form_Load() {
     m_run.setReSendMode(false);
+    DataFolder::closeToOthers();
     m_settings = SettingsStore::load();
     moveLegacyPassword();
     m_roster.setGridRowCount(2);
@@ -168,11 +170,32 @@ void MainController::mnuReSendList_Click() {
         mnuNew_Click();
         return;
     }
-    if (!confirmDiscard())
+    if (confirmDiscard())
+        enterReSendMode(QString());
+}
+
+void MainController::offerToFinishCutOffRun() {
+    const QString listFile = ReSendCommands::cutOffRun();
+    if (listFile.isEmpty() || runActive() || m_run.reSendMode())
         return;
-    if (!m_reSend.loadForReSend()) {
+    const PromptAnswer answer = m_prompt.tell(
+        tr("Sending the notices of the drawing %1 was cut off before it ended. Finish it now?\nThe "
+           "participants without a notice are marked and the notices are sent again to them alone. If you "
+           "choose No, Tools->Re-Send Previous Drawing... can still finish it later.")
+            .arg(QFileInfo(listFile).completeBaseName()),
+        PromptIcon::Question, PromptButtons::YesNo);
+    if (answer != PromptAnswer::Yes) {
+        ReSendCommands::closeRun(listFile);
+        return;
+    }
+    if (confirmDiscard() && enterReSendMode(listFile))
+        m_sending.CalculateAndSend();
+}
+
+bool MainController::enterReSendMode(const QString& listFile) {
+    if (!m_reSend.loadForReSend(listFile)) {
         mnuNew_Click();
-        return;
+        return false;
     }
     // The drawing belongs to the history, not to a list file of the organiser's.
     m_lists.forgetFile();
@@ -180,6 +203,7 @@ void MainController::mnuReSendList_Click() {
     m_draft.Confirmed = false;
     m_run.setReSendMode(true);
     UpdateButtonEnables(false);
+    return true;
 }
 
 void MainController::UpdateButtonEnables(bool bDisableAll) {

@@ -68,6 +68,9 @@ public:
 
     // Start-up and shutdown of the main window.
     void Form_Load();
+    // Once the window is up: when a run of notices was cut off (a crash, a power cut, a full disk), offers
+    // to finish it by sending the missing notices of that drawing.
+    void offerToFinishCutOffRun();
     void Form_Unload();
 
     void UpdateButtonEnables(bool bDisableAll);
@@ -100,6 +103,8 @@ private:
     void lockForRun(bool running);
     void leaveReSendMode();
     void mnuReSendList_Click();
+    // Enters re-send mode with the given history list file, or one the organiser chooses when empty.
+    bool enterReSendMode(const QString& listFile);
     // The participant the keyboard's cursor is on becomes the selected one; false when there is none.
     bool selectCurrentRow();
 

@@ -13,8 +13,6 @@
 #include "storage/AppSettings.h"
 #include "storage/SmtpSettingsCheck.h"
 
-#include <QDir>
-
 SendCommands::SendCommands(const Parts& parts, QObject* parent)
     : QObject(parent), m_parts(parts),
       m_sendRun(parts.roster, parts.draft, parts.settings, parts.prompt, parts.run, this) {
@@ -94,20 +92,10 @@ void SendCommands::startRun(SendRun::Kind kind, const QString& journalPath) {
     else
         m_delivery = new ProgramDelivery(m_parts.settings, this);
     m_reSendRun = notices && m_parts.run.reSendMode();
-    if (!journalPath.isEmpty()) {
-        // The journal exists from the start of the run, so that a run that reached nobody is told apart
-        // from a drawing kept before journals were: re-sending it marks everyone without a notice.
+    // The run begins its journal before anything leaves, so that a run that reached nobody is told apart
+    // from a drawing kept before journals were: re-sending it marks everyone without a notice.
+    if (!journalPath.isEmpty())
         m_journal = std::make_unique<SendJournal>(journalPath);
-        QString problem;
-        if (!m_journal->create(&problem)) {
-            m_journal.reset();
-            m_parts.prompt.tell(tr("Nothing was sent: the record of sent notices %1 could not be written: %2")
-                                    .arg(QDir::toNativeSeparators(journalPath), problem),
-                                PromptIcon::Critical);
-            m_parts.run.setStatusText(tr("Ready"));
-            return;
-        }
-    }
     if (!m_sendRun.start(*m_delivery, kind, m_journal.get(), notices ? &m_drawn : nullptr))
         m_journal.reset();
 }

@@ -126,6 +126,10 @@ void frmMain::openFile(const QString& path) {
     m_controller->openFile(path);
 }
 
+void frmMain::offerToFinishCutOffRun() {
+    m_controller->offerToFinishCutOffRun();
+}
+
 void frmMain::buildMenus() {
     QHash<QString, QMenu*> menus;
     for (const MenuLayout::MenuEntry& entry : MenuLayout::menus()) {

@@ -39,6 +39,8 @@ public:
     QString statusPanelText(int panel) const;
     // Opens a list file with the usual options, as one named on the command line.
     void openFile(const QString& path);
+    // At start-up: offers to finish a run of notices that was cut off.
+    void offerToFinishCutOffRun();
 
     static QIcon image(int number);
 

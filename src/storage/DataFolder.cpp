@@ -1,6 +1,8 @@
 #include "DataFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString DataFolder::path() {
@@ -10,14 +12,32 @@ QString DataFolder::path() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+bool DataFolder::makePrivate(const QString& folder) {
+    if (!QDir().mkpath(folder))
+        return false;
+    // Who gives to whom is the owner's alone: the folders are closed to everyone else (0700), also when
+    // an earlier version or the user made them wider. A file system without owners' permissions keeps
+    // its own.
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+void DataFolder::closeToOthers() {
+    const QDir home(path());
+    for (const QString& folder : {home.path(), home.filePath(QStringLiteral("History")),
+                                  home.filePath(QStringLiteral("Saved"))})
+        if (QFileInfo(folder).isDir())
+            makePrivate(folder);
+}
+
 QString DataFolder::subFolder(const QString& name) {
     const QString folder = QDir(path()).filePath(name);
-    if (!QDir().mkpath(folder))
+    if (!makePrivate(path()) || !makePrivate(folder))
         return {};
     return folder;
 }
 
 QString DataFolder::sessionLogPath() {
-    QDir().mkpath(path());
+    makePrivate(path());
     return QDir(path()).filePath(QStringLiteral("smtp_session.log"));
 }

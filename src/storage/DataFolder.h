@@ -3,7 +3,8 @@
 #include <QString>
 
 // The folder that holds the program's own files: "History", "Saved" and "smtp_session.log".
-// $KRINGLET_HOME when set, else the user's application-data folder.
+// $KRINGLET_HOME when set, else the user's application-data folder. The folder and its sub-folders are
+// open to their owner alone (0700).
 class DataFolder {
 public:
     static QString path();
@@ -12,4 +13,11 @@ public:
     static QString historyFolder() { return subFolder(QStringLiteral("History")); }
     static QString savedFolder() { return subFolder(QStringLiteral("Saved")); }
     static QString sessionLogPath();
+    // Closes the data folder and those of its folders that exist to other users, at start-up: what an
+    // earlier version left open is the owner's alone from then on.
+    static void closeToOthers();
+
+private:
+    // Creates the folder when missing and closes it to other users; false when it cannot be created.
+    static bool makePrivate(const QString& folder);
 };

@@ -6,6 +6,7 @@
 #include "common/UserPrompt.h"
 #include "roster/ExclusionList.h"
 #include "roster/Roster.h"
+#include "roster/SpreadsheetCell.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +18,7 @@ QString tr(const char* text) {
 
 void appendField(QString& out, const QString& text) {
     out += QLatin1Char('"');
-    out += QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    out += SpreadsheetCell::guarded(text).replace(QLatin1Char('"'), QStringLiteral("\"\""));
     out += QLatin1Char('"');
 }
 } // namespace

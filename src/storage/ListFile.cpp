@@ -153,7 +153,7 @@ bool ListFile::WriteListFile(const QString& path, bool withResults) {
     if (!ok)
         m_prompt.tell(tr("Error while attempting to save information to file [") +
                           QDir::toNativeSeparators(path) + QLatin1Char(']'),
-                      PromptIcon::Critical);
+                      PromptIcon::Critical, PromptButtons::Ok, m_error);
     return ok;
 }
 

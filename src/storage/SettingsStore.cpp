@@ -2,13 +2,24 @@
 
 #include "SettingKeys.h"
 #include "common/AppInfo.h"
+#include "common/FileBytes.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
 QSettings openStore() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, AppInfo::organisation(),
                      AppInfo::productTitle());
+}
+
+// The settings name the organiser's server and account: the file (an INI file on Linux) is its owner's
+// alone, also when it was created wider. Written out first, so that a new file exists to be closed.
+void keepPrivate(QSettings& store) {
+    store.sync();
+    if (QFileInfo(store.fileName()).isFile())
+        QFile::setPermissions(store.fileName(), FileBytes::OwnerOnly);
 }
 
 bool readFlag(const QString& name) {
@@ -25,6 +36,10 @@ QString readText(const QString& name) {
 } // namespace
 
 AppSettings SettingsStore::load() {
+    {
+        QSettings store = openStore();
+        keepPrivate(store);
+    }
     AppSettings settings;
     settings.UseSMTP = readFlag(SettingKey::UseSMTP);
     settings.ServerRequiresAuthentication = readFlag(SettingKey::ServerRequiresAuthentication);
@@ -86,9 +101,11 @@ QByteArray SettingsStore::fetchBytes(const QString& name) {
 void SettingsStore::StoreSettingValue(const QString& name, const QVariant& value) {
     QSettings store = openStore();
     store.setValue(name, value);
+    keepPrivate(store);
 }
 
 void SettingsStore::forgetPlainPassword() {
     QSettings store = openStore();
     store.remove(SettingKey::SMTPAccountPassword);
+    keepPrivate(store);
 }

@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -49,9 +50,15 @@ std::optional<int> UpdateCheck::compareVersions(const QString& a, const QString&
             return std::nullopt;
         std::array<int, 3> values{};
         for (int i = 0; i < 3; ++i) {
+            // Digits only: no sign, no blanks, no markup.
+            const QString& part = parts[i];
+            if (part.isEmpty() || part.size() > 9 || !std::all_of(part.begin(), part.end(), [](QChar c) {
+                    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+                }))
+                return std::nullopt;
             bool ok = false;
-            values[i] = parts[i].toInt(&ok);
-            if (!ok || values[i] < 0)
+            values[i] = part.toInt(&ok);
+            if (!ok)
                 return std::nullopt;
         }
         return values;
@@ -84,7 +91,7 @@ void UpdateCheck::CheckForNewVersion(bool bAbout) {
         target.host() == QLatin1String("127.0.0.1") || target.host() == QLatin1String("localhost");
     // Plain HTTP only to this machine (the tests' server); anywhere else the check speaks HTTPS.
     if (target.scheme() != QLatin1String("https") && !local) {
-        Q_EMIT finished();
+        handleReply(QString(), true); // told as a failed check
         return;
     }
     if (!local && !NetworkStatus::IsInternetConnected()) {
@@ -96,7 +103,7 @@ void UpdateCheck::CheckForNewVersion(bool bAbout) {
     QString host;
     QString path;
     if (!SplitUrl(url, host, path)) {
-        Q_EMIT finished();
+        handleReply(QString(), true);
         return;
     }
     QNetworkRequest request(target);
@@ -145,28 +152,34 @@ void UpdateCheck::handleReply(const QString& reply, bool reached) {
         return;
     }
     const QString product = WebAddresses::product();
-    if (reply.contains(QLatin1String(">Error<"))) {
+    // Only three numbers after "VERSION=" and before a "," are a version; anything else the server says
+    // (markup, a refused redirect, an answer too large to read) is told as a failed check.
+    std::optional<int> order;
+    QString announced;
+    if (!reply.contains(QLatin1String(">Error<"))) {
+        if (const qsizetype at = reply.indexOf(QLatin1String("VERSION=")); at >= 0) {
+            const QString rest = reply.mid(at + 8);
+            const qsizetype comma = rest.indexOf(QLatin1Char(','));
+            if (comma >= 0) {
+                announced = rest.left(comma);
+                order = compareVersions(announced, AppInfo::version());
+            }
+        }
+    }
+    if (!order) {
         if (!m_about)
             tell(tr("Check For Updated Version of Kringlet\nFailed: Unable to verify current version number\n"
                     "Try again later\n"),
                  true);
-    } else if (const qsizetype at = reply.indexOf(QLatin1String("VERSION=")); at >= 0) {
-        const QString rest = reply.mid(at + 8);
-        const qsizetype comma = rest.indexOf(QLatin1Char(','));
-        if (comma >= 0) {
-            const QString announced = rest.left(comma);
-            const std::optional<int> order = compareVersions(announced, AppInfo::version());
-            if (order && *order <= 0) {
-                if (!m_about)
-                    tell(tr("You have the most recent version of Kringlet\n"), false);
-            } else {
-                tell(tr("A new version %1 is now available for download.\nClick on the link on the about "
-                        "dialog "
-                        "to download\nor go to %2\n")
-                         .arg(announced, product),
-                     false);
-            }
-        }
+    } else if (*order <= 0) {
+        if (!m_about)
+            tell(tr("You have the most recent version of Kringlet\n"), false);
+    } else {
+        tell(tr("A new version %1 is now available for download.\nClick on the link on the about "
+                "dialog "
+                "to download\nor go to %2\n")
+                 .arg(announced, product),
+             false);
     }
     Q_EMIT finished();
 }

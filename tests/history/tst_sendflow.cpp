@@ -1,3 +1,5 @@
+#include "history/ReSendCommands.h"
+#include "history/SendJournal.h"
 #include "mail/frmSend.h"
 #include "roster/RosterGrid.h"
 #include "roster/frmEdit.h"
@@ -16,10 +18,15 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
 
 #include <csignal>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 bool waitForRunEnd(MainController& controller) {
@@ -66,6 +73,40 @@ void useSmtp(WindowFixture& f, int port) {
     settings.SMTPUserName = QStringLiteral("Santa Claus");
     settings.ServerRequiresAuthentication = false;
     f.controller.sending().sendRun().setRetryPause(20);
+}
+
+// The family of five, ready to be sent their notices through a loopback server with the organiser's
+// wording confirmed in the send dialog.
+struct FamilySend {
+    SmtpTestServer server;
+    RecordingDialogHost dialogs;
+    WindowFixture f{false, &dialogs};
+    FamilySend() {
+        dialogs.draft = noticeWording();
+        family(f);
+        useSmtp(f, server.port());
+    }
+};
+
+// The permission bits of a file or folder, as stat gives them.
+unsigned modeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// The one journal in the history folder.
+QString journalPath() {
+    const QDir history(DataFolder::historyFolder());
+    return history.filePath(history.entryList({QStringLiteral("*.sent")}).value(0));
+}
+
+// How many notices the server got for each row (participant P<n> at p<n>@x.org).
+QMap<int, int> receivedRows(const SmtpTestServer& server) {
+    QMap<int, int> rows;
+    for (const QJsonObject& message : server.received())
+        ++rows
+            [message["rcpt_tos"].toArray().first().toString().section(QLatin1Char('@'), 0, 0).mid(1).toInt()];
+    return rows;
 }
 
 // Who each participant was told to give to, read from the received notices.
@@ -404,12 +445,9 @@ private Q_SLOTS:
     // The organiser must always be able to re-send what was sent: when the history pair cannot be
     // written, not a single notice leaves.
     void aHistoryThatCannotBeWrittenStopsTheSend() {
-        SmtpTestServer server;
-        RecordingDialogHost dialogs;
-        dialogs.draft = noticeWording();
-        WindowFixture f(false, &dialogs);
-        family(f);
-        useSmtp(f, server.port());
+        FamilySend send;
+        WindowFixture& f = send.f;
+        const SmtpTestServer& server = send.server;
         const QString folder = DataFolder::historyFolder();
         QVERIFY(QDir(folder).removeRecursively());
         QFile blocker(folder); // a file where the folder should be
@@ -426,6 +464,190 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.messages.back().icon, PromptIcon::Critical);
         QVERIFY(f.window.menuAction("mnuCalculateSend")->isEnabled());
         QVERIFY(QFile::remove(folder));
+    }
+
+    // Who gives to whom is its owner's alone: after a run the data folder and its folders are 0700 and
+    // every file the program wrote is 0600, also where an earlier version left them open to everyone.
+    void filesOfARunAreTheOwnersAlone() {
+        const QString home = DataFolder::path();
+        const QString history = DataFolder::historyFolder();
+        const QString saved = DataFolder::savedFolder();
+        SettingsStore::StoreSettingValue(QStringLiteral("UseSMTP"), 1);
+        const QString settings = QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                           QStringLiteral("Brindlework"), QStringLiteral("Kringlet"))
+                                     .fileName();
+        QFile log(DataFolder::sessionLogPath());
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.close();
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ReadOther;
+        const auto openFolder = open | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        for (const QString& folder : {home, history, saved})
+            QVERIFY(QFile::setPermissions(folder, openFolder));
+        for (const QString& file : {settings, log.fileName()})
+            QVERIFY(QFile::setPermissions(file, open));
+
+        FamilySend send;
+        send.f.controller.menuClick(QStringLiteral("mnuCalculateSend"));
+        QVERIFY(waitForRunEnd(send.f.controller));
+        QCOMPARE(send.server.received().size(), 5);
+
+        for (const QString& folder : {home, history, saved})
+            QVERIFY2(modeOf(folder) == 0700,
+                     qPrintable(folder + QStringLiteral(" %1").arg(modeOf(folder), 0, 8)));
+        QStringList files = {settings, log.fileName()};
+        const QDir historyDir(history);
+        for (const QString& name : historyDir.entryList(QDir::Files))
+            files.append(historyDir.filePath(name));
+        QCOMPARE(files.size(), 5); // the settings, the session log, the list file, the log and the journal
+        for (const QString& file : files)
+            QVERIFY2(modeOf(file) == 0600, qPrintable(file + QStringLiteral(" %1").arg(modeOf(file), 0, 8)));
+    }
+
+    // The disk fills during a run of 100: the journal cannot take its next line, so the run stops there
+    // with the reason, and the journal still names everyone the server got. Once there is room again,
+    // re-sending it gives every participant exactly one notice.
+    void aJournalOnAFullDiskStopsTheRun() {
+        if (geteuid() != 0)
+            QSKIP("mounting a small tmpfs needs root");
+        const QString history = DataFolder::historyFolder();
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=128k"), QStringLiteral("tmpfs"), history}) != 0)
+            QSKIP("mount refused a tmpfs here (no CAP_SYS_ADMIN)");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {history}); });
+        const QString fillerPath = QDir(history).filePath(QStringLiteral("filler"));
+        SmtpTestServer server;
+        {
+            RecordingDialogHost dialogs;
+            dialogs.draft = noticeWording();
+            WindowFixture f(false, &dialogs);
+            f.addParticipants(100);
+            useSmtp(f, server.port());
+            // Once the first notice is out, something else takes all the room that is left.
+            connect(&f.controller.sending().sendRun(), &SendRun::progressChanged, &f.window,
+                    [&fillerPath](int done) {
+                        if (done != 1)
+                            return;
+                        QFile filler(fillerPath);
+                        QVERIFY(filler.open(QIODevice::WriteOnly));
+                        const QByteArray block(4096, 'x');
+                        while (filler.write(block) == block.size() && filler.flush()) {
+                        }
+                    });
+            f.controller.menuClick(QStringLiteral("mnuCalculateSend"));
+            QVERIFY(waitForRunEnd(f.controller));
+            QVERIFY2(
+                f.prompt.lastText().startsWith(QStringLiteral("Sending stopped: the record of sent notices")),
+                qPrintable(f.prompt.lastText()));
+            QVERIFY2(f.prompt.lastText().contains(QStringLiteral("No space left on device")),
+                     qPrintable(f.prompt.lastText()));
+            QCOMPARE(f.prompt.messages.back().icon, PromptIcon::Critical);
+        }
+        const QMap<int, int> got = receivedRows(server);
+        QVERIFY2(got.size() > 1 && got.size() < 100, qPrintable(QString::number(got.size())));
+        const SendJournal::State journal = SendJournal::read(journalPath());
+        QVERIFY(journal.cutOff);
+        // The journal never lies: every notice it calls accepted arrived, and every one that arrived is in
+        // it, accepted or handed over.
+        for (int row : journal.sent)
+            QVERIFY2(got.contains(row), qPrintable(QString::number(row)));
+        for (auto it = got.begin(); it != got.end(); ++it)
+            QVERIFY2(journal.sent.contains(it.key()) || journal.unconfirmed.contains(it.key()),
+                     qPrintable(QString::number(it.key())));
+
+        QVERIFY(QFile::remove(fillerPath));
+        RecordingDialogHost dialogs;
+        dialogs.draft = noticeWording();
+        WindowFixture f(false, &dialogs);
+        useSmtp(f, server.port());
+        f.prompt.answers = {PromptAnswer::Yes, PromptAnswer::No}; // finish it; what was handed over arrived
+        f.window.offerToFinishCutOffRun();
+        QVERIFY(waitForRunEnd(f.controller));
+        const QMap<int, int> all = receivedRows(server);
+        QCOMPARE(all.size(), 100);
+        for (auto it = all.begin(); it != all.end(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(QString::number(it.key())));
+        QVERIFY(ReSendCommands::cutOffRun().isEmpty());
+    }
+
+    // Kringlet ends while the server has stored the third notice and not yet said so. At the next start
+    // the program offers to finish the run, says that the third participant may already have a notice and
+    // asks; the answer decides whether that participant is sent one again.
+    void aNoticeHandedOverButNotConfirmed_data() {
+        QTest::addColumn<bool>("finish");
+        QTest::addColumn<bool>("sendAgain");
+        QTest::newRow("finished, sent again") << true << true;
+        QTest::newRow("finished, not sent again") << true << false;
+        QTest::newRow("not finished") << false << false;
+    }
+    void aNoticeHandedOverButNotConfirmed() {
+        QFETCH(bool, finish);
+        QFETCH(bool, sendAgain);
+        SmtpTestServer server({"--fault", "silent-after-3"});
+        {
+            RecordingDialogHost dialogs;
+            dialogs.draft = noticeWording();
+            auto f = std::make_unique<WindowFixture>(false, &dialogs);
+            f->addParticipants(5);
+            useSmtp(*f, server.port());
+            f->controller.menuClick(QStringLiteral("mnuCalculateSend"));
+            QTRY_COMPARE_WITH_TIMEOUT(server.received().size(), 3, 20000);
+            QVERIFY(f->controller.runActive());
+            f.reset(); // the program ends here, as in a crash: the run is never told its end
+        }
+        const SendJournal::State journal = SendJournal::read(journalPath());
+        QCOMPARE(journal.sent, (QSet<int>{1, 2}));
+        QCOMPARE(journal.unconfirmed, (QSet<int>{3}));
+        QVERIFY(journal.cutOff);
+
+        RecordingDialogHost dialogs;
+        dialogs.draft = noticeWording();
+        WindowFixture f(false, &dialogs);
+        useSmtp(f, server.port());
+        f.prompt.answers = {finish ? PromptAnswer::Yes : PromptAnswer::No,
+                            sendAgain ? PromptAnswer::Yes : PromptAnswer::No};
+        f.window.offerToFinishCutOffRun();
+        QVERIFY(
+            f.prompt.messages.front().text.startsWith(QStringLiteral("Sending the notices of the drawing ")));
+        QCOMPARE(f.prompt.messages.front().buttons, PromptButtons::YesNo);
+        if (!finish) {
+            // Declined: it is not offered again, and nothing more is sent.
+            QVERIFY(ReSendCommands::cutOffRun().isEmpty());
+            QCOMPARE(f.prompt.messages.size(), 1);
+            QVERIFY(!f.controller.reSendMode());
+            QCOMPARE(receivedRows(server).size(), 3);
+            return;
+        }
+        QVERIFY(waitForRunEnd(f.controller));
+        QCOMPARE(
+            f.prompt.messages[1].text,
+            QStringLiteral("P3 may already have a notice: it was handed to the server (or the mail program), "
+                           "but the run was cut off before the answer came.\nSend these notices again? Ask "
+                           "first whether it arrived, or the participant may get two."));
+        QCOMPARE(f.prompt.messages[1].buttons, PromptButtons::YesNo);
+        QVERIFY2(f.prompt.messages[2].text.startsWith(QStringLiteral("2 of the 5 notices")),
+                 qPrintable(f.prompt.messages[2].text));
+        const QMap<int, int> got = receivedRows(server);
+        QCOMPARE(got, (QMap<int, int>{{1, 1}, {2, 1}, {3, sendAgain ? 2 : 1}, {4, 1}, {5, 1}}));
+        QVERIFY(ReSendCommands::cutOffRun().isEmpty());
+    }
+
+    // Journals of earlier versions hold only the accepted rows, and read as before.
+    void olderJournalsStillRead() {
+        const QString path = QDir(DataFolder::historyFolder()).filePath(QStringLiteral("20251201-1200.sent"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\t2025-12-01T12:00:01Z\r\n3\t2025-12-01T12:00:02Z\r\n4\t2025-12");
+        file.close();
+        const SendJournal::State state = SendJournal::read(path);
+        QCOMPARE(state.sent, (QSet<int>{1, 3}));
+        QVERIFY(state.unconfirmed.isEmpty());
+        QVERIFY(!state.cutOff);
+        // Appending ends the cut-off line first, so that nothing is read together with it.
+        SendJournal journal(path);
+        QVERIFY(journal.record(2));
+        QCOMPARE(SendJournal::read(path).sent, (QSet<int>{1, 2, 3}));
     }
 
     // The child half of the next test: a Calculate & Send of ten that the parent kills half-way.
@@ -456,27 +678,40 @@ private Q_SLOTS:
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("childSend")});
         QVERIFY(child.waitForStarted());
         const QDir history(DataFolder::historyFolder());
-        const auto journalLines = [&history] {
+        const auto accepted = [&history] {
             const QStringList journals = history.entryList({QStringLiteral("*.sent")});
-            QFile file(history.filePath(journals.value(0)));
-            return journals.isEmpty() || !file.open(QIODevice::ReadOnly) ? 0
-                                                                         : int(file.readAll().count('\n'));
+            return journals.isEmpty()
+                       ? 0
+                       : int(SendJournal::read(history.filePath(journals.first())).sent.size());
         };
-        QTRY_VERIFY_WITH_TIMEOUT(journalLines() >= 4, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(accepted() >= 4, 60000);
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished(10000));
-        const int before = int(server.received().size());
+        QTest::qWait(1000); // the server stores what it had received before the end came
+        const QMap<int, int> stored = receivedRows(server);
+        const int before = int(stored.size());
         QVERIFY(before >= 4 && before < 10);
+        const SendJournal::State journal = SendJournal::read(journalPath());
+        QVERIFY(journal.unconfirmed.size() <= 1);
+        for (int row : journal.sent)
+            QVERIFY(stored.contains(row));
+        for (auto it = stored.begin(); it != stored.end(); ++it)
+            QVERIFY(journal.sent.contains(it.key()) || journal.unconfirmed.contains(it.key()));
 
         RecordingDialogHost dialogs;
         WindowFixture f(false, &dialogs);
         useSmtp(f, server.port());
         f.files.answers = {history.filePath(history.entryList({QStringLiteral("*.krg")}).first())};
+        // Asked about a notice handed over without an answer, the organiser asks the participant whether it
+        // arrived, and sends it again only if it did not.
+        for (int row : journal.unconfirmed)
+            f.prompt.answers.append(stored.contains(row) ? PromptAnswer::No : PromptAnswer::Yes);
         f.controller.menuClick(QStringLiteral("mnuReSendList"));
         QVERIFY(f.controller.reSendMode());
         QCOMPARE(f.roster.markedCount(), 10 - before);
-        QVERIFY2(f.prompt.lastText().startsWith(QStringLiteral("%1 of the 10 notices").arg(before)),
-                 qPrintable(f.prompt.lastText()));
+        QVERIFY2(
+            f.prompt.lastText().startsWith(QStringLiteral("%1 of the 10 notices").arg(journal.sent.size())),
+            qPrintable(f.prompt.lastText()));
         dialogs.draft = noticeWording();
         f.controller.menuClick(QStringLiteral("mnuCalculateSend"));
         QVERIFY(waitForRunEnd(f.controller));

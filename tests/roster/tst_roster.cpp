@@ -268,22 +268,28 @@ private Q_SLOTS:
 
     void validateUserName_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("empty") << QString() << false;
-        QTest::newRow("quote") << QStringLiteral("Ann \"Nan\"") << false;
-        QTest::newRow("space") << QStringLiteral(" ") << true;
-        QTest::newRow("plain") << QStringLiteral("Zoë Müller") << true;
+        QTest::addColumn<QString>("problem"); // empty when the name is valid
+        const QString quote = QStringLiteral("Invalid User Name Entry:\nUser Name can not contain any of "
+                                             "these characters [\"]");
+        const QString control = QStringLiteral(
+            "Invalid User Name Entry:\nUser Name can not contain control characters (such as NUL or tab).");
+        QTest::newRow("empty") << QString() << quote;
+        QTest::newRow("quote") << QStringLiteral("Ann \"Nan\"") << quote;
+        QTest::newRow("space") << QStringLiteral(" ") << QString();
+        QTest::newRow("plain") << QStringLiteral("Zoë Müller") << QString();
+        QTest::newRow("NUL") << QString(3, QChar(0)) << control;
+        QTest::newRow("tab inside") << QStringLiteral("Ann\tBerg") << control;
+        QTest::newRow("escape") << QStringLiteral("Ann\x1b[31m") << control;
+        QTest::newRow("delete") << QStringLiteral("Ann\x7f") << control;
     }
     void validateUserName() {
         QFETCH(QString, name);
-        QFETCH(bool, valid);
+        QFETCH(QString, problem);
         RecordingPrompt prompt;
-        QCOMPARE(TextChecks::ValidateUserName(name, prompt), valid);
-        QCOMPARE(prompt.messages.size(), valid ? 0 : 1);
-        if (!valid) {
-            QCOMPARE(prompt.lastText(),
-                     QStringLiteral("Invalid User Name Entry:\nUser Name can not contain any of "
-                                    "these characters [\"]"));
+        QCOMPARE(TextChecks::ValidateUserName(name, prompt), problem.isEmpty());
+        QCOMPARE(prompt.messages.size(), problem.isEmpty() ? 0 : 1);
+        if (!problem.isEmpty()) {
+            QCOMPARE(prompt.lastText(), problem);
             QCOMPARE(prompt.messages.back().title, QStringLiteral("KRNG"));
             QCOMPARE(prompt.messages.back().icon, PromptIcon::Critical);
         }
@@ -291,24 +297,34 @@ private Q_SLOTS:
 
     void validateEmailAddress_data() {
         QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("six characters") << QStringLiteral("ab@c.d") << true;
-        QTest::newRow("ends with the dot") << QStringLiteral("ab@cd.") << true;
-        QTest::newRow("spaces and two @ pass") << QStringLiteral("a b@c@d.e") << true;
-        QTest::newRow("one before @") << QStringLiteral("a@bc.de") << false;
-        QTest::newRow("dot only before @") << QStringLiteral("a.b@cdef") << false;
-        QTest::newRow("no @") << QStringLiteral("abcdef.g") << false;
-        QTest::newRow("five characters") << QStringLiteral("ab@.c") << false;
-        QTest::newRow("double quote") << QStringLiteral("\"ab\"@c.de") << false;
+        QTest::addColumn<QString>("problem"); // empty when the address is valid
+        const QString invalid = QStringLiteral("Invalid Email Address Entry");
+        const QString control =
+            QStringLiteral("Invalid Email Address Entry\nAn e-mail address can not contain "
+                           "control characters (such as NUL or tab).");
+        QTest::newRow("six characters") << QStringLiteral("ab@c.d") << QString();
+        QTest::newRow("ends with the dot") << QStringLiteral("ab@cd.") << QString();
+        QTest::newRow("spaces and two @ pass") << QStringLiteral("a b@c@d.e") << QString();
+        QTest::newRow("one before @") << QStringLiteral("a@bc.de") << QString();
+        QTest::newRow("one-letter local part") << QStringLiteral("j@example.com") << QString();
+        QTest::newRow("nothing before @") << QStringLiteral("@example.com") << invalid;
+        QTest::newRow("dot only before @") << QStringLiteral("a.b@cdef") << invalid;
+        QTest::newRow("no @") << QStringLiteral("abcdef.g") << invalid;
+        QTest::newRow("five characters") << QStringLiteral("ab@.c") << invalid;
+        QTest::newRow("five with one before @") << QStringLiteral("a@b.c") << invalid;
+        QTest::newRow("double quote") << QStringLiteral("\"ab\"@c.de") << invalid;
+        QTest::newRow("NUL") << QStringLiteral("ann@x.org") + QChar(0) << control;
+        QTest::newRow("line break") << QStringLiteral("ann@x.org\nBcc: b@x.org") << control;
+        QTest::newRow("bell") << QStringLiteral("a\x07n@x.org") << control;
     }
     void validateEmailAddress() {
         QFETCH(QString, address);
-        QFETCH(bool, valid);
+        QFETCH(QString, problem);
         RecordingPrompt prompt;
-        QCOMPARE(TextChecks::ValidateEmailAddress(address, prompt), valid);
-        QCOMPARE(prompt.messages.size(), valid ? 0 : 1);
-        if (!valid) {
-            QCOMPARE(prompt.lastText(), QStringLiteral("Invalid Email Address Entry"));
+        QCOMPARE(TextChecks::ValidateEmailAddress(address, prompt), problem.isEmpty());
+        QCOMPARE(prompt.messages.size(), problem.isEmpty() ? 0 : 1);
+        if (!problem.isEmpty()) {
+            QCOMPARE(prompt.lastText(), problem);
             QCOMPARE(prompt.messages.back().icon, PromptIcon::Critical);
         }
     }

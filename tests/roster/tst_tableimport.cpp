@@ -232,6 +232,67 @@ private Q_SLOTS:
         QCOMPARE(rosterRows(again), rosterRows(roster));
     }
 
+    // Cells a spreadsheet would run as formulas are written as text, and read back as they were.
+    void formulaCellsAreExportedAsTextAndReadBack_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QByteArray>("exported"); // the participant's line as written
+        QTest::addColumn<QString>("notesBack");   // the import trims blanks around notes
+        QTest::newRow("link") << QStringLiteral("=HYPERLINK(http://x.example/,Click)")
+                              << QStringLiteral("=1+2")
+                              << QByteArray(
+                                     "\"'=HYPERLINK(http://x.example/,Click)\",\"jo@x.org\",\"'=1+2\",\"Cy\"")
+                              << QStringLiteral("=1+2");
+        QTest::newRow("plus") << QStringLiteral("+Ann") << QStringLiteral("+44 20 7946 0000")
+                              << QByteArray("\"'+Ann\",\"jo@x.org\",\"'+44 20 7946 0000\",\"Cy\"")
+                              << QStringLiteral("+44 20 7946 0000");
+        QTest::newRow("minus") << QStringLiteral("-2+3") << QStringLiteral("-")
+                               << QByteArray("\"'-2+3\",\"jo@x.org\",\"'-\",\"Cy\"") << QStringLiteral("-");
+        QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QStringLiteral("@home")
+                            << QByteArray("\"'@SUM(A1)\",\"jo@x.org\",\"'@home\",\"Cy\"")
+                            << QStringLiteral("@home");
+        QTest::newRow("tab") << QStringLiteral("Bo") << QStringLiteral("\t=cmd")
+                             << QByteArray("\"Bo\",\"jo@x.org\",\"'\t=cmd\",\"Cy\"") << QStringLiteral("=cmd");
+        QTest::newRow("carriage return")
+            << QStringLiteral("Bo") << QStringLiteral("\r=1")
+            << QByteArray("\"Bo\",\"jo@x.org\",\"'\r=1\",\"Cy\"") << QStringLiteral("=1");
+        QTest::newRow("apostrophe before a formula")
+            << QStringLiteral("'=x") << QStringLiteral("''-y")
+            << QByteArray("\"''=x\",\"jo@x.org\",\"'''-y\",\"Cy\"") << QStringLiteral("''-y");
+        QTest::newRow("apostrophes alone stay")
+            << QStringLiteral("'Tis Ann") << QStringLiteral("'quoted'")
+            << QByteArray("\"'Tis Ann\",\"jo@x.org\",\"'quoted'\",\"Cy\"") << QStringLiteral("'quoted'");
+        QTest::newRow("formula sign later on")
+            << QStringLiteral("Ann=Bo") << QStringLiteral("a-b")
+            << QByteArray("\"Ann=Bo\",\"jo@x.org\",\"a-b\",\"Cy\"") << QStringLiteral("a-b");
+    }
+    void formulaCellsAreExportedAsTextAndReadBack() {
+        QFETCH(QString, name);
+        QFETCH(QString, notes);
+        QFETCH(QByteArray, exported);
+        QFETCH(QString, notesBack);
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant(QStringLiteral("2"), QStringLiteral("Cy"), QStringLiteral("cy@x.org"), {},
+                              false);
+        roster.AddParticipant(QStringLiteral("1"), name, QStringLiteral("jo@x.org"), notes, false);
+        const QByteArray csv = ListExport::csv(roster);
+        QVERIFY2(csv.contains("\r\n" + exported + "\r\n"), csv.constData());
+        // No cell of the file starts a formula, not even the exclusions naming that participant.
+        for (const QStringList& record : TableReader::parse(TableReader::decode(csv), QLatin1Char(',')))
+            for (const QString& cell : record)
+                QVERIFY2(cell.isEmpty() || !QStringLiteral("=+-@\t\r").contains(cell.front()),
+                         qPrintable(cell));
+
+        Roster again;
+        again.setGridRowCount(2);
+        TableImport import(again);
+        import.setBytes(csv);
+        QCOMPARE(import.apply(again), TableImport::Outcome::Added);
+        roster.setText(2, Roster::NotesColumn, notesBack);
+        QCOMPARE(rosterRows(again), rosterRows(roster));
+    }
+
     void readerHandlesQuotesAcrossLines() {
         const QList<QStringList> records =
             TableReader::parse(u"a,\"b\r\nc\",\"\"\"\"\r\n\r\n\"d\"\"e\",f", QLatin1Char(','));

@@ -5,6 +5,7 @@
 #include "roster/FieldLimits.h"
 #include "storage/DataFolder.h"
 #include "storage/ListCommands.h"
+#include "storage/ListExport.h"
 #include "storage/ListFile.h"
 #include "storage/frmLoadFileOptions.h"
 #include "support/RosterRows.h"
@@ -19,11 +20,13 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
 #include <new>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(LoadOptions)
@@ -36,6 +39,12 @@ QString writeFile(const QString& name, const QByteArray& bytes) {
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     return path;
+}
+
+// The permission bits of a file or folder, as stat gives them.
+unsigned modeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
 QByteArray readFile(const QString& path) {
@@ -191,6 +200,9 @@ private Q_SLOTS:
         QCOMPARE(prompt.lastText(),
                  QStringLiteral("Error while Checking File Version from file [%1] on line number 0")
                      .arg(QDir::toNativeSeparators(missing)));
+        // The message says why.
+        QVERIFY2(prompt.messages.back().detail.contains(QStringLiteral("No such file or directory")),
+                 qPrintable(prompt.messages.back().detail));
 
         // The file disappears while the options dialog is open.
         const QString path = writeFile(QStringLiteral("vanishing.krg"), HistoryFile);
@@ -431,6 +443,32 @@ private Q_SLOTS:
         QVERIFY2(output.contains("PASS   : TestListFile::loadsUnderAMemoryLimit()"), output.constData());
     }
 
+    // Lists and exports saved anywhere are their owner's alone, also when they replace a file that others
+    // could read.
+    void savedFilesAreTheOwnersAlone() {
+        RecordingPrompt prompt;
+        RecordingFileChooser files;
+        Roster roster;
+        roster.setGridRowCount(2);
+        roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), {}, false);
+        QTemporaryDir elsewhere;
+        const QString list = elsewhere.filePath(QStringLiteral("family.krg"));
+        const QString csv = elsewhere.filePath(QStringLiteral("family.csv"));
+        for (const QString& path : {list, csv}) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        QVERIFY(ListFile(roster, prompt).WriteListFile(list, false));
+        QVERIFY(ListExport(roster, prompt, files).writeCsv(csv));
+        const QString fresh = elsewhere.filePath(QStringLiteral("new.krg"));
+        QVERIFY(ListFile(roster, prompt).WriteListFile(fresh, false));
+        for (const QString& path : {list, csv, fresh})
+            QVERIFY2(modeOf(path) == 0600, qPrintable(path + QStringLiteral(" %1").arg(modeOf(path), 0, 8)));
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
     void failedWriteKeepsTheOldFile() {
         RecordingPrompt prompt;
         Roster roster;
@@ -504,6 +542,10 @@ private Q_SLOTS:
         QVERIFY(!ok);
         QCOMPARE(prompt.lastText(), QStringLiteral("Error while attempting to save information to file [%1]")
                                         .arg(QDir::toNativeSeparators(path)));
+        // The message says why.
+        const QString reason =
+            tmpfs ? QStringLiteral("No space left on device") : QStringLiteral("File too large");
+        QVERIFY2(prompt.messages.back().detail.contains(reason), qPrintable(prompt.messages.back().detail));
         QCOMPARE(readFile(path), HistoryFile);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("family.krg")});
     }

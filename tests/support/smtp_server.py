@@ -16,6 +16,7 @@ header names, and the raw message in Base64. Faults are scripted with --fault (s
   trickle-greeting       the greeting comes one byte every half second
   endless-greeting       the greeting is one line that never ends
   slow-data              every message is accepted half a second after its data arrived
+  silent-after-N         the Nth message is stored (recorded) but its end of data is never answered
   strict-ehlo            EHLO is refused unless it names a domain or an address literal
 
 Other switches: --refuse-rcpt ADDRESS (550 for that recipient, several allowed), --forward-rcpt ADDRESS (251), --refuse-sender (550 to
@@ -104,6 +105,8 @@ class Recorder:
         }
         with open(self.args.record, "a", encoding="utf-8") as out:
             out.write(json.dumps(record) + "\n")
+        if "silent-after-%d" % self.messages in faults:
+            await asyncio.sleep(3600)
         return "250 Message accepted for delivery"
 
 

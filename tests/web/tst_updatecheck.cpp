@@ -66,12 +66,22 @@ private Q_SLOTS:
         QTest::newRow("newer major") << "VERSION=4.0.0,x" << announce("4.0.0") << info;
         QTest::newRow("older: 3.1.9 is not new") << "VERSION=3.1.9," << latest << info;
         QTest::newRow("older minor") << "VERSION=3.0.99," << latest << info;
-        QTest::newRow("not three numbers") << "VERSION=3.2beta," << announce("3.2beta") << info;
-        QTest::newRow("error wins") << "VERSION=9.9.9, >Error<" << failed << int(PromptIcon::Critical);
-        QTest::newRow("no comma") << "VERSION=3.1.13" << QString() << 0;
-        QTest::newRow("empty") << "" << QString() << 0;
+        const int critical = int(PromptIcon::Critical);
+        QTest::newRow("error wins") << "VERSION=9.9.9, >Error<" << failed << critical;
         QTest::newRow("over 2,048 bytes")
             << QString(3000, QLatin1Char('x')) + "VERSION=3.2.0," << announce("3.2.0") << info;
+        // Only a well-formed version is announced; whatever else comes back is told as a failed check.
+        QTest::newRow("not three numbers") << "VERSION=3.2beta," << failed << critical;
+        QTest::newRow("markup as the version")
+            << "VERSION=<a href=\"http://x.example\">9.9.9</a>," << failed << critical;
+        QTest::newRow("markup inside a number") << "VERSION=9.<b>9</b>.9," << failed << critical;
+        QTest::newRow("signed number") << "VERSION=+4.0.0," << failed << critical;
+        QTest::newRow("blank in a number") << "VERSION=4. 0.0," << failed << critical;
+        QTest::newRow("no comma") << "VERSION=3.1.13" << failed << critical;
+        QTest::newRow("no version") << "<html>Site under maintenance</html>" << failed << critical;
+        QTest::newRow("empty") << "" << failed << critical;
+        QTest::newRow("over 4 KiB") << QString(5000, QLatin1Char('x')) + "VERSION=3.2.0," << failed
+                                    << critical;
     }
     void replies() {
         QFETCH(QString, reply);
@@ -113,7 +123,8 @@ private Q_SLOTS:
                                 "appear to be connected to the internet\n"));
     }
 
-    // A redirect is not followed (nothing is posted elsewhere), and an endless answer is not read on.
+    // A redirect is not followed (nothing is posted elsewhere), and an endless answer is not read on; the
+    // organiser is told that the check failed.
     void hostileServers() {
         ReplyServer elsewhere({QStringLiteral("--reply"), QStringLiteral("VERSION=9.9.9,")});
         ReplyServer redirecting(
@@ -127,7 +138,11 @@ private Q_SLOTS:
             QSignalSpy done(&check, &UpdateCheck::finished);
             check.CheckForNewVersion(false);
             QVERIFY(done.wait(10000));
-            QVERIFY(prompt.messages.isEmpty());
+            QCOMPARE(prompt.messages.size(), 1);
+            QCOMPARE(prompt.lastText(),
+                     QStringLiteral("Check For Updated Version of Kringlet\nFailed: Unable to "
+                                    "verify current version number\nTry again later\n"));
+            QCOMPARE(prompt.messages.back().icon, PromptIcon::Critical);
         }
         QVERIFY(elsewhere.request().isEmpty());
     }
@@ -141,6 +156,11 @@ private Q_SLOTS:
         check.CheckForNewVersion(true);
         QCOMPARE(done.size(), 1);
         QVERIFY(prompt.messages.isEmpty());
+        // Asked from the menu, the organiser hears that the check failed.
+        check.CheckForNewVersion(false);
+        QCOMPARE(done.size(), 2);
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.back().icon, PromptIcon::Critical);
     }
 
     // A text is a version only when it is three numbers, whatever it is compared with and in which order.
