@@ -9,8 +9,9 @@ class DrawRandom;
 // Draws an assignment in which every giver gives to exactly one receiver, nobody to themselves and
 // nobody to anyone they exclude. Asked for, also: nobody gives to the one who gives to them, or everyone
 // forms one single circle. The result says which method produced it: the exact methods give every valid
-// assignment the same chance; the walks come close to that but do not prove it. The engine gives up only
-// when no valid assignment exists, or (for the extra rules) none was found within a named time; it says
+// assignment the same chance; the walks come close to that but do not prove it. Every result is checked
+// against the rules before it is handed on. The engine gives up only when no valid assignment exists, or
+// (for the extra rules) none was found within a named time, or what it found failed that check; it says
 // why, and says "none exists" only when it has proved it.
 class DrawingEngine {
 public:
@@ -45,7 +46,7 @@ public:
         UnreachedGroup,       // only the group itself may give to its members (one circle)
         NoCircle,             // proved: no single circle respects the exclusions
         NotFoundInTime,       // the search for the extra rules ran out of time; one may still exist
-        FailedCheck,          // what was found broke a rule, and so did a second try: nothing is given
+        FailedCheck,          // what was found broke a rule (and so did the walk's second try, if any)
     };
 
     struct Options {
