@@ -31,6 +31,10 @@
         <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
         <translation>Fehler: Das Adressbuch konnte nicht geöffnet werden. Diese Funktion ist nicht verfügbar, wenn keine Adressbuchdatei gelesen werden kann. Füge die Angaben dann von Hand hinzu.</translation>
     </message>
+    <message>
+        <source>%1 cannot be added from the address book. %2 Nobody was added.</source>
+        <translation>%1 kann nicht aus dem Adressbuch hinzugefügt werden. %2 Niemand wurde hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +292,32 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     </message>
 </context>
 <context>
+    <name>FieldLimits</name>
+    <message>
+        <source>The name has %L1 characters; a participant&apos;s name may have at most %L2.</source>
+        <translation>Der Name hat %L1 Zeichen; der Name eines Teilnehmers darf höchstens %L2 haben.</translation>
+    </message>
+    <message>
+        <source>The email address has %L1 characters; an address may have at most %L2.</source>
+        <translation>Die E-Mail-Adresse hat %L1 Zeichen; eine Adresse darf höchstens %L2 haben.</translation>
+    </message>
+    <message>
+        <source>The notes have %L1 characters; a participant&apos;s notes may have at most %L2.</source>
+        <translation>Die Notizen haben %L1 Zeichen; die Notizen eines Teilnehmers dürfen höchstens %L2 haben.</translation>
+    </message>
+    <message>
+        <source>The exclusion list has %L1 characters; it may have at most %L2.</source>
+        <translation>Die Ausschlussliste hat %L1 Zeichen; sie darf höchstens %L2 haben.</translation>
+    </message>
+</context>
+<context>
+    <name>FileBytes</name>
+    <message>
+        <source>The file has %L1 MB; at most %L2 MB can be read.</source>
+        <translation>Die Datei hat %L1 MB; höchstens %L2 MB können gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Add</source>
@@ -421,6 +451,14 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>a receiver number does not name a participant</source>
         <translation>eine Empfängernummer verweist auf keinen Teilnehmer</translation>
+    </message>
+    <message>
+        <source>the list takes %L1 MB, more than the %L2 MB a list file can hold</source>
+        <translation>die Liste braucht %L1 MB, mehr als die %L2 MB, die eine Listendatei fassen kann</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the file [%1]. Close other programs and try again.</source>
+        <translation>Es ist nicht genug Speicher frei, um die Datei [%1] zu lesen. Schließe andere Programme und versuche es erneut.</translation>
     </message>
 </context>
 <context>
@@ -943,10 +981,6 @@ Diese Benachrichtigungen noch einmal senden? Frag zuerst nach, ob sie angekommen
         <source>Nothing was sent: %1</source>
         <translation>Es wurde nichts gesendet: %1</translation>
     </message>
-    <message>
-        <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
-        <translation>Es wurde nichts gesendet: Das Protokoll der gesendeten Benachrichtigungen %1 konnte nicht geschrieben werden: %2</translation>
-    </message>
 </context>
 <context>
     <name>SendJournal</name>
@@ -1255,6 +1289,10 @@ Prüfe beides unter Extras-&gt;Einstellungen. Wenn dein Konto die Zwei-Schritt-A
         <source>Already earlier in the table</source>
         <translation>Bereits weiter oben in der Tabelle</translation>
     </message>
+    <message>
+        <source>The household or group &quot;%1&quot; has %L2 members, more than half of the %L3 participants, so no drawing could keep them from drawing one another. Nothing was added.</source>
+        <translation>Der Haushalt oder die Gruppe „%1“ hat %L2 Mitglieder, mehr als die Hälfte der %L3 Teilnehmer, daher könnte keine Auslosung verhindern, dass sie einander ziehen. Es wurde nichts hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>TextChecks</name>
@@ -1321,6 +1359,10 @@ oder gehe zu %2
     <message>
         <source>The file holds no vCard contacts.</source>
         <translation>Die Datei enthält keine vCard-Kontakte.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Es ist nicht genug Speicher frei, um sie zu lesen.</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1537,18 @@ oder gehe zu %2
             <numerusform>%1 von %n Zeile wird hinzugefügt.</numerusform>
             <numerusform>%1 von %n Zeilen werden hinzugefügt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reading the table... %p%</source>
+        <translation>Tabelle wird gelesen... %p%</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Es ist nicht genug Speicher frei, um sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this table.</source>
+        <translation>Es ist nicht genug Speicher frei, um diese Tabelle zu lesen.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
         <translation>Error: no se pudo abrir la libreta de direcciones. Esta función puede no estar disponible si no se puede leer ningún archivo de libreta de direcciones; tendrás que añadir los datos a mano.</translation>
     </message>
+    <message>
+        <source>%1 cannot be added from the address book. %2 Nobody was added.</source>
+        <translation>%1 no se puede añadir desde la libreta de direcciones. %2 No se añadió a nadie.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +292,32 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     </message>
 </context>
 <context>
+    <name>FieldLimits</name>
+    <message>
+        <source>The name has %L1 characters; a participant&apos;s name may have at most %L2.</source>
+        <translation>El nombre tiene %L1 caracteres; el nombre de un participante puede tener como máximo %L2.</translation>
+    </message>
+    <message>
+        <source>The email address has %L1 characters; an address may have at most %L2.</source>
+        <translation>La dirección de correo tiene %L1 caracteres; una dirección puede tener como máximo %L2.</translation>
+    </message>
+    <message>
+        <source>The notes have %L1 characters; a participant&apos;s notes may have at most %L2.</source>
+        <translation>Las notas tienen %L1 caracteres; las notas de un participante pueden tener como máximo %L2.</translation>
+    </message>
+    <message>
+        <source>The exclusion list has %L1 characters; it may have at most %L2.</source>
+        <translation>La lista de exclusiones tiene %L1 caracteres; puede tener como máximo %L2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileBytes</name>
+    <message>
+        <source>The file has %L1 MB; at most %L2 MB can be read.</source>
+        <translation>El archivo tiene %L1 MB; se pueden leer como máximo %L2 MB.</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Add</source>
@@ -421,6 +451,14 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>a receiver number does not name a participant</source>
         <translation>un número de destinatario no corresponde a ningún participante</translation>
+    </message>
+    <message>
+        <source>the list takes %L1 MB, more than the %L2 MB a list file can hold</source>
+        <translation>la lista ocupa %L1 MB, más de los %L2 MB que puede contener un archivo de lista</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the file [%1]. Close other programs and try again.</source>
+        <translation>No hay memoria suficiente para leer el archivo [%1]. Cierre otros programas e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -943,10 +981,6 @@ Send these notices again? Ask first whether it arrived, or the participant may g
         <source>Nothing was sent: %1</source>
         <translation>No se envió nada: %1</translation>
     </message>
-    <message>
-        <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
-        <translation>No se envió nada: no se pudo escribir el registro de avisos enviados %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>SendJournal</name>
@@ -1255,6 +1289,10 @@ Compruébalos en Herramientas-&gt;Configuración. Si tu cuenta usa la verificaci
         <source>Already earlier in the table</source>
         <translation>Ya aparece antes en la tabla</translation>
     </message>
+    <message>
+        <source>The household or group &quot;%1&quot; has %L2 members, more than half of the %L3 participants, so no drawing could keep them from drawing one another. Nothing was added.</source>
+        <translation>El hogar o grupo &quot;%1&quot; tiene %L2 miembros, más de la mitad de los %L3 participantes, así que ningún sorteo podría evitar que se saquen entre sí. No se añadió nada.</translation>
+    </message>
 </context>
 <context>
     <name>TextChecks</name>
@@ -1321,6 +1359,10 @@ o ve a %2
     <message>
         <source>The file holds no vCard contacts.</source>
         <translation>El archivo no contiene ningún contacto vCard.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>No hay memoria suficiente para leerlo.</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1537,18 @@ o ve a %2
             <numerusform>Filas que se añadirán: %1 de %n.</numerusform>
             <numerusform>Filas que se añadirán: %1 de %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reading the table... %p%</source>
+        <translation>Leyendo la tabla... %p%</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>No hay memoria suficiente para leerlo.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this table.</source>
+        <translation>No hay memoria suficiente para leer esta tabla.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
         <translation>Erreur : impossible d&apos;ouvrir le carnet d&apos;adresses. Cette fonction peut être indisponible si aucun fichier de carnet d&apos;adresses ne peut être lu. Tu dois alors ajouter les informations par l&apos;ajout manuel.</translation>
     </message>
+    <message>
+        <source>%1 cannot be added from the address book. %2 Nobody was added.</source>
+        <translation>%1 ne peut pas être ajouté depuis le carnet d&apos;adresses. %2 Personne n&apos;a été ajouté.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +292,32 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     </message>
 </context>
 <context>
+    <name>FieldLimits</name>
+    <message>
+        <source>The name has %L1 characters; a participant&apos;s name may have at most %L2.</source>
+        <translation>Le nom compte %L1 caractères ; le nom d&apos;un participant peut en compter au plus %L2.</translation>
+    </message>
+    <message>
+        <source>The email address has %L1 characters; an address may have at most %L2.</source>
+        <translation>L&apos;adresse e-mail compte %L1 caractères ; une adresse peut en compter au plus %L2.</translation>
+    </message>
+    <message>
+        <source>The notes have %L1 characters; a participant&apos;s notes may have at most %L2.</source>
+        <translation>Les notes comptent %L1 caractères ; les notes d&apos;un participant peuvent en compter au plus %L2.</translation>
+    </message>
+    <message>
+        <source>The exclusion list has %L1 characters; it may have at most %L2.</source>
+        <translation>La liste d&apos;exclusions compte %L1 caractères ; elle peut en compter au plus %L2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileBytes</name>
+    <message>
+        <source>The file has %L1 MB; at most %L2 MB can be read.</source>
+        <translation>Le fichier fait %L1 Mo ; au plus %L2 Mo peuvent être lus.</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Add</source>
@@ -421,6 +451,14 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>a receiver number does not name a participant</source>
         <translation>un numéro de destinataire ne correspond à aucun participant</translation>
+    </message>
+    <message>
+        <source>the list takes %L1 MB, more than the %L2 MB a list file can hold</source>
+        <translation>la liste occupe %L1 Mo, plus que les %L2 Mo qu&apos;un fichier de liste peut contenir</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the file [%1]. Close other programs and try again.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour lire le fichier [%1]. Fermez d&apos;autres programmes et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -943,10 +981,6 @@ Envoyer ces avis à nouveau ? Demande d&apos;abord s&apos;il est arrivé, sinon 
         <source>Nothing was sent: %1</source>
         <translation>Rien n&apos;a été envoyé : %1</translation>
     </message>
-    <message>
-        <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
-        <translation>Rien n&apos;a été envoyé : le journal des avis envoyés %1 n&apos;a pas pu être écrit : %2</translation>
-    </message>
 </context>
 <context>
     <name>SendJournal</name>
@@ -1255,6 +1289,10 @@ Vérifie-les sous Outils-&gt;Configuration. Si ton compte utilise la validation 
         <source>Already earlier in the table</source>
         <translation>Déjà présent plus haut dans le tableau</translation>
     </message>
+    <message>
+        <source>The household or group &quot;%1&quot; has %L2 members, more than half of the %L3 participants, so no drawing could keep them from drawing one another. Nothing was added.</source>
+        <translation>Le foyer ou groupe « %1 » compte %L2 membres, plus de la moitié des %L3 participants : aucun tirage ne pourrait les empêcher de se tirer entre eux. Rien n&apos;a été ajouté.</translation>
+    </message>
 </context>
 <context>
     <name>TextChecks</name>
@@ -1321,6 +1359,10 @@ ou va sur %2
     <message>
         <source>The file holds no vCard contacts.</source>
         <translation>Le fichier ne contient aucun contact vCard.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour le lire.</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1537,18 @@ ou va sur %2
             <numerusform>Lignes à ajouter : %1 sur %n.</numerusform>
             <numerusform>Lignes à ajouter : %1 sur %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reading the table... %p%</source>
+        <translation>Lecture du tableau... %p%</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour le lire.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this table.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour lire ce tableau.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
         <translation>Errore: impossibile aprire la rubrica. Questa funzione potrebbe non essere disponibile se non è possibile leggere alcun file di rubrica: devi aggiungere i dati con l&apos;aggiunta manuale.</translation>
     </message>
+    <message>
+        <source>%1 cannot be added from the address book. %2 Nobody was added.</source>
+        <translation>%1 non può essere aggiunto dalla rubrica. %2 Non è stato aggiunto nessuno.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +292,32 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     </message>
 </context>
 <context>
+    <name>FieldLimits</name>
+    <message>
+        <source>The name has %L1 characters; a participant&apos;s name may have at most %L2.</source>
+        <translation>Il nome ha %L1 caratteri; il nome di un partecipante può averne al massimo %L2.</translation>
+    </message>
+    <message>
+        <source>The email address has %L1 characters; an address may have at most %L2.</source>
+        <translation>L&apos;indirizzo e-mail ha %L1 caratteri; un indirizzo può averne al massimo %L2.</translation>
+    </message>
+    <message>
+        <source>The notes have %L1 characters; a participant&apos;s notes may have at most %L2.</source>
+        <translation>Le note hanno %L1 caratteri; le note di un partecipante possono averne al massimo %L2.</translation>
+    </message>
+    <message>
+        <source>The exclusion list has %L1 characters; it may have at most %L2.</source>
+        <translation>L&apos;elenco delle esclusioni ha %L1 caratteri; può averne al massimo %L2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileBytes</name>
+    <message>
+        <source>The file has %L1 MB; at most %L2 MB can be read.</source>
+        <translation>Il file ha %L1 MB; si possono leggere al massimo %L2 MB.</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Add</source>
@@ -421,6 +451,14 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>a receiver number does not name a participant</source>
         <translation>un numero di destinatario non corrisponde a nessun partecipante</translation>
+    </message>
+    <message>
+        <source>the list takes %L1 MB, more than the %L2 MB a list file can hold</source>
+        <translation>l&apos;elenco occupa %L1 MB, più dei %L2 MB che un file di elenco può contenere</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the file [%1]. Close other programs and try again.</source>
+        <translation>Memoria insufficiente per leggere il file [%1]. Chiudere altri programmi e riprovare.</translation>
     </message>
 </context>
 <context>
@@ -943,10 +981,6 @@ Inviare di nuovo questi avvisi? Chiedi prima se è arrivato, altrimenti il parte
         <source>Nothing was sent: %1</source>
         <translation>Non è stato inviato nulla: %1</translation>
     </message>
-    <message>
-        <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
-        <translation>Non è stato inviato nulla: impossibile scrivere il registro degli avvisi inviati %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>SendJournal</name>
@@ -1255,6 +1289,10 @@ Controllali in Strumenti-&gt;Impostazioni. Se il tuo account usa la verifica in 
         <source>Already earlier in the table</source>
         <translation>Già presente più sopra nella tabella</translation>
     </message>
+    <message>
+        <source>The household or group &quot;%1&quot; has %L2 members, more than half of the %L3 participants, so no drawing could keep them from drawing one another. Nothing was added.</source>
+        <translation>Il nucleo o gruppo &quot;%1&quot; ha %L2 membri, più della metà dei %L3 partecipanti, quindi nessuna estrazione potrebbe impedire che si estraggano a vicenda. Non è stato aggiunto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>TextChecks</name>
@@ -1321,6 +1359,10 @@ oppure vai su %2
     <message>
         <source>The file holds no vCard contacts.</source>
         <translation>Il file non contiene contatti vCard.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Memoria insufficiente per leggerlo.</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1537,18 @@ oppure vai su %2
             <numerusform>Righe da aggiungere: %1 su %n.</numerusform>
             <numerusform>Righe da aggiungere: %1 su %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reading the table... %p%</source>
+        <translation>Lettura della tabella... %p%</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Memoria insufficiente per leggerlo.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this table.</source>
+        <translation>Memoria insufficiente per leggere questa tabella.</translation>
     </message>
 </context>
 <context>

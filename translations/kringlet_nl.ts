@@ -31,6 +31,10 @@
         <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
         <translation>Fout: het adresboek kon niet worden geopend. Deze functie is misschien niet beschikbaar als er geen adresboekbestand kan worden gelezen. Voeg de gegevens dan met de hand toe.</translation>
     </message>
+    <message>
+        <source>%1 cannot be added from the address book. %2 Nobody was added.</source>
+        <translation>%1 kan niet uit het adresboek worden toegevoegd. %2 Er is niemand toegevoegd.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +292,32 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     </message>
 </context>
 <context>
+    <name>FieldLimits</name>
+    <message>
+        <source>The name has %L1 characters; a participant&apos;s name may have at most %L2.</source>
+        <translation>De naam heeft %L1 tekens; de naam van een deelnemer mag hoogstens %L2 tekens hebben.</translation>
+    </message>
+    <message>
+        <source>The email address has %L1 characters; an address may have at most %L2.</source>
+        <translation>Het e-mailadres heeft %L1 tekens; een adres mag hoogstens %L2 tekens hebben.</translation>
+    </message>
+    <message>
+        <source>The notes have %L1 characters; a participant&apos;s notes may have at most %L2.</source>
+        <translation>De notities hebben %L1 tekens; de notities van een deelnemer mogen hoogstens %L2 tekens hebben.</translation>
+    </message>
+    <message>
+        <source>The exclusion list has %L1 characters; it may have at most %L2.</source>
+        <translation>De uitsluitingslijst heeft %L1 tekens; ze mag hoogstens %L2 tekens hebben.</translation>
+    </message>
+</context>
+<context>
+    <name>FileBytes</name>
+    <message>
+        <source>The file has %L1 MB; at most %L2 MB can be read.</source>
+        <translation>Het bestand is %L1 MB; er kan hoogstens %L2 MB worden gelezen.</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewModel</name>
     <message>
         <source>Add</source>
@@ -421,6 +451,14 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>a receiver number does not name a participant</source>
         <translation>een ontvangernummer hoort bij geen enkele deelnemer</translation>
+    </message>
+    <message>
+        <source>the list takes %L1 MB, more than the %L2 MB a list file can hold</source>
+        <translation>de lijst neemt %L1 MB in beslag, meer dan de %L2 MB die een lijstbestand kan bevatten</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the file [%1]. Close other programs and try again.</source>
+        <translation>Er is niet genoeg geheugen om het bestand [%1] te lezen. Sluit andere programma&apos;s en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -943,10 +981,6 @@ Deze berichten opnieuw versturen? Vraag eerst of het is aangekomen, anders krijg
         <source>Nothing was sent: %1</source>
         <translation>Er is niets verstuurd: %1</translation>
     </message>
-    <message>
-        <source>Nothing was sent: the record of sent notices %1 could not be written: %2</source>
-        <translation>Er is niets verstuurd: het logboek van verstuurd berichten %1 kon niet worden geschreven: %2</translation>
-    </message>
 </context>
 <context>
     <name>SendJournal</name>
@@ -1255,6 +1289,10 @@ Controleer ze onder Extra-&gt;Instellingen. Gebruikt je account tweestapsverific
         <source>Already earlier in the table</source>
         <translation>Staat al eerder in de tabel</translation>
     </message>
+    <message>
+        <source>The household or group &quot;%1&quot; has %L2 members, more than half of the %L3 participants, so no drawing could keep them from drawing one another. Nothing was added.</source>
+        <translation>Het huishouden of de groep &quot;%1&quot; heeft %L2 leden, meer dan de helft van de %L3 deelnemers, dus geen trekking kan voorkomen dat ze elkaar trekken. Er is niets toegevoegd.</translation>
+    </message>
 </context>
 <context>
     <name>TextChecks</name>
@@ -1321,6 +1359,10 @@ of ga naar %2
     <message>
         <source>The file holds no vCard contacts.</source>
         <translation>Het bestand bevat geen vCard-contacten.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Er is niet genoeg geheugen om het te lezen.</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1537,18 @@ of ga naar %2
             <numerusform>%1 van %n rij wordt toegevoegd.</numerusform>
             <numerusform>%1 van %n rijen worden toegevoegd.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reading the table... %p%</source>
+        <translation>De tabel wordt gelezen... %p%</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Er is niet genoeg geheugen om het te lezen.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this table.</source>
+        <translation>Er is niet genoeg geheugen om deze tabel te lezen.</translation>
     </message>
 </context>
 <context>
