@@ -65,7 +65,8 @@ void SendCommands::CalculateAndSend() {
         m_parts.run.setStatusText(tr("Ready"));
         return;
     }
-    startRun(SendRun::Kind::Notices, SendJournal::pathFor(drawingFile));
+    // Test notices go to the organiser and reach no participant: they are not recorded as sent.
+    startRun(SendRun::Kind::Notices, m_parts.draft.TestMode ? QString() : SendJournal::pathFor(drawingFile));
 }
 
 void SendCommands::mnuSendMessage_Click() {

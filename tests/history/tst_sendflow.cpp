@@ -183,6 +183,8 @@ private Q_SLOTS:
                      QStringLiteral("organiser@example.org"));
         QCOMPARE(received[3]["subject"].toString(),
                  QStringLiteral("Dot Your Secret Santa Information Enclosed"));
+        // Notices that went to the organiser reached no participant: the drawing keeps no record of them.
+        QVERIFY(QDir(DataFolder::historyFolder()).entryList({QStringLiteral("*.sent")}).isEmpty());
 
         // A drawing that is given up opens no dialog and keeps nothing.
         f.prompt.answers = {PromptAnswer::No};
