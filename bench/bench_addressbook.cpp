@@ -1,7 +1,7 @@
 #include "BenchReport.h"
 #include "roster/Roster.h"
-#include "roster/VCardReader.h"
-#include "roster/frmAddressBook.h"
+#include "import/VCardReader.h"
+#include "import/AddressBookDialog.h"
 #include "support/RecordingFileChooser.h"
 
 #include <QAbstractItemModel>
@@ -66,7 +66,7 @@ void runAddressBookBenchmarks() {
     RecordingFileChooser files;
     int listed = 0;
     const double openMs = BenchReport::medianMs(5, nullptr, [&] {
-        frmAddressBook dialog(path, files, nullptr);
+        AddressBookDialog dialog(path, files, nullptr);
         dialog.show();
         while (!dialog.isLoaded())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -77,7 +77,7 @@ void runAddressBookBenchmarks() {
                        {"median_ms=" + BenchReport::ms(openMs), QStringLiteral("listed=%1").arg(listed),
                         QStringLiteral("target_ms=300")});
 
-    frmAddressBook dialog(path, files, nullptr);
+    AddressBookDialog dialog(path, files, nullptr);
     dialog.show();
     while (!dialog.isLoaded())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -1,6 +1,6 @@
 #include "BenchReport.h"
-#include "drawing/NoticePdf.h"
-#include "drawing/PaperNotices.h"
+#include "notices/NoticePdf.h"
+#include "notices/PaperNotices.h"
 #include "roster/Roster.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "BenchReport.h"
 #include "common/CommandState.h"
-#include "drawing/SelectionMarks.h"
+#include "roster/SelectionMarks.h"
 #include "roster/Roster.h"
 
 #include <memory>

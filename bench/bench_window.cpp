@@ -1,7 +1,7 @@
 #include "BenchReport.h"
 #include "roster/Roster.h"
 #include "shell/MainController.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "storage/ListFile.h"
 #include "support/RecordingFileChooser.h"
 #include "support/RecordingPrompt.h"
@@ -101,7 +101,7 @@ void runWindowBenchmarks(const QStringList& only) {
     const Files files;
     RecordingPrompt prompt;
     RecordingFileChooser chooser;
-    frmMain window(&prompt, &chooser);
+    MainWindow window(&prompt, &chooser);
     window.show();
     BenchReport::settle();
     MainController& main = window.controller();

@@ -2,8 +2,8 @@
 #include "roster/ExclusionList.h"
 #include "roster/FieldLimits.h"
 #include "roster/Roster.h"
-#include "roster/TableImport.h"
-#include "roster/TableReader.h"
+#include "import/TableImport.h"
+#include "import/TableReader.h"
 
 #include <cstdint>
 

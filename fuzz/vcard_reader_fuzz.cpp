@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the vCard reader.
-#include "roster/VCardReader.h"
+#include "import/VCardReader.h"
 
 #include <cstdint>
 

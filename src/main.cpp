@@ -1,9 +1,9 @@
 #include "common/AppInfo.h"
-#include "common/CWaitCursor.h"
+#include "common/BusyCursor.h"
 #include "shell/AppLanguage.h"
 #include "shell/CommandLine.h"
 #include "shell/OverrideCursorHost.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "storage/ProgramFolder.h"
 
 #include "roster/RosterGrid.h"
@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
         return *status;
     QApplication app(argc, argv);
     nameTheProgram();
-    QApplication::setWindowIcon(frmMain::image(12));
+    QApplication::setWindowIcon(MainWindow::image(12));
 
     // The language comes first: every window and text built from here on speaks it.
     const QStringList arguments = QApplication::arguments().mid(1);
@@ -73,9 +73,9 @@ int main(int argc, char* argv[]) {
                      ProgramFolder::path() + QStringLiteral("/translations"));
 
     OverrideCursorHost cursorHost;
-    CWaitCursor::setHost(&cursorHost);
+    BusyCursor::setHost(&cursorHost);
 
-    frmMain window;
+    MainWindow window;
     QuitWhenPainted quitWhenPainted;
     if (qEnvironmentVariableIsSet("KRINGLET_QUIT_WHEN_IDLE"))
         window.grid()->viewport()->installEventFilter(&quitWhenPainted);
@@ -89,6 +89,6 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, &window, [&window] { window.offerToFinishCutOffRun(); });
     }
     const int result = QApplication::exec();
-    CWaitCursor::setHost(nullptr);
+    BusyCursor::setHost(nullptr);
     return result;
 }

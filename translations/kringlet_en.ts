@@ -98,7 +98,7 @@
     </message>
 </context>
 <context>
-    <name>frmAddressBook</name>
+    <name>AddressBookDialog</name>
     <message numerus="yes">
         <source>%n contacts in %1</source>
         <translation>
@@ -108,7 +108,7 @@
     </message>
 </context>
 <context>
-    <name>frmImportTable</name>
+    <name>ImportTableDialog</name>
     <message numerus="yes">
         <source>%1 of %n rows will be added.</source>
         <translation>

@@ -1366,7 +1366,7 @@ o ve a %2
     </message>
 </context>
 <context>
-    <name>frmAbout</name>
+    <name>AboutDialog</name>
     <message>
         <source>&amp;License</source>
         <translation>&amp;Licencia</translation>
@@ -1385,7 +1385,7 @@ o ve a %2
     </message>
 </context>
 <context>
-    <name>frmAddressBook</name>
+    <name>AddressBookDialog</name>
     <message>
         <source>Other Address Book...</source>
         <translation>Otra libreta de direcciones...</translation>
@@ -1431,7 +1431,7 @@ o ve a %2
     </message>
 </context>
 <context>
-    <name>frmEdit</name>
+    <name>EditParticipantDialog</name>
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
@@ -1450,7 +1450,7 @@ o ve a %2
     </message>
 </context>
 <context>
-    <name>frmImportTable</name>
+    <name>ImportTableDialog</name>
     <message>
         <source>Choose File...</source>
         <translation>Elegir archivo...</translation>
@@ -1552,7 +1552,7 @@ o ve a %2
     </message>
 </context>
 <context>
-    <name>frmLicense</name>
+    <name>LicenseDialog</name>
     <message>
         <source> User License</source>
         <translation> – Licencia de uso</translation>
@@ -1563,7 +1563,7 @@ o ve a %2
     </message>
 </context>
 <context>
-    <name>frmLoadFileOptions</name>
+    <name>LoadOptionsDialog</name>
     <message>
         <source>Clear Current Participants</source>
         <translation>Quitar los participantes actuales</translation>
@@ -1594,7 +1594,7 @@ o ve a %2
     </message>
 </context>
 <context>
-    <name>frmMain</name>
+    <name>MainWindow</name>
     <message>
         <source>%v of %m</source>
         <translation>%v de %m</translation>
@@ -1613,7 +1613,7 @@ o ve a %2
     </message>
 </context>
 <context>
-    <name>frmManualAddition</name>
+    <name>ManualAdditionDialog</name>
     <message>
         <source>Add</source>
         <translation>Añadir</translation>
@@ -1628,7 +1628,7 @@ o ve a %2
     </message>
 </context>
 <context>
-    <name>frmSend</name>
+    <name>SendDialog</name>
     <message>
         <source>&lt;Person&apos;s Name&gt;</source>
         <translation>&lt;Nombre de la persona&gt;</translation>
@@ -1679,7 +1679,7 @@ o ve a %2
     </message>
 </context>
 <context>
-    <name>frmSendMessage</name>
+    <name>GeneralMessageDialog</name>
     <message>
         <source>Message Text to send</source>
         <translation>Texto del mensaje que se enviará</translation>
@@ -1702,7 +1702,7 @@ o ve a %2
     </message>
 </context>
 <context>
-    <name>frmSettings</name>
+    <name>SettingsDialog</name>
     <message>
         <source>Email Type</source>
         <translation>Tipo de envío</translation>

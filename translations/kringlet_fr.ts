@@ -1366,7 +1366,7 @@ ou va sur %2
     </message>
 </context>
 <context>
-    <name>frmAbout</name>
+    <name>AboutDialog</name>
     <message>
         <source>&amp;License</source>
         <translation>&amp;Licence</translation>
@@ -1385,7 +1385,7 @@ ou va sur %2
     </message>
 </context>
 <context>
-    <name>frmAddressBook</name>
+    <name>AddressBookDialog</name>
     <message>
         <source>Other Address Book...</source>
         <translation>Autre carnet d&apos;adresses...</translation>
@@ -1431,7 +1431,7 @@ ou va sur %2
     </message>
 </context>
 <context>
-    <name>frmEdit</name>
+    <name>EditParticipantDialog</name>
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
@@ -1450,7 +1450,7 @@ ou va sur %2
     </message>
 </context>
 <context>
-    <name>frmImportTable</name>
+    <name>ImportTableDialog</name>
     <message>
         <source>Choose File...</source>
         <translation>Choisir un fichier...</translation>
@@ -1552,7 +1552,7 @@ ou va sur %2
     </message>
 </context>
 <context>
-    <name>frmLicense</name>
+    <name>LicenseDialog</name>
     <message>
         <source> User License</source>
         <translation> – Licence d&apos;utilisation</translation>
@@ -1563,7 +1563,7 @@ ou va sur %2
     </message>
 </context>
 <context>
-    <name>frmLoadFileOptions</name>
+    <name>LoadOptionsDialog</name>
     <message>
         <source>Clear Current Participants</source>
         <translation>Retirer les participants actuels</translation>
@@ -1594,7 +1594,7 @@ ou va sur %2
     </message>
 </context>
 <context>
-    <name>frmMain</name>
+    <name>MainWindow</name>
     <message>
         <source>%v of %m</source>
         <translation>%v sur %m</translation>
@@ -1613,7 +1613,7 @@ ou va sur %2
     </message>
 </context>
 <context>
-    <name>frmManualAddition</name>
+    <name>ManualAdditionDialog</name>
     <message>
         <source>Add</source>
         <translation>Ajouter</translation>
@@ -1628,7 +1628,7 @@ ou va sur %2
     </message>
 </context>
 <context>
-    <name>frmSend</name>
+    <name>SendDialog</name>
     <message>
         <source>&lt;Person&apos;s Name&gt;</source>
         <translation>&lt;Nom de la personne&gt;</translation>
@@ -1679,7 +1679,7 @@ ou va sur %2
     </message>
 </context>
 <context>
-    <name>frmSendMessage</name>
+    <name>GeneralMessageDialog</name>
     <message>
         <source>Message Text to send</source>
         <translation>Texte du message à envoyer</translation>
@@ -1702,7 +1702,7 @@ ou va sur %2
     </message>
 </context>
 <context>
-    <name>frmSettings</name>
+    <name>SettingsDialog</name>
     <message>
         <source>Email Type</source>
         <translation>Type d&apos;envoi</translation>

@@ -1366,7 +1366,7 @@ oppure vai su %2
     </message>
 </context>
 <context>
-    <name>frmAbout</name>
+    <name>AboutDialog</name>
     <message>
         <source>&amp;License</source>
         <translation>&amp;Licenza</translation>
@@ -1385,7 +1385,7 @@ oppure vai su %2
     </message>
 </context>
 <context>
-    <name>frmAddressBook</name>
+    <name>AddressBookDialog</name>
     <message>
         <source>Other Address Book...</source>
         <translation>Altra rubrica...</translation>
@@ -1431,7 +1431,7 @@ oppure vai su %2
     </message>
 </context>
 <context>
-    <name>frmEdit</name>
+    <name>EditParticipantDialog</name>
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
@@ -1450,7 +1450,7 @@ oppure vai su %2
     </message>
 </context>
 <context>
-    <name>frmImportTable</name>
+    <name>ImportTableDialog</name>
     <message>
         <source>Choose File...</source>
         <translation>Scegli file...</translation>
@@ -1552,7 +1552,7 @@ oppure vai su %2
     </message>
 </context>
 <context>
-    <name>frmLicense</name>
+    <name>LicenseDialog</name>
     <message>
         <source> User License</source>
         <translation> – Licenza d&apos;uso</translation>
@@ -1563,7 +1563,7 @@ oppure vai su %2
     </message>
 </context>
 <context>
-    <name>frmLoadFileOptions</name>
+    <name>LoadOptionsDialog</name>
     <message>
         <source>Clear Current Participants</source>
         <translation>Rimuovi i partecipanti attuali</translation>
@@ -1594,7 +1594,7 @@ oppure vai su %2
     </message>
 </context>
 <context>
-    <name>frmMain</name>
+    <name>MainWindow</name>
     <message>
         <source>%v of %m</source>
         <translation>%v di %m</translation>
@@ -1613,7 +1613,7 @@ oppure vai su %2
     </message>
 </context>
 <context>
-    <name>frmManualAddition</name>
+    <name>ManualAdditionDialog</name>
     <message>
         <source>Add</source>
         <translation>Aggiungi</translation>
@@ -1628,7 +1628,7 @@ oppure vai su %2
     </message>
 </context>
 <context>
-    <name>frmSend</name>
+    <name>SendDialog</name>
     <message>
         <source>&lt;Person&apos;s Name&gt;</source>
         <translation>&lt;Nome della persona&gt;</translation>
@@ -1679,7 +1679,7 @@ oppure vai su %2
     </message>
 </context>
 <context>
-    <name>frmSendMessage</name>
+    <name>GeneralMessageDialog</name>
     <message>
         <source>Message Text to send</source>
         <translation>Testo del messaggio da inviare</translation>
@@ -1702,7 +1702,7 @@ oppure vai su %2
     </message>
 </context>
 <context>
-    <name>frmSettings</name>
+    <name>SettingsDialog</name>
     <message>
         <source>Email Type</source>
         <translation>Tipo di invio</translation>

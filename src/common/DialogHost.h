@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/LoadOptions.h"
+#include "LoadOptions.h"
 
 #include <QList>
 #include <QPair>
@@ -19,7 +19,7 @@ public:
     // How to load a list file; the last option is offered only when the file holds a drawing's results.
     // A dialog closed without "Continue" leaves every option off.
     virtual LoadOptions chooseLoadOptions(bool previousEnabled) = 0;
-    // The wording of the drawing notices (frmSend) and of a general message (frmSendMessage); each
+    // The wording of the drawing notices (SendDialog) and of a general message (GeneralMessageDialog); each
     // fills the draft and sets its Confirmed flag when the organiser presses Send.
     virtual void showSend(MailDraft& draft) = 0;
     virtual void showSendMessage(MailDraft& draft) = 0;

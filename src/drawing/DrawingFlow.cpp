@@ -2,8 +2,8 @@
 
 #include "DrawConstraints.h"
 #include "DrawRandom.h"
-#include "SelectionMarks.h"
-#include "common/CWaitCursor.h"
+#include "roster/SelectionMarks.h"
+#include "common/BusyCursor.h"
 #include "common/CommandIds.h"
 #include "common/RunState.h"
 #include "common/UserPrompt.h"
@@ -101,8 +101,7 @@ QString DrawingFlow::explain(const DrawingEngine::Result& result, const QStringL
 
 bool DrawingFlow::CalculateDrawing() {
     Roster& roster = m_roster;
-    CWaitCursor wait;
-    wait.SetCursor(CWaitCursor::HourGlass);
+    BusyCursor busy;
     m_run.setStatusText(tr("Calculating..."));
     m_run.refreshCommands(true);
     m_run.setStatusText(tr("Calculating ..."));

@@ -58,7 +58,7 @@ void MainController::registerCommands() {
     setMenuHandler(Cmd::StopSending, [this] { m_sending.stop(); });
     setMenuHandler(Cmd::ReSendList, [this] { mnuReSendList_Click(); });
     setMenuHandler(Cmd::ViewDrawingLog, [this] { m_reSend.mnuViewDrawingLog_Click(); });
-    setMenuHandler(Cmd::AddressBook, [this] { m_addressBook.AddFromAddressBook(); });
+    setMenuHandler(Cmd::AddressBook, [this] { m_addressBook.addFromAddressBook(); });
     setMenuHandler(Cmd::New, [this] { mnuNew_Click(); });
     setMenuHandler(Cmd::Exit, [this] { mnuExit_Click(); });
     setMenuHandler(Cmd::Open, [this] {
@@ -147,7 +147,6 @@ void MainController::openFile(const QString& path) {
 
 void MainController::Form_Unload() {
     m_run.setStatusText(tr("Exiting..."));
-    m_addressBook.MapiLogoff();
 }
 
 void MainController::lockForRun(bool running) {

@@ -5,10 +5,10 @@
 #include "common/RunState.h"
 #include "common/WorkProgress.h"
 #include "drawing/DrawingFlow.h"
-#include "drawing/SelectionMarks.h"
+#include "roster/SelectionMarks.h"
 #include "history/DrawingHistory.h"
 #include "history/ReSendCommands.h"
-#include "mail/AddressBookImport.h"
+#include "import/AddressBookImport.h"
 #include "mail/MailDraft.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include <functional>
 
@@ -35,6 +36,8 @@ public:
     MainController(UserPrompt& prompt, FileChooser& files, DialogHost& dialogs, QObject* parent = nullptr);
 
     Roster& roster() { return m_roster; }
+    // Every change of the roster is a step on this stack (Edit › Undo and Redo).
+    QUndoStack& undoStack() { return m_undoStack; }
     CommandState& commands() { return m_commands; }
     RunState& run() { return m_run; }
     SelectionMarks& selection() { return m_selection; }
@@ -56,7 +59,6 @@ public:
     // True while messages are being sent: nothing may change the roster or start another run.
     bool runActive() const { return m_run.sending(); }
     bool reSendMode() const { return m_run.reSendMode(); }
-    bool mapiLoggedOn() const { return m_addressBook.loggedOn(); }
     QString statusText() const { return m_run.statusText(); }
     // The window's title: "family.krg[*] — Kringlet", or "Kringlet[*]" for a list without a file; "[*]"
     // marks where the window shows that the list has unsaved changes.
@@ -113,6 +115,7 @@ private:
     DialogHost& m_dialogs;
     AppSettings m_settings;
     RunState m_run;
+    QUndoStack m_undoStack;
     WorkProgress m_work;
     Roster m_roster;
     CommandState m_commands;

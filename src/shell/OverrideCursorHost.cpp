@@ -3,18 +3,16 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-int OverrideCursorHost::currentPointer() const {
+CursorHost::Pointer OverrideCursorHost::currentPointer() const {
     return m_pointer;
 }
 
-void OverrideCursorHost::setPointer(int pointer) {
+void OverrideCursorHost::setPointer(Pointer pointer) {
     if (pointer == m_pointer)
         return;
-    if (m_pointer != CWaitCursor::Default)
+    if (m_pointer != Normal)
         QGuiApplication::restoreOverrideCursor();
     m_pointer = pointer;
-    if (pointer == CWaitCursor::HourGlass)
+    if (pointer == Busy)
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    else if (pointer != CWaitCursor::Default)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/CWaitCursor.h"
+#include "common/CursorHost.h"
 
 // Shows the busy pointer over the whole application.
 class OverrideCursorHost : public CursorHost {
 public:
-    int currentPointer() const override;
-    void setPointer(int pointer) override;
+    Pointer currentPointer() const override;
+    void setPointer(Pointer pointer) override;
 
 private:
-    int m_pointer = CWaitCursor::Default;
+    Pointer m_pointer = Normal;
 };

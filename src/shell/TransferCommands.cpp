@@ -2,10 +2,10 @@
 
 #include "MainController.h"
 #include "common/CommandIds.h"
-#include "drawing/NoticePdf.h"
-#include "drawing/PaperNotices.h"
+#include "notices/NoticePdf.h"
+#include "notices/PaperNotices.h"
 #include "history/DrawnPairs.h"
-#include "roster/frmImportTable.h"
+#include "import/ImportTableDialog.h"
 #include "storage/ListExport.h"
 
 void TransferCommands::install(MainController& controller, UserPrompt& prompt, FileChooser& files,
@@ -13,7 +13,7 @@ void TransferCommands::install(MainController& controller, UserPrompt& prompt, F
     controller.setMenuHandler(Cmd::ImportTable, [&controller, &prompt, &files, window] {
         if (controller.runActive())
             return;
-        frmImportTable dialog(controller.roster(), prompt, files, window);
+        ImportTableDialog dialog(controller.roster(), prompt, files, window);
         dialog.exec();
     });
     controller.setMenuHandler(Cmd::ExportCsv, [&controller, &prompt, &files] {

@@ -1,7 +1,6 @@
 #include "SettingsEditor.h"
 
 #include "AppSettings.h"
-#include "Base64.h"
 #include "PasswordVault.h"
 #include "SettingKeys.h"
 #include "SettingsStore.h"
@@ -36,7 +35,7 @@ AppSettings SettingsEditor::typed(const Entries& entries, const AppSettings& set
     typed.SMTPUserName = entries.userName;
     typed.SMTPLoginName = entries.loginName.trimmed();
     if (passwordTyped(entries, settings)) {
-        typed.SMTPAccountPassword = Base64::Base64Encode(entries.password);
+        typed.SMTPAccountPassword = QString::fromLatin1(entries.password.toUtf8().toBase64());
         typed.passwordKnown = true;
     }
     typed.ServerRequiresAuthentication = entries.requiresAuthentication;

@@ -1,4 +1,4 @@
-#include "common/CWaitCursor.h"
+#include "common/BusyCursor.h"
 #include "drawing/DrawConstraints.h"
 #include "drawing/DrawRandom.h"
 #include "drawing/DrawingEngine.h"
@@ -113,9 +113,9 @@ void expectFairDrawing(const DrawConstraints& constraints, Rule rule, qint64 per
 
 // Records the pointer the drawing shows.
 struct PointerLog : CursorHost {
-    QList<int> shown{CWaitCursor::Default};
-    int currentPointer() const override { return shown.back(); }
-    void setPointer(int pointer) override { shown.append(pointer); }
+    QList<Pointer> shown{Normal};
+    Pointer currentPointer() const override { return shown.back(); }
+    void setPointer(Pointer pointer) override { shown.append(pointer); }
 };
 } // namespace
 
@@ -718,14 +718,14 @@ private Q_SLOTS:
 
     void calculateAndViewRevealsNames() {
         PointerLog pointer;
-        CWaitCursor::setHost(&pointer);
+        BusyCursor::setHost(&pointer);
         WindowFixture f;
         f.addParticipants(5);
         f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
         f.controller.drawing().setSeed(99);
         QSignalSpy status(&f.controller, &MainController::statusTextChanged);
         f.window.buttonAction("CALCVIEW")->trigger();
-        CWaitCursor::setHost(nullptr);
+        BusyCursor::setHost(nullptr);
 
         QStringList texts;
         for (const QList<QVariant>& change : status)
@@ -733,7 +733,7 @@ private Q_SLOTS:
         QCOMPARE(texts, (QStringList{"Calculating...", "Calculating ...", "Ready",
                                      "Updating Secret Santa Info...", "Ready"}));
         QCOMPARE(pointer.shown,
-                 (QList<int>{CWaitCursor::Default, CWaitCursor::HourGlass, CWaitCursor::Default}));
+                 (QList<CursorHost::Pointer>{CursorHost::Normal, CursorHost::Busy, CursorHost::Normal}));
         QStringList receivers;
         for (int row = 1; row <= 5; ++row) {
             QCOMPARE(f.roster.foreColor(row, Roster::SantaColumn), CellColor::Black);

@@ -1,8 +1,8 @@
 #include "history/ReSendCommands.h"
 #include "history/SendJournal.h"
-#include "mail/frmSend.h"
+#include "mail/SendDialog.h"
 #include "roster/RosterGrid.h"
-#include "roster/frmEdit.h"
+#include "roster/EditParticipantDialog.h"
 #include "storage/DataFolder.h"
 #include "storage/SettingsStore.h"
 #include "support/OpenedUrls.h"
@@ -51,7 +51,7 @@ void answerSendDialog(bool send, const QString& testAddress = {}) {
     auto* poll = new QTimer(qApp);
     poll->start(10);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, send, testAddress] {
-        auto* dialog = qobject_cast<frmSend*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<SendDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         poll->deleteLater();
@@ -314,7 +314,7 @@ private Q_SLOTS:
         const QPoint cell = f.window.grid()->visualRect(f.roster.index(2, Roster::EmailColumn)).center();
         bool edited = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<frmEdit*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<EditParticipantDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QVERIFY(!dialog->cmdDeleteParticipant->isEnabled());
             dialog->cmdDeleteParticipant->click();

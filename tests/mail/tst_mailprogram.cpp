@@ -1,8 +1,8 @@
 #include "mail/MailProgram.h"
 #include "mail/ProgramDelivery.h"
-#include "mail/frmSendMessage.h"
-#include "roster/VCardReader.h"
-#include "roster/frmAddressBook.h"
+#include "mail/GeneralMessageDialog.h"
+#include "import/VCardReader.h"
+#include "import/AddressBookDialog.h"
 #include "storage/SettingsStore.h"
 #include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(!VCardReader::readFile(missing).error.isEmpty());
 
         RecordingFileChooser files;
-        frmAddressBook dialog(missing, files, nullptr);
+        AddressBookDialog dialog(missing, files, nullptr);
         QTRY_VERIFY(dialog.isLoaded());
         QVERIFY2(dialog.lblFile->text().contains(QStringLiteral("could not be read")),
                  qPrintable(dialog.lblFile->text()));
@@ -225,7 +225,7 @@ private Q_SLOTS:
 
         f.files.answers = {book};
         QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<frmAddressBook*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<AddressBookDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             // The book is read on a worker thread while the dialog stays responsive.
             QTRY_VERIFY(dialog->isLoaded());

@@ -1,7 +1,7 @@
 #include "mail/SmtpDelivery.h"
 #include "mail/SmtpTestMessage.h"
-#include "mail/frmSendMessage.h"
-#include "storage/frmSettings.h"
+#include "mail/GeneralMessageDialog.h"
+#include "storage/SettingsDialog.h"
 #include "support/RecordingDialogHost.h"
 #include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
@@ -48,7 +48,7 @@ private Q_SLOTS:
         f.roster.AddParticipant({}, QStringLiteral("Zoë Ærø"), QStringLiteral("zoe@x.org"), {}, true);
         useSmtpServer(f.controller.settings(), loopback(server));
         QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<frmSendMessage*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<GeneralMessageDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Send an Email Message to Participants"));
             dialog->txtSubject->setText(QStringLiteral("Party on Friday"));
@@ -422,7 +422,7 @@ private Q_SLOTS:
         settings.SMTPCaFile = SmtpTestServer::certificate();
         settings.SMTPTimeoutSeconds = 5;
         settings.passwordKnown = true;
-        frmSettings dialog(settings, prompt, QString(), nullptr, &SmtpTestMessage::send);
+        SettingsDialog dialog(settings, prompt, QString(), nullptr, &SmtpTestMessage::send);
         dialog.optSendSmtp->setChecked(true);
         dialog.cboSMTPServer->setCurrentText(QStringLiteral("127.0.0.1:%1").arg(port));
         dialog.txtUserName->setText(QStringLiteral("Santa Claus"));
@@ -449,11 +449,11 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         AppSettings settings;
         settings.passwordKnown = true;
-        frmSettings::Done pending;
+        SettingsDialog::Done pending;
         {
-            frmSettings dialog(
+            SettingsDialog dialog(
                 settings, prompt, QString(), nullptr,
-                [&pending](const AppSettings&, frmSettings::Done finish) { pending = finish; });
+                [&pending](const AppSettings&, SettingsDialog::Done finish) { pending = finish; });
             dialog.optSendSmtp->setChecked(true);
             dialog.cboSMTPServer->setCurrentText(QStringLiteral("smtp.example.org"));
             dialog.txtUserName->setText(QStringLiteral("Santa Claus"));

@@ -1,11 +1,11 @@
 #include "roster/FieldLimits.h"
-#include "roster/ImportPreviewModel.h"
+#include "import/ImportPreviewModel.h"
 #include "roster/RosterGrid.h"
-#include "roster/frmEdit.h"
-#include "roster/frmImportTable.h"
-#include "roster/frmManualAddition.h"
+#include "roster/EditParticipantDialog.h"
+#include "import/ImportTableDialog.h"
+#include "roster/ManualAdditionDialog.h"
 #include "shell/MainController.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "storage/SettingKeys.h"
 #include "storage/SettingsStore.h"
 #include "support/RecordingDialogHost.h"
@@ -61,16 +61,16 @@ class TestDialogs : public QObject {
         QString refusal;
         switch (way) {
         case Way::Manual:
-            onModal<frmManualAddition>(
+            onModal<ManualAdditionDialog>(
                 [&] { f.window.menuAction("mnuManualAddition")->trigger(); },
-                [&](frmManualAddition& dialog) { type(dialog, entry.name, entry.email, entry.notes); });
+                [&](ManualAdditionDialog& dialog) { type(dialog, entry.name, entry.email, entry.notes); });
             break;
         case Way::Edit:
             f.addParticipants(1);
             f.prompt.messages.clear();
             clickCell(f.window, 1, Roster::EmailColumn);
-            onModal<frmEdit>([&] { f.window.menuAction("mnuEditParticipant")->trigger(); },
-                             [&](frmEdit& dialog) {
+            onModal<EditParticipantDialog>([&] { f.window.menuAction("mnuEditParticipant")->trigger(); },
+                             [&](EditParticipantDialog& dialog) {
                                  dialog.fields.setEntry(entry);
                                  dialog.cmdSave->click();
                              });
@@ -82,8 +82,8 @@ class TestDialogs : public QObject {
             file.open(QIODevice::WriteOnly);
             file.write(table.toUtf8());
             file.close();
-            onModal<frmImportTable>([&] { f.window.menuAction("mnuImportTable")->trigger(); },
-                                    [&](frmImportTable& dialog) {
+            onModal<ImportTableDialog>([&] { f.window.menuAction("mnuImportTable")->trigger(); },
+                                    [&](ImportTableDialog& dialog) {
                                         if (way == Way::Paste)
                                             dialog.txtPaste->setPlainText(table);
                                         else
@@ -181,7 +181,7 @@ private:
         QVERIFY(ran);
     }
 
-    static void type(frmManualAddition& dialog, const QString& name, const QString& email,
+    static void type(ManualAdditionDialog& dialog, const QString& name, const QString& email,
                      const QString& notes) {
         dialog.fields.txtName->setText(name);
         dialog.fields.txtEmailAddress->setText(email);
@@ -189,7 +189,7 @@ private:
         dialog.cmdAdd->click();
     }
 
-    static void clickCell(frmMain& window, int row, int column) {
+    static void clickCell(MainWindow& window, int row, int column) {
         RosterGrid* grid = window.grid();
         const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
@@ -199,9 +199,9 @@ private Q_SLOTS:
     void manualAdditionChecksAndEmptiesTheBoxes() {
         WindowFixture f;
         auto& [prompt, files, window, controller, roster] = f;
-        onModal<frmManualAddition>(
+        onModal<ManualAdditionDialog>(
             [&] { window.menuAction("mnuManualAddition")->trigger(); },
-            [&](frmManualAddition& dialog) {
+            [&](ManualAdditionDialog& dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Manual Addition of Participants"));
                 QVERIFY(dialog.cmdAdd->isDefault() && !dialog.cmdClose->isDefault());
                 type(dialog, QString(), QStringLiteral("bad"), QString());
@@ -255,9 +255,9 @@ private Q_SLOTS:
         roster.setText(3, Roster::SantaColumn, QStringLiteral("2"));
 
         const QPoint emailCell = window.grid()->visualRect(roster.index(2, Roster::EmailColumn)).center();
-        onModal<frmEdit>(
+        onModal<EditParticipantDialog>(
             [&] { QTest::mouseDClick(window.grid()->viewport(), Qt::LeftButton, {}, emailCell); },
-            [&](frmEdit& dialog) {
+            [&](EditParticipantDialog& dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Selected Participant"));
                 QCOMPARE(dialog.fields.txtName->text(), QStringLiteral("P3"));
                 QCOMPARE(dialog.fields.txtNotes->toPlainText(), QStringLiteral("n3"));
@@ -309,8 +309,8 @@ private Q_SLOTS:
         const int asked = int(prompt.messages.size());
         for (int left = 2; left >= 1; --left) {
             clickCell(window, 1, Roster::EmailColumn);
-            onModal<frmEdit>([&] { window.menuAction("mnuEditParticipant")->trigger(); },
-                             [&](frmEdit& dialog) { dialog.cmdDeleteParticipant->click(); });
+            onModal<EditParticipantDialog>([&] { window.menuAction("mnuEditParticipant")->trigger(); },
+                             [&](EditParticipantDialog& dialog) { dialog.cmdDeleteParticipant->click(); });
         }
         QCOMPARE(prompt.messages.size(), asked);
         QCOMPARE(roster.gridRowCount(), 2);
@@ -341,8 +341,8 @@ private Q_SLOTS:
         WindowFixture f;
         auto& [prompt, files, window, controller, roster] = f;
         const QStringList names{"Ada", "Ben", "Cy", "Dot", "Eli", "Fay", "Gus", "Hal"};
-        onModal<frmManualAddition>([&] { window.menuAction("mnuManualAddition")->trigger(); },
-                                   [&](frmManualAddition& dialog) {
+        onModal<ManualAdditionDialog>([&] { window.menuAction("mnuManualAddition")->trigger(); },
+                                   [&](ManualAdditionDialog& dialog) {
                                        for (const QString& name : names)
                                            type(dialog, name, name.toLower() + QStringLiteral("@family.org"),
                                                 {});
@@ -350,8 +350,8 @@ private Q_SLOTS:
         QCOMPARE(roster.participantCount(), 8);
 
         clickCell(window, 3, Roster::EmailColumn);
-        onModal<frmEdit>([&] { window.menuAction("mnuEditParticipant")->trigger(); },
-                         [&](frmEdit& dialog) {
+        onModal<EditParticipantDialog>([&] { window.menuAction("mnuEditParticipant")->trigger(); },
+                         [&](EditParticipantDialog& dialog) {
                              dialog.fields.txtEmailAddress->setText(QStringLiteral("cyrus@family.org"));
                              dialog.cmdSave->click();
                          });
@@ -379,9 +379,9 @@ private Q_SLOTS:
         // One cell of "x" and a million quotes, then a person.
         const QString text = QStringLiteral("Name,Email\nx") + QString(1000000, QLatin1Char('"')) +
                              QStringLiteral(",\nAnn,ann@x.org\n");
-        onModal<frmImportTable>(
+        onModal<ImportTableDialog>(
             [&] { f.window.menuAction("mnuImportTable")->trigger(); },
-            [&](frmImportTable& dialog) {
+            [&](ImportTableDialog& dialog) {
                 QAbstractItemModel* preview = dialog.grdPreview->model();
                 dialog.txtPaste->setPlainText(text);
                 QVERIFY(dialog.reading());
@@ -417,8 +417,8 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(TableImport::MaxFileBytes + 1)); // sparse: no disk space taken
         file.close();
-        onModal<frmImportTable>([&] { f.window.menuAction("mnuImportTable")->trigger(); },
-                                [&](frmImportTable& dialog) {
+        onModal<ImportTableDialog>([&] { f.window.menuAction("mnuImportTable")->trigger(); },
+                                [&](ImportTableDialog& dialog) {
                                     dialog.loadFile(path);
                                     QVERIFY(dialog.txtPaste->toPlainText().isEmpty());
                                 });
@@ -438,9 +438,9 @@ private Q_SLOTS:
         text.replace(QStringLiteral("guest7@party"), QStringLiteral("guest7-party"));
         text += QStringLiteral("Guest 3\tguest3@party.example.org\tHouse 2\n");
         QVERIFY(f.window.menuAction("mnuImportTable")->isEnabled());
-        onModal<frmImportTable>(
+        onModal<ImportTableDialog>(
             [&] { f.window.menuAction("mnuImportTable")->trigger(); },
-            [&](frmImportTable& dialog) {
+            [&](ImportTableDialog& dialog) {
                 dialog.txtPaste->setPlainText(text);
                 QCOMPARE(dialog.cboDelimiter->currentText(), QStringLiteral("Tab"));
                 QVERIFY(dialog.chkHeader->isChecked());

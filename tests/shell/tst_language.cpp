@@ -1,16 +1,16 @@
 #include "drawing/DrawingFlow.h"
-#include "drawing/PaperNotices.h"
+#include "notices/PaperNotices.h"
 #include "history/DrawingLog.h"
 #include "mail/MailDraft.h"
 #include "mail/MailTexts.h"
 #include "mail/SmtpDelivery.h"
-#include "mail/frmSend.h"
-#include "mail/frmSendMessage.h"
-#include "roster/frmManualAddition.h"
+#include "mail/SendDialog.h"
+#include "mail/GeneralMessageDialog.h"
+#include "roster/ManualAdditionDialog.h"
 #include "shell/AppLanguage.h"
 #include "storage/ListFile.h"
-#include "storage/frmLoadFileOptions.h"
-#include "storage/frmSettings.h"
+#include "storage/LoadOptionsDialog.h"
+#include "storage/SettingsDialog.h"
 #include "support/RecordingPrompt.h"
 #include "support/RosterRows.h"
 #include "support/SendHelpers.h"
@@ -18,7 +18,7 @@
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 #include "web/WebAddresses.h"
-#include "web/frmAbout.h"
+#include "web/AboutDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -264,7 +264,7 @@ private Q_SLOTS:
     void mainWindowSpeaksGerman() {
         AppLanguage language;
         QVERIFY(language.install(QLocale(QLocale::German, QLocale::Germany), translationsFolder));
-        frmMain window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QStringList menus;
@@ -383,7 +383,7 @@ private Q_SLOTS:
                      footer);
         // The mail dialog's defaults are German too.
         MailDraft typed;
-        frmSend dialog(typed, QStringLiteral("me@x.org"), nullptr);
+        SendDialog dialog(typed, QStringLiteral("me@x.org"), nullptr);
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("txtSubject"))->text(),
                  QStringLiteral("Dein Wichtelpartner steht in dieser E-Mail"));
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("txtTrailer"))->text(),
@@ -465,13 +465,13 @@ private Q_SLOTS:
 
         MailDraft draft;
         AppSettings settings;
-        QList<QDialog*> dialogs{new frmAbout(&f.window),
-                                new frmLicense(&f.window),
-                                new frmLoadFileOptions(true, &f.window),
-                                new frmSettings(settings, f.prompt, QString(), &f.window),
-                                new frmSendMessage(draft, &f.window),
-                                new frmSend(draft, QStringLiteral("me@x.org"), &f.window),
-                                new frmManualAddition(f.controller.editing(), &f.window)};
+        QList<QDialog*> dialogs{new AboutDialog(&f.window),
+                                new LicenseDialog(&f.window),
+                                new LoadOptionsDialog(true, &f.window),
+                                new SettingsDialog(settings, f.prompt, QString(), &f.window),
+                                new GeneralMessageDialog(draft, &f.window),
+                                new SendDialog(draft, QStringLiteral("me@x.org"), &f.window),
+                                new ManualAdditionDialog(f.controller.editing(), &f.window)};
         for (QDialog* dialog : dialogs) {
             texts += shownTexts(dialog);
             delete dialog;

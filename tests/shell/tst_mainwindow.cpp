@@ -4,7 +4,7 @@
 #include "roster/RosterGrid.h"
 #include "shell/MainController.h"
 #include "shell/MessageBoxPrompt.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "storage/SettingsStore.h"
 #include "support/Keyring.h"
 #include "support/RecordingPrompt.h"
@@ -28,7 +28,7 @@
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-    static QStringList enabledSwitchables(frmMain& window) {
+    static QStringList enabledSwitchables(MainWindow& window) {
         QStringList enabled;
         for (const QString& name : MenuLayout::switchableMenus())
             if (window.menuAction(name)->isEnabled())
@@ -41,7 +41,7 @@ class TestMainWindow : public QObject {
         return enabled;
     }
 
-    static void addParticipants(frmMain& window, int count) {
+    static void addParticipants(MainWindow& window, int count) {
         for (int i = 0; i < count; ++i)
             window.controller().roster().AddParticipant({}, QStringLiteral("P%1").arg(i + 1),
                                                         QStringLiteral("p%1@x.org").arg(i + 1), {}, true);
@@ -110,7 +110,7 @@ private Q_SLOTS:
 
     void startsReadyWithAnEmptyRosterAndNoDialog() {
         RecordingPrompt prompt;
-        frmMain window(&prompt);
+        MainWindow window(&prompt);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Kringlet[*]"));
@@ -143,7 +143,7 @@ private Q_SLOTS:
         REQUIRE_KEYRING(Keyring::readPassword().second);
         SettingsStore::StoreSettingValue(QStringLiteral("SMTPAccountPassword"), QStringLiteral("bGVmdA=="));
         RecordingPrompt prompt;
-        frmMain window(&prompt);
+        MainWindow window(&prompt);
         const AppSettings& settings = window.controller().settings();
         QTRY_VERIFY_WITH_TIMEOUT(!settings.passwordKnown, 20000);
         QVERIFY(settings.SMTPAccountPassword.isEmpty());
@@ -154,7 +154,7 @@ private Q_SLOTS:
 
     void menusAndToolbarAreComplete() {
         RecordingPrompt prompt;
-        frmMain window(&prompt);
+        MainWindow window(&prompt);
         const QList<QMenu*> topMenus = window.menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
         QStringList topNames;
         for (QAction* action : window.menuBar()->actions())
@@ -201,7 +201,7 @@ private Q_SLOTS:
             QVERIFY(!entries[i]->icon().isNull());
         }
         for (int image = 1; image <= MenuLayout::ImageCount; ++image) {
-            const QImage picture = frmMain::image(image).pixmap(QSize(32, 32)).toImage();
+            const QImage picture = MainWindow::image(image).pixmap(QSize(32, 32)).toImage();
             QVERIFY2(!picture.isNull(), qPrintable(QString::number(image)));
             QVERIFY(picture.pixelColor(16, 16).alpha() > 0 || picture.pixelColor(10, 14).alpha() > 0);
         }
@@ -209,7 +209,7 @@ private Q_SLOTS:
 
     void commandsFollowTheRoster() {
         RecordingPrompt prompt;
-        frmMain window(&prompt);
+        MainWindow window(&prompt);
         addParticipants(window, 1);
         QCOMPARE(
             enabledSwitchables(window),
@@ -237,7 +237,7 @@ private Q_SLOTS:
 
     void reSendModeSwapsButtonsAndCaptions() {
         RecordingPrompt prompt;
-        frmMain window(&prompt);
+        MainWindow window(&prompt);
         MainController& controller = window.controller();
         addParticipants(window, 5);
         controller.run().setReSendMode(true);
@@ -282,7 +282,7 @@ private Q_SLOTS:
 
     void exitRunsTheShutdown() {
         RecordingPrompt prompt;
-        frmMain window(&prompt);
+        MainWindow window(&prompt);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.menuAction("mnuExit")->trigger();
@@ -293,7 +293,7 @@ private Q_SLOTS:
 
     void gridColumnsAreAsWideAsTheirHeaderSegments() {
         RecordingPrompt prompt;
-        frmMain window(&prompt);
+        MainWindow window(&prompt);
         RosterGrid* grid = window.grid();
         const QFontMetrics metrics(grid->font());
         const QList<HeaderFormat::Column> columns = HeaderFormat::parse(HeaderFormat::rosterFormat());
@@ -312,7 +312,7 @@ private Q_SLOTS:
     // The highest participant number is drawn in full in the "#" column, exactly as in a far wider cell.
     void numberColumnShowsFiveDigits() {
         RecordingPrompt prompt;
-        frmMain window(&prompt);
+        MainWindow window(&prompt);
         RosterGrid* grid = window.grid();
         const QString highest = QString::number(Roster::MaxParticipants);
         const int width = grid->columnWidth(Roster::NumberColumn);
@@ -332,7 +332,7 @@ private Q_SLOTS:
             file.write(QStringLiteral("\"\",\"P%1\",\"p%1@x.org\",\"\",\"\"\r\n").arg(i).toUtf8());
         file.close();
         RecordingPrompt prompt;
-        frmMain window(&prompt);
+        MainWindow window(&prompt);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* bar = window.findChild<QProgressBar*>(QStringLiteral("sbProgress"));

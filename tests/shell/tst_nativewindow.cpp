@@ -1,8 +1,8 @@
 #include "common/MenuLayout.h"
 #include "roster/RosterGrid.h"
-#include "roster/frmManualAddition.h"
+#include "roster/ManualAdditionDialog.h"
 #include "storage/DataFolder.h"
-#include "storage/frmLoadFileOptions.h"
+#include "storage/LoadOptionsDialog.h"
 #include "support/RecordingDialogHost.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
@@ -243,8 +243,8 @@ private Q_SLOTS:
         const QString path =
             writeList(QStringLiteral("more.krg"), "\"\",\"Zed\",\"zed@x.org\",\"\",\"\"\r\n");
         f.files.answers = {path};
-        QVERIFY(onModal<frmLoadFileOptions>([&] { f.window.menuAction("mnuOpen")->trigger(); },
-                                            [&](frmLoadFileOptions& dialog) {
+        QVERIFY(onModal<LoadOptionsDialog>([&] { f.window.menuAction("mnuOpen")->trigger(); },
+                                            [&](LoadOptionsDialog& dialog) {
                                                 if (how == QLatin1String("cancel"))
                                                     dialog.cmdCancel->click();
                                                 else if (how == QLatin1String("escape"))
@@ -261,9 +261,9 @@ private Q_SLOTS:
 
     void manualAdditionByReturnAndDuplicates() {
         WindowFixture f;
-        QVERIFY(onModal<frmManualAddition>(
+        QVERIFY(onModal<ManualAdditionDialog>(
             [&] { f.window.menuAction("mnuManualAddition")->trigger(); },
-            [&](frmManualAddition& dialog) {
+            [&](ManualAdditionDialog& dialog) {
                 dialog.fields.txtName->setText(QStringLiteral("Ann Lee"));
                 dialog.fields.txtEmailAddress->setText(QStringLiteral("ann@example.org"));
                 QTest::keyClick(dialog.fields.txtEmailAddress, Qt::Key_Return);

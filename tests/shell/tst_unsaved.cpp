@@ -1,5 +1,5 @@
 #include "storage/DataFolder.h"
-#include "storage/frmLoadFileOptions.h"
+#include "storage/LoadOptionsDialog.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 
@@ -63,7 +63,7 @@ private Q_SLOTS:
         f.files.answers = {path};
         f.prompt.answers = {PromptAnswer::Cancel};
         QTimer::singleShot(0, [] {
-            qobject_cast<frmLoadFileOptions*>(QApplication::activeModalWidget())->cmdContinue->click();
+            qobject_cast<LoadOptionsDialog*>(QApplication::activeModalWidget())->cmdContinue->click();
         });
         f.window.menuAction("mnuOpen")->trigger();
         QVERIFY(asked(f.prompt));

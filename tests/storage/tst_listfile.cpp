@@ -7,7 +7,7 @@
 #include "storage/ListCommands.h"
 #include "storage/ListExport.h"
 #include "storage/ListFile.h"
-#include "storage/frmLoadFileOptions.h"
+#include "storage/LoadOptionsDialog.h"
 #include "support/RosterRows.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
@@ -652,7 +652,7 @@ private Q_SLOTS:
         f.files.answers = {path};
         bool shown = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<frmLoadFileOptions*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<LoadOptionsDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             shown = true;
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Load From File Options"));

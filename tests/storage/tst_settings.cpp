@@ -1,6 +1,6 @@
-#include "storage/Base64.h"
 #include "storage/DataFolder.h"
 #include "storage/PasswordVault.h"
+#include "storage/SettingsEditor.h"
 #include "storage/SettingsStore.h"
 #include "support/Keyring.h"
 #include "support/TestMain.h"
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(storeFileText().contains(QStringLiteral("SMTPAccountName")));
     }
 
-    void base64Encode_data() {
+    void typedPasswordIsKeptAsBase64_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("encoded");
         QTest::newRow("empty") << QString() << QString();
@@ -89,10 +89,16 @@ private Q_SLOTS:
         QTest::newRow("long, no breaks")
             << QString(60, QLatin1Char('x')) << QStringLiteral("eHh4").repeated(20);
     }
-    void base64Encode() {
+    // A newly typed password is kept as the Base64 text of its UTF-8 bytes, without line breaks.
+    void typedPasswordIsKeptAsBase64() {
         QFETCH(QString, text);
         QFETCH(QString, encoded);
-        QCOMPARE(Base64::Base64Encode(text), encoded);
+        AppSettings known;
+        known.passwordKnown = true;
+        known.SMTPAccountPassword = QStringLiteral("stored");
+        SettingsEditor::Entries entries;
+        entries.password = text;
+        QCOMPARE(SettingsEditor::typed(entries, known).SMTPAccountPassword, encoded);
     }
 
     void passwordLivesInTheKeyring() {

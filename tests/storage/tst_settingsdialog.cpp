@@ -2,12 +2,12 @@
 #include "storage/PasswordVault.h"
 #include "storage/SettingsEditor.h"
 #include "storage/SettingsStore.h"
-#include "storage/frmSettings.h"
+#include "storage/SettingsDialog.h"
 #include "support/Keyring.h"
 #include "support/OpenedUrls.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
-#include "web/URLLink.h"
+#include "web/LinkLabel.h"
 #include "web/WebAddresses.h"
 
 #include <QApplication>
@@ -102,7 +102,7 @@ private Q_SLOTS:
         settings.passwordKnown = true;
         {
             const QString programFolder = QStringLiteral("/opt/Kringlet 3 #1 100%/share/kringlet");
-            frmSettings dialog(settings, prompt, programFolder, nullptr);
+            SettingsDialog dialog(settings, prompt, programFolder, nullptr);
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
             QCOMPARE(dialog.cboSMTPServer->count(), 7);
             QCOMPARE(dialog.cboSMTPServer->itemText(1).right(4), QStringLiteral(":587"));
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(settings.SMTPAccountPassword, QStringLiteral("b2xk"));
         QVERIFY(settings.ServerRequiresAuthentication);
         {
-            frmSettings dialog(settings, prompt, QString(), nullptr);
+            SettingsDialog dialog(settings, prompt, QString(), nullptr);
             dialog.txtAccountPassword->setText(QStringLiteral("n3w pass"));
             dialog.cmdSaveSettings->click();
         }
@@ -150,7 +150,7 @@ private Q_SLOTS:
     void linkPropertiesAndClicks() {
         OpenedUrls opened;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
-        URLLink link;
+        LinkLabel link;
         QCOMPARE(link.Text(), WebAddresses::maker());
         QCOMPARE(link.URL(), WebAddresses::product());
         QVERIFY(link.writeProperties().isEmpty());
@@ -170,7 +170,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(link.lblURL, Qt::RightButton);
         QTest::mouseClick(link.lblURL, Qt::LeftButton);
-        connect(&link, &URLLink::GoToURL, this, [](QString& url, bool& cancel) {
+        connect(&link, &LinkLabel::GoToURL, this, [](QString& url, bool& cancel) {
             if (url.endsWith(QLatin1Char('a')))
                 url = QStringLiteral("https://example.org/b");
             else
@@ -184,7 +184,7 @@ private Q_SLOTS:
                                            QUrl(QStringLiteral("https://example.org/b"))}));
         QCOMPARE(link.URL(), QStringLiteral("https://example.org/c"));
 
-        URLLink stored;
+        LinkLabel stored;
         stored.readProperties({{QStringLiteral("URL"), QStringLiteral("https://example.org/z")}});
         QCOMPARE(stored.Text(), WebAddresses::maker());
         QCOMPARE(stored.URL(), QStringLiteral("https://example.org/z"));

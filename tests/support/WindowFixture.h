@@ -3,7 +3,7 @@
 #include "RecordingFileChooser.h"
 #include "RecordingPrompt.h"
 #include "shell/MainController.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 #include <QTest>
 
@@ -12,7 +12,7 @@
 struct WindowFixture {
     RecordingPrompt prompt;
     RecordingFileChooser files;
-    frmMain window;
+    MainWindow window;
     MainController& controller = window.controller();
     Roster& roster = controller.roster();
 

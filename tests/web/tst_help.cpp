@@ -2,9 +2,9 @@
 #include "support/OpenedUrls.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
-#include "web/URLLink.h"
+#include "web/LinkLabel.h"
 #include "web/WebAddresses.h"
-#include "web/frmAbout.h"
+#include "web/AboutDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -159,7 +159,7 @@ private Q_SLOTS:
         WindowFixture f;
         bool shown = false;
         QTimer::singleShot(0, [&] {
-            auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+            auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
             QVERIFY(about);
             shown = true;
             QCOMPARE(about->windowTitle(), QStringLiteral("About Kringlet"));
@@ -169,7 +169,7 @@ private Q_SLOTS:
             QCOMPARE(about->URLLink1->URL(), WebAddresses::product());
             QVERIFY(about->lblDisclaimer->text().contains(QStringLiteral("GNU General Public License")));
             QTimer::singleShot(0, [] {
-                auto* license = qobject_cast<frmLicense*>(QApplication::activeModalWidget());
+                auto* license = qobject_cast<LicenseDialog*>(QApplication::activeModalWidget());
                 QVERIFY(license);
                 QCOMPARE(license->windowTitle(), QStringLiteral("Kringlet User License"));
                 QVERIFY(license->findChild<QPlainTextEdit*>(QStringLiteral("txtLicense"))

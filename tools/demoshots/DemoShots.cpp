@@ -3,15 +3,15 @@
 #include "drawing/DrawingFlow.h"
 #include "history/DrawingHistory.h"
 #include "mail/MailDraft.h"
-#include "mail/frmSend.h"
+#include "mail/SendDialog.h"
 #include "roster/ParticipantFields.h"
 #include "roster/Roster.h"
-#include "roster/frmManualAddition.h"
+#include "roster/ManualAdditionDialog.h"
 #include "shell/MainController.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "storage/AppSettings.h"
 #include "common/TextEncoding.h"
-#include "storage/frmSettings.h"
+#include "storage/SettingsDialog.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -57,7 +57,7 @@ void settle() {
 
 DemoShots::DemoShots(const QString& outputFolder)
     : m_out(outputFolder + QStringLiteral("/images")),
-      m_window(std::make_unique<frmMain>(&m_prompt, &m_files)) {}
+      m_window(std::make_unique<MainWindow>(&m_prompt, &m_files)) {}
 
 DemoShots::~DemoShots() = default;
 
@@ -89,7 +89,7 @@ bool DemoShots::run() {
 bool DemoShots::typeParticipants() {
     withModal([this] { m_window->menuAction(QStringLiteral("mnuManualAddition"))->trigger(); },
               [this](QDialog& opened) {
-                  auto& dialog = static_cast<frmManualAddition&>(opened);
+                  auto& dialog = static_cast<ManualAdditionDialog&>(opened);
                   for (const Person& person : people) {
                       dialog.fields.txtName->setText(QString::fromUtf8(person.name));
                       dialog.fields.txtEmailAddress->setText(QString::fromUtf8(person.email));
@@ -153,7 +153,7 @@ void DemoShots::settingsPictures() {
     // The pictures lie in <program folder>/Demos/images.
     const QString programFolder = QDir::cleanPath(m_out.absoluteFilePath(QStringLiteral("../..")));
     AppSettings mailProgram;
-    frmSettings programDialog(mailProgram, m_prompt, programFolder, m_window.get());
+    SettingsDialog programDialog(mailProgram, m_prompt, programFolder, m_window.get());
     programDialog.show();
     settle();
     save(programDialog, QStringLiteral("settings-program.png"));
@@ -167,7 +167,7 @@ void DemoShots::settingsPictures() {
     server.SMTPAccountName = QStringLiteral("santa@example.com");
     server.SMTPAccountPassword = QStringLiteral("sample-password");
     server.passwordKnown = true;
-    frmSettings serverDialog(server, m_prompt, programFolder, m_window.get());
+    SettingsDialog serverDialog(server, m_prompt, programFolder, m_window.get());
     serverDialog.show();
     settle();
     save(serverDialog, QStringLiteral("settings-smtp.png"));
@@ -176,7 +176,7 @@ void DemoShots::settingsPictures() {
 
 void DemoShots::sendPictures() {
     MailDraft draft;
-    frmSend dialog(draft, QStringLiteral("santa@example.com"), m_window.get());
+    SendDialog dialog(draft, QStringLiteral("santa@example.com"), m_window.get());
     dialog.show();
     settle();
     save(dialog, QStringLiteral("send.png"));

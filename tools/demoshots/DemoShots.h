@@ -10,7 +10,7 @@
 
 class QDialog;
 class QWidget;
-class frmMain;
+class MainWindow;
 
 // Draws the pictures of the user guides from the program's real windows: a sample group of friends is
 // typed in, marked, drawn, stored and re-sent, and each step is saved as a PNG picture. The sample
@@ -41,7 +41,7 @@ private:
     QDir m_out;
     RecordingPrompt m_prompt;
     RecordingFileChooser m_files;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     QString m_storedList;
     bool m_ok = true;
 };

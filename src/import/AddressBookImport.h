@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class DialogHost;
+class FileChooser;
+class Roster;
+class RunState;
+class UserPrompt;
+
+// "Using Address Book...": participants picked from the desktop's address book (a vCard file) are
+// appended to the roster.
+class AddressBookImport {
+    Q_DECLARE_TR_FUNCTIONS(AddressBookImport)
+
+public:
+    AddressBookImport(Roster& roster, RunState& run, UserPrompt& prompt, FileChooser& files,
+                      DialogHost& dialogs);
+
+    void addFromAddressBook();
+    // The address book file in use: the "AddressBookFile" setting, or one the user chooses now.
+    QString addressBookFile(bool askWhenMissing);
+    // Drops an "SMTP:" type prefix and double quotes, which a list file cannot hold.
+    static QString importedAddress(const QString& address);
+
+private:
+    Roster& m_roster;
+    RunState& m_run;
+    UserPrompt& m_prompt;
+    FileChooser& m_files;
+    DialogHost& m_dialogs;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "TableImport.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+
+class FileChooser;
+class ImportPreviewModel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class Roster;
+class UserPrompt;
+
+// "From a Table or Pasted Text...": a spreadsheet file or pasted text, previewed row by row, with the
+// columns assigned by the organiser; "Add Participants" adds the checked rows in one change. A long text
+// is read on a worker thread with a progress bar; the window stays responsive and takes the table once
+// it is read.
+class ImportTableDialog : public QDialog {
+    Q_OBJECT
+public:
+    ImportTableDialog(Roster& roster, UserPrompt& prompt, FileChooser& files, QWidget* parent);
+    ~ImportTableDialog() override;
+
+    TableImport& tableImport() { return m_import; }
+    void loadFile(const QString& path);
+    // Whether a long text is still being read.
+    bool reading() const { return m_busy; }
+    // Texts from this many characters on are read on a worker thread.
+    static constexpr qsizetype BackgroundChars = 64 * 1024;
+
+
+    QPushButton* cmdChooseFile;
+    QPlainTextEdit* txtPaste;
+    QComboBox* cboDelimiter;
+    QCheckBox* chkHeader;
+    QComboBox* cboName;
+    QComboBox* cboEmail;
+    QComboBox* cboNotes;
+    QComboBox* cboGroup;
+    QComboBox* cboExclusions;
+    QProgressBar* barReading;
+    QTableView* grdPreview;
+    QLabel* lblSummary;
+    QPushButton* cmdImport;
+    QPushButton* cmdCancel;
+
+private:
+    // Reads a text as the table to preview: at once when it is short, else on a worker thread (a text
+    // still being read is dropped for the newer one).
+    void readText(const QString& text);
+    void tableRead();
+    void showTable();
+    void showSummary();
+    void assign(QComboBox* box, TableImport::Field field);
+    void addParticipants();
+
+    Roster& m_roster;
+    UserPrompt& m_prompt;
+    FileChooser& m_files;
+    TableImport m_import;
+    ImportPreviewModel* m_model;
+    // The table read on a worker thread; empty when memory ran out.
+    struct Reading {
+        TableImport::Table table;
+        bool outOfMemory = false;
+    };
+    QFutureWatcher<Reading> m_reading;
+    bool m_busy = false;
+};

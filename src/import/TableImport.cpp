@@ -1,0 +1,353 @@
+#include "TableImport.h"
+
+#include "roster/ExclusionList.h"
+#include "roster/FieldLimits.h"
+#include "roster/Roster.h"
+#include "roster/SpreadsheetCell.h"
+#include "TableReader.h"
+#include "roster/TextChecks.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+QString tr(const char* text) {
+    return QCoreApplication::translate("TableImport", text);
+}
+
+const QString Quote = QStringLiteral("\"");
+
+// One line of text without double quotes, which a list file cannot hold.
+QString oneLine(const QString& text) {
+    QString line = TextChecks::RemoveSubstring(text, Quote);
+    for (QChar& c : line)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+    return line.trimmed();
+}
+
+QString personKey(const QString& name, const QString& email) {
+    return name + QLatin1Char('\n') + email.toLower();
+}
+
+TableImport::Field fieldForTitle(const QString& title) {
+    const QString lower = title.toLower();
+    const auto has = [&](std::initializer_list<const char*> words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const char* word) { return lower.contains(QLatin1String(word)); });
+    };
+    if (has({"exclu"}))
+        return TableImport::Field::Exclusions;
+    if (has({"mail", "address", "adress", "correo"}))
+        return TableImport::Field::Email;
+    if (has({"household", "group", "family", "famil", "team", "house"}))
+        return TableImport::Field::Group;
+    if (has({"note", "gift", "wish", "suggest", "idea", "comment"}))
+        return TableImport::Field::Notes;
+    if (has({"name", "participant", "nom", "person", "who"}))
+        return TableImport::Field::Name;
+    return TableImport::Field::Ignore;
+}
+} // namespace
+
+TableImport::TableImport(const Roster& roster) : m_roster(roster) {}
+
+void TableImport::setBytes(const QByteArray& bytes) {
+    setText(TableReader::decode(bytes));
+}
+
+void TableImport::setText(const QString& text) {
+    setTable(read(text));
+}
+
+TableImport::Table TableImport::read(const QString& text, const std::function<bool(qsizetype)>& progress) {
+    Table table;
+    table.text = text;
+    table.delimiter = TableReader::detectDelimiter(text);
+    table.records = TableReader::parse(text, table.delimiter, 0, progress);
+    table.hasHeader = TableReader::looksLikeHeader(table.records);
+    return table;
+}
+
+void TableImport::setTable(Table table) {
+    m_text = std::move(table.text);
+    m_delimiter = table.delimiter;
+    m_records = std::move(table.records);
+    m_hasHeader = table.hasHeader;
+    reparse();
+}
+
+void TableImport::setDelimiter(QChar delimiter) {
+    if (delimiter == m_delimiter)
+        return;
+    m_delimiter = delimiter;
+    m_records = TableReader::parse(m_text, m_delimiter);
+    reparse();
+}
+
+void TableImport::setHasHeader(bool header) {
+    if (header == m_hasHeader)
+        return;
+    m_hasHeader = header;
+    reparse();
+}
+
+void TableImport::reparse() {
+    m_columnCount = 0;
+    for (const QStringList& record : m_records)
+        m_columnCount = qMax(m_columnCount, int(record.size()));
+    m_choices.clear();
+    guessFields();
+    check();
+}
+
+QString TableImport::columnTitle(int column) const {
+    if (m_hasHeader && !m_records.isEmpty() && column < m_records.front().size())
+        return m_records.front()[column].trimmed();
+    return tr("Column %1").arg(column + 1);
+}
+
+void TableImport::guessFields() {
+    m_fields = QList<Field>(m_columnCount, Field::Ignore);
+    if (m_hasHeader) {
+        for (int column = 0; column < m_columnCount; ++column) {
+            const Field guess = fieldForTitle(columnTitle(column));
+            if (guess != Field::Ignore && columnOf(guess) < 0)
+                m_fields[column] = guess;
+        }
+    }
+    if (columnOf(Field::Email) < 0) {
+        // The column with the most addresses.
+        int best = -1;
+        int bestCount = 0;
+        for (int column = 0; column < m_columnCount; ++column) {
+            if (m_fields[column] != Field::Ignore)
+                continue;
+            int count = 0;
+            for (qsizetype r = m_hasHeader ? 1 : 0; r < m_records.size(); ++r)
+                if (m_records[r].value(column).contains(QLatin1Char('@')))
+                    ++count;
+            if (count > bestCount) {
+                best = column;
+                bestCount = count;
+            }
+        }
+        if (best >= 0)
+            m_fields[best] = Field::Email;
+    }
+    if (columnOf(Field::Name) < 0) {
+        for (int column = 0; column < m_columnCount; ++column) {
+            if (m_fields[column] == Field::Ignore) {
+                m_fields[column] = Field::Name;
+                break;
+            }
+        }
+    }
+}
+
+int TableImport::columnOf(Field field) const {
+    const qsizetype at = m_fields.indexOf(field);
+    return at < 0 ? -1 : int(at);
+}
+
+void TableImport::setField(int column, Field field) {
+    if (column < 0 || column >= m_columnCount)
+        return;
+    if (field != Field::Ignore)
+        for (Field& other : m_fields)
+            if (other == field)
+                other = Field::Ignore;
+    m_fields[column] = field;
+    check();
+}
+
+QString TableImport::cell(int record, Field field) const {
+    const int column = columnOf(field);
+    // A cell that the export kept from being read as a formula is read as it was written.
+    return column < 0 ? QString() : SpreadsheetCell::unguarded(m_records[record].value(column));
+}
+
+void TableImport::check() {
+    m_entries.clear();
+    const int firstRecord = m_hasHeader ? 1 : 0;
+    if (m_records.size() > firstRecord)
+        m_entries.reserve(m_records.size() - firstRecord);
+    QHash<QString, int> onRoster;
+    for (int row = 1; row < m_roster.gridRowCount(); ++row) {
+        const QString name = m_roster.text(row, Roster::NameColumn);
+        if (!name.isEmpty())
+            onRoster.insert(personKey(name, m_roster.text(row, Roster::EmailColumn)), row);
+    }
+    QHash<QString, int> seen;
+    for (int record = firstRecord; record < m_records.size(); ++record) {
+        Entry entry;
+        entry.name = oneLine(cell(record, Field::Name));
+        entry.email = oneLine(cell(record, Field::Email));
+        entry.notes = TextChecks::RemoveSubstring(cell(record, Field::Notes), Quote).trimmed();
+        entry.group = oneLine(cell(record, Field::Group));
+        for (const QString& name : cell(record, Field::Exclusions).split(QLatin1Char('\n'))) {
+            const QString excluded = oneLine(name);
+            if (!excluded.isEmpty())
+                entry.excludes.append(excluded);
+        }
+        entry.reason = TextChecks::userNameProblem(entry.name);
+        if (entry.reason.isEmpty())
+            entry.reason = FieldLimits::problem(FieldLimits::Field::Name, entry.name);
+        if (entry.reason.isEmpty())
+            entry.reason = TextChecks::emailAddressProblem(entry.email);
+        if (entry.reason.isEmpty())
+            entry.reason = FieldLimits::problem(FieldLimits::Field::Email, entry.email);
+        if (entry.reason.isEmpty())
+            entry.reason = FieldLimits::problem(FieldLimits::Field::Notes, entry.notes);
+        if (!entry.reason.isEmpty()) {
+            entry.status = Status::Invalid;
+        } else {
+            const QString key = personKey(entry.name, entry.email);
+            if (const auto it = onRoster.constFind(key); it != onRoster.constEnd()) {
+                entry.status = Status::OnRoster;
+                entry.rosterRow = *it;
+                entry.reason = tr("Already on the participant list");
+            } else if (const auto earlier = seen.constFind(key); earlier != seen.constEnd()) {
+                entry.status = Status::Repeated;
+                entry.firstEntry = *earlier;
+                entry.reason = tr("Already earlier in the table");
+            } else {
+                seen.insert(key, int(m_entries.size()));
+            }
+        }
+        entry.included = entry.status == Status::Ok;
+        if (entry.status != Status::Invalid)
+            entry.included = m_choices.value(int(m_entries.size()), entry.included);
+        m_entries.append(entry);
+    }
+}
+
+void TableImport::setValue(int entry, Field field, const QString& value) {
+    const int column = columnOf(field);
+    const int record = entry + (m_hasHeader ? 1 : 0);
+    if (column < 0 || entry < 0 || record >= m_records.size())
+        return;
+    QStringList& cells = m_records[record];
+    while (cells.size() <= column)
+        cells.append(QString());
+    cells[column] = value;
+    check();
+}
+
+void TableImport::setIncluded(int entry, bool included) {
+    if (entry < 0 || entry >= m_entries.size() || m_entries[entry].status == Status::Invalid)
+        return;
+    m_choices.insert(entry, included);
+    m_entries[entry].included = included;
+}
+
+int TableImport::includedCount() const {
+    return int(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.included; }));
+}
+
+TableImport::Outcome TableImport::apply(Roster& roster) const {
+    const int count = includedCount();
+    if (count == 0)
+        return Outcome::NothingToAdd;
+    if (roster.participantCount() + count > Roster::MaxParticipants)
+        return Outcome::TooMany;
+
+    // Every entry's participant number once added: its new row, or the row the same person already has.
+    const int first = roster.nextAppendRow();
+    const int lastNumber = first + count - 1;
+    QList<int> numbers(m_entries.size(), -1);
+    int next = first;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const Entry& entry = m_entries[i];
+        if (entry.included)
+            numbers[i] = next++;
+        else if (entry.status == Status::OnRoster)
+            numbers[i] = entry.rosterRow;
+        else if (entry.status == Status::Repeated)
+            numbers[i] = numbers[entry.firstEntry];
+    }
+
+    QHash<QString, QList<int>> groups;
+    QHash<QString, int> byName;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (numbers[i] < 1)
+            continue;
+        if (!m_entries[i].group.isEmpty())
+            groups[m_entries[i].group.toCaseFolded()].append(numbers[i]);
+        if (m_entries[i].included)
+            byName.insert(m_entries[i].name, qMin(byName.value(m_entries[i].name, numbers[i]), numbers[i]));
+    }
+    // A group (two or more) of more than half the participants is refused before any list is built: no
+    // drawing could succeed, and its lists alone would grow with the square of its size.
+    const int participants = roster.participantCount() + count;
+    for (auto it = groups.begin(); it != groups.end(); ++it) {
+        QList<int>& members = it.value();
+        std::sort(members.begin(), members.end());
+        members.erase(std::unique(members.begin(), members.end()), members.end());
+        if (members.size() > 1 && members.size() * 2 > participants) {
+            const auto named = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+                return e.group.toCaseFolded() == it.key();
+            });
+            m_largeGroup = {named->group, int(members.size()), participants};
+            return Outcome::GroupTooLarge;
+        }
+    }
+    QHash<QStringView, int> rosterRows; // the first row of each name already on the roster
+    for (int row = first - 1; row >= 1; --row)
+        rosterRows.insert(roster.textView(row, Roster::NameColumn), row);
+
+    QList<NewParticipant> people;
+    people.reserve(count);
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const Entry& entry = m_entries[i];
+        if (!entry.included)
+            continue;
+        const QList<int> household =
+            entry.group.isEmpty() ? QList<int>() : groups.value(entry.group.toCaseFolded());
+        if (entry.excludes.isEmpty()) {
+            // The household's sorted list is written as it is: linear in the list written.
+            people.append({ExclusionList::join(household, numbers[i]), entry.name, entry.email, entry.notes});
+            continue;
+        }
+        QList<int> excluded = household;
+        for (const QString& name : entry.excludes) {
+            const int number = byName.contains(name) ? byName.value(name) : rosterRows.value(name, -1);
+            if (number >= 1)
+                excluded.append(number);
+        }
+        std::sort(excluded.begin(), excluded.end());
+        excluded.erase(std::unique(excluded.begin(), excluded.end()), excluded.end());
+        people.append({ExclusionList::join(excluded, numbers[i]), entry.name, entry.email, entry.notes});
+    }
+    // People already on the roster join their household's exclusions, as marked rows of a group would.
+    QList<QPair<int, QString>> existing;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const Entry& entry = m_entries[i];
+        const int row = numbers[i];
+        if (entry.included || entry.group.isEmpty() || row < 1 || row >= first)
+            continue;
+        const QList<int>& members = groups.value(entry.group.toCaseFolded());
+        if (members.size() > 1)
+            existing.append({row, ExclusionList::merge(roster.text(row, Roster::ExclusionColumn), members,
+                                                       row, lastNumber)});
+    }
+
+    m_largeGroup = {};
+    roster.setRedraw(false);
+    roster.appendParticipants(people);
+    for (const auto& [row, list] : existing)
+        roster.setText(row, Roster::ExclusionColumn, list);
+    roster.setRedraw(true);
+    Q_EMIT roster.updateButtonEnablesRequested();
+    return Outcome::Added;
+}
+
+QString TableImport::largeGroupText(const LargeGroup& group) {
+    return tr("The household or group \"%1\" has %L2 members, more than half of the %L3 participants, so "
+              "no drawing could keep them from drawing one another. Nothing was added.")
+        .arg(group.name.left(60))
+        .arg(group.members)
+        .arg(group.participants);
+}
