@@ -1,8 +1,9 @@
 #include "BenchReport.h"
-#include "roster/Roster.h"
-#include "import/VCardReader.h"
 #include "import/AddressBookDialog.h"
+#include "import/VCardReader.h"
+#include "roster/Roster.h"
 #include "support/RecordingFileChooser.h"
+#include "support/Widgets.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ void runAddressBookBenchmarks() {
         while (!dialog.isLoaded())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         BenchReport::settle();
-        listed = dialog.lstContacts->model()->rowCount();
+        listed = child<QListView>(dialog, "lstContacts")->model()->rowCount();
     });
     BenchReport::print(QStringLiteral("window-address-book"), QString::number(Size),
                        {"median_ms=" + BenchReport::ms(openMs), QStringLiteral("listed=%1").arg(listed),
@@ -86,13 +87,14 @@ void runAddressBookBenchmarks() {
     const double searchMs = BenchReport::medianMs(
         5,
         [&] {
-            dialog.txtSearch->clear();
+            child<QLineEdit>(dialog, "txtSearch")->clear();
             BenchReport::settle();
         },
         [&] {
-            dialog.txtSearch->setText(QStringLiteral("participant 1%1").arg(++round % 9 + 1));
+            child<QLineEdit>(dialog, "txtSearch")
+                ->setText(QStringLiteral("participant 1%1").arg(++round % 9 + 1));
             BenchReport::settle();
-            listed = dialog.lstContacts->model()->rowCount();
+            listed = child<QListView>(dialog, "lstContacts")->model()->rowCount();
         });
     BenchReport::print(QStringLiteral("window-address-book-search"), QString::number(Size),
                        {"median_ms=" + BenchReport::ms(searchMs), QStringLiteral("listed=%1").arg(listed)});

@@ -23,18 +23,19 @@ public:
 // sent by Python's smtplib to the same server, in milliseconds.
 QPair<double, double> timeOneRun(int count, bool tls) {
     const QString password = QStringLiteral("s3cret");
-    SmtpTestServer server(tls ? QStringList{"--tls", "--auth", "santa@example.org:" + password} : QStringList{});
+    SmtpTestServer server(tls ? QStringList{"--tls", "--auth", "santa@example.org:" + password}
+                              : QStringList{});
     if (server.port() == 0)
         return {0, 0};
     Roster roster;
     roster.setGridRowCount(2);
     for (int row = 1; row <= count; ++row)
-        roster.AddParticipant({}, QStringLiteral("Participant %1").arg(row), QStringLiteral("p%1@example.org").arg(row),
-                              QStringLiteral("Books"), false);
+        roster.AddParticipant({}, QStringLiteral("Participant %1").arg(row),
+                              QStringLiteral("p%1@example.org").arg(row), QStringLiteral("Books"), false);
     for (int row = 1; row <= count; ++row)
         roster.setText(row, Roster::SantaColumn, QString::number(row % count + 1));
     AppSettings settings;
-    settings.UseSMTP = true;
+    settings.mailRoute = MailRoute::Smtp;
     settings.SMTPServer = QStringLiteral("127.0.0.1:%1").arg(server.port());
     settings.SMTPAccountName = QStringLiteral("santa@example.org");
     settings.SMTPUserName = QStringLiteral("Santa Claus");
@@ -42,8 +43,12 @@ QPair<double, double> timeOneRun(int count, bool tls) {
     settings.SMTPAccountPassword = QString::fromLatin1(password.toUtf8().toBase64());
     settings.passwordKnown = true;
     settings.SMTPCaFile = SmtpTestServer::certificate();
-    MailDraft draft{QStringLiteral("Your Secret Santa"), QStringLiteral("Hello!"), QStringLiteral("You give to"), false,
-                    {}, true};
+    MailDraft draft{QStringLiteral("Your Secret Santa"),
+                    QStringLiteral("Hello!"),
+                    QStringLiteral("You give to"),
+                    false,
+                    {},
+                    true};
     SilentPrompt prompt;
     RunState run;
     SendRun sendRun(roster, draft, settings, prompt, run);
@@ -56,8 +61,8 @@ QPair<double, double> timeOneRun(int count, bool tls) {
         loop.exec();
     const double ours = double(timer.nsecsElapsed()) / 1e6;
 
-    QStringList arguments{QStringLiteral(KRNG_SOURCE_DIR "/bench/smtp_baseline.py"), QString::number(server.port()),
-                          QString::number(count)};
+    QStringList arguments{QStringLiteral(KRNG_SOURCE_DIR "/bench/smtp_baseline.py"),
+                          QString::number(server.port()), QString::number(count)};
     if (tls)
         arguments << SmtpTestServer::certificate() << QStringLiteral("santa@example.org") << password;
     QProcess python;

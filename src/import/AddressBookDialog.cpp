@@ -16,47 +16,51 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 AddressBookDialog::AddressBookDialog(const QString& file, FileChooser& files, QWidget* parent)
-    : QDialog(parent), txtSearch(new QLineEdit(this)), lstContacts(new QListView(this)),
-      lblFile(new QLabel(this)), barReading(new QProgressBar(this)),
-      cmdOtherFile(new QPushButton(tr("Other Address Book..."), this)),
-      cmdAdd(new QPushButton(tr("&Add"), this)), cmdCancel(new QPushButton(tr("&Cancel"), this)),
+    : QDialog(parent), m_searchEdit(new QLineEdit(this)), m_contactList(new QListView(this)),
+      m_fileLabel(new QLabel(this)), m_readingBar(new QProgressBar(this)),
+      m_otherFileButton(new QPushButton(tr("Other Address Book..."), this)),
+      m_addButton(new QPushButton(tr("&Add"), this)), m_cancelButton(new QPushButton(tr("&Cancel"), this)),
       m_files(files), m_lines(new QStringListModel(this)), m_matches(new QSortFilterProxyModel(this)) {
-    setObjectName(QStringLiteral("AddressBookDialog"));
+    setObjectName(QStringLiteral("AddressBookDialog"));
     setWindowTitle(tr("Add Participants from Address Book"));
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch->setPlaceholderText(tr("Search names and addresses"));
-    txtSearch->setClearButtonEnabled(true);
+    m_searchEdit->setObjectName(QStringLiteral("txtSearch"));
+    m_fileLabel->setObjectName(QStringLiteral("lblFile"));
+    m_otherFileButton->setObjectName(QStringLiteral("cmdOtherFile"));
+    m_addButton->setObjectName(QStringLiteral("cmdAdd"));
+    m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+    m_searchEdit->setPlaceholderText(tr("Search names and addresses"));
+    m_searchEdit->setClearButtonEnabled(true);
     m_matches->setSourceModel(m_lines);
     m_matches->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    lstContacts->setObjectName(QStringLiteral("lstContacts"));
-    lstContacts->setModel(m_matches);
-    lstContacts->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstContacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_contactList->setObjectName(QStringLiteral("lstContacts"));
+    m_contactList->setModel(m_matches);
+    m_contactList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_contactList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every line is one line of text: the list need not measure each of them.
-    lstContacts->setUniformItemSizes(true);
-    barReading->setObjectName(QStringLiteral("barReading"));
-    barReading->setRange(0, 0);
-    barReading->setTextVisible(false);
-    cmdAdd->setDefault(true);
+    m_contactList->setUniformItemSizes(true);
+    m_readingBar->setObjectName(QStringLiteral("barReading"));
+    m_readingBar->setRange(0, 0);
+    m_readingBar->setTextVisible(false);
+    m_addButton->setDefault(true);
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(lblFile);
-    column->addWidget(barReading);
-    column->addWidget(txtSearch);
-    column->addWidget(lstContacts, 1);
+    column->addWidget(m_fileLabel);
+    column->addWidget(m_readingBar);
+    column->addWidget(m_searchEdit);
+    column->addWidget(m_contactList, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOtherFile);
+    buttons->addWidget(m_otherFileButton);
     buttons->addStretch(1);
-    buttons->addWidget(cmdAdd);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_addButton);
+    buttons->addWidget(m_cancelButton);
     column->addLayout(buttons);
     resize(480, 420);
 
-    connect(txtSearch, &QLineEdit::textChanged, m_matches, &QSortFilterProxyModel::setFilterFixedString);
-    connect(lstContacts, &QListView::doubleClicked, this, &QDialog::accept);
-    connect(cmdAdd, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdOtherFile, &QPushButton::clicked, this, [this] {
+    connect(m_searchEdit, &QLineEdit::textChanged, m_matches, &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_contactList, &QListView::doubleClicked, this, &QDialog::accept);
+    connect(m_addButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_otherFileButton, &QPushButton::clicked, this, [this] {
         FileRequest request;
         request.mode = FileRequest::Mode::Open;
         request.folder = QFileInfo(m_file).absolutePath();
@@ -77,9 +81,9 @@ void AddressBookDialog::load(const QString& file) {
     m_loaded = false;
     m_contacts.clear();
     m_lines->setStringList({});
-    lblFile->setText(tr("Reading the address book %1...").arg(QDir::toNativeSeparators(file)));
-    barReading->show();
-    cmdAdd->setEnabled(false);
+    m_fileLabel->setText(tr("Reading the address book %1...").arg(QDir::toNativeSeparators(file)));
+    m_readingBar->show();
+    m_addButton->setEnabled(false);
     // A book that is replaced while it is still being read is read to its end and then dropped.
     m_reading.setFuture(QtConcurrent::run([file] { return VCardReader::readFile(file); }));
 }
@@ -87,19 +91,19 @@ void AddressBookDialog::load(const QString& file) {
 void AddressBookDialog::showBook(const VCardReader::Book& book) {
     m_contacts = book.contacts;
     if (book.error.isEmpty())
-        lblFile->setText(
+        m_fileLabel->setText(
             tr("%n contacts in %1", nullptr, int(m_contacts.size())).arg(QDir::toNativeSeparators(m_file)));
     else
-        lblFile->setText(tr("The address book %1 could not be read: %2")
-                             .arg(QDir::toNativeSeparators(m_file), book.error));
+        m_fileLabel->setText(tr("The address book %1 could not be read: %2")
+                                 .arg(QDir::toNativeSeparators(m_file), book.error));
     // Row i of the model is contact i; all rows go in at once.
     QStringList lines;
     lines.reserve(m_contacts.size());
     for (const VCardReader::Contact& contact : std::as_const(m_contacts))
         lines.append(contact.name + QStringLiteral("  <") + contact.email + QLatin1Char('>'));
     m_lines->setStringList(lines);
-    barReading->hide();
-    cmdAdd->setEnabled(true);
+    m_readingBar->hide();
+    m_addButton->setEnabled(true);
     m_loaded = true;
     Q_EMIT loaded();
 }
@@ -110,7 +114,7 @@ QList<VCardReader::Contact> AddressBookDialog::picked() const {
         return result;
     // Only what is selected among the contacts the search shows, in the file's order.
     QList<int> rows;
-    for (const QModelIndex& index : lstContacts->selectionModel()->selectedRows())
+    for (const QModelIndex& index : m_contactList->selectionModel()->selectedRows())
         rows.append(m_matches->mapToSource(index).row());
     std::sort(rows.begin(), rows.end());
     for (int row : std::as_const(rows))

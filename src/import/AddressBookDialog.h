@@ -26,18 +26,18 @@ public:
     // True once the current file has been read (or found unreadable) and its contacts are listed.
     bool isLoaded() const { return m_loaded; }
 
-    QLineEdit* txtSearch;
-    QListView* lstContacts; // shows the contacts that match the search; row order is the file's
-    QLabel* lblFile;
-    QProgressBar* barReading;
-    QPushButton* cmdOtherFile;
-    QPushButton* cmdAdd;
-    QPushButton* cmdCancel;
-
 Q_SIGNALS:
     void loaded();
 
 private:
+    QLineEdit* m_searchEdit;
+    QListView* m_contactList; // shows the contacts that match the search; row order is the file's
+    QLabel* m_fileLabel;
+    QProgressBar* m_readingBar;
+    QPushButton* m_otherFileButton;
+    QPushButton* m_addButton;
+    QPushButton* m_cancelButton;
+
     void load(const QString& file);
     void showBook(const VCardReader::Book& book);
 

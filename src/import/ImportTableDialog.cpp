@@ -1,11 +1,11 @@
 #include "ImportTableDialog.h"
 
 #include "ImportPreviewModel.h"
-#include "roster/Roster.h"
 #include "TableReader.h"
 #include "common/FileBytes.h"
 #include "common/FileChooser.h"
 #include "common/UserPrompt.h"
+#include "roster/Roster.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,71 +26,72 @@
 #include <new>
 
 ImportTableDialog::ImportTableDialog(Roster& roster, UserPrompt& prompt, FileChooser& files, QWidget* parent)
-    : QDialog(parent), cmdChooseFile(new QPushButton(tr("Choose File..."), this)),
-      txtPaste(new QPlainTextEdit(this)), cboDelimiter(new QComboBox(this)),
-      chkHeader(new QCheckBox(tr("First row names the columns"), this)), cboName(new QComboBox(this)),
-      cboEmail(new QComboBox(this)), cboNotes(new QComboBox(this)), cboGroup(new QComboBox(this)),
-      cboExclusions(new QComboBox(this)), barReading(new QProgressBar(this)),
-      grdPreview(new QTableView(this)), lblSummary(new QLabel(this)),
-      cmdImport(new QPushButton(tr("Add Participants"), this)),
-      cmdCancel(new QPushButton(tr("Cancel"), this)), m_roster(roster), m_prompt(prompt), m_files(files),
+    : QDialog(parent), m_chooseFileButton(new QPushButton(tr("Choose File..."), this)),
+      m_pasteEdit(new QPlainTextEdit(this)), m_delimiterBox(new QComboBox(this)),
+      m_headerCheck(new QCheckBox(tr("First row names the columns"), this)), m_nameBox(new QComboBox(this)),
+      m_emailBox(new QComboBox(this)), m_notesBox(new QComboBox(this)), m_groupBox(new QComboBox(this)),
+      m_exclusionsBox(new QComboBox(this)), m_readingBar(new QProgressBar(this)),
+      m_previewView(new QTableView(this)), m_summaryLabel(new QLabel(this)),
+      m_importButton(new QPushButton(tr("Add Participants"), this)),
+      m_cancelButton(new QPushButton(tr("Cancel"), this)), m_roster(roster), m_prompt(prompt), m_files(files),
       m_import(roster), m_model(new ImportPreviewModel(m_import, this)) {
-    setObjectName(QStringLiteral("ImportTableDialog"));
+    setObjectName(QStringLiteral("ImportTableDialog"));
     setWindowTitle(tr("Add Participants from a Table or Pasted Text"));
-    cmdChooseFile->setObjectName(QStringLiteral("cmdChooseFile"));
-    txtPaste->setObjectName(QStringLiteral("txtPaste"));
-    txtPaste->setPlaceholderText(tr("Paste names and addresses here, one person a line, for example copied "
-                                    "from a spreadsheet"));
-    txtPaste->setLineWrapMode(QPlainTextEdit::NoWrap);
-    cboDelimiter->setObjectName(QStringLiteral("cboDelimiter"));
-    cboDelimiter->addItem(tr("Comma"), QChar(QLatin1Char(',')));
-    cboDelimiter->addItem(tr("Semicolon"), QChar(QLatin1Char(';')));
-    cboDelimiter->addItem(tr("Tab"), QChar(QLatin1Char('\t')));
-    chkHeader->setObjectName(QStringLiteral("chkHeader"));
-    const QList<QPair<QComboBox*, const char*>> boxes = {{cboName, "cboName"},
-                                                         {cboEmail, "cboEmail"},
-                                                         {cboNotes, "cboNotes"},
-                                                         {cboGroup, "cboGroup"},
-                                                         {cboExclusions, "cboExclusions"}};
+    m_chooseFileButton->setObjectName(QStringLiteral("cmdChooseFile"));
+    m_pasteEdit->setObjectName(QStringLiteral("txtPaste"));
+    m_pasteEdit->setPlaceholderText(
+        tr("Paste names and addresses here, one person a line, for example copied "
+           "from a spreadsheet"));
+    m_pasteEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_delimiterBox->setObjectName(QStringLiteral("cboDelimiter"));
+    m_delimiterBox->addItem(tr("Comma"), QChar(QLatin1Char(',')));
+    m_delimiterBox->addItem(tr("Semicolon"), QChar(QLatin1Char(';')));
+    m_delimiterBox->addItem(tr("Tab"), QChar(QLatin1Char('\t')));
+    m_headerCheck->setObjectName(QStringLiteral("chkHeader"));
+    const QList<QPair<QComboBox*, const char*>> boxes = {{m_nameBox, "cboName"},
+                                                         {m_emailBox, "cboEmail"},
+                                                         {m_notesBox, "cboNotes"},
+                                                         {m_groupBox, "cboGroup"},
+                                                         {m_exclusionsBox, "cboExclusions"}};
     for (const auto& [box, name] : boxes)
         box->setObjectName(QLatin1String(name));
-    barReading->setObjectName(QStringLiteral("barReading"));
-    barReading->setFormat(tr("Reading the table... %p%"));
-    barReading->hide();
-    grdPreview->setObjectName(QStringLiteral("grdPreview"));
-    grdPreview->setModel(m_model);
-    grdPreview->horizontalHeader()->setStretchLastSection(true);
-    lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    cmdImport->setObjectName(QStringLiteral("cmdImport"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdImport->setDefault(true);
+    m_readingBar->setObjectName(QStringLiteral("barReading"));
+    m_readingBar->setFormat(tr("Reading the table... %p%"));
+    m_readingBar->hide();
+    m_previewView->setObjectName(QStringLiteral("grdPreview"));
+    m_previewView->setModel(m_model);
+    m_previewView->horizontalHeader()->setStretchLastSection(true);
+    m_summaryLabel->setObjectName(QStringLiteral("lblSummary"));
+    m_importButton->setObjectName(QStringLiteral("cmdImport"));
+    m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+    m_importButton->setDefault(true);
 
     auto* column = new QVBoxLayout(this);
     auto* source = new QHBoxLayout;
-    source->addWidget(cmdChooseFile);
+    source->addWidget(m_chooseFileButton);
     source->addStretch(1);
     source->addWidget(new QLabel(tr("Separated by"), this));
-    source->addWidget(cboDelimiter);
-    source->addWidget(chkHeader);
+    source->addWidget(m_delimiterBox);
+    source->addWidget(m_headerCheck);
     column->addLayout(source);
-    column->addWidget(txtPaste, 1);
+    column->addWidget(m_pasteEdit, 1);
     auto* columns = new QFormLayout;
-    columns->addRow(tr("Participant Name"), cboName);
-    columns->addRow(tr("Email Address"), cboEmail);
-    columns->addRow(tr("Notes / Gift Suggestions"), cboNotes);
-    columns->addRow(tr("Household / Group"), cboGroup);
-    columns->addRow(tr("Exclusions (names)"), cboExclusions);
+    columns->addRow(tr("Participant Name"), m_nameBox);
+    columns->addRow(tr("Email Address"), m_emailBox);
+    columns->addRow(tr("Notes / Gift Suggestions"), m_notesBox);
+    columns->addRow(tr("Household / Group"), m_groupBox);
+    columns->addRow(tr("Exclusions (names)"), m_exclusionsBox);
     column->addLayout(columns);
-    column->addWidget(barReading);
-    column->addWidget(grdPreview, 2);
+    column->addWidget(m_readingBar);
+    column->addWidget(m_previewView, 2);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(lblSummary, 1);
-    buttons->addWidget(cmdImport);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_summaryLabel, 1);
+    buttons->addWidget(m_importButton);
+    buttons->addWidget(m_cancelButton);
     column->addLayout(buttons);
     resize(760, 620);
 
-    connect(cmdChooseFile, &QPushButton::clicked, this, [this] {
+    connect(m_chooseFileButton, &QPushButton::clicked, this, [this] {
         FileRequest request;
         request.mode = FileRequest::Mode::Open;
         request.folder = QDir::homePath();
@@ -99,25 +100,26 @@ ImportTableDialog::ImportTableDialog(Roster& roster, UserPrompt& prompt, FileCho
         if (!chosen.isEmpty())
             loadFile(chosen);
     });
-    connect(txtPaste, &QPlainTextEdit::textChanged, this, [this] { readText(txtPaste->toPlainText()); });
-    connect(&m_reading, &QFutureWatcherBase::progressValueChanged, barReading, &QProgressBar::setValue);
+    connect(m_pasteEdit, &QPlainTextEdit::textChanged, this,
+            [this] { readText(m_pasteEdit->toPlainText()); });
+    connect(&m_reading, &QFutureWatcherBase::progressValueChanged, m_readingBar, &QProgressBar::setValue);
     connect(&m_reading, &QFutureWatcherBase::finished, this, &ImportTableDialog::tableRead);
-    connect(cboDelimiter, &QComboBox::currentIndexChanged, this, [this] {
-        m_import.setDelimiter(cboDelimiter->currentData().toChar());
+    connect(m_delimiterBox, &QComboBox::currentIndexChanged, this, [this] {
+        m_import.setDelimiter(m_delimiterBox->currentData().toChar());
         showTable();
     });
-    connect(chkHeader, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_headerCheck, &QCheckBox::toggled, this, [this](bool on) {
         m_import.setHasHeader(on);
         showTable();
     });
-    assign(cboName, TableImport::Field::Name);
-    assign(cboEmail, TableImport::Field::Email);
-    assign(cboNotes, TableImport::Field::Notes);
-    assign(cboGroup, TableImport::Field::Group);
-    assign(cboExclusions, TableImport::Field::Exclusions);
+    assign(m_nameBox, TableImport::Field::Name);
+    assign(m_emailBox, TableImport::Field::Email);
+    assign(m_notesBox, TableImport::Field::Notes);
+    assign(m_groupBox, TableImport::Field::Group);
+    assign(m_exclusionsBox, TableImport::Field::Exclusions);
     connect(m_model, &ImportPreviewModel::changed, this, &ImportTableDialog::showSummary);
-    connect(cmdImport, &QPushButton::clicked, this, &ImportTableDialog::addParticipants);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_importButton, &QPushButton::clicked, this, &ImportTableDialog::addParticipants);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     showTable();
 }
 
@@ -135,8 +137,8 @@ void ImportTableDialog::loadFile(const QString& path) {
             const QString text = TableReader::decode(bytes);
             bytes.clear();
             {
-                const QSignalBlocker blocker(txtPaste);
-                txtPaste->setPlainText(text);
+                const QSignalBlocker blocker(m_pasteEdit);
+                m_pasteEdit->setPlainText(text);
             }
             readText(text);
             return;
@@ -152,16 +154,16 @@ void ImportTableDialog::readText(const QString& text) {
     m_reading.cancel();
     if (text.size() < BackgroundChars) {
         m_busy = false;
-        barReading->hide();
+        m_readingBar->hide();
         m_import.setText(text);
         showTable();
         return;
     }
     m_busy = true;
-    barReading->setRange(0, int(qMin<qsizetype>(text.size(), INT_MAX)));
-    barReading->setValue(0);
-    barReading->show();
-    cmdImport->setEnabled(false);
+    m_readingBar->setRange(0, int(qMin<qsizetype>(text.size(), INT_MAX)));
+    m_readingBar->setValue(0);
+    m_readingBar->show();
+    m_importButton->setEnabled(false);
     m_reading.setFuture(QtConcurrent::run([text](QPromise<Reading>& promise) {
         Reading reading;
         try {
@@ -181,7 +183,7 @@ void ImportTableDialog::tableRead() {
     if (m_reading.isCanceled() || m_reading.future().resultCount() == 0)
         return;
     m_busy = false;
-    barReading->hide();
+    m_readingBar->hide();
     Reading reading = m_reading.result();
     if (reading.outOfMemory)
         m_prompt.tell(tr("There is not enough memory to read this table."), PromptIcon::Critical);
@@ -202,17 +204,17 @@ void ImportTableDialog::assign(QComboBox* box, TableImport::Field field) {
 
 void ImportTableDialog::showTable() {
     {
-        const QSignalBlocker blockDelimiter(cboDelimiter);
-        const QSignalBlocker blockHeader(chkHeader);
-        cboDelimiter->setCurrentIndex(cboDelimiter->findData(m_import.delimiter()));
-        chkHeader->setChecked(m_import.hasHeader());
+        const QSignalBlocker blockDelimiter(m_delimiterBox);
+        const QSignalBlocker blockHeader(m_headerCheck);
+        m_delimiterBox->setCurrentIndex(m_delimiterBox->findData(m_import.delimiter()));
+        m_headerCheck->setChecked(m_import.hasHeader());
     }
     const QList<QPair<QComboBox*, TableImport::Field>> boxes = {
-        {cboName, TableImport::Field::Name},
-        {cboEmail, TableImport::Field::Email},
-        {cboNotes, TableImport::Field::Notes},
-        {cboGroup, TableImport::Field::Group},
-        {cboExclusions, TableImport::Field::Exclusions}};
+        {m_nameBox, TableImport::Field::Name},
+        {m_emailBox, TableImport::Field::Email},
+        {m_notesBox, TableImport::Field::Notes},
+        {m_groupBox, TableImport::Field::Group},
+        {m_exclusionsBox, TableImport::Field::Exclusions}};
     for (const auto& [box, field] : boxes) {
         const QSignalBlocker blocker(box);
         box->clear();
@@ -227,8 +229,8 @@ void ImportTableDialog::showTable() {
 void ImportTableDialog::showSummary() {
     const int rows = int(m_import.entries().size());
     const int added = m_import.includedCount();
-    lblSummary->setText(tr("%1 of %n rows will be added.", nullptr, rows).arg(added));
-    cmdImport->setEnabled(added > 0);
+    m_summaryLabel->setText(tr("%1 of %n rows will be added.", nullptr, rows).arg(added));
+    m_importButton->setEnabled(added > 0);
 }
 
 void ImportTableDialog::addParticipants() {

@@ -34,23 +34,22 @@ public:
     // Texts from this many characters on are read on a worker thread.
     static constexpr qsizetype BackgroundChars = 64 * 1024;
 
-
-    QPushButton* cmdChooseFile;
-    QPlainTextEdit* txtPaste;
-    QComboBox* cboDelimiter;
-    QCheckBox* chkHeader;
-    QComboBox* cboName;
-    QComboBox* cboEmail;
-    QComboBox* cboNotes;
-    QComboBox* cboGroup;
-    QComboBox* cboExclusions;
-    QProgressBar* barReading;
-    QTableView* grdPreview;
-    QLabel* lblSummary;
-    QPushButton* cmdImport;
-    QPushButton* cmdCancel;
-
 private:
+    QPushButton* m_chooseFileButton;
+    QPlainTextEdit* m_pasteEdit;
+    QComboBox* m_delimiterBox;
+    QCheckBox* m_headerCheck;
+    QComboBox* m_nameBox;
+    QComboBox* m_emailBox;
+    QComboBox* m_notesBox;
+    QComboBox* m_groupBox;
+    QComboBox* m_exclusionsBox;
+    QProgressBar* m_readingBar;
+    QTableView* m_previewView;
+    QLabel* m_summaryLabel;
+    QPushButton* m_importButton;
+    QPushButton* m_cancelButton;
+
     // Reads a text as the table to preview: at once when it is short, else on a worker thread (a text
     // still being read is dropped for the newer one).
     void readText(const QString& text);

@@ -5,7 +5,7 @@
 
 GeneralMessageDialog::GeneralMessageDialog(MailDraft& draft, QWidget* parent)
     : MailDraftDialog(draft, tr("Message Text to send"), parent) {
-    setObjectName(QStringLiteral("GeneralMessageDialog"));
+    setObjectName(QStringLiteral("GeneralMessageDialog"));
     setWindowTitle(tr("Send an Email Message to Participants"));
     auto* note = new QPlainTextEdit(this);
     note->setObjectName(QStringLiteral("Text1"));

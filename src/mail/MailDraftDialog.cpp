@@ -10,16 +10,16 @@
 #include <QPushButton>
 
 MailDraftDialog::MailDraftDialog(MailDraft& draft, const QString& bodyCaption, QWidget* parent)
-    : QDialog(parent), txtFixedSubject(new QLineEdit(tr("<Person's Name>"), this)),
-      txtSubject(new QLineEdit(this)), txtBody(new QPlainTextEdit(this)),
-      cmdSend(new QPushButton(tr("&Send"), this)), cmdCancel(new QPushButton(tr("&Cancel"), this)),
+    : QDialog(parent), m_fixedSubjectEdit(new QLineEdit(tr("<Person's Name>"), this)),
+      m_subjectEdit(new QLineEdit(this)), m_bodyEdit(new QPlainTextEdit(this)),
+      m_sendButton(new QPushButton(tr("&Send"), this)), m_cancelButton(new QPushButton(tr("&Cancel"), this)),
       m_draft(draft), m_grid(new QGridLayout(this)) {
     m_draft.Confirmed = false;
-    txtFixedSubject->setObjectName(QStringLiteral("txtFixedSubject"));
-    txtSubject->setObjectName(QStringLiteral("txtSubject"));
-    txtBody->setObjectName(QStringLiteral("txtBody"));
-    cmdSend->setObjectName(QStringLiteral("cmdSend"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_fixedSubjectEdit->setObjectName(QStringLiteral("txtFixedSubject"));
+    m_subjectEdit->setObjectName(QStringLiteral("txtSubject"));
+    m_bodyEdit->setObjectName(QStringLiteral("txtBody"));
+    m_sendButton->setObjectName(QStringLiteral("cmdSend"));
+    m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* label1 = new QLabel(tr("Subject Line"), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -30,20 +30,20 @@ MailDraftDialog::MailDraftDialog(MailDraft& draft, const QString& bodyCaption, Q
         tr("The email message text.  You can add any additional information here that you would like "
            "everyone to receive."));
 
-    txtFixedSubject->setEnabled(false);
-    txtBody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtBody->setTabChangesFocus(true);
-    cmdSend->setDefault(true);
+    m_fixedSubjectEdit->setEnabled(false);
+    m_bodyEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_bodyEdit->setTabChangesFocus(true);
+    m_sendButton->setDefault(true);
 
     m_grid->addWidget(label1, 0, 0, 1, 2);
-    m_grid->addWidget(txtFixedSubject, 1, 0);
-    m_grid->addWidget(txtSubject, 1, 1);
+    m_grid->addWidget(m_fixedSubjectEdit, 1, 0);
+    m_grid->addWidget(m_subjectEdit, 1, 1);
     m_grid->addWidget(label2, 2, 0, 1, 2);
-    m_grid->addWidget(txtBody, 3, 0, 1, 2);
+    m_grid->addWidget(m_bodyEdit, 3, 0, 1, 2);
     m_grid->setColumnStretch(1, 1);
 
-    connect(cmdSend, &QPushButton::clicked, this, [this] { cmdSend_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    connect(m_sendButton, &QPushButton::clicked, this, [this] { send(); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         m_draft.Confirmed = false;
         reject();
     });
@@ -52,14 +52,14 @@ MailDraftDialog::MailDraftDialog(MailDraft& draft, const QString& bodyCaption, Q
 void MailDraftDialog::addButtonRow(int row) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(cmdSend);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_sendButton);
+    buttons->addWidget(m_cancelButton);
     m_grid->addLayout(buttons, row, 0, 1, 2);
 }
 
-void MailDraftDialog::cmdSend_Click() {
+void MailDraftDialog::send() {
     m_draft.Confirmed = true;
-    m_draft.Subject = txtSubject->text();
-    m_draft.Body = txtBody->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    m_draft.Subject = m_subjectEdit->text();
+    m_draft.Body = m_bodyEdit->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     accept();
 }

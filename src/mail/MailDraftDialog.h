@@ -12,14 +12,13 @@ class QPushButton;
 // text, and Send and Cancel, which confirm or drop the organiser's draft.
 class MailDraftDialog : public QDialog {
     Q_OBJECT
-public:
-    QLineEdit* txtFixedSubject;
-    QLineEdit* txtSubject;
-    QPlainTextEdit* txtBody;
-    QPushButton* cmdSend;
-    QPushButton* cmdCancel;
-
 protected:
+    QLineEdit* m_fixedSubjectEdit;
+    QLineEdit* m_subjectEdit;
+    QPlainTextEdit* m_bodyEdit;
+    QPushButton* m_sendButton;
+    QPushButton* m_cancelButton;
+
     // Lays out the subject and text rows (grid rows 0 to 3); `bodyCaption` heads the text.
     MailDraftDialog(MailDraft& draft, const QString& bodyCaption, QWidget* parent);
 
@@ -27,7 +26,7 @@ protected:
     // Puts Send and Cancel, right-aligned, on the grid's row `row`, below the dialog's own rows.
     void addButtonRow(int row);
     // Stores the subject and the text (with CR LF line ends) in the draft, confirms it and closes.
-    virtual void cmdSend_Click();
+    virtual void send();
 
     MailDraft& m_draft;
 

@@ -29,6 +29,13 @@ ProgramDelivery::ProgramDelivery(const AppSettings& settings, QObject* parent)
     connect(&m_program, &MailProgram::finished, this, &ProgramDelivery::delivered);
 }
 
+QString ProgramDelivery::missingSettings(const AppSettings& settings) {
+    if (!MailProgram::locate(settings.SendmailProgram).isEmpty())
+        return {};
+    return tr("No mail program was found: install and set up one that provides \"sendmail\" (for example "
+              "msmtp or postfix), or send through your SMTP server under Tools->Setup.");
+}
+
 QString ProgramDelivery::openingText(bool) const {
     return tr("Starting the mail program...");
 }
@@ -62,9 +69,7 @@ void ProgramDelivery::open() {
     // Signing on means finding a mail program that can take the messages.
     m_path = MailProgram::locate(m_settings.SendmailProgram);
     if (m_path.isEmpty()) {
-        Q_EMIT refused(Refusal::Settings,
-                       tr("No mail program was found: install and set up one that provides \"sendmail\" (for "
-                          "example msmtp or postfix), or send through your SMTP server under Tools->Setup."));
+        Q_EMIT refused(Refusal::Settings, missingSettings(m_settings));
         return;
     }
     Q_EMIT opened();

@@ -14,6 +14,9 @@ class ProgramDelivery : public MailDelivery {
 public:
     explicit ProgramDelivery(const AppSettings& settings, QObject* parent = nullptr);
 
+    // What this route lacks: a mail program to hand the messages to. Empty when one is found.
+    static QString missingSettings(const AppSettings& settings);
+
     void open() override;
     void submit(const MimeMessage& message) override;
     void close() override;

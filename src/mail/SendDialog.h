@@ -10,11 +10,11 @@ class SendDialog : public MailDraftDialog {
 public:
     SendDialog(MailDraft& draft, const QString& senderAddress, QWidget* parent);
 
-    QLineEdit* txtTrailer;
-    QLineEdit* txtFixedTrailer;
-    QCheckBox* chkSendOption;
-    QLineEdit* txtTestEmailAddress;
-
 private:
-    void cmdSend_Click() override;
+    QLineEdit* m_trailerEdit;
+    QLineEdit* m_fixedTrailerEdit;
+    QCheckBox* m_testModeCheck;
+    QLineEdit* m_testAddressEdit;
+
+    void send() override;
 };

@@ -30,6 +30,10 @@ SmtpDelivery::SmtpDelivery(AppSettings& settings, const QString& logTitle, QObje
     connect(&m_deadline, &QTimer::timeout, this, &SmtpDelivery::onTimeout);
 }
 
+QString SmtpDelivery::missingSettings(const AppSettings& settings) {
+    return SmtpSettingsCheck::problem(settings);
+}
+
 SmtpDelivery::~SmtpDelivery() {
     dropSocket();
     m_log.close();

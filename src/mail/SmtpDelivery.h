@@ -25,6 +25,9 @@ public:
     SmtpDelivery(AppSettings& settings, const QString& logTitle, QObject* parent = nullptr);
     ~SmtpDelivery() override;
 
+    // What this route lacks in the settings (server, address, name); empty when they are usable.
+    static QString missingSettings(const AppSettings& settings);
+
     void open() override;
     void submit(const MimeMessage& message) override;
     void close() override;

@@ -5,38 +5,38 @@
 #include <QPushButton>
 
 EditParticipantDialog::EditParticipantDialog(ParticipantEditing& editing, int row, QWidget* parent)
-    : QDialog(parent), cmdDeleteParticipant(ParticipantFields::plainButton(
-                           QStringLiteral("cmdDeleteParticipant"), tr("Delete"), this)),
-      fields(this, ParticipantFields::dialogGrid(this), cmdDeleteParticipant),
-      cmdSave(ParticipantFields::plainButton(QStringLiteral("cmdSave"), tr("Save"), this)),
-      cmdClose(ParticipantFields::plainButton(QStringLiteral("cmdClose"), tr("Close"), this)),
+    : QDialog(parent), m_deleteButton(ParticipantFields::plainButton(QStringLiteral("cmdDeleteParticipant"),
+                                                                     tr("Delete"), this)),
+      m_fields(this, ParticipantFields::dialogGrid(this), m_deleteButton),
+      m_saveButton(ParticipantFields::plainButton(QStringLiteral("cmdSave"), tr("Save"), this)),
+      m_closeButton(ParticipantFields::plainButton(QStringLiteral("cmdClose"), tr("Close"), this)),
       m_editing(editing), m_row(row) {
-    setObjectName(QStringLiteral("EditParticipantDialog"));
+    setObjectName(QStringLiteral("EditParticipantDialog"));
     setWindowTitle(tr("Edit Selected Participant"));
-    ParticipantFields::addButtonRow(this, {cmdSave, cmdClose});
-    connect(cmdSave, &QPushButton::clicked, this, &EditParticipantDialog::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdDeleteParticipant, &QPushButton::clicked, this, &EditParticipantDialog::cmdDeleteParticipant_Click);
-    setTabOrder(fields.txtNotes, fields.txtEmailAddress);
-    setTabOrder(fields.txtEmailAddress, fields.txtName);
-    setTabOrder(fields.txtName, cmdSave);
-    setTabOrder(cmdSave, cmdClose);
-    cmdDeleteParticipant->setFocusPolicy(Qt::ClickFocus);
+    ParticipantFields::addButtonRow(this, {m_saveButton, m_closeButton});
+    connect(m_saveButton, &QPushButton::clicked, this, &EditParticipantDialog::save);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_deleteButton, &QPushButton::clicked, this, &EditParticipantDialog::deleteParticipant);
+    setTabOrder(m_fields.notesEdit, m_fields.emailEdit);
+    setTabOrder(m_fields.emailEdit, m_fields.nameEdit);
+    setTabOrder(m_fields.nameEdit, m_saveButton);
+    setTabOrder(m_saveButton, m_closeButton);
+    m_deleteButton->setFocusPolicy(Qt::ClickFocus);
     // A stored drawing loaded for re-sending keeps its participants: they can be corrected, not removed.
-    cmdDeleteParticipant->setEnabled(m_editing.canDeleteSelected());
+    m_deleteButton->setEnabled(m_editing.canDeleteSelected());
 
-    fields.setEntry(m_editing.load(row));
-    fields.txtNotes->setFocus();
+    m_fields.setEntry(m_editing.load(row));
+    m_fields.notesEdit->setFocus();
 }
 
-void EditParticipantDialog::cmdSave_Click() {
-    const ParticipantEditing::Focus focus = m_editing.save(m_row, fields.entry());
-    fields.focus(focus);
+void EditParticipantDialog::save() {
+    const ParticipantEditing::Focus focus = m_editing.save(m_row, m_fields.entry());
+    m_fields.focus(focus);
     if (focus == ParticipantEditing::Focus::None)
         accept();
 }
 
-void EditParticipantDialog::cmdDeleteParticipant_Click() {
+void EditParticipantDialog::deleteParticipant() {
     m_editing.deleteSelected();
     accept();
 }

@@ -12,14 +12,14 @@ class EditParticipantDialog : public QDialog {
 public:
     EditParticipantDialog(ParticipantEditing& editing, int row, QWidget* parent);
 
-    QPushButton* cmdDeleteParticipant;
-    ParticipantFields fields;
-    QPushButton* cmdSave;
-    QPushButton* cmdClose;
-
 private:
-    void cmdSave_Click();
-    void cmdDeleteParticipant_Click();
+    QPushButton* m_deleteButton;
+    ParticipantFields m_fields;
+    QPushButton* m_saveButton;
+    QPushButton* m_closeButton;
+
+    void save();
+    void deleteParticipant();
 
     ParticipantEditing& m_editing;
     int m_row;

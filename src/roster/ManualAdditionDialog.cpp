@@ -5,30 +5,30 @@
 #include <QPushButton>
 
 ManualAdditionDialog::ManualAdditionDialog(ParticipantEditing& editing, QWidget* parent)
-    : QDialog(parent), fields(this, ParticipantFields::dialogGrid(this)),
-      cmdAdd(ParticipantFields::plainButton(QStringLiteral("cmdAdd"), tr("Add"), this)),
-      cmdClose(ParticipantFields::plainButton(QStringLiteral("cmdClose"), tr("Close"), this)),
+    : QDialog(parent), m_fields(this, ParticipantFields::dialogGrid(this)),
+      m_addButton(ParticipantFields::plainButton(QStringLiteral("cmdAdd"), tr("Add"), this)),
+      m_closeButton(ParticipantFields::plainButton(QStringLiteral("cmdClose"), tr("Close"), this)),
       m_editing(editing) {
-    setObjectName(QStringLiteral("ManualAdditionDialog"));
+    setObjectName(QStringLiteral("ManualAdditionDialog"));
     setWindowTitle(tr("Manual Addition of Participants"));
-    ParticipantFields::addButtonRow(this, {cmdAdd, cmdClose});
-    connect(cmdAdd, &QPushButton::clicked, this, &ManualAdditionDialog::cmdAdd_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    setTabOrder(fields.txtName, fields.txtEmailAddress);
-    setTabOrder(fields.txtEmailAddress, fields.txtNotes);
-    setTabOrder(fields.txtNotes, cmdAdd);
-    setTabOrder(cmdAdd, cmdClose);
+    ParticipantFields::addButtonRow(this, {m_addButton, m_closeButton});
+    connect(m_addButton, &QPushButton::clicked, this, &ManualAdditionDialog::add);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(m_fields.nameEdit, m_fields.emailEdit);
+    setTabOrder(m_fields.emailEdit, m_fields.notesEdit);
+    setTabOrder(m_fields.notesEdit, m_addButton);
+    setTabOrder(m_addButton, m_closeButton);
     // Return in the name or address box adds: several people are typed in one after another.
-    cmdAdd->setDefault(true);
+    m_addButton->setDefault(true);
 }
 
-void ManualAdditionDialog::cmdAdd_Click() {
-    const ParticipantEditing::Focus focus = m_editing.add(fields.entry());
+void ManualAdditionDialog::add() {
+    const ParticipantEditing::Focus focus = m_editing.add(m_fields.entry());
     if (focus == ParticipantEditing::Focus::None) {
         // The boxes empty for the next person, so nobody inherits the last one's address or notes.
-        fields.setEntry({});
-        fields.txtName->setFocus();
+        m_fields.setEntry({});
+        m_fields.nameEdit->setFocus();
         return;
     }
-    fields.focus(focus);
+    m_fields.focus(focus);
 }

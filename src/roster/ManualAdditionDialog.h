@@ -12,12 +12,12 @@ class ManualAdditionDialog : public QDialog {
 public:
     ManualAdditionDialog(ParticipantEditing& editing, QWidget* parent);
 
-    ParticipantFields fields;
-    QPushButton* cmdAdd;
-    QPushButton* cmdClose;
-
 private:
-    void cmdAdd_Click();
+    ParticipantFields m_fields;
+    QPushButton* m_addButton;
+    QPushButton* m_closeButton;
+
+    void add();
 
     ParticipantEditing& m_editing;
 };

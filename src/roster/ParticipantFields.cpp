@@ -16,51 +16,51 @@ QString tr(const char* text) {
 } // namespace
 
 ParticipantFields::ParticipantFields(QWidget* dialog, QGridLayout* layout, QWidget* beside)
-    : txtName(new QLineEdit(dialog)), txtEmailAddress(new QLineEdit(dialog)),
-      txtNotes(new QPlainTextEdit(dialog)) {
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtEmailAddress->setObjectName(QStringLiteral("txtEmailAddress"));
-    txtNotes->setObjectName(QStringLiteral("txtNotes"));
-    txtNotes->setTabChangesFocus(true);
-    txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtNotes->setLineWrapMode(QPlainTextEdit::NoWrap);
+    : nameEdit(new QLineEdit(dialog)), emailEdit(new QLineEdit(dialog)),
+      notesEdit(new QPlainTextEdit(dialog)) {
+    nameEdit->setObjectName(QStringLiteral("txtName"));
+    emailEdit->setObjectName(QStringLiteral("txtEmailAddress"));
+    notesEdit->setObjectName(QStringLiteral("txtNotes"));
+    notesEdit->setTabChangesFocus(true);
+    notesEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notesEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notesEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     auto* nameLabel = new QLabel(tr("Participant Name"), dialog);
     auto* emailLabel = new QLabel(tr("Email Address"), dialog);
     auto* notesLabel = new QLabel(tr("Notes / Gift Suggestions"), dialog);
-    nameLabel->setBuddy(txtName);
-    emailLabel->setBuddy(txtEmailAddress);
-    notesLabel->setBuddy(txtNotes);
+    nameLabel->setBuddy(nameEdit);
+    emailLabel->setBuddy(emailEdit);
+    notesLabel->setBuddy(notesEdit);
 
     layout->addWidget(nameLabel, 0, 0);
-    layout->addWidget(txtName, 0, 1);
+    layout->addWidget(nameEdit, 0, 1);
     if (beside)
         layout->addWidget(beside, 0, 2);
     layout->addWidget(emailLabel, 1, 0);
-    layout->addWidget(txtEmailAddress, 1, 1, 1, beside ? 2 : 1);
+    layout->addWidget(emailEdit, 1, 1, 1, beside ? 2 : 1);
     layout->addWidget(notesLabel, 2, 0, 1, 3);
-    layout->addWidget(txtNotes, 3, 0, 1, 3);
-    txtName->setMinimumWidth(260);
+    layout->addWidget(notesEdit, 3, 0, 1, 3);
+    nameEdit->setMinimumWidth(260);
 }
 
 ParticipantEditing::Entry ParticipantFields::entry() const {
-    return {txtName->text(), txtEmailAddress->text(), txtNotes->toPlainText()};
+    return {nameEdit->text(), emailEdit->text(), notesEdit->toPlainText()};
 }
 
 void ParticipantFields::setEntry(const ParticipantEditing::Entry& entry) {
-    txtName->setText(entry.name);
-    txtEmailAddress->setText(entry.email);
-    txtNotes->setPlainText(entry.notes);
+    nameEdit->setText(entry.name);
+    emailEdit->setText(entry.email);
+    notesEdit->setPlainText(entry.notes);
 }
 
 void ParticipantFields::focus(ParticipantEditing::Focus focus) {
     if (focus == ParticipantEditing::Focus::Name)
-        txtName->setFocus();
+        nameEdit->setFocus();
     else if (focus == ParticipantEditing::Focus::Email)
-        txtEmailAddress->setFocus();
+        emailEdit->setFocus();
     else if (focus == ParticipantEditing::Focus::Notes)
-        txtNotes->setFocus();
+        notesEdit->setFocus();
 }
 
 QPushButton* ParticipantFields::plainButton(const QString& name, const QString& text, QWidget* parent) {

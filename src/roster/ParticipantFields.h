@@ -26,7 +26,7 @@ public:
     // Adds a row of buttons, right-aligned, at the bottom of a dialog laid out by dialogGrid.
     static void addButtonRow(QWidget* dialog, std::initializer_list<QPushButton*> buttons);
 
-    QLineEdit* txtName;
-    QLineEdit* txtEmailAddress;
-    QPlainTextEdit* txtNotes;
+    QLineEdit* nameEdit;
+    QLineEdit* emailEdit;
+    QPlainTextEdit* notesEdit;
 };

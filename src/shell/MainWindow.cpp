@@ -8,17 +8,17 @@
 #include "common/CommandIds.h"
 #include "common/MenuLayout.h"
 #include "common/UserPrompt.h"
-#include "mail/SmtpTestMessage.h"
-#include "mail/SendDialog.h"
-#include "mail/GeneralMessageDialog.h"
-#include "roster/RosterGrid.h"
 #include "import/AddressBookDialog.h"
+#include "mail/GeneralMessageDialog.h"
+#include "mail/SendDialog.h"
+#include "mail/SmtpTestMessage.h"
 #include "roster/EditParticipantDialog.h"
 #include "roster/ManualAdditionDialog.h"
-#include "storage/SettingKeys.h"
-#include "storage/SettingsStore.h"
+#include "roster/RosterGrid.h"
 #include "storage/LoadOptionsDialog.h"
+#include "storage/SettingKeys.h"
 #include "storage/SettingsDialog.h"
+#include "storage/SettingsStore.h"
 #include "web/AboutDialog.h"
 
 #include <QCloseEvent>
@@ -42,7 +42,7 @@ MainWindow::MainWindow(UserPrompt* prompt, FileChooser* files, DialogHost* dialo
       m_prompt(prompt ? *prompt : *m_ownPrompt),
       m_ownFiles(files ? nullptr : std::make_unique<FileDialogChooser>(this)),
       m_files(files ? *files : *m_ownFiles) {
-    setObjectName(QStringLiteral("MainWindow"));
+    setObjectName(QStringLiteral("MainWindow"));
     m_controller = new MainController(m_prompt, m_files, dialogs ? *dialogs : *this, this);
     resize(960, 600);
 
@@ -323,7 +323,7 @@ bool MainWindow::openUrl(const QUrl& url) {
 
 void MainWindow::showSettings() {
     SettingsDialog dialog(m_controller->settings(), m_prompt, m_controller->programFolder(), this,
-                       &SmtpTestMessage::send);
+                          &SmtpTestMessage::send);
     dialog.exec();
 }
 
@@ -346,5 +346,3 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     m_controller->Form_Unload();
     event->accept();
 }
-
-

@@ -8,10 +8,8 @@
 #include "history/ReSendCommands.h"
 #include "history/SendJournal.h"
 #include "mail/MailDraft.h"
-#include "mail/ProgramDelivery.h"
-#include "mail/SmtpDelivery.h"
+#include "mail/MailRoutes.h"
 #include "storage/AppSettings.h"
-#include "storage/SmtpSettingsCheck.h"
 
 SendCommands::SendCommands(const Parts& parts, QObject* parent)
     : QObject(parent), m_parts(parts),
@@ -19,19 +17,18 @@ SendCommands::SendCommands(const Parts& parts, QObject* parent)
     connect(&m_sendRun, &SendRun::finished, this, [this] {
         m_journal.reset();
         // The password stays in memory only while a run needs it.
-        if (m_parts.settings.UseSMTP)
-            m_parts.settings.forgetPassword();
+        m_parts.settings.forgetPassword();
         Q_EMIT runFinished(m_reSendRun);
     });
 }
 
 SendCommands::~SendCommands() = default;
 
-bool SendCommands::smtpSettingsUsable() {
-    const QString problem = SmtpSettingsCheck::problem(m_parts.settings);
+bool SendCommands::routeUsable() {
+    const QString problem = MailRoutes::missing(m_parts.settings);
     if (problem.isEmpty())
         return true;
-    const QString text = tr("Invalid SMTP entry, please change setting under the Tools->Settings menu");
+    const QString text = MailRoutes::unusableText(m_parts.settings);
     m_parts.prompt.tell(text, PromptIcon::Critical, PromptButtons::Ok, problem);
     m_parts.run.setStatusText(text);
     return false;
@@ -47,7 +44,7 @@ void SendCommands::CalculateAndSend() {
     m_parts.dialogs.showSend(m_parts.draft);
     if (!m_parts.draft.Confirmed)
         return;
-    if (m_parts.settings.UseSMTP && !smtpSettingsUsable())
+    if (!routeUsable())
         return;
     // The history is written whole before any message leaves, so that whatever happens to the run, every
     // notice can be sent again from it. Without it, nothing is sent.
@@ -76,7 +73,7 @@ void SendCommands::mnuSendMessage_Click() {
     m_parts.dialogs.showSendMessage(m_parts.draft);
     if (!m_parts.draft.Confirmed)
         return;
-    if (m_parts.settings.UseSMTP && !smtpSettingsUsable())
+    if (!routeUsable())
         return;
     startRun(SendRun::Kind::GeneralMessage, QString());
 }
@@ -85,13 +82,9 @@ void SendCommands::startRun(SendRun::Kind kind, const QString& journalPath) {
     if (m_delivery)
         m_delivery->deleteLater();
     const bool notices = kind == SendRun::Kind::Notices;
-    if (m_parts.settings.UseSMTP)
-        m_delivery = new SmtpDelivery(m_parts.settings,
-                                      notices ? QStringLiteral("Send_SMTP Connect to ")
-                                              : QStringLiteral("SendMessage_SMTP Connect to "),
-                                      this);
-    else
-        m_delivery = new ProgramDelivery(m_parts.settings, this);
+    std::unique_ptr<MailDelivery> delivery = MailRoutes::create(m_parts.settings, kind);
+    delivery->setParent(this);
+    m_delivery = delivery.release();
     m_reSendRun = notices && m_parts.run.reSendMode();
     // The run begins its journal before anything leaves, so that a run that reached nobody is told apart
     // from a drawing kept before journals were: re-sending it marks everyone without a notice.

@@ -54,7 +54,8 @@ Q_SIGNALS:
     void runFinished(bool reSend);
 
 private:
-    bool smtpSettingsUsable();
+    // Tells the organiser what the chosen mail route lacks; false when it cannot be used.
+    bool routeUsable();
     void startRun(SendRun::Kind kind, const QString& journalPath);
 
     Parts m_parts;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MailRoute.h"
+
 #include <QString>
 
 // The e-mail delivery settings, read at start-up and changed by the settings dialog; everything that
@@ -7,7 +9,7 @@
 struct AppSettings {
     static constexpr int DefaultTimeoutSeconds = 60;
 
-    bool UseSMTP = false;
+    MailRoute mailRoute = MailRoute::MailProgram;
     bool ServerRequiresAuthentication = false;
     QString SMTPUserName;
     QString SMTPAccountName;

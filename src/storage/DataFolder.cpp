@@ -24,8 +24,8 @@ bool DataFolder::makePrivate(const QString& folder) {
 
 void DataFolder::closeToOthers() {
     const QDir home(path());
-    for (const QString& folder : {home.path(), home.filePath(QStringLiteral("History")),
-                                  home.filePath(QStringLiteral("Saved"))})
+    for (const QString& folder :
+         {home.path(), home.filePath(QStringLiteral("History")), home.filePath(QStringLiteral("Saved"))})
         if (QFileInfo(folder).isDir())
             makePrivate(folder);
 }

@@ -6,39 +6,42 @@
 #include <QVBoxLayout>
 
 LoadOptionsDialog::LoadOptionsDialog(bool previousEnabled, QWidget* parent)
-    : QDialog(parent), chkClearList(new QCheckBox(tr("Clear Current Participants"), this)),
-      chkAddParticipants(new QCheckBox(tr("Add Participants from file to List"), this)),
-      chkIncludeExclusions(new QCheckBox(tr("Include Exclusion information in file"), this)),
-      chkSetExclusions(new QCheckBox(tr("Add New Exclusions based on results of previous drawing "), this)),
-      cmdContinue(new QPushButton(tr("Continue"), this)), cmdCancel(new QPushButton(tr("Cancel"), this)) {
-    setObjectName(QStringLiteral("LoadOptionsDialog"));
+    : QDialog(parent), m_clearListCheck(new QCheckBox(tr("Clear Current Participants"), this)),
+      m_addParticipantsCheck(new QCheckBox(tr("Add Participants from file to List"), this)),
+      m_includeExclusionsCheck(new QCheckBox(tr("Include Exclusion information in file"), this)),
+      m_setExclusionsCheck(
+          new QCheckBox(tr("Add New Exclusions based on results of previous drawing "), this)),
+      m_continueButton(new QPushButton(tr("Continue"), this)),
+      m_cancelButton(new QPushButton(tr("Cancel"), this)) {
+    setObjectName(QStringLiteral("LoadOptionsDialog"));
     setWindowTitle(tr("Load From File Options"));
-    chkClearList->setObjectName(QStringLiteral("chkClearList"));
-    chkAddParticipants->setObjectName(QStringLiteral("chkAddParticipants"));
-    chkIncludeExclusions->setObjectName(QStringLiteral("chkIncludeExclusions"));
-    chkSetExclusions->setObjectName(QStringLiteral("chkSetExclusions"));
-    cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdContinue->setDefault(true);
+    m_clearListCheck->setObjectName(QStringLiteral("chkClearList"));
+    m_addParticipantsCheck->setObjectName(QStringLiteral("chkAddParticipants"));
+    m_includeExclusionsCheck->setObjectName(QStringLiteral("chkIncludeExclusions"));
+    m_setExclusionsCheck->setObjectName(QStringLiteral("chkSetExclusions"));
+    m_continueButton->setObjectName(QStringLiteral("cmdContinue"));
+    m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+    m_continueButton->setDefault(true);
 
     auto* column = new QVBoxLayout(this);
-    for (QCheckBox* box : {chkClearList, chkAddParticipants, chkIncludeExclusions, chkSetExclusions})
+    for (QCheckBox* box :
+         {m_clearListCheck, m_addParticipantsCheck, m_includeExclusionsCheck, m_setExclusionsCheck})
         column->addWidget(box);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdContinue);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_continueButton);
+    buttons->addWidget(m_cancelButton);
     buttons->addStretch(1);
     column->addLayout(buttons);
 
-    chkClearList->setChecked(true);
-    chkAddParticipants->setChecked(true);
-    chkIncludeExclusions->setChecked(true);
-    chkSetExclusions->setChecked(false);
-    chkSetExclusions->setEnabled(previousEnabled);
-    connect(chkAddParticipants, &QCheckBox::toggled, chkIncludeExclusions, &QWidget::setEnabled);
-    connect(cmdContinue, &QPushButton::clicked, this, &QDialog::accept);
+    m_clearListCheck->setChecked(true);
+    m_addParticipantsCheck->setChecked(true);
+    m_includeExclusionsCheck->setChecked(true);
+    m_setExclusionsCheck->setChecked(false);
+    m_setExclusionsCheck->setEnabled(previousEnabled);
+    connect(m_addParticipantsCheck, &QCheckBox::toggled, m_includeExclusionsCheck, &QWidget::setEnabled);
+    connect(m_continueButton, &QPushButton::clicked, this, &QDialog::accept);
     // Escape and closing the window reject the dialog just as Cancel does.
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 LoadOptions LoadOptionsDialog::options() const {
@@ -47,7 +50,7 @@ LoadOptions LoadOptionsDialog::options() const {
         cancelled.cancelled = true;
         return cancelled;
     }
-    return LoadOptions{chkClearList->isChecked(), chkAddParticipants->isChecked(),
-                       chkIncludeExclusions->isChecked(),
-                       chkSetExclusions->isChecked() && chkSetExclusions->isEnabled()};
+    return LoadOptions{m_clearListCheck->isChecked(), m_addParticipantsCheck->isChecked(),
+                       m_includeExclusionsCheck->isChecked(),
+                       m_setExclusionsCheck->isChecked() && m_setExclusionsCheck->isEnabled()};
 }

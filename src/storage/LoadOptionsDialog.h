@@ -16,10 +16,11 @@ public:
     // The options as the boxes stand; cancelled unless the dialog was left with "Continue".
     LoadOptions options() const;
 
-    QCheckBox* chkClearList;
-    QCheckBox* chkAddParticipants;
-    QCheckBox* chkIncludeExclusions;
-    QCheckBox* chkSetExclusions;
-    QPushButton* cmdContinue;
-    QPushButton* cmdCancel;
+private:
+    QCheckBox* m_clearListCheck;
+    QCheckBox* m_addParticipantsCheck;
+    QCheckBox* m_includeExclusionsCheck;
+    QCheckBox* m_setExclusionsCheck;
+    QPushButton* m_continueButton;
+    QPushButton* m_cancelButton;
 };

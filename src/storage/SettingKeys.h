@@ -5,6 +5,9 @@
 // The names of the values kept in the settings store, each in one place. What a value holds and its
 // default are with the field that reads it (AppSettings) or, for values read on their own, here.
 namespace SettingKey {
+// The mail route by name ("smtp" or "program"); settings without it are read from "UseSMTP", which is
+// still written beside it.
+inline constexpr QLatin1String MailRoute{"MailRoute"};
 inline constexpr QLatin1String UseSMTP{"UseSMTP"};
 inline constexpr QLatin1String ServerRequiresAuthentication{"ServerRequiresAuthentication"};
 inline constexpr QLatin1String SMTPUserName{"SMTPUserName"};

@@ -23,53 +23,56 @@
 #include <QVBoxLayout>
 
 SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const QString& programFolder,
-                         QWidget* parent, MessageTester tester)
-    : QDialog(parent), Frame2(new QGroupBox(tr("Email Type"), this)),
-      optSendSmtp(new QRadioButton(tr("Send email using my SMTP email server"), Frame2)),
-      Frame1(new QGroupBox(tr("SMTP Settings:"), Frame2)),
-      Label1(new QLabel(tr("Your Outgoing mail (SMTP) Server:"), Frame1)),
-      cboSMTPServer(new QComboBox(Frame1)),
-      Label3(new QLabel(tr("example: ") + QStringLiteral("smtp.example.com"), Frame1)),
-      URLLink1(new LinkLabel(Frame1)), Label5(new QLabel(tr("Your name:"), Frame1)),
-      txtUserName(new QLineEdit(Frame1)), Label2(new QLabel(tr("Your email address:"), Frame1)),
-      txtAccountName(new QLineEdit(Frame1)), Label7(new QLabel(tr("Login name:"), Frame1)),
-      txtLoginName(new QLineEdit(Frame1)),
-      Label4(new QLabel(tr("example: ") + QStringLiteral("santa@example.com"), Frame1)),
-      chkServerRequiresAuthentication(new QCheckBox(tr("My SMTP Server Requires Authentication"), Frame1)),
-      Label6(new QLabel(tr("Your email password:"), Frame1)), txtAccountPassword(new QLineEdit(Frame1)),
-      optSendProgram(new QRadioButton(tr("Send email using my mail program (sendmail)"), Frame2)),
-      Text1(new QPlainTextEdit(this)), cmdSendTest(new QPushButton(tr("Send &Test Message"), this)),
-      cmdSaveSettings(new QPushButton(tr("&Save"), this)), cmdCancel(new QPushButton(tr("&Cancel"), this)),
-      lblKeyring(new QLabel(Frame1)), m_settings(settings), m_prompt(prompt),
+                               QWidget* parent, MessageTester tester)
+    : QDialog(parent), m_routeGroup(new QGroupBox(tr("Email Type"), this)),
+      m_smtpRoute(new QRadioButton(tr("Send email using my SMTP email server"), m_routeGroup)),
+      m_smtpGroup(new QGroupBox(tr("SMTP Settings:"), m_routeGroup)),
+      m_serverLabel(new QLabel(tr("Your Outgoing mail (SMTP) Server:"), m_smtpGroup)),
+      m_serverBox(new QComboBox(m_smtpGroup)),
+      m_serverExample(new QLabel(tr("example: ") + QStringLiteral("smtp.example.com"), m_smtpGroup)),
+      m_serverListLink(new LinkLabel(m_smtpGroup)),
+      m_userNameLabel(new QLabel(tr("Your name:"), m_smtpGroup)), m_userNameEdit(new QLineEdit(m_smtpGroup)),
+      m_accountLabel(new QLabel(tr("Your email address:"), m_smtpGroup)),
+      m_accountEdit(new QLineEdit(m_smtpGroup)), m_loginLabel(new QLabel(tr("Login name:"), m_smtpGroup)),
+      m_loginEdit(new QLineEdit(m_smtpGroup)),
+      m_accountExample(new QLabel(tr("example: ") + QStringLiteral("santa@example.com"), m_smtpGroup)),
+      m_authenticationCheck(new QCheckBox(tr("My SMTP Server Requires Authentication"), m_smtpGroup)),
+      m_passwordLabel(new QLabel(tr("Your email password:"), m_smtpGroup)),
+      m_passwordEdit(new QLineEdit(m_smtpGroup)),
+      m_programRoute(new QRadioButton(tr("Send email using my mail program (sendmail)"), m_routeGroup)),
+      m_explanation(new QPlainTextEdit(this)),
+      m_sendTestButton(new QPushButton(tr("Send &Test Message"), this)),
+      m_saveButton(new QPushButton(tr("&Save"), this)), m_cancelButton(new QPushButton(tr("&Cancel"), this)),
+      m_keyringLabel(new QLabel(m_smtpGroup)), m_settings(settings), m_prompt(prompt),
       m_vault(new PasswordVault(this)), m_tester(std::move(tester)) {
-    setObjectName(QStringLiteral("SettingsDialog"));
+    setObjectName(QStringLiteral("SettingsDialog"));
     setWindowTitle(tr("Settings"));
     for (auto [widget, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
-             {optSendSmtp, "optSend1"},
-             {optSendProgram, "optSend0"},
-             {cboSMTPServer, "cboSMTPServer"},
-             {txtUserName, "txtUserName"},
-             {txtAccountName, "txtAccountName"},
-             {txtLoginName, "txtLoginName"},
-             {cmdSendTest, "cmdSendTest"},
-             {URLLink1, "URLLink1"},
-             {chkServerRequiresAuthentication, "chkServerRequiresAuthentication"},
-             {txtAccountPassword, "txtAccountPassword"},
-             {cmdSaveSettings, "cmdSaveSettings"},
-             {cmdCancel, "cmdCancel"}})
+             {m_smtpRoute, "optSend1"},
+             {m_programRoute, "optSend0"},
+             {m_serverBox, "cboSMTPServer"},
+             {m_userNameEdit, "txtUserName"},
+             {m_accountEdit, "txtAccountName"},
+             {m_loginEdit, "txtLoginName"},
+             {m_sendTestButton, "cmdSendTest"},
+             {m_serverListLink, "URLLink1"},
+             {m_authenticationCheck, "chkServerRequiresAuthentication"},
+             {m_passwordEdit, "txtAccountPassword"},
+             {m_saveButton, "cmdSaveSettings"},
+             {m_cancelButton, "cmdCancel"}})
         widget->setObjectName(QLatin1String(name));
 
-    cboSMTPServer->setEditable(true);
-    cboSMTPServer->addItems(SettingsEditor::serverChoices());
-    URLLink1->setText(tr("List of SMTP Servers"));
-    URLLink1->setURL(
+    m_serverBox->setEditable(true);
+    m_serverBox->addItems(SettingsEditor::serverChoices());
+    m_serverListLink->setText(tr("List of SMTP Servers"));
+    m_serverListLink->setUrl(
         DemoPages::address(programFolder, DemoPages::smtpServersPage()).toString(QUrl::FullyEncoded));
     // The password is shown masked and can be neither copied nor dragged out.
-    txtAccountPassword->setEchoMode(QLineEdit::Password);
-    txtAccountPassword->setContextMenuPolicy(Qt::NoContextMenu);
-    txtAccountPassword->setDragEnabled(false);
-    Text1->setReadOnly(true);
-    Text1->setPlainText(
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    m_passwordEdit->setContextMenuPolicy(Qt::NoContextMenu);
+    m_passwordEdit->setDragEnabled(false);
+    m_explanation->setReadOnly(true);
+    m_explanation->setPlainText(
         tr("Kringlet sends email in one of two ways: it connects to your provider's SMTP outgoing mail "
            "server, or it hands the messages to this system's mail program (sendmail), such as msmtp, "
            "Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from "
@@ -77,68 +80,68 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
         QStringLiteral("  ") +
         tr("The server name normally looks like \"mail.\" or \"smtp.\" followed by your provider's "
            "domain, for example smtp.example.com."));
-    Text1->setMaximumHeight(96);
-    lblKeyring->setWordWrap(true);
-    lblKeyring->hide();
+    m_explanation->setMaximumHeight(96);
+    m_keyringLabel->setWordWrap(true);
+    m_keyringLabel->hide();
 
-    auto* smtpGrid = new QGridLayout(Frame1);
-    smtpGrid->addWidget(Label1, 0, 0);
-    smtpGrid->addWidget(cboSMTPServer, 0, 1);
-    smtpGrid->addWidget(Label3, 1, 1);
-    smtpGrid->addWidget(URLLink1, 2, 1);
-    smtpGrid->addWidget(Label5, 3, 0);
-    smtpGrid->addWidget(txtUserName, 3, 1);
-    smtpGrid->addWidget(Label2, 4, 0);
-    smtpGrid->addWidget(txtAccountName, 4, 1);
-    smtpGrid->addWidget(Label4, 5, 1);
-    smtpGrid->addWidget(chkServerRequiresAuthentication, 6, 0, 1, 2);
-    smtpGrid->addWidget(Label6, 7, 0);
-    smtpGrid->addWidget(txtAccountPassword, 7, 1);
-    smtpGrid->addWidget(lblKeyring, 8, 0, 1, 2);
-    smtpGrid->addWidget(Label7, 9, 0);
-    smtpGrid->addWidget(txtLoginName, 9, 1);
-    txtLoginName->setPlaceholderText(tr("your email address"));
-    auto* typeColumn = new QVBoxLayout(Frame2);
-    typeColumn->addWidget(optSendSmtp);
-    typeColumn->addWidget(Frame1);
-    typeColumn->addWidget(optSendProgram);
+    auto* smtpGrid = new QGridLayout(m_smtpGroup);
+    smtpGrid->addWidget(m_serverLabel, 0, 0);
+    smtpGrid->addWidget(m_serverBox, 0, 1);
+    smtpGrid->addWidget(m_serverExample, 1, 1);
+    smtpGrid->addWidget(m_serverListLink, 2, 1);
+    smtpGrid->addWidget(m_userNameLabel, 3, 0);
+    smtpGrid->addWidget(m_userNameEdit, 3, 1);
+    smtpGrid->addWidget(m_accountLabel, 4, 0);
+    smtpGrid->addWidget(m_accountEdit, 4, 1);
+    smtpGrid->addWidget(m_accountExample, 5, 1);
+    smtpGrid->addWidget(m_authenticationCheck, 6, 0, 1, 2);
+    smtpGrid->addWidget(m_passwordLabel, 7, 0);
+    smtpGrid->addWidget(m_passwordEdit, 7, 1);
+    smtpGrid->addWidget(m_keyringLabel, 8, 0, 1, 2);
+    smtpGrid->addWidget(m_loginLabel, 9, 0);
+    smtpGrid->addWidget(m_loginEdit, 9, 1);
+    m_loginEdit->setPlaceholderText(tr("your email address"));
+    auto* typeColumn = new QVBoxLayout(m_routeGroup);
+    typeColumn->addWidget(m_smtpRoute);
+    typeColumn->addWidget(m_smtpGroup);
+    typeColumn->addWidget(m_programRoute);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(Frame2);
-    column->addWidget(Text1);
+    column->addWidget(m_routeGroup);
+    column->addWidget(m_explanation);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSendTest);
-    cmdSendTest->setVisible(bool(m_tester));
+    buttons->addWidget(m_sendTestButton);
+    m_sendTestButton->setVisible(bool(m_tester));
     buttons->addStretch(1);
-    buttons->addWidget(cmdSaveSettings);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_saveButton);
+    buttons->addWidget(m_cancelButton);
     column->addLayout(buttons);
 
-    (m_settings.UseSMTP ? optSendSmtp : optSendProgram)->setChecked(true);
-    chkServerRequiresAuthentication->setChecked(m_settings.ServerRequiresAuthentication);
-    cboSMTPServer->setCurrentText(m_settings.SMTPServer);
-    txtAccountName->setText(m_settings.SMTPAccountName);
-    txtUserName->setText(m_settings.SMTPUserName);
-    txtLoginName->setText(m_settings.SMTPLoginName);
+    (m_settings.mailRoute == MailRoute::Smtp ? m_smtpRoute : m_programRoute)->setChecked(true);
+    m_authenticationCheck->setChecked(m_settings.ServerRequiresAuthentication);
+    m_serverBox->setCurrentText(m_settings.SMTPServer);
+    m_accountEdit->setText(m_settings.SMTPAccountName);
+    m_userNameEdit->setText(m_settings.SMTPUserName);
+    m_loginEdit->setText(m_settings.SMTPLoginName);
     if (m_settings.passwordKnown) {
-        txtAccountPassword->setText(m_settings.SMTPAccountPassword);
+        m_passwordEdit->setText(m_settings.SMTPAccountPassword);
     } else {
         // The password is read from the keyring now; the box waits for it.
         m_passwordReady = false;
-        txtAccountPassword->setPlaceholderText(tr("reading from the keyring..."));
+        m_passwordEdit->setPlaceholderText(tr("reading from the keyring..."));
         connect(m_vault, &PasswordVault::readFinished, this,
                 [this](const QString& password, const QString& error) {
                     m_passwordReady = true;
-                    txtAccountPassword->setPlaceholderText(QString());
+                    m_passwordEdit->setPlaceholderText(QString());
                     if (error.isEmpty()) {
                         m_settings.SMTPAccountPassword = password;
                         m_settings.passwordKnown = true;
-                        txtAccountPassword->setText(password);
+                        m_passwordEdit->setText(password);
                     } else {
-                        lblKeyring->setText(
+                        m_keyringLabel->setText(
                             tr("The stored password could not be read from the system keyring (%1). Type it "
                                "again to replace it.")
                                 .arg(error));
-                        lblKeyring->show();
+                        m_keyringLabel->show();
                     }
                     applyEnablingRules();
                 });
@@ -146,37 +149,38 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
     }
     applyEnablingRules();
 
-    connect(optSendSmtp, &QRadioButton::toggled, this, &SettingsDialog::applyEnablingRules);
-    connect(chkServerRequiresAuthentication, &QCheckBox::toggled, this, &SettingsDialog::applyEnablingRules);
-    connect(cmdSaveSettings, &QPushButton::clicked, this, &SettingsDialog::cmdSaveSettings_Click);
-    connect(cmdSendTest, &QPushButton::clicked, this, &SettingsDialog::cmdSendTest_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_smtpRoute, &QRadioButton::toggled, this, &SettingsDialog::applyEnablingRules);
+    connect(m_authenticationCheck, &QCheckBox::toggled, this, &SettingsDialog::applyEnablingRules);
+    connect(m_saveButton, &QPushButton::clicked, this, &SettingsDialog::saveSettings);
+    connect(m_sendTestButton, &QPushButton::clicked, this, &SettingsDialog::sendTestMessage);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void SettingsDialog::applyEnablingRules() {
-    const bool smtp = optSendSmtp->isChecked();
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             Label1, Label2, Label3, Label4, Label5, Label7, cboSMTPServer, txtUserName, txtAccountName,
-             txtLoginName, cmdSendTest, chkServerRequiresAuthentication})
+    const bool smtp = m_smtpRoute->isChecked();
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_serverLabel, m_accountLabel, m_serverExample, m_accountExample,
+                                         m_userNameLabel, m_loginLabel, m_serverBox, m_userNameEdit,
+                                         m_accountEdit, m_loginEdit, m_sendTestButton, m_authenticationCheck})
         widget->setEnabled(smtp);
-    const bool password = smtp && chkServerRequiresAuthentication->isChecked();
-    Label6->setEnabled(password);
-    txtAccountPassword->setEnabled(password && m_passwordReady);
+    const bool password = smtp && m_authenticationCheck->isChecked();
+    m_passwordLabel->setEnabled(password);
+    m_passwordEdit->setEnabled(password && m_passwordReady);
 }
 
 SettingsEditor::Entries SettingsDialog::entries() const {
     SettingsEditor::Entries entries;
-    entries.useSmtp = optSendSmtp->isChecked();
-    entries.server = cboSMTPServer->currentText();
-    entries.userName = txtUserName->text();
-    entries.accountName = txtAccountName->text();
-    entries.password = txtAccountPassword->text();
-    entries.requiresAuthentication = chkServerRequiresAuthentication->isChecked();
-    entries.loginName = txtLoginName->text();
+    entries.route = m_smtpRoute->isChecked() ? MailRoute::Smtp : MailRoute::MailProgram;
+    entries.server = m_serverBox->currentText();
+    entries.userName = m_userNameEdit->text();
+    entries.accountName = m_accountEdit->text();
+    entries.password = m_passwordEdit->text();
+    entries.requiresAuthentication = m_authenticationCheck->isChecked();
+    entries.loginName = m_loginEdit->text();
     return entries;
 }
 
-void SettingsDialog::cmdSaveSettings_Click() {
+void SettingsDialog::saveSettings() {
     const SettingsEditor::Entries entries = this->entries();
     // The keyring answers later; the vault outlives the dialog until it has stored the password.
     auto* vault = new PasswordVault(QCoreApplication::instance());
@@ -194,26 +198,26 @@ void SettingsDialog::cmdSaveSettings_Click() {
         accept();
 }
 
-void SettingsDialog::cmdSendTest_Click() {
+void SettingsDialog::sendTestMessage() {
     AppSettings typed = SettingsEditor::typed(entries(), m_settings);
-    typed.UseSMTP = true;
+    typed.mailRoute = MailRoute::Smtp;
     if (const QString problem = SmtpSettingsCheck::problem(typed); !problem.isEmpty()) {
         m_prompt.tell(problem, PromptIcon::Critical);
         return;
     }
-    cmdSendTest->setEnabled(false);
-    cmdSendTest->setText(tr("Sending..."));
+    m_sendTestButton->setEnabled(false);
+    m_sendTestButton->setText(tr("Sending..."));
     // The dialog may be closed before the server answers.
-    m_tester(typed,
-             [self = QPointer<SettingsDialog>(this)](bool ok, const QString& text, const QString& conversation) {
-                 if (!self)
-                     return;
-                 self->showTestResult(ok, text, conversation);
-             });
+    m_tester(typed, [self = QPointer<SettingsDialog>(this)](bool ok, const QString& text,
+                                                            const QString& conversation) {
+        if (!self)
+            return;
+        self->showTestResult(ok, text, conversation);
+    });
 }
 
 void SettingsDialog::showTestResult(bool ok, const QString& text, const QString& conversation) {
-    cmdSendTest->setText(tr("Send &Test Message"));
+    m_sendTestButton->setText(tr("Send &Test Message"));
     applyEnablingRules();
     m_prompt.ask(PromptMessage{text, ok ? tr("Test message sent") : tr("Test message not sent"),
                                ok ? PromptIcon::Information : PromptIcon::Critical, PromptButtons::Ok,

@@ -30,36 +30,36 @@ public:
 
     // programFolder holds the shipped guides, among them the list of mail providers' servers.
     SettingsDialog(AppSettings& settings, UserPrompt& prompt, const QString& programFolder, QWidget* parent,
-                MessageTester tester = {});
-
-    QGroupBox* Frame2;
-    QRadioButton* optSendSmtp; // optSend index 1
-    QGroupBox* Frame1;
-    QLabel* Label1;
-    QComboBox* cboSMTPServer;
-    QLabel* Label3;
-    LinkLabel* URLLink1;
-    QLabel* Label5;
-    QLineEdit* txtUserName;
-    QLabel* Label2;
-    QLineEdit* txtAccountName;
-    QLabel* Label7;
-    QLineEdit* txtLoginName;
-    QLabel* Label4;
-    QCheckBox* chkServerRequiresAuthentication;
-    QLabel* Label6;
-    QLineEdit* txtAccountPassword;
-    QRadioButton* optSendProgram; // optSend index 0
-    QPlainTextEdit* Text1;
-    QPushButton* cmdSendTest;
-    QPushButton* cmdSaveSettings;
-    QPushButton* cmdCancel;
-    QLabel* lblKeyring;
+                   MessageTester tester = {});
 
 private:
+    QGroupBox* m_routeGroup;
+    QRadioButton* m_smtpRoute; // optSend index 1
+    QGroupBox* m_smtpGroup;
+    QLabel* m_serverLabel;
+    QComboBox* m_serverBox;
+    QLabel* m_serverExample;
+    LinkLabel* m_serverListLink;
+    QLabel* m_userNameLabel;
+    QLineEdit* m_userNameEdit;
+    QLabel* m_accountLabel;
+    QLineEdit* m_accountEdit;
+    QLabel* m_loginLabel;
+    QLineEdit* m_loginEdit;
+    QLabel* m_accountExample;
+    QCheckBox* m_authenticationCheck;
+    QLabel* m_passwordLabel;
+    QLineEdit* m_passwordEdit;
+    QRadioButton* m_programRoute; // optSend index 0
+    QPlainTextEdit* m_explanation;
+    QPushButton* m_sendTestButton;
+    QPushButton* m_saveButton;
+    QPushButton* m_cancelButton;
+    QLabel* m_keyringLabel;
+
     void applyEnablingRules();
-    void cmdSaveSettings_Click();
-    void cmdSendTest_Click();
+    void saveSettings();
+    void sendTestMessage();
     // The settings as typed, with the password as the servers need it.
     SettingsEditor::Entries entries() const;
     void showTestResult(bool ok, const QString& text, const QString& conversation);

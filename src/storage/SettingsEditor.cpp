@@ -29,7 +29,7 @@ bool SettingsEditor::passwordTyped(const Entries& entries, const AppSettings& se
 
 AppSettings SettingsEditor::typed(const Entries& entries, const AppSettings& settings) {
     AppSettings typed = settings;
-    typed.UseSMTP = entries.useSmtp;
+    typed.mailRoute = entries.route;
     typed.SMTPServer = entries.server;
     typed.SMTPAccountName = entries.accountName;
     typed.SMTPUserName = entries.userName;
@@ -45,17 +45,14 @@ AppSettings SettingsEditor::typed(const Entries& entries, const AppSettings& set
 bool SettingsEditor::save(const Entries& entries, AppSettings& settings, UserPrompt& prompt,
                           PasswordVault& vault) {
     const AppSettings typed = SettingsEditor::typed(entries, settings);
-    if (entries.useSmtp) {
-        SettingsStore::StoreSettingValue(SettingKey::UseSMTP, 1);
-        settings.UseSMTP = true;
+    SettingsStore::storeMailRoute(entries.route);
+    settings.mailRoute = entries.route;
+    if (entries.route == MailRoute::Smtp) {
         const QString problem = SmtpSettingsCheck::problem(typed);
         if (!problem.isEmpty()) {
             prompt.tell(problem, PromptIcon::Critical);
             return false;
         }
-    } else {
-        SettingsStore::StoreSettingValue(SettingKey::UseSMTP, 0);
-        settings.UseSMTP = false;
     }
 
     const bool passwordChanged = passwordTyped(entries, settings);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MailRoute.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -13,7 +15,7 @@ class SettingsEditor {
 
 public:
     struct Entries {
-        bool useSmtp = false;
+        MailRoute route = MailRoute::MailProgram;
         QString server;
         QString userName;
         QString accountName;

@@ -29,6 +29,14 @@ bool readFlag(const QString& name) {
     return ok && number == 1;
 }
 
+MailRoute readRoute() {
+    const QString named = SettingsStore::FetchSettingValue(SettingKey::MailRoute).toString();
+    for (const MailRouteName& route : mailRouteNames)
+        if (named == route.name)
+            return route.route;
+    return readFlag(SettingKey::UseSMTP) ? MailRoute::Smtp : MailRoute::MailProgram;
+}
+
 QString readText(const QString& name) {
     const QVariant value = SettingsStore::FetchSettingValue(name);
     return value.isValid() ? value.toString() : QString();
@@ -41,7 +49,7 @@ AppSettings SettingsStore::load() {
         keepPrivate(store);
     }
     AppSettings settings;
-    settings.UseSMTP = readFlag(SettingKey::UseSMTP);
+    settings.mailRoute = readRoute();
     settings.ServerRequiresAuthentication = readFlag(SettingKey::ServerRequiresAuthentication);
     settings.SMTPUserName = readText(SettingKey::SMTPUserName);
     settings.SMTPAccountName = readText(SettingKey::SMTPAccountName);
@@ -101,6 +109,16 @@ QByteArray SettingsStore::fetchBytes(const QString& name) {
 void SettingsStore::StoreSettingValue(const QString& name, const QVariant& value) {
     QSettings store = openStore();
     store.setValue(name, value);
+    keepPrivate(store);
+}
+
+void SettingsStore::storeMailRoute(MailRoute route) {
+    QSettings store = openStore();
+    for (const MailRouteName& named : mailRouteNames)
+        if (named.route == route)
+            store.setValue(SettingKey::MailRoute, QString(named.name));
+    // Older copies of the program read the route from this flag.
+    store.setValue(SettingKey::UseSMTP, route == MailRoute::Smtp ? 1 : 0);
     keepPrivate(store);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppSettings.h"
+#include "MailRoute.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,5 +24,7 @@ public:
     static QStringList fetchTextList(const QString& name);
     static QByteArray fetchBytes(const QString& name);
     // Removes the plain password text once the keyring holds the password.
+    // Keeps the mail route by name, and as the older "UseSMTP" flag beside it.
+    static void storeMailRoute(MailRoute route);
     static void forgetPlainPassword();
 };

@@ -1,5 +1,7 @@
 #include "AboutDialog.h"
 
+#include "LicenseDialog.h"
+
 #include "LinkLabel.h"
 #include "WebAddresses.h"
 #include "common/AppInfo.h"
@@ -13,70 +15,56 @@
 #include <QVBoxLayout>
 
 AboutDialog::AboutDialog(QWidget* parent)
-    : QDialog(parent), picIcon(new QLabel(this)), lblTitle(new QLabel(AppInfo::productTitle(), this)),
-      lblVersion(new QLabel(AppInfo::version(), this)), URLLink1(new LinkLabel(this)),
-      lblDisclaimer(new QLabel(this)), cmdLicense(new QPushButton(tr("&License"), this)),
-      cmdOK(new QPushButton(tr("OK"), this)) {
-    setObjectName(QStringLiteral("AboutDialog"));
+    : QDialog(parent), m_iconLabel(new QLabel(this)), m_titleLabel(new QLabel(AppInfo::productTitle(), this)),
+      m_versionLabel(new QLabel(AppInfo::version(), this)), m_webSiteLink(new LinkLabel(this)),
+      m_disclaimerLabel(new QLabel(this)), m_licenseButton(new QPushButton(tr("&License"), this)),
+      m_okButton(new QPushButton(tr("OK"), this)) {
+    setObjectName(QStringLiteral("AboutDialog"));
+    for (auto [widget, name] :
+         std::initializer_list<std::pair<QWidget*, const char*>>{{m_iconLabel, "picIcon"},
+                                                                 {m_titleLabel, "lblTitle"},
+                                                                 {m_versionLabel, "lblVersion"},
+                                                                 {m_webSiteLink, "URLLink1"},
+                                                                 {m_disclaimerLabel, "lblDisclaimer"},
+                                                                 {m_licenseButton, "cmdLicense"},
+                                                                 {m_okButton, "cmdOK"}})
+        widget->setObjectName(QLatin1String(name));
     setWindowTitle(tr("About ") + AppInfo::productTitle());
-    picIcon->setPixmap(QIcon(QStringLiteral(":/icons/12.svg")).pixmap(48, 48));
+    m_iconLabel->setPixmap(QIcon(QStringLiteral(":/icons/12.svg")).pixmap(48, 48));
     QFont title(QStringLiteral("Arial"));
     title.setPointSize(16);
     title.setBold(true);
-    lblTitle->setFont(title);
-    lblVersion->setFont(QFont(QStringLiteral("Arial")));
-    URLLink1->setText(WebAddresses::maker());
-    URLLink1->setURL(WebAddresses::product());
-    lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setText(
+    m_titleLabel->setFont(title);
+    m_versionLabel->setFont(QFont(QStringLiteral("Arial")));
+    m_webSiteLink->setText(WebAddresses::maker());
+    m_webSiteLink->setUrl(WebAddresses::product());
+    m_disclaimerLabel->setWordWrap(true);
+    m_disclaimerLabel->setText(
         tr("Copyright © Brindlework. Kringlet is free software, licensed under the GNU General "
            "Public License version 3 or later. It comes with ABSOLUTELY NO WARRANTY; you may "
            "redistribute it under the terms of that licence (see License)."));
-    cmdOK->setDefault(true);
+    m_okButton->setDefault(true);
 
     auto* column = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    head->addWidget(picIcon);
+    head->addWidget(m_iconLabel);
     auto* names = new QVBoxLayout;
-    names->addWidget(lblTitle);
-    names->addWidget(lblVersion);
-    names->addWidget(URLLink1);
+    names->addWidget(m_titleLabel);
+    names->addWidget(m_versionLabel);
+    names->addWidget(m_webSiteLink);
     head->addLayout(names, 1);
     column->addLayout(head);
-    column->addWidget(lblDisclaimer);
+    column->addWidget(m_disclaimerLabel);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdLicense);
+    buttons->addWidget(m_licenseButton);
     buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
+    buttons->addWidget(m_okButton);
     column->addLayout(buttons);
     resize(440, 240);
 
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdLicense, &QPushButton::clicked, this, [this] {
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_licenseButton, &QPushButton::clicked, this, [this] {
         LicenseDialog license(this);
         license.exec();
     });
-}
-
-LicenseDialog::LicenseDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("LicenseDialog"));
-    setWindowTitle(AppInfo::productTitle() + tr(" User License"));
-    auto* text = new QPlainTextEdit(licenseText(), this);
-    text->setObjectName(QStringLiteral("txtLicense"));
-    text->setReadOnly(true);
-    auto* close = new QPushButton(tr("&Close"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(text);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-    column->addLayout(buttons);
-    resize(640, 520);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-QString LicenseDialog::licenseText() {
-    QFile file(QStringLiteral(":/LICENSE"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }

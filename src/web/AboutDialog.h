@@ -12,19 +12,12 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(QWidget* parent);
 
-    QLabel* picIcon;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    LinkLabel* URLLink1;
-    QLabel* lblDisclaimer;
-    QPushButton* cmdLicense;
-    QPushButton* cmdOK;
-};
-
-// The licence terms of the program.
-class LicenseDialog : public QDialog {
-    Q_OBJECT
-public:
-    explicit LicenseDialog(QWidget* parent);
-    static QString licenseText();
+private:
+    QLabel* m_iconLabel;
+    QLabel* m_titleLabel;
+    QLabel* m_versionLabel;
+    LinkLabel* m_webSiteLink;
+    QLabel* m_disclaimerLabel;
+    QPushButton* m_licenseButton;
+    QPushButton* m_okButton;
 };

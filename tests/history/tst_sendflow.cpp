@@ -1,8 +1,8 @@
 #include "history/ReSendCommands.h"
 #include "history/SendJournal.h"
 #include "mail/SendDialog.h"
-#include "roster/RosterGrid.h"
 #include "roster/EditParticipantDialog.h"
+#include "roster/RosterGrid.h"
 #include "storage/DataFolder.h"
 #include "storage/SettingsStore.h"
 #include "support/OpenedUrls.h"
@@ -10,6 +10,7 @@
 #include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
+#include "support/Widgets.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -58,16 +59,16 @@ void answerSendDialog(bool send, const QString& testAddress = {}) {
         poll->stop();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Send Email Notifications to Participants"));
         if (!testAddress.isEmpty()) {
-            dialog->chkSendOption->setChecked(true);
-            dialog->txtTestEmailAddress->setText(testAddress);
+            child<QCheckBox>(dialog, "chkSendOption")->setChecked(true);
+            child<QLineEdit>(dialog, "txtTestEmailAddress")->setText(testAddress);
         }
-        (send ? dialog->cmdSend : dialog->cmdCancel)->click();
+        (send ? child<QPushButton>(dialog, "cmdSend") : child<QPushButton>(dialog, "cmdCancel"))->click();
     });
 }
 
 void useSmtp(WindowFixture& f, int port) {
     AppSettings& settings = f.controller.settings();
-    settings.UseSMTP = true;
+    settings.mailRoute = MailRoute::Smtp;
     settings.SMTPServer = QStringLiteral("127.0.0.1:%1").arg(port);
     settings.SMTPAccountName = QStringLiteral("santa@example.org");
     settings.SMTPUserName = QStringLiteral("Santa Claus");
@@ -201,12 +202,28 @@ private Q_SLOTS:
         QCOMPARE(f.window.statusPanelText(1), QStringLiteral("Calculation Aborted"));
     }
 
+    // Without a mail program to hand the notices to, Calculate && Send says so before the drawing is kept.
+    void calculateAndSendWithoutAMailProgram() {
+        RecordingDialogHost dialogs;
+        dialogs.draft = noticeWording();
+        WindowFixture f(false, &dialogs);
+        family(f);
+        f.controller.settings().mailRoute = MailRoute::MailProgram;
+        f.controller.settings().SendmailProgram = QStringLiteral("/nonexistent/sendmail");
+        f.window.buttonAction("CALCSEND")->trigger();
+        QCOMPARE(f.prompt.lastText(), QStringLiteral("No mail program can send the messages, please install "
+                                                     "one or change setting under the Tools->Settings menu"));
+        QVERIFY(f.prompt.messages.back().detail.startsWith(QStringLiteral("No mail program was found")));
+        QVERIFY(historyFiles().isEmpty());
+        QVERIFY(!f.controller.runActive());
+    }
+
     void calculateAndSendThroughTheMailProgram() {
         SmtpTestServer server;
         QVERIFY(server.relayMailProgram());
         WindowFixture f;
         family(f);
-        f.controller.settings().UseSMTP = false;
+        f.controller.settings().mailRoute = MailRoute::MailProgram;
         f.controller.settings().SMTPAccountName = QStringLiteral("santa@example.org");
         answerSendDialog(true);
         f.window.buttonAction("CALCSEND")->trigger();
@@ -223,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(server.relayMailProgram());
         WindowFixture f;
         family(f);
-        f.controller.settings().UseSMTP = false;
+        f.controller.settings().mailRoute = MailRoute::MailProgram;
         f.window.menuAction("mnuDrawOneCircle")->trigger();
         f.window.menuAction("mnuDrawNoMutual")->trigger();
         answerSendDialog(true);
@@ -316,8 +333,8 @@ private Q_SLOTS:
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<EditParticipantDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            QVERIFY(!dialog->cmdDeleteParticipant->isEnabled());
-            dialog->cmdDeleteParticipant->click();
+            QVERIFY(!child<QPushButton>(dialog, "cmdDeleteParticipant")->isEnabled());
+            child<QPushButton>(dialog, "cmdDeleteParticipant")->click();
             edited = true;
             dialog->reject();
         });

@@ -1,12 +1,13 @@
+#include "import/AddressBookDialog.h"
+#include "import/VCardReader.h"
+#include "mail/GeneralMessageDialog.h"
 #include "mail/MailProgram.h"
 #include "mail/ProgramDelivery.h"
-#include "mail/GeneralMessageDialog.h"
-#include "import/VCardReader.h"
-#include "import/AddressBookDialog.h"
 #include "storage/SettingsStore.h"
 #include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
+#include "support/Widgets.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ void prepareDrawing(WindowFixture& f, const QStringList& names) {
     for (int row = 1; row <= names.size(); ++row)
         f.roster.setText(row, Roster::SantaColumn, QString::number(row % names.size() + 1));
     f.controller.draft() = noticeWording();
-    f.controller.settings().UseSMTP = false;
+    f.controller.settings().mailRoute = MailRoute::MailProgram;
     f.controller.settings().SMTPAccountName = QStringLiteral("santa@example.org");
     f.controller.settings().SMTPUserName = QStringLiteral("Santa");
 }
@@ -171,10 +172,10 @@ private Q_SLOTS:
         RecordingFileChooser files;
         AddressBookDialog dialog(missing, files, nullptr);
         QTRY_VERIFY(dialog.isLoaded());
-        QVERIFY2(dialog.lblFile->text().contains(QStringLiteral("could not be read")),
-                 qPrintable(dialog.lblFile->text()));
-        QCOMPARE(dialog.lstContacts->model()->rowCount(), 0);
-        QVERIFY(dialog.barReading->isHidden());
+        QVERIFY2(child<QLabel>(dialog, "lblFile")->text().contains(QStringLiteral("could not be read")),
+                 qPrintable(child<QLabel>(dialog, "lblFile")->text()));
+        QCOMPARE(child<QListView>(dialog, "lstContacts")->model()->rowCount(), 0);
+        QVERIFY(child<QProgressBar>(dialog, "barReading")->isHidden());
     }
 
     void failingMailPrograms_data() {
@@ -229,15 +230,19 @@ private Q_SLOTS:
             QVERIFY(dialog);
             // The book is read on a worker thread while the dialog stays responsive.
             QTRY_VERIFY(dialog->isLoaded());
-            QAbstractItemModel* shown = dialog->lstContacts->model();
+            QAbstractItemModel* shown = child<QListView>(dialog, "lstContacts")->model();
             QCOMPARE(shown->rowCount(), 3);
-            dialog->lstContacts->selectAll();
-            dialog->txtSearch->setText(QStringLiteral("b"));
+            child<QListView>(dialog, "lstContacts")->selectAll();
+            child<QLineEdit>(dialog, "txtSearch")->setText(QStringLiteral("b"));
             QCOMPARE(shown->rowCount(), 2);
             QCOMPARE(shown->index(1, 0).data().toString(), QStringLiteral("Bob  <smtp:bob@x.org>"));
-            dialog->lstContacts->selectionModel()->select(shown->index(0, 0), QItemSelectionModel::Select);
-            dialog->lstContacts->selectionModel()->select(shown->index(1, 0), QItemSelectionModel::Select);
-            dialog->cmdAdd->click();
+            child<QListView>(dialog, "lstContacts")
+                ->selectionModel()
+                ->select(shown->index(0, 0), QItemSelectionModel::Select);
+            child<QListView>(dialog, "lstContacts")
+                ->selectionModel()
+                ->select(shown->index(1, 0), QItemSelectionModel::Select);
+            child<QPushButton>(dialog, "cmdAdd")->click();
         });
         f.window.menuAction("mnuAddressBook")->trigger();
         QCOMPARE(f.roster.gridRowCount(), 3);

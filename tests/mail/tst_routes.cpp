@@ -1,8 +1,11 @@
+#include "mail/MailRoutes.h"
 #include "mail/ProgramDelivery.h"
 #include "mail/SmtpDelivery.h"
 #include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
+
+Q_DECLARE_METATYPE(MailRoute)
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -18,18 +21,50 @@ class TestRoutes : public QObject {
                                                const SmtpTestServer& server, SendRun::Kind kind) {
         AppSettings& settings = f.controller.settings();
         useSmtpServer(settings, QStringLiteral("127.0.0.1:%1").arg(server.port()));
-        if (name == QLatin1String("smtp"))
-            return std::make_unique<SmtpDelivery>(
-                settings, kind == SendRun::Kind::Notices ? QStringLiteral("Send_SMTP Connect to ")
-                                                         : QStringLiteral("SendMessage_SMTP Connect to "));
-        settings.UseSMTP = false;
-        if (!server.relayMailProgram())
-            return nullptr;
-        settings.SendmailProgram = QStringLiteral("/usr/bin/msmtp");
-        return std::make_unique<ProgramDelivery>(settings);
+        if (name != QLatin1String("smtp")) {
+            if (!server.relayMailProgram())
+                return nullptr;
+            settings.mailRoute = MailRoute::MailProgram;
+            settings.SendmailProgram = QStringLiteral("/usr/bin/msmtp");
+        }
+        return MailRoutes::create(settings, kind);
     }
 
 private Q_SLOTS:
+    // Each route names what the settings lack before anything is drawn or sent.
+    void missingSettings_data() {
+        QTest::addColumn<MailRoute>("route");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("smtp, usable") << MailRoute::Smtp << "smtp.example.org:587" << QString() << QString();
+        QTest::newRow("smtp, no server")
+            << MailRoute::Smtp << QString() << QString() << QStringLiteral("Invalid SMTP Server entry");
+        QTest::newRow("program, found")
+            << MailRoute::MailProgram << QString() << QStringLiteral("/bin/cat") << QString();
+        QTest::newRow("program, none")
+            << MailRoute::MailProgram << "smtp.example.org" << QStringLiteral("/nonexistent/sendmail")
+            << QStringLiteral("No mail program was found");
+    }
+    void missingSettings() {
+        QFETCH(MailRoute, route);
+        QFETCH(QString, server);
+        QFETCH(QString, program);
+        QFETCH(QString, missing);
+        AppSettings settings;
+        settings.mailRoute = route;
+        settings.SMTPServer = server;
+        settings.SMTPAccountName = QStringLiteral("elf@example.org");
+        settings.SMTPUserName = QStringLiteral("Elf Organiser");
+        settings.SendmailProgram = program;
+        const QString said = MailRoutes::missing(settings);
+        QVERIFY2(missing.isEmpty() ? said.isEmpty() : said.startsWith(missing), qPrintable(said));
+        // The route made for these settings is the route they name.
+        const std::unique_ptr<MailDelivery> delivery = MailRoutes::create(settings, SendRun::Kind::Notices);
+        QCOMPARE(bool(qobject_cast<SmtpDelivery*>(delivery.get())), route == MailRoute::Smtp);
+        QCOMPARE(bool(qobject_cast<ProgramDelivery*>(delivery.get())), route == MailRoute::MailProgram);
+    }
+
     void scenarios_data() {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("scenario");

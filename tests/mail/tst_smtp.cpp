@@ -1,11 +1,12 @@
+#include "mail/GeneralMessageDialog.h"
 #include "mail/SmtpDelivery.h"
 #include "mail/SmtpTestMessage.h"
-#include "mail/GeneralMessageDialog.h"
 #include "storage/SettingsDialog.h"
 #include "support/RecordingDialogHost.h"
 #include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
+#include "support/Widgets.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -51,9 +52,10 @@ private Q_SLOTS:
             auto* dialog = qobject_cast<GeneralMessageDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Send an Email Message to Participants"));
-            dialog->txtSubject->setText(QStringLiteral("Party on Friday"));
-            dialog->txtBody->setPlainText(QStringLiteral("Bring a gift.\n.\nSee you!"));
-            dialog->cmdSend->click();
+            child<QLineEdit>(dialog, "txtSubject")->setText(QStringLiteral("Party on Friday"));
+            child<QPlainTextEdit>(dialog, "txtBody")
+                ->setPlainText(QStringLiteral("Bring a gift.\n.\nSee you!"));
+            child<QPushButton>(dialog, "cmdSend")->click();
         });
         QSignalSpy finished(&f.controller.sending().sendRun(), &SendRun::finished);
         f.window.menuAction("mnuSendMessage")->trigger();
@@ -423,14 +425,14 @@ private Q_SLOTS:
         settings.SMTPTimeoutSeconds = 5;
         settings.passwordKnown = true;
         SettingsDialog dialog(settings, prompt, QString(), nullptr, &SmtpTestMessage::send);
-        dialog.optSendSmtp->setChecked(true);
-        dialog.cboSMTPServer->setCurrentText(QStringLiteral("127.0.0.1:%1").arg(port));
-        dialog.txtUserName->setText(QStringLiteral("Santa Claus"));
-        dialog.txtAccountName->setText(QStringLiteral("santa@example.org"));
-        dialog.chkServerRequiresAuthentication->setChecked(true);
-        dialog.txtAccountPassword->setText(typedPassword);
-        QVERIFY(dialog.cmdSendTest->isEnabled());
-        dialog.cmdSendTest->click();
+        child<QRadioButton>(dialog, "optSend1")->setChecked(true);
+        child<QComboBox>(dialog, "cboSMTPServer")->setCurrentText(QStringLiteral("127.0.0.1:%1").arg(port));
+        child<QLineEdit>(dialog, "txtUserName")->setText(QStringLiteral("Santa Claus"));
+        child<QLineEdit>(dialog, "txtAccountName")->setText(QStringLiteral("santa@example.org"));
+        child<QCheckBox>(dialog, "chkServerRequiresAuthentication")->setChecked(true);
+        child<QLineEdit>(dialog, "txtAccountPassword")->setText(typedPassword);
+        QVERIFY(child<QPushButton>(dialog, "cmdSendTest")->isEnabled());
+        child<QPushButton>(dialog, "cmdSendTest")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!prompt.messages.isEmpty(), 20000);
         QVERIFY2(prompt.lastText().startsWith(message), qPrintable(prompt.lastText()));
         const bool sent = QTest::currentDataTag() == QLatin1String("right password");
@@ -454,11 +456,11 @@ private Q_SLOTS:
             SettingsDialog dialog(
                 settings, prompt, QString(), nullptr,
                 [&pending](const AppSettings&, SettingsDialog::Done finish) { pending = finish; });
-            dialog.optSendSmtp->setChecked(true);
-            dialog.cboSMTPServer->setCurrentText(QStringLiteral("smtp.example.org"));
-            dialog.txtUserName->setText(QStringLiteral("Santa Claus"));
-            dialog.txtAccountName->setText(QStringLiteral("santa@example.org"));
-            dialog.cmdSendTest->click();
+            child<QRadioButton>(dialog, "optSend1")->setChecked(true);
+            child<QComboBox>(dialog, "cboSMTPServer")->setCurrentText(QStringLiteral("smtp.example.org"));
+            child<QLineEdit>(dialog, "txtUserName")->setText(QStringLiteral("Santa Claus"));
+            child<QLineEdit>(dialog, "txtAccountName")->setText(QStringLiteral("santa@example.org"));
+            child<QPushButton>(dialog, "cmdSendTest")->click();
             QVERIFY(pending);
         }
         pending(true, QStringLiteral("sent"), {});

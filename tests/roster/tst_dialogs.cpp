@@ -1,15 +1,16 @@
-#include "roster/FieldLimits.h"
 #include "import/ImportPreviewModel.h"
-#include "roster/RosterGrid.h"
-#include "roster/EditParticipantDialog.h"
 #include "import/ImportTableDialog.h"
+#include "roster/EditParticipantDialog.h"
+#include "roster/FieldLimits.h"
 #include "roster/ManualAdditionDialog.h"
+#include "roster/RosterGrid.h"
 #include "shell/MainController.h"
 #include "shell/MainWindow.h"
 #include "storage/SettingKeys.h"
 #include "storage/SettingsStore.h"
 #include "support/RecordingDialogHost.h"
 #include "support/TestMain.h"
+#include "support/Widgets.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
@@ -69,11 +70,14 @@ class TestDialogs : public QObject {
             f.addParticipants(1);
             f.prompt.messages.clear();
             clickCell(f.window, 1, Roster::EmailColumn);
-            onModal<EditParticipantDialog>([&] { f.window.menuAction("mnuEditParticipant")->trigger(); },
-                             [&](EditParticipantDialog& dialog) {
-                                 dialog.fields.setEntry(entry);
-                                 dialog.cmdSave->click();
-                             });
+            onModal<EditParticipantDialog>(
+                [&] { f.window.menuAction("mnuEditParticipant")->trigger(); },
+                [&](EditParticipantDialog& dialog) {
+                    child<QLineEdit>(dialog, "txtName")->setText(entry.name);
+                    child<QLineEdit>(dialog, "txtEmailAddress")->setText(entry.email);
+                    child<QPlainTextEdit>(dialog, "txtNotes")->setPlainText(entry.notes);
+                    child<QPushButton>(dialog, "cmdSave")->click();
+                });
             break;
         case Way::Paste:
         case Way::TableFile: {
@@ -83,18 +87,19 @@ class TestDialogs : public QObject {
             file.write(table.toUtf8());
             file.close();
             onModal<ImportTableDialog>([&] { f.window.menuAction("mnuImportTable")->trigger(); },
-                                    [&](ImportTableDialog& dialog) {
-                                        if (way == Way::Paste)
-                                            dialog.txtPaste->setPlainText(table);
-                                        else
-                                            dialog.loadFile(path);
-                                        QTRY_VERIFY(!dialog.reading());
-                                        refusal = dialog.grdPreview->model()
-                                                      ->index(0, ImportPreviewModel::ProblemColumn)
-                                                      .data()
-                                                      .toString();
-                                        dialog.cmdImport->click();
-                                    });
+                                       [&](ImportTableDialog& dialog) {
+                                           if (way == Way::Paste)
+                                               child<QPlainTextEdit>(dialog, "txtPaste")->setPlainText(table);
+                                           else
+                                               dialog.loadFile(path);
+                                           QTRY_VERIFY(!dialog.reading());
+                                           refusal = child<QTableView>(dialog, "grdPreview")
+                                                         ->model()
+                                                         ->index(0, ImportPreviewModel::ProblemColumn)
+                                                         .data()
+                                                         .toString();
+                                           child<QPushButton>(dialog, "cmdImport")->click();
+                                       });
             return refusal;
         }
         case Way::AddressBook: {
@@ -183,10 +188,10 @@ private:
 
     static void type(ManualAdditionDialog& dialog, const QString& name, const QString& email,
                      const QString& notes) {
-        dialog.fields.txtName->setText(name);
-        dialog.fields.txtEmailAddress->setText(email);
-        dialog.fields.txtNotes->setPlainText(notes);
-        dialog.cmdAdd->click();
+        child<QLineEdit>(dialog, "txtName")->setText(name);
+        child<QLineEdit>(dialog, "txtEmailAddress")->setText(email);
+        child<QPlainTextEdit>(dialog, "txtNotes")->setPlainText(notes);
+        child<QPushButton>(dialog, "cmdAdd")->click();
     }
 
     static void clickCell(MainWindow& window, int row, int column) {
@@ -203,29 +208,30 @@ private Q_SLOTS:
             [&] { window.menuAction("mnuManualAddition")->trigger(); },
             [&](ManualAdditionDialog& dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Manual Addition of Participants"));
-                QVERIFY(dialog.cmdAdd->isDefault() && !dialog.cmdClose->isDefault());
+                QVERIFY(child<QPushButton>(dialog, "cmdAdd")->isDefault() &&
+                        !child<QPushButton>(dialog, "cmdClose")->isDefault());
                 type(dialog, QString(), QStringLiteral("bad"), QString());
                 QCOMPARE(prompt.messages.size(), 1); // the address is not checked
                 QVERIFY(prompt.lastText().startsWith("Invalid User Name Entry:"));
-                QCOMPARE(dialog.focusWidget(), dialog.fields.txtName);
+                QCOMPARE(dialog.focusWidget(), child<QLineEdit>(dialog, "txtName"));
 
                 type(dialog, QStringLiteral("Ann"), QStringLiteral("ann@x"), QString());
                 QCOMPARE(prompt.lastText(), QStringLiteral("Invalid Email Address Entry"));
-                QCOMPARE(dialog.focusWidget(), dialog.fields.txtEmailAddress);
+                QCOMPARE(dialog.focusWidget(), child<QLineEdit>(dialog, "txtEmailAddress"));
                 // A refused entry keeps its texts for correcting.
-                QCOMPARE(dialog.fields.txtName->text(), QStringLiteral("Ann"));
+                QCOMPARE(child<QLineEdit>(dialog, "txtName")->text(), QStringLiteral("Ann"));
 
                 type(dialog, QStringLiteral("Ann"), QStringLiteral("ann@x.org"),
                      QStringLiteral("\"Big\" books"));
                 // Added: the boxes are empty again and the name box has the focus for the next person.
-                QVERIFY(dialog.fields.txtName->text().isEmpty());
-                QVERIFY(dialog.fields.txtEmailAddress->text().isEmpty());
-                QVERIFY(dialog.fields.txtNotes->toPlainText().isEmpty());
-                QCOMPARE(dialog.focusWidget(), dialog.fields.txtName);
+                QVERIFY(child<QLineEdit>(dialog, "txtName")->text().isEmpty());
+                QVERIFY(child<QLineEdit>(dialog, "txtEmailAddress")->text().isEmpty());
+                QVERIFY(child<QPlainTextEdit>(dialog, "txtNotes")->toPlainText().isEmpty());
+                QCOMPARE(dialog.focusWidget(), child<QLineEdit>(dialog, "txtName"));
 
                 // The next person typed as a user does, Return after the address, gets no notes of Ann's.
-                QTest::keyClicks(dialog.fields.txtName, QStringLiteral("Bob"));
-                QTest::keyClick(dialog.fields.txtName, Qt::Key_Tab);
+                QTest::keyClicks(child<QLineEdit>(dialog, "txtName"), QStringLiteral("Bob"));
+                QTest::keyClick(child<QLineEdit>(dialog, "txtName"), Qt::Key_Tab);
                 QTest::keyClicks(dialog.focusWidget(), QStringLiteral("bob@x.org"));
                 QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
 
@@ -234,7 +240,7 @@ private Q_SLOTS:
                 type(dialog, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), QString());
                 QCOMPARE(prompt.lastText(),
                          QStringLiteral("Ann <ann@x.org> is already on the list. Add again?"));
-                dialog.cmdClose->click();
+                child<QPushButton>(dialog, "cmdClose")->click();
             });
         QCOMPARE(prompt.messages.size(), 3);
         QCOMPARE(roster.participantCount(), 3);
@@ -259,17 +265,17 @@ private Q_SLOTS:
             [&] { QTest::mouseDClick(window.grid()->viewport(), Qt::LeftButton, {}, emailCell); },
             [&](EditParticipantDialog& dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Selected Participant"));
-                QCOMPARE(dialog.fields.txtName->text(), QStringLiteral("P3"));
-                QCOMPARE(dialog.fields.txtNotes->toPlainText(), QStringLiteral("n3"));
-                QCOMPARE(dialog.focusWidget(), dialog.fields.txtNotes);
-                dialog.fields.txtName->setText(QStringLiteral("Pat \"3\""));
-                dialog.cmdSave->click();
+                QCOMPARE(child<QLineEdit>(dialog, "txtName")->text(), QStringLiteral("P3"));
+                QCOMPARE(child<QPlainTextEdit>(dialog, "txtNotes")->toPlainText(), QStringLiteral("n3"));
+                QCOMPARE(dialog.focusWidget(), child<QPlainTextEdit>(dialog, "txtNotes"));
+                child<QLineEdit>(dialog, "txtName")->setText(QStringLiteral("Pat \"3\""));
+                child<QPushButton>(dialog, "cmdSave")->click();
                 QVERIFY(dialog.isVisible());
-                QCOMPARE(dialog.focusWidget(), dialog.fields.txtName);
-                dialog.fields.txtName->setText(QStringLiteral("Pat"));
-                dialog.fields.txtEmailAddress->setText(QStringLiteral("pat@x.org"));
-                dialog.fields.txtNotes->setPlainText(QStringLiteral("a \"b\""));
-                dialog.cmdSave->click();
+                QCOMPARE(dialog.focusWidget(), child<QLineEdit>(dialog, "txtName"));
+                child<QLineEdit>(dialog, "txtName")->setText(QStringLiteral("Pat"));
+                child<QLineEdit>(dialog, "txtEmailAddress")->setText(QStringLiteral("pat@x.org"));
+                child<QPlainTextEdit>(dialog, "txtNotes")->setPlainText(QStringLiteral("a \"b\""));
+                child<QPushButton>(dialog, "cmdSave")->click();
                 QVERIFY(!dialog.isVisible());
             });
         QCOMPARE(roster.text(3, Roster::NameColumn), QStringLiteral("Pat"));
@@ -310,7 +316,9 @@ private Q_SLOTS:
         for (int left = 2; left >= 1; --left) {
             clickCell(window, 1, Roster::EmailColumn);
             onModal<EditParticipantDialog>([&] { window.menuAction("mnuEditParticipant")->trigger(); },
-                             [&](EditParticipantDialog& dialog) { dialog.cmdDeleteParticipant->click(); });
+                                           [&](EditParticipantDialog& dialog) {
+                                               child<QPushButton>(dialog, "cmdDeleteParticipant")->click();
+                                           });
         }
         QCOMPARE(prompt.messages.size(), asked);
         QCOMPARE(roster.gridRowCount(), 2);
@@ -342,19 +350,20 @@ private Q_SLOTS:
         auto& [prompt, files, window, controller, roster] = f;
         const QStringList names{"Ada", "Ben", "Cy", "Dot", "Eli", "Fay", "Gus", "Hal"};
         onModal<ManualAdditionDialog>([&] { window.menuAction("mnuManualAddition")->trigger(); },
-                                   [&](ManualAdditionDialog& dialog) {
-                                       for (const QString& name : names)
-                                           type(dialog, name, name.toLower() + QStringLiteral("@family.org"),
-                                                {});
-                                   });
+                                      [&](ManualAdditionDialog& dialog) {
+                                          for (const QString& name : names)
+                                              type(dialog, name,
+                                                   name.toLower() + QStringLiteral("@family.org"), {});
+                                      });
         QCOMPARE(roster.participantCount(), 8);
 
         clickCell(window, 3, Roster::EmailColumn);
-        onModal<EditParticipantDialog>([&] { window.menuAction("mnuEditParticipant")->trigger(); },
-                         [&](EditParticipantDialog& dialog) {
-                             dialog.fields.txtEmailAddress->setText(QStringLiteral("cyrus@family.org"));
-                             dialog.cmdSave->click();
-                         });
+        onModal<EditParticipantDialog>(
+            [&] { window.menuAction("mnuEditParticipant")->trigger(); },
+            [&](EditParticipantDialog& dialog) {
+                child<QLineEdit>(dialog, "txtEmailAddress")->setText(QStringLiteral("cyrus@family.org"));
+                child<QPushButton>(dialog, "cmdSave")->click();
+            });
         QCOMPARE(roster.text(3, Roster::EmailColumn), QStringLiteral("cyrus@family.org"));
 
         clickCell(window, 4, Roster::EmailColumn);
@@ -382,28 +391,29 @@ private Q_SLOTS:
         onModal<ImportTableDialog>(
             [&] { f.window.menuAction("mnuImportTable")->trigger(); },
             [&](ImportTableDialog& dialog) {
-                QAbstractItemModel* preview = dialog.grdPreview->model();
-                dialog.txtPaste->setPlainText(text);
+                QAbstractItemModel* preview = child<QTableView>(dialog, "grdPreview")->model();
+                child<QPlainTextEdit>(dialog, "txtPaste")->setPlainText(text);
                 QVERIFY(dialog.reading());
-                QVERIFY(dialog.barReading->isVisible());
-                QVERIFY(!dialog.cmdImport->isEnabled());
+                QVERIFY(child<QProgressBar>(dialog, "barReading")->isVisible());
+                QVERIFY(!child<QPushButton>(dialog, "cmdImport")->isEnabled());
                 QCOMPARE(preview->rowCount(), 0);
                 QTRY_VERIFY_WITH_TIMEOUT(!dialog.reading(), 20000);
-                QVERIFY(!dialog.barReading->isVisible());
+                QVERIFY(!child<QProgressBar>(dialog, "barReading")->isVisible());
                 QCOMPARE(preview->rowCount(), 2);
                 QCOMPARE(preview->index(0, ImportPreviewModel::NameColumn).data().toString(),
                          QStringLiteral("x"));
 
                 // A shorter text typed while a long one is read wins.
-                dialog.txtPaste->setPlainText(text);
+                child<QPlainTextEdit>(dialog, "txtPaste")->setPlainText(text);
                 QVERIFY(dialog.reading());
-                dialog.txtPaste->setPlainText(QStringLiteral("Name,Email\nBo,bo@x.org\n"));
+                child<QPlainTextEdit>(dialog, "txtPaste")
+                    ->setPlainText(QStringLiteral("Name,Email\nBo,bo@x.org\n"));
                 QVERIFY(!dialog.reading());
                 QTest::qWait(300);
                 QCOMPARE(preview->rowCount(), 1);
                 QCOMPARE(preview->index(0, ImportPreviewModel::NameColumn).data().toString(),
                          QStringLiteral("Bo"));
-                dialog.cmdImport->click();
+                child<QPushButton>(dialog, "cmdImport")->click();
             });
         QCOMPARE(f.roster.participantCount(), 1);
         QVERIFY(f.prompt.messages.isEmpty());
@@ -417,11 +427,12 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(TableImport::MaxFileBytes + 1)); // sparse: no disk space taken
         file.close();
-        onModal<ImportTableDialog>([&] { f.window.menuAction("mnuImportTable")->trigger(); },
-                                [&](ImportTableDialog& dialog) {
-                                    dialog.loadFile(path);
-                                    QVERIFY(dialog.txtPaste->toPlainText().isEmpty());
-                                });
+        onModal<ImportTableDialog>(
+            [&] { f.window.menuAction("mnuImportTable")->trigger(); },
+            [&](ImportTableDialog& dialog) {
+                dialog.loadFile(path);
+                QVERIFY(child<QPlainTextEdit>(dialog, "txtPaste")->toPlainText().isEmpty());
+            });
         QVERIFY(QFile::remove(path));
         QCOMPARE(f.prompt.messages.size(), 1);
         QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("The file ")));
@@ -441,11 +452,11 @@ private Q_SLOTS:
         onModal<ImportTableDialog>(
             [&] { f.window.menuAction("mnuImportTable")->trigger(); },
             [&](ImportTableDialog& dialog) {
-                dialog.txtPaste->setPlainText(text);
-                QCOMPARE(dialog.cboDelimiter->currentText(), QStringLiteral("Tab"));
-                QVERIFY(dialog.chkHeader->isChecked());
-                QCOMPARE(dialog.cboGroup->currentText(), QStringLiteral("Household"));
-                QAbstractItemModel* preview = dialog.grdPreview->model();
+                child<QPlainTextEdit>(dialog, "txtPaste")->setPlainText(text);
+                QCOMPARE(child<QComboBox>(dialog, "cboDelimiter")->currentText(), QStringLiteral("Tab"));
+                QVERIFY(child<QCheckBox>(dialog, "chkHeader")->isChecked());
+                QCOMPARE(child<QComboBox>(dialog, "cboGroup")->currentText(), QStringLiteral("Household"));
+                QAbstractItemModel* preview = child<QTableView>(dialog, "grdPreview")->model();
                 QCOMPARE(preview->rowCount(), 41);
                 const QModelIndex mistyped = preview->index(6, ImportPreviewModel::EmailColumn);
                 QCOMPARE(preview->data(mistyped, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
@@ -453,10 +464,12 @@ private Q_SLOTS:
                          QStringLiteral("Invalid Email Address Entry"));
                 QCOMPARE(preview->index(40, ImportPreviewModel::AddColumn).data(Qt::CheckStateRole).toInt(),
                          int(Qt::Unchecked));
-                QCOMPARE(dialog.lblSummary->text(), QStringLiteral("39 of 41 rows will be added."));
+                QCOMPARE(child<QLabel>(dialog, "lblSummary")->text(),
+                         QStringLiteral("39 of 41 rows will be added."));
                 QVERIFY(preview->setData(mistyped, QStringLiteral("guest7@party.example.org"), Qt::EditRole));
-                QCOMPARE(dialog.lblSummary->text(), QStringLiteral("40 of 41 rows will be added."));
-                dialog.cmdImport->click();
+                QCOMPARE(child<QLabel>(dialog, "lblSummary")->text(),
+                         QStringLiteral("40 of 41 rows will be added."));
+                child<QPushButton>(dialog, "cmdImport")->click();
                 QVERIFY(!dialog.isVisible());
             });
         QCOMPARE(f.roster.participantCount(), 40);

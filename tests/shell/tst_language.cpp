@@ -19,6 +19,7 @@
 #include "support/WindowFixture.h"
 #include "web/WebAddresses.h"
 #include "web/AboutDialog.h"
+#include "web/LicenseDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,10 +1,11 @@
 #include "common/MenuLayout.h"
-#include "roster/RosterGrid.h"
 #include "roster/ManualAdditionDialog.h"
+#include "roster/RosterGrid.h"
 #include "storage/DataFolder.h"
 #include "storage/LoadOptionsDialog.h"
 #include "support/RecordingDialogHost.h"
 #include "support/TestMain.h"
+#include "support/Widgets.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
@@ -244,14 +245,14 @@ private Q_SLOTS:
             writeList(QStringLiteral("more.krg"), "\"\",\"Zed\",\"zed@x.org\",\"\",\"\"\r\n");
         f.files.answers = {path};
         QVERIFY(onModal<LoadOptionsDialog>([&] { f.window.menuAction("mnuOpen")->trigger(); },
-                                            [&](LoadOptionsDialog& dialog) {
-                                                if (how == QLatin1String("cancel"))
-                                                    dialog.cmdCancel->click();
-                                                else if (how == QLatin1String("escape"))
-                                                    QTest::keyClick(&dialog, Qt::Key_Escape);
-                                                else
-                                                    dialog.close();
-                                            }));
+                                           [&](LoadOptionsDialog& dialog) {
+                                               if (how == QLatin1String("cancel"))
+                                                   child<QPushButton>(dialog, "cmdCancel")->click();
+                                               else if (how == QLatin1String("escape"))
+                                                   QTest::keyClick(&dialog, Qt::Key_Escape);
+                                               else
+                                                   dialog.close();
+                                           }));
         QCOMPARE(f.roster.participantCount(), 2);
         QCOMPARE(f.roster.text(2, Roster::NameColumn), QStringLiteral("P2"));
         QVERIFY(f.roster.isModified());
@@ -264,26 +265,26 @@ private Q_SLOTS:
         QVERIFY(onModal<ManualAdditionDialog>(
             [&] { f.window.menuAction("mnuManualAddition")->trigger(); },
             [&](ManualAdditionDialog& dialog) {
-                dialog.fields.txtName->setText(QStringLiteral("Ann Lee"));
-                dialog.fields.txtEmailAddress->setText(QStringLiteral("ann@example.org"));
-                QTest::keyClick(dialog.fields.txtEmailAddress, Qt::Key_Return);
+                child<QLineEdit>(dialog, "txtName")->setText(QStringLiteral("Ann Lee"));
+                child<QLineEdit>(dialog, "txtEmailAddress")->setText(QStringLiteral("ann@example.org"));
+                QTest::keyClick(child<QLineEdit>(dialog, "txtEmailAddress"), Qt::Key_Return);
                 QCOMPARE(f.roster.participantCount(), 1);
-                QCOMPARE(dialog.focusWidget(), dialog.fields.txtName);
-                QVERIFY(dialog.fields.txtName->text().isEmpty());
-                QVERIFY(dialog.fields.txtEmailAddress->text().isEmpty());
+                QCOMPARE(dialog.focusWidget(), child<QLineEdit>(dialog, "txtName"));
+                QVERIFY(child<QLineEdit>(dialog, "txtName")->text().isEmpty());
+                QVERIFY(child<QLineEdit>(dialog, "txtEmailAddress")->text().isEmpty());
                 // The same person again: asked; No leaves all as it is.
-                dialog.fields.txtName->setText(QStringLiteral("Ann Lee"));
-                dialog.fields.txtEmailAddress->setText(QStringLiteral("ann@example.org"));
+                child<QLineEdit>(dialog, "txtName")->setText(QStringLiteral("Ann Lee"));
+                child<QLineEdit>(dialog, "txtEmailAddress")->setText(QStringLiteral("ann@example.org"));
                 f.prompt.answers = {PromptAnswer::No};
-                QTest::keyClick(dialog.fields.txtName, Qt::Key_Return);
+                QTest::keyClick(child<QLineEdit>(dialog, "txtName"), Qt::Key_Return);
                 QCOMPARE(f.prompt.lastText(), QStringLiteral("Ann Lee <ann@example.org> is already "
                                                              "on the list. Add again?"));
                 QCOMPARE(f.roster.participantCount(), 1);
-                QCOMPARE(dialog.fields.txtName->text(), QStringLiteral("Ann Lee"));
+                QCOMPARE(child<QLineEdit>(dialog, "txtName")->text(), QStringLiteral("Ann Lee"));
                 f.prompt.answers = {PromptAnswer::Yes};
-                dialog.cmdAdd->click();
+                child<QPushButton>(dialog, "cmdAdd")->click();
                 QCOMPARE(f.roster.participantCount(), 2);
-                dialog.cmdClose->click();
+                child<QPushButton>(dialog, "cmdClose")->click();
             }));
         QCOMPARE(f.prompt.messages.size(), 2);
     }

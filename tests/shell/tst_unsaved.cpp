@@ -1,5 +1,6 @@
 #include "storage/DataFolder.h"
 #include "storage/LoadOptionsDialog.h"
+#include "support/Widgets.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 
@@ -63,7 +64,7 @@ private Q_SLOTS:
         f.files.answers = {path};
         f.prompt.answers = {PromptAnswer::Cancel};
         QTimer::singleShot(0, [] {
-            qobject_cast<LoadOptionsDialog*>(QApplication::activeModalWidget())->cmdContinue->click();
+            child<QPushButton>(QApplication::activeModalWidget(), "cmdContinue")->click();
         });
         f.window.menuAction("mnuOpen")->trigger();
         QVERIFY(asked(f.prompt));

@@ -10,6 +10,7 @@
 #include "storage/LoadOptionsDialog.h"
 #include "support/RosterRows.h"
 #include "support/TestMain.h"
+#include "support/Widgets.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -656,13 +657,16 @@ private Q_SLOTS:
             QVERIFY(dialog);
             shown = true;
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Load From File Options"));
-            QVERIFY(dialog->chkClearList->isChecked() && dialog->chkAddParticipants->isChecked());
-            QVERIFY(dialog->chkIncludeExclusions->isChecked() && !dialog->chkSetExclusions->isChecked());
-            QVERIFY(!dialog->chkSetExclusions->isEnabled()); // a saved list holds no results
-            dialog->chkAddParticipants->click();
-            QVERIFY(!dialog->chkIncludeExclusions->isEnabled());
-            dialog->chkAddParticipants->click();
-            dialog->cmdContinue->click();
+            QVERIFY(child<QCheckBox>(dialog, "chkClearList")->isChecked() &&
+                    child<QCheckBox>(dialog, "chkAddParticipants")->isChecked());
+            QVERIFY(child<QCheckBox>(dialog, "chkIncludeExclusions")->isChecked() &&
+                    !child<QCheckBox>(dialog, "chkSetExclusions")->isChecked());
+            QVERIFY(
+                !child<QCheckBox>(dialog, "chkSetExclusions")->isEnabled()); // a saved list holds no results
+            child<QCheckBox>(dialog, "chkAddParticipants")->click();
+            QVERIFY(!child<QCheckBox>(dialog, "chkIncludeExclusions")->isEnabled());
+            child<QCheckBox>(dialog, "chkAddParticipants")->click();
+            child<QPushButton>(dialog, "cmdContinue")->click();
         });
         f.window.buttonAction("OPEN")->trigger();
         QVERIFY(shown);

@@ -5,6 +5,8 @@
 #include "support/Keyring.h"
 #include "support/TestMain.h"
 
+Q_DECLARE_METATYPE(MailRoute)
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,7 +35,7 @@ private Q_SLOTS:
 
     void emptyStoreGivesDefaults() {
         const AppSettings settings = SettingsStore::load();
-        QCOMPARE(settings.UseSMTP, false);
+        QCOMPARE(settings.mailRoute, MailRoute::MailProgram);
         QCOMPARE(settings.ServerRequiresAuthentication, false);
         QVERIFY(settings.SMTPUserName.isEmpty());
         QVERIFY(settings.SMTPAccountName.isEmpty());
@@ -57,8 +59,39 @@ private Q_SLOTS:
         SettingsStore::StoreSettingValue(QStringLiteral("UseSMTP"), stored);
         SettingsStore::StoreSettingValue(QStringLiteral("ServerRequiresAuthentication"), stored);
         const AppSettings settings = SettingsStore::load();
-        QCOMPARE(settings.UseSMTP, expected);
+        QCOMPARE(settings.mailRoute, expected ? MailRoute::Smtp : MailRoute::MailProgram);
         QCOMPARE(settings.ServerRequiresAuthentication, expected);
+    }
+
+    // The route is kept by name; settings from before it existed are read from the "UseSMTP" flag, and the
+    // flag is still written so that an older copy of the program reads the same route.
+    void mailRouteByNameOrOldFlag_data() {
+        QTest::addColumn<QVariant>("named");
+        QTest::addColumn<QVariant>("flag");
+        QTest::addColumn<MailRoute>("expected");
+        QTest::newRow("old flag, SMTP") << QVariant() << QVariant(1) << MailRoute::Smtp;
+        QTest::newRow("old flag, program") << QVariant() << QVariant(0) << MailRoute::MailProgram;
+        QTest::newRow("name wins over the flag")
+            << QVariant(QStringLiteral("program")) << QVariant(1) << MailRoute::MailProgram;
+        QTest::newRow("smtp by name") << QVariant(QStringLiteral("smtp")) << QVariant() << MailRoute::Smtp;
+        QTest::newRow("unknown name falls back to the flag")
+            << QVariant(QStringLiteral("carrier pigeon")) << QVariant(1) << MailRoute::Smtp;
+    }
+    void mailRouteByNameOrOldFlag() {
+        QFETCH(QVariant, named);
+        QFETCH(QVariant, flag);
+        QFETCH(MailRoute, expected);
+        if (named.isValid())
+            SettingsStore::StoreSettingValue(QStringLiteral("MailRoute"), named);
+        if (flag.isValid())
+            SettingsStore::StoreSettingValue(QStringLiteral("UseSMTP"), flag);
+        QCOMPARE(SettingsStore::load().mailRoute, expected);
+
+        const MailRoute other = expected == MailRoute::Smtp ? MailRoute::MailProgram : MailRoute::Smtp;
+        SettingsStore::storeMailRoute(other);
+        QCOMPARE(SettingsStore::load().mailRoute, other);
+        QCOMPARE(SettingsStore::FetchSettingValue(QStringLiteral("UseSMTP")).toInt(),
+                 other == MailRoute::Smtp ? 1 : 0);
     }
 
     void textsReadBackExactly() {

@@ -1,12 +1,13 @@
 #include "storage/AppSettings.h"
 #include "storage/PasswordVault.h"
+#include "storage/SettingsDialog.h"
 #include "storage/SettingsEditor.h"
 #include "storage/SettingsStore.h"
-#include "storage/SettingsDialog.h"
 #include "support/Keyring.h"
 #include "support/OpenedUrls.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
+#include "support/Widgets.h"
 #include "web/LinkLabel.h"
 #include "web/WebAddresses.h"
 
@@ -80,12 +81,13 @@ private Q_SLOTS:
         settings.SMTPServer = QStringLiteral("before.example.org");
         settings.passwordKnown = true;
         SettingsStore::StoreSettingValue(QStringLiteral("UseSMTP"), smtp ? 0 : 1);
-        const bool saved = SettingsEditor::save({smtp, server, name, account, QString(), false, QString()},
+        const bool saved = SettingsEditor::save({smtp ? MailRoute::Smtp : MailRoute::MailProgram, server,
+                                                 name, account, QString(), false, QString()},
                                                 settings, prompt, vault);
         QCOMPARE(saved, message.isEmpty());
         QCOMPARE(prompt.lastText(), message);
         // The delivery choice is stored before the checks and stays, as the store shows after a restart.
-        QCOMPARE(SettingsStore::load().UseSMTP, smtp);
+        QCOMPARE(SettingsStore::load().mailRoute, smtp ? MailRoute::Smtp : MailRoute::MailProgram);
         QCOMPARE(settings.SMTPServer, saved ? server : QStringLiteral("before.example.org"));
         if (saved)
             QCOMPARE(SettingsStore::FetchSettingValue(QStringLiteral("InitSetup")).toInt(), 1);
@@ -94,7 +96,7 @@ private Q_SLOTS:
     void dialogRulesAndThePassword() {
         RecordingPrompt prompt;
         AppSettings settings;
-        settings.UseSMTP = true;
+        settings.mailRoute = MailRoute::Smtp;
         settings.SMTPServer = QStringLiteral("smtp.example.org:587");
         settings.SMTPAccountName = QStringLiteral("santa@example.org");
         settings.SMTPUserName = QStringLiteral("Santa Claus");
@@ -104,37 +106,40 @@ private Q_SLOTS:
             const QString programFolder = QStringLiteral("/opt/Kringlet 3 #1 100%/share/kringlet");
             SettingsDialog dialog(settings, prompt, programFolder, nullptr);
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
-            QCOMPARE(dialog.cboSMTPServer->count(), 7);
-            QCOMPARE(dialog.cboSMTPServer->itemText(1).right(4), QStringLiteral(":587"));
-            QCOMPARE(dialog.cboSMTPServer->itemText(6), QStringLiteral("< type one in>"));
-            QCOMPARE(dialog.URLLink1->Text(), QStringLiteral("List of SMTP Servers"));
+            QCOMPARE(child<QComboBox>(dialog, "cboSMTPServer")->count(), 7);
+            QCOMPARE(child<QComboBox>(dialog, "cboSMTPServer")->itemText(1).right(4), QStringLiteral(":587"));
+            QCOMPARE(child<QComboBox>(dialog, "cboSMTPServer")->itemText(6),
+                     QStringLiteral("< type one in>"));
+            QCOMPARE(child<LinkLabel>(dialog, "URLLink1")->text(), QStringLiteral("List of SMTP Servers"));
             {
                 // The link opens the shipped list of providers' servers, wherever the program lies.
                 OpenedUrls opened;
                 QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
-                QTest::mouseClick(dialog.URLLink1->lblURL, Qt::LeftButton);
+                QTest::mouseClick(child<QLabel>(child<LinkLabel>(dialog, "URLLink1"), "lblURL"),
+                                  Qt::LeftButton);
                 QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
                 QCOMPARE(opened.urls.size(), 1);
                 QCOMPARE(opened.urls[0].toLocalFile(),
                          programFolder + QStringLiteral("/Demos/smtp-servers.htm"));
             }
-            QCOMPARE(dialog.txtAccountPassword->echoMode(), QLineEdit::Password);
-            QVERIFY(!dialog.txtAccountPassword->isEnabled()); // authentication is off
-            dialog.chkServerRequiresAuthentication->setChecked(true);
-            QVERIFY(dialog.txtAccountPassword->isEnabled());
-            dialog.optSendProgram->setChecked(true);
-            QVERIFY(!dialog.txtAccountPassword->isEnabled() && !dialog.cboSMTPServer->isEnabled());
-            dialog.optSendSmtp->setChecked(true);
+            QCOMPARE(child<QLineEdit>(dialog, "txtAccountPassword")->echoMode(), QLineEdit::Password);
+            QVERIFY(!child<QLineEdit>(dialog, "txtAccountPassword")->isEnabled()); // authentication is off
+            child<QCheckBox>(dialog, "chkServerRequiresAuthentication")->setChecked(true);
+            QVERIFY(child<QLineEdit>(dialog, "txtAccountPassword")->isEnabled());
+            child<QRadioButton>(dialog, "optSend0")->setChecked(true);
+            QVERIFY(!child<QLineEdit>(dialog, "txtAccountPassword")->isEnabled() &&
+                    !child<QComboBox>(dialog, "cboSMTPServer")->isEnabled());
+            child<QRadioButton>(dialog, "optSend1")->setChecked(true);
             // Saving without touching the password keeps the stored text.
-            dialog.cmdSaveSettings->click();
+            child<QPushButton>(dialog, "cmdSaveSettings")->click();
             QVERIFY(prompt.messages.isEmpty());
         }
         QCOMPARE(settings.SMTPAccountPassword, QStringLiteral("b2xk"));
         QVERIFY(settings.ServerRequiresAuthentication);
         {
             SettingsDialog dialog(settings, prompt, QString(), nullptr);
-            dialog.txtAccountPassword->setText(QStringLiteral("n3w pass"));
-            dialog.cmdSaveSettings->click();
+            child<QLineEdit>(dialog, "txtAccountPassword")->setText(QStringLiteral("n3w pass"));
+            child<QPushButton>(dialog, "cmdSaveSettings")->click();
         }
         QCOMPARE(settings.SMTPAccountPassword, QString::fromLatin1(QByteArray("n3w pass").toBase64()));
         // The keyring holds it when one is reachable (the test command provides one).
@@ -143,7 +148,7 @@ private Q_SLOTS:
         const AppSettings reloaded = SettingsStore::load();
         QCOMPARE(reloaded.SMTPServer, QStringLiteral("smtp.example.org:587"));
         QCOMPARE(reloaded.SMTPUserName, QStringLiteral("Santa Claus"));
-        QVERIFY(reloaded.ServerRequiresAuthentication && reloaded.UseSMTP);
+        QVERIFY(reloaded.ServerRequiresAuthentication && reloaded.mailRoute == MailRoute::Smtp);
         QVERIFY(!SettingsStore::FetchSettingValue(QStringLiteral("SMTPAccountPassword")).isValid());
     }
 
@@ -151,43 +156,44 @@ private Q_SLOTS:
         OpenedUrls opened;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
         LinkLabel link;
-        QCOMPARE(link.Text(), WebAddresses::maker());
-        QCOMPARE(link.URL(), WebAddresses::product());
+        QCOMPARE(link.text(), WebAddresses::maker());
+        QCOMPARE(link.url(), WebAddresses::product());
         QVERIFY(link.writeProperties().isEmpty());
         link.setText(QStringLiteral("A much longer text for the link"));
-        QCOMPARE(link.lblURL->geometry(),
-                 QRect(0, 0, QFontMetrics(link.lblURL->font()).horizontalAdvance(link.Text()),
-                       QFontMetrics(link.lblURL->font()).height()));
-        QVERIFY(link.lblURL->font().underline());
-        QCOMPARE(link.lblURL->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(link.lblURL->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(link.lblURL->toolTip(), QString());
+        QCOMPARE(child<QLabel>(link, "lblURL")->geometry(),
+                 QRect(0, 0,
+                       QFontMetrics(child<QLabel>(link, "lblURL")->font()).horizontalAdvance(link.text()),
+                       QFontMetrics(child<QLabel>(link, "lblURL")->font()).height()));
+        QVERIFY(child<QLabel>(link, "lblURL")->font().underline());
+        QCOMPARE(child<QLabel>(link, "lblURL")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(child<QLabel>(link, "lblURL")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(child<QLabel>(link, "lblURL")->toolTip(), QString());
         link.setShowToolTip(true);
-        QCOMPARE(link.lblURL->toolTip(), WebAddresses::product());
-        link.setURL(QStringLiteral("https://example.org/a"));
-        QCOMPARE(link.lblURL->toolTip(), QStringLiteral("https://example.org/a"));
+        QCOMPARE(child<QLabel>(link, "lblURL")->toolTip(), WebAddresses::product());
+        link.setUrl(QStringLiteral("https://example.org/a"));
+        QCOMPARE(child<QLabel>(link, "lblURL")->toolTip(), QStringLiteral("https://example.org/a"));
         QCOMPARE(link.writeProperties().size(), 3);
 
-        QTest::mouseClick(link.lblURL, Qt::RightButton);
-        QTest::mouseClick(link.lblURL, Qt::LeftButton);
-        connect(&link, &LinkLabel::GoToURL, this, [](QString& url, bool& cancel) {
+        QTest::mouseClick(child<QLabel>(link, "lblURL"), Qt::RightButton);
+        QTest::mouseClick(child<QLabel>(link, "lblURL"), Qt::LeftButton);
+        connect(&link, &LinkLabel::goingToUrl, this, [](QString& url, bool& cancel) {
             if (url.endsWith(QLatin1Char('a')))
                 url = QStringLiteral("https://example.org/b");
             else
                 cancel = true;
         });
-        QTest::mouseClick(link.lblURL, Qt::LeftButton);
-        link.setURL(QStringLiteral("https://example.org/c"));
-        QTest::mouseClick(link.lblURL, Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(link, "lblURL"), Qt::LeftButton);
+        link.setUrl(QStringLiteral("https://example.org/c"));
+        QTest::mouseClick(child<QLabel>(link, "lblURL"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(opened.urls, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/a")),
                                            QUrl(QStringLiteral("https://example.org/b"))}));
-        QCOMPARE(link.URL(), QStringLiteral("https://example.org/c"));
+        QCOMPARE(link.url(), QStringLiteral("https://example.org/c"));
 
         LinkLabel stored;
         stored.readProperties({{QStringLiteral("URL"), QStringLiteral("https://example.org/z")}});
-        QCOMPARE(stored.Text(), WebAddresses::maker());
-        QCOMPARE(stored.URL(), QStringLiteral("https://example.org/z"));
+        QCOMPARE(stored.text(), WebAddresses::maker());
+        QCOMPARE(stored.url(), QStringLiteral("https://example.org/z"));
     }
 };
 

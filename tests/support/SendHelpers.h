@@ -28,7 +28,7 @@ inline QStringList historyFiles() {
 
 // Points the settings at a loopback SMTP server; the password, when given, is known without the keyring.
 inline void useSmtpServer(AppSettings& settings, const QString& server, const QString& password = {}) {
-    settings.UseSMTP = true;
+    settings.mailRoute = MailRoute::Smtp;
     settings.SMTPServer = server;
     settings.SMTPAccountName = QStringLiteral("santa@example.org");
     settings.SMTPLoginName.clear();

@@ -1,10 +1,12 @@
 #include "storage/ProgramFolder.h"
 #include "support/OpenedUrls.h"
 #include "support/TestMain.h"
+#include "support/Widgets.h"
 #include "support/WindowFixture.h"
+#include "web/AboutDialog.h"
+#include "web/LicenseDialog.h"
 #include "web/LinkLabel.h"
 #include "web/WebAddresses.h"
-#include "web/AboutDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -163,11 +165,13 @@ private Q_SLOTS:
             QVERIFY(about);
             shown = true;
             QCOMPARE(about->windowTitle(), QStringLiteral("About Kringlet"));
-            QCOMPARE(about->lblTitle->text(), QStringLiteral("Kringlet"));
-            QCOMPARE(about->lblVersion->text(), QStringLiteral("3.1.12"));
-            QCOMPARE(about->URLLink1->Text(), WebAddresses::maker());
-            QCOMPARE(about->URLLink1->URL(), WebAddresses::product());
-            QVERIFY(about->lblDisclaimer->text().contains(QStringLiteral("GNU General Public License")));
+            QCOMPARE(child<QLabel>(about, "lblTitle")->text(), QStringLiteral("Kringlet"));
+            QCOMPARE(child<QLabel>(about, "lblVersion")->text(), QStringLiteral("3.1.12"));
+            QCOMPARE(child<LinkLabel>(about, "URLLink1")->text(), WebAddresses::maker());
+            QCOMPARE(child<LinkLabel>(about, "URLLink1")->url(), WebAddresses::product());
+            QVERIFY(child<QLabel>(about, "lblDisclaimer")
+                        ->text()
+                        .contains(QStringLiteral("GNU General Public License")));
             QTimer::singleShot(0, [] {
                 auto* license = qobject_cast<LicenseDialog*>(QApplication::activeModalWidget());
                 QVERIFY(license);
@@ -177,8 +181,8 @@ private Q_SLOTS:
                             .contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
                 license->accept();
             });
-            about->cmdLicense->click();
-            about->cmdOK->click();
+            child<QPushButton>(about, "cmdLicense")->click();
+            child<QPushButton>(about, "cmdOK")->click();
         });
         f.window.menuAction("mnuAbout")->trigger();
         QVERIFY(shown);

@@ -1,16 +1,17 @@
 #include "DemoShots.h"
+#include "support/Widgets.h"
 
+#include "common/TextEncoding.h"
 #include "drawing/DrawingFlow.h"
 #include "history/DrawingHistory.h"
 #include "mail/MailDraft.h"
 #include "mail/SendDialog.h"
+#include "roster/ManualAdditionDialog.h"
 #include "roster/ParticipantFields.h"
 #include "roster/Roster.h"
-#include "roster/ManualAdditionDialog.h"
 #include "shell/MainController.h"
 #include "shell/MainWindow.h"
 #include "storage/AppSettings.h"
-#include "common/TextEncoding.h"
 #include "storage/SettingsDialog.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -87,19 +88,20 @@ bool DemoShots::run() {
 }
 
 bool DemoShots::typeParticipants() {
-    withModal([this] { m_window->menuAction(QStringLiteral("mnuManualAddition"))->trigger(); },
-              [this](QDialog& opened) {
-                  auto& dialog = static_cast<ManualAdditionDialog&>(opened);
-                  for (const Person& person : people) {
-                      dialog.fields.txtName->setText(QString::fromUtf8(person.name));
-                      dialog.fields.txtEmailAddress->setText(QString::fromUtf8(person.email));
-                      dialog.fields.txtNotes->setPlainText(QString::fromUtf8(person.notes));
-                      if (&person == &people[std::size(people) - 1])
-                          save(dialog, QStringLiteral("manual-addition.png"));
-                      dialog.cmdAdd->click();
-                  }
-                  dialog.cmdClose->click();
-              });
+    withModal(
+        [this] { m_window->menuAction(QStringLiteral("mnuManualAddition"))->trigger(); },
+        [this](QDialog& opened) {
+            auto& dialog = static_cast<ManualAdditionDialog&>(opened);
+            for (const Person& person : people) {
+                child<QLineEdit>(dialog, "txtName")->setText(QString::fromUtf8(person.name));
+                child<QLineEdit>(dialog, "txtEmailAddress")->setText(QString::fromUtf8(person.email));
+                child<QPlainTextEdit>(dialog, "txtNotes")->setPlainText(QString::fromUtf8(person.notes));
+                if (&person == &people[std::size(people) - 1])
+                    save(dialog, QStringLiteral("manual-addition.png"));
+                child<QPushButton>(dialog, "cmdAdd")->click();
+            }
+            child<QPushButton>(dialog, "cmdClose")->click();
+        });
     if (m_window->controller().roster().participantCount() != int(std::size(people)))
         return fail(QStringLiteral("the sample participants were not all added"));
     return m_ok;
@@ -160,7 +162,7 @@ void DemoShots::settingsPictures() {
     programDialog.hide();
 
     AppSettings server;
-    server.UseSMTP = true;
+    server.mailRoute = MailRoute::Smtp;
     server.ServerRequiresAuthentication = true;
     server.SMTPServer = QStringLiteral("smtp.gmail.com:587");
     server.SMTPUserName = QStringLiteral("Santa Claus");
@@ -180,8 +182,8 @@ void DemoShots::sendPictures() {
     dialog.show();
     settle();
     save(dialog, QStringLiteral("send.png"));
-    dialog.chkSendOption->setChecked(true);
-    dialog.txtTestEmailAddress->setText(QStringLiteral("santa@example.com"));
+    child<QCheckBox>(dialog, "chkSendOption")->setChecked(true);
+    child<QLineEdit>(dialog, "txtTestEmailAddress")->setText(QStringLiteral("santa@example.com"));
     settle();
     save(dialog, QStringLiteral("send-test-mode.png"));
     dialog.hide();
