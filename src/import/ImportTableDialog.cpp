@@ -25,7 +25,8 @@
 #include <climits>
 #include <new>
 
-ImportTableDialog::ImportTableDialog(Roster& roster, UserPrompt& prompt, FileChooser& files, QWidget* parent)
+ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPrompt& prompt, FileChooser& files,
+                                     QWidget* parent)
     : QDialog(parent), cmdChooseFile(new QPushButton(tr("Choose File..."), this)),
       txtPaste(new QPlainTextEdit(this)), cboDelimiter(new QComboBox(this)),
       chkHeader(new QCheckBox(tr("First row names the columns"), this)), cboName(new QComboBox(this)),
@@ -34,7 +35,7 @@ ImportTableDialog::ImportTableDialog(Roster& roster, UserPrompt& prompt, FileCho
       grdPreview(new QTableView(this)), lblSummary(new QLabel(this)),
       cmdImport(new QPushButton(tr("Add Participants"), this)),
       cmdCancel(new QPushButton(tr("Cancel"), this)), m_roster(roster), m_prompt(prompt), m_files(files),
-      m_import(roster), m_model(new ImportPreviewModel(m_import, this)) {
+      m_import(roster, &undo), m_model(new ImportPreviewModel(m_import, this)) {
     setObjectName(QStringLiteral("ImportTableDialog"));
     setWindowTitle(tr("Add Participants from a Table or Pasted Text"));
     cmdChooseFile->setObjectName(QStringLiteral("cmdChooseFile"));
