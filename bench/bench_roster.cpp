@@ -1,7 +1,9 @@
 #include "BenchReport.h"
 #include "common/CommandState.h"
-#include "roster/SelectionMarks.h"
 #include "roster/Roster.h"
+#include "roster/SelectionMarks.h"
+
+#include <QUndoStack>
 
 #include <memory>
 
@@ -55,15 +57,16 @@ void runRosterBenchmarks() {
     roster = std::make_unique<Roster>();
     roster->setGridRowCount(2);
     fillHouseholds(*roster);
-    SelectionMarks marks(*roster, commands);
+    QUndoStack undo;
+    SelectionMarks marks(*roster, commands, undo);
     const double group = BenchReport::medianMs(
         9,
         [&] {
-            marks.ResetSelection(false);
+            marks.resetMarks();
             for (int i = 0; i < 1000; ++i)
                 roster->setMarked(1 + i * (Size / 1000), true);
         },
-        [&] { marks.SetGroupExclusion(); });
+        [&] { marks.setGroupExclusion(); });
     BenchReport::print(QStringLiteral("group-exclusion"), QString::number(Size),
                        {"marked=1000", "median_ms=" + BenchReport::ms(group)});
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -87,8 +88,9 @@ void benchStartup() {
 } // namespace
 
 const char* const WindowCases[] = {
-    "window-open",     "window-draw-view",   "window-delete", "window-group-exclusion",
-    "window-new-list", "window-resend-load", "window-save",   "startup"};
+    "window-open", "window-draw-view", "window-delete",      "window-group-exclusion",
+    "window-undo", "window-new-list",  "window-resend-load", "window-save",
+    "startup"};
 
 // Runs every case when `only` is empty or names "window", otherwise the cases it names.
 void runWindowBenchmarks(const QStringList& only) {
@@ -146,6 +148,29 @@ void runWindowBenchmarks(const QStringList& only) {
                 BenchReport::settle();
             },
             menu("mnuSetGroupExclusion"), {"marked=1000"});
+    // Undoing that group exclusion: the thousand lists and marks come back, the view is told once.
+    measure(
+        "window-undo",
+        [&] {
+            open();
+            for (int i = 0; i < 1000; ++i)
+                roster.setMarked(1 + i * (Size / 1000), true);
+            main.menuClick(QStringLiteral("mnuSetGroupExclusion"));
+            BenchReport::settle();
+        },
+        [&] { main.undoStack().undo(); }, {"marked=1000"});
+    if (wanted("window-open")) {
+        // The memory the program holds with a full roster loaded.
+        open();
+        QFile status(QStringLiteral("/proc/self/status"));
+        QString rss;
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:"))
+                    rss = QString::fromLatin1(line.mid(6).trimmed());
+        BenchReport::print(QStringLiteral("window-rss"), QString::number(Size),
+                           {"rss=" + rss.remove(QLatin1Char(' '))});
+    }
     measure("window-new-list", open, menu("mnuNew"));
     measure(
         "window-resend-load",

@@ -2,13 +2,12 @@
 
 #include "DrawConstraints.h"
 #include "DrawRandom.h"
-#include "roster/SelectionMarks.h"
 #include "common/BusyCursor.h"
 #include "common/CommandIds.h"
 #include "common/RunState.h"
 #include "common/UserPrompt.h"
-#include "roster/ExclusionList.h"
 #include "roster/Roster.h"
+#include "roster/SelectionMarks.h"
 #include "storage/SettingsStore.h"
 
 namespace {
@@ -106,13 +105,7 @@ bool DrawingFlow::CalculateDrawing() {
     m_run.refreshCommands(true);
     m_run.setStatusText(tr("Calculating ..."));
 
-    roster.setRedraw(false);
-    for (int row = 1; row < roster.gridRowCount(); ++row) {
-        roster.setText(row, Roster::SantaColumn, QString());
-        roster.setForeColor(row, Roster::SantaColumn, CellColor::Hidden);
-        roster.setBackColor(row, Roster::SantaColumn, CellColor::Hidden);
-    }
-    roster.setRedraw(true);
+    roster.clearDrawing();
     QCoreApplication::processEvents();
 
     roster.setRedraw(false);
@@ -130,12 +123,8 @@ bool DrawingFlow::CalculateDrawing() {
             m_lastNotes.append(tr("Drawn as one circle"));
         if (options.noMutual)
             m_lastNotes.append(tr("No mutual pairs"));
-        QChar digits[8];
-        for (int giver = 0; giver < constraints.size(); ++giver) {
-            const qsizetype length =
-                ExclusionList::appendDecimal(digits, result.receiverOf[giver] + 1) - digits;
-            roster.setText(giver + 1, Roster::SantaColumn, QString(digits, length));
-        }
+        for (int giver = 0; giver < constraints.size(); ++giver)
+            roster.setReceiverRow(giver + 1, result.receiverOf[giver] + 1);
         m_run.setStatusText(readyText());
         ok = true;
     } else {
@@ -153,13 +142,13 @@ bool DrawingFlow::CalculateDrawing() {
 }
 
 void DrawingFlow::CalculateAndView() {
-    m_selection.ResetSelection(false);
+    m_selection.resetMarks();
     const bool ok = CalculateDrawing();
     UpdateSecretSantaInfo(ok);
 }
 
 bool DrawingFlow::CalculateHidden() {
-    m_selection.ResetSelection(false);
+    m_selection.resetMarks();
     if (!CalculateDrawing())
         return false;
     UpdateSecretSantaInfo(false);
@@ -169,16 +158,8 @@ bool DrawingFlow::CalculateHidden() {
 void DrawingFlow::UpdateSecretSantaInfo(bool bReveal) {
     Roster& roster = m_roster;
     m_run.setStatusText(tr("Updating Secret Santa Info..."));
-    if (bReveal) {
-        roster.setRedraw(false);
-        for (int row = 1; row < roster.gridRowCount(); ++row) {
-            const int receiver = ExclusionList::canonicalValue(roster.text(row, Roster::SantaColumn));
-            roster.setBackColor(row, Roster::SantaColumn, CellColor::Default);
-            roster.setForeColor(row, Roster::SantaColumn, CellColor::Black);
-            roster.setText(row, Roster::SantaColumn, roster.text(receiver, Roster::NameColumn));
-        }
-        roster.setRedraw(true);
-    }
+    if (bReveal)
+        roster.revealDrawing();
     m_run.setStatusText(m_run.reSendMode()
                             ? tr("Re-Send Mode: Single click Participant Name to set for Re-Send")
                             : readyText());

@@ -2,7 +2,6 @@
 
 #include "common/TextEncoding.h"
 #include "common/UserPrompt.h"
-#include "roster/ExclusionList.h"
 #include "roster/Roster.h"
 
 #include <QCoreApplication>
@@ -99,7 +98,7 @@ QString DrawingLog::page(const Roster& roster, const QString& path, const QStrin
     text += QStringLiteral("<td width=\"17%\" ") + headerCell(5) + QStringLiteral("</tr>") + crlf;
     const int last = roster.gridRowCount() - 1;
     for (int row = 1; row <= last; ++row) {
-        const int receiver = ExclusionList::canonicalValue(roster.textView(row, Roster::SantaColumn));
+        const int receiver = roster.receiverRow(row);
         if (receiver < 1 || receiver > last)
             return {};
         text += QStringLiteral("<tr><td width=\"16%\">") + escaped(roster.text(row, Roster::NumberColumn)) +

@@ -6,6 +6,7 @@
 #include "common/UserPrompt.h"
 #include "roster/FieldLimits.h"
 #include "roster/Roster.h"
+#include "roster/RosterSnapshotCommand.h"
 #include "roster/TextChecks.h"
 #include "storage/SettingKeys.h"
 #include "storage/SettingsStore.h"
@@ -19,8 +20,8 @@ const QString Quote = QStringLiteral("\"");
 } // namespace
 
 AddressBookImport::AddressBookImport(Roster& roster, RunState& run, UserPrompt& prompt, FileChooser& files,
-                                     DialogHost& dialogs)
-    : m_roster(roster), m_run(run), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
+                                     DialogHost& dialogs, QUndoStack& undo)
+    : m_roster(roster), m_run(run), m_prompt(prompt), m_files(files), m_dialogs(dialogs), m_undo(undo) {}
 
 QString AddressBookImport::importedAddress(const QString& address) {
     const QString bare = address.startsWith(QLatin1String("SMTP:")) ? address.mid(5) : address;
@@ -75,7 +76,8 @@ void AddressBookImport::addFromAddressBook() {
         }
         people.append(std::move(person));
     }
-    m_roster.appendParticipants(people);
+    RosterSnapshotCommand::record(m_undo, m_roster, tr("Add from Address Book"),
+                                  [&] { m_roster.appendParticipants(people); });
     m_run.refreshCommands();
     m_run.setStatusText(tr("Ready"));
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QUndoStack;
 class DialogHost;
 class FileChooser;
 class Roster;
@@ -15,8 +16,9 @@ class AddressBookImport {
     Q_DECLARE_TR_FUNCTIONS(AddressBookImport)
 
 public:
+    // The contacts picked at once are one step on `undo`.
     AddressBookImport(Roster& roster, RunState& run, UserPrompt& prompt, FileChooser& files,
-                      DialogHost& dialogs);
+                      DialogHost& dialogs, QUndoStack& undo);
 
     void addFromAddressBook();
     // The address book file in use: the "AddressBookFile" setting, or one the user chooses now.
@@ -30,4 +32,5 @@ private:
     UserPrompt& m_prompt;
     FileChooser& m_files;
     DialogHost& m_dialogs;
+    QUndoStack& m_undo;
 };

@@ -25,7 +25,8 @@
 #include <climits>
 #include <new>
 
-ImportTableDialog::ImportTableDialog(Roster& roster, UserPrompt& prompt, FileChooser& files, QWidget* parent)
+ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPrompt& prompt, FileChooser& files,
+                                     QWidget* parent)
     : QDialog(parent), m_chooseFileButton(new QPushButton(tr("Choose File..."), this)),
       m_pasteEdit(new QPlainTextEdit(this)), m_delimiterBox(new QComboBox(this)),
       m_headerCheck(new QCheckBox(tr("First row names the columns"), this)), m_nameBox(new QComboBox(this)),
@@ -34,7 +35,7 @@ ImportTableDialog::ImportTableDialog(Roster& roster, UserPrompt& prompt, FileCho
       m_previewView(new QTableView(this)), m_summaryLabel(new QLabel(this)),
       m_importButton(new QPushButton(tr("Add Participants"), this)),
       m_cancelButton(new QPushButton(tr("Cancel"), this)), m_roster(roster), m_prompt(prompt), m_files(files),
-      m_import(roster), m_model(new ImportPreviewModel(m_import, this)) {
+      m_import(roster, &undo), m_model(new ImportPreviewModel(m_import, this)) {
     setObjectName(QStringLiteral("ImportTableDialog"));
     setWindowTitle(tr("Add Participants from a Table or Pasted Text"));
     m_chooseFileButton->setObjectName(QStringLiteral("cmdChooseFile"));

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFutureWatcher>
 
+class QUndoStack;
 class FileChooser;
 class ImportPreviewModel;
 class QCheckBox;
@@ -24,7 +25,7 @@ class UserPrompt;
 class ImportTableDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportTableDialog(Roster& roster, UserPrompt& prompt, FileChooser& files, QWidget* parent);
+    ImportTableDialog(Roster& roster, QUndoStack& undo, UserPrompt& prompt, FileChooser& files, QWidget* parent);
     ~ImportTableDialog() override;
 
     TableImport& tableImport() { return m_import; }

@@ -1,10 +1,11 @@
 #include "TableImport.h"
 
+#include "TableReader.h"
 #include "roster/ExclusionList.h"
 #include "roster/FieldLimits.h"
 #include "roster/Roster.h"
+#include "roster/RosterSnapshotCommand.h"
 #include "roster/SpreadsheetCell.h"
-#include "TableReader.h"
 #include "roster/TextChecks.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ TableImport::Field fieldForTitle(const QString& title) {
 }
 } // namespace
 
-TableImport::TableImport(const Roster& roster) : m_roster(roster) {}
+TableImport::TableImport(const Roster& roster, QUndoStack* undo) : m_roster(roster), m_undo(undo) {}
 
 void TableImport::setBytes(const QByteArray& bytes) {
     setText(TableReader::decode(bytes));
@@ -335,11 +336,17 @@ TableImport::Outcome TableImport::apply(Roster& roster) const {
     }
 
     m_largeGroup = {};
-    roster.setRedraw(false);
-    roster.appendParticipants(people);
-    for (const auto& [row, list] : existing)
-        roster.setText(row, Roster::ExclusionColumn, list);
-    roster.setRedraw(true);
+    const auto change = [&] {
+        roster.setRedraw(false);
+        roster.appendParticipants(people);
+        for (const auto& [row, list] : existing)
+            roster.setText(row, Roster::ExclusionColumn, list);
+        roster.setRedraw(true);
+    };
+    if (m_undo)
+        RosterSnapshotCommand::record(*m_undo, roster, tr("Import Participants"), change);
+    else
+        change();
     Q_EMIT roster.updateButtonEnablesRequested();
     return Outcome::Added;
 }

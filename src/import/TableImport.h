@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QUndoStack;
 class Roster;
 
 // Participants taken from a table (a spreadsheet file or pasted text): the table as read, which column
@@ -43,7 +44,8 @@ public:
         int firstEntry = -1; // the earlier entry of the same person, when repeated
     };
 
-    explicit TableImport(const Roster& roster);
+    // An import is one step on `undo` when one is given.
+    explicit TableImport(const Roster& roster, QUndoStack* undo = nullptr);
 
     void setBytes(const QByteArray& bytes);
     // Reads the text with the delimiter and header row it seems to have, and guesses the columns.
@@ -95,6 +97,7 @@ private:
     QString cell(int record, Field field) const;
 
     const Roster& m_roster;
+    QUndoStack* m_undo;
     QString m_text;
     QChar m_delimiter = QLatin1Char(',');
     bool m_hasHeader = false;

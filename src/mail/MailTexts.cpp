@@ -1,6 +1,5 @@
 #include "MailTexts.h"
 
-#include "roster/ExclusionList.h"
 #include "roster/Roster.h"
 #include "web/WebAddresses.h"
 
@@ -19,8 +18,7 @@ QString MailTexts::subject(const Roster& roster, int row, const MailDraft& draft
 }
 
 int MailTexts::receiverRow(const Roster& roster, int row) {
-    const int receiver = ExclusionList::canonicalValue(roster.textView(row, Roster::SantaColumn));
-    return receiver >= 1 && receiver < roster.gridRowCount() ? receiver : 0;
+    return roster.receiverRow(row);
 }
 
 QString MailTexts::noticeText(const Roster& roster, int row, const MailDraft& draft, bool* ok) {

@@ -1,19 +1,23 @@
 #include "ParticipantEditing.h"
 
 #include "FieldLimits.h"
+#include "ParticipantEditCommand.h"
 #include "Roster.h"
+#include "RosterSnapshotCommand.h"
 #include "TextChecks.h"
 #include "common/RunState.h"
 #include "common/UserPrompt.h"
 
 #include <QCoreApplication>
+#include <QUndoStack>
 
 namespace {
 const QString Quote = QStringLiteral("\"");
 }
 
-ParticipantEditing::ParticipantEditing(Roster& roster, UserPrompt& prompt, const RunState& run)
-    : m_roster(roster), m_prompt(prompt), m_run(run) {}
+ParticipantEditing::ParticipantEditing(Roster& roster, UserPrompt& prompt, const RunState& run,
+                                       QUndoStack& undo)
+    : m_roster(roster), m_prompt(prompt), m_run(run), m_undo(undo) {}
 
 ParticipantEditing::Focus ParticipantEditing::check(const Entry& entry, QString& notes) {
     if (!TextChecks::ValidateUserName(entry.name, m_prompt))
@@ -46,7 +50,11 @@ ParticipantEditing::Focus ParticipantEditing::add(const Entry& entry) {
                 .arg(entry.name.trimmed(), entry.email.trimmed()),
             PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
         return Focus::Unchanged;
-    if (!m_roster.AddParticipant(QString(), entry.name, entry.email, notes, true)) {
+    bool added = false;
+    RosterSnapshotCommand::record(
+        m_undo, m_roster, QCoreApplication::translate("ParticipantEditing", "Add Participant"),
+        [&] { added = m_roster.AddParticipant(QString(), entry.name, entry.email, notes, true); });
+    if (!added) {
         m_prompt.tell(QCoreApplication::translate("ParticipantEditing",
                                                   "The participant list is full: it holds at most %L1 "
                                                   "participants, so %2 was not added.")
@@ -78,9 +86,17 @@ ParticipantEditing::Focus ParticipantEditing::save(int row, const Entry& entry) 
         return refused;
     if (row < 1 || row >= m_roster.gridRowCount())
         return Focus::None;
-    m_roster.setText(row, Roster::NameColumn, entry.name);
-    m_roster.setText(row, Roster::EmailColumn, entry.email);
-    m_roster.setText(row, Roster::NotesColumn, notes);
+    const Participant before = m_roster.participant(row);
+    Participant after = before;
+    after.name = entry.name;
+    after.email = entry.email;
+    after.notes = notes;
+    if (after == before)
+        return Focus::None;
+    m_roster.setParticipantTexts(row, after);
+    m_roster.setModified(true);
+    m_undo.push(new ParticipantEditCommand(
+        m_roster, QCoreApplication::translate("ParticipantEditing", "Edit Participant"), row, before, after));
     return Focus::None;
 }
 
@@ -95,10 +111,15 @@ bool ParticipantEditing::canDeleteSelected() const {
 void ParticipantEditing::deleteSelected() {
     if (!canDeleteSelected())
         return;
-    if (m_roster.gridRowCount() < 3)
-        m_roster.ClearList();
-    else
-        m_roster.RemoveParticipant();
+    RosterSnapshotCommand::record(
+        m_undo, m_roster, QCoreApplication::translate("ParticipantEditing", "Delete Participant"), [this] {
+            if (m_roster.gridRowCount() < 3) {
+                m_roster.removeEveryone();
+                Q_EMIT m_roster.updateButtonEnablesRequested();
+            } else {
+                m_roster.RemoveParticipant();
+            }
+        });
 }
 
 void ParticipantEditing::confirmAndDeleteSelected() {

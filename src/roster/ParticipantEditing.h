@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QUndoStack;
 class Roster;
 class RunState;
 class UserPrompt;
@@ -19,7 +20,8 @@ public:
         QString notes;
     };
 
-    ParticipantEditing(Roster& roster, UserPrompt& prompt, const RunState& run);
+    // Each addition, edit and deletion is one step on `undo`.
+    ParticipantEditing(Roster& roster, UserPrompt& prompt, const RunState& run, QUndoStack& undo);
 
     // Manual addition: checks the name, then the address, then the length of the notes, and appends the
     // participant. A name and address already on the list are added again only when the user says so.
@@ -47,4 +49,5 @@ private:
     Roster& m_roster;
     UserPrompt& m_prompt;
     const RunState& m_run;
+    QUndoStack& m_undo;
 };

@@ -4,6 +4,8 @@
 #include "HeaderFormat.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace {
 // The column captions of the header format, for the translations: the grid shows them in the user's language.
@@ -12,6 +14,11 @@ namespace {
     QT_TRANSLATE_NOOP("Roster", "Email Address"), QT_TRANSLATE_NOOP("Roster", "Secret Santa For"),
     QT_TRANSLATE_NOOP("Roster", "Notes"),
 };
+
+// The colours of the desktop's theme; without a GUI (tools, tests of the core) there are none.
+bool havePalette() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
 } // namespace
 
 Roster::Roster(QObject* parent) : QAbstractTableModel(parent) {
@@ -23,16 +30,19 @@ void Roster::setGridRowCount(int rows) {
     rows = qBound(1, rows, MaxParticipants + 1);
     const int current = gridRowCount();
     if (rows < current) {
-        for (int row = rows; row < current; ++row)
-            countMarkChange(rowAt(row).cells[NameColumn].back, CellColor::Default);
         beginRemoveRows({}, rows - 1, current - 2);
         m_rows.resize(rows - 1);
         m_index.resize(rows - 1);
+        forgetRowsOfIds();
+        recountMarks();
         endRemoveRows();
     } else if (rows > current) {
         beginInsertRows({}, current - 1, rows - 2);
         m_rows.resize(rows - 1);
+        for (int row = current; row < rows; ++row)
+            rowAt(row).id = m_nextId++;
         m_index.resize(rows - 1);
+        forgetRowsOfIds();
         endInsertRows();
     }
     if (m_currentRow >= gridRowCount())
@@ -40,9 +50,24 @@ void Roster::setGridRowCount(int rows) {
 }
 
 int Roster::participantCount() const {
-    if (m_rows.size() == 1 && m_rows.front().cells[NameColumn].text.isEmpty())
+    if (m_rows.size() == 1 && m_rows.front().name.isEmpty())
         return 0;
     return int(m_rows.size());
+}
+
+QString* Roster::textOf(Row& row, int column) const {
+    switch (column) {
+    case ExclusionColumn:
+        return &row.exclusions;
+    case NameColumn:
+        return &row.name;
+    case EmailColumn:
+        return &row.email;
+    case NotesColumn:
+        return &row.notes;
+    default:
+        return nullptr;
+    }
 }
 
 QString Roster::text(int row, int column) const {
@@ -52,13 +77,20 @@ QString Roster::text(int row, int column) const {
         const int number = m_index.number(row);
         return number < 0 ? QString() : QString::number(number);
     }
-    return rowAt(row).cells[column].text;
+    if (column == SantaColumn) {
+        const int receiver = receiverRow(row);
+        if (receiver < 1)
+            return {};
+        return rowAt(row).revealed ? rowAt(receiver).name : text(receiver, NumberColumn);
+    }
+    return textView(row, column).toString();
 }
 
 QStringView Roster::textView(int row, int column) const {
-    if (!isDataRow(row) || column <= NumberColumn || column >= ColumnCount)
+    if (!isDataRow(row))
         return {};
-    return rowAt(row).cells[column].text;
+    const QString* cell = textOf(const_cast<Row&>(rowAt(row)), column);
+    return cell ? QStringView(*cell) : QStringView();
 }
 
 void Roster::setText(int row, int column, const QString& text) {
@@ -66,9 +98,12 @@ void Roster::setText(int row, int column, const QString& text) {
         return;
     if (column == NumberColumn) {
         setNumber(row, ExclusionList::canonicalValue(text));
+    } else if (column == SantaColumn) {
+        setReceiverRow(row, ExclusionList::canonicalValue(text));
+        return;
     } else {
-        QString& cell = rowAt(row).cells[column].text;
-        if (column != SantaColumn && cell != text)
+        QString& cell = *textOf(rowAt(row), column);
+        if (cell != text)
             m_modified = true;
         cell = text;
         if (column == ExclusionColumn)
@@ -77,38 +112,46 @@ void Roster::setText(int row, int column, const QString& text) {
     announce(row, row, column, column);
 }
 
-CellColor Roster::foreColor(int row, int column) const {
-    return isDataRow(row) && column >= 0 && column < ColumnCount ? rowAt(row).cells[column].fore
-                                                                 : CellColor::Default;
+int Roster::receiverRow(int row) const {
+    if (!isDataRow(row) || rowAt(row).receiver == 0)
+        return 0;
+    if (!m_rowOfIdValid) {
+        m_rowOfId.clear();
+        m_rowOfId.reserve(m_rows.size());
+        for (int k = 0; k < m_rows.size(); ++k)
+            m_rowOfId.insert(m_rows[k].id, k + 1);
+        m_rowOfIdValid = true;
+    }
+    return m_rowOfId.value(rowAt(row).receiver, 0);
 }
 
-CellColor Roster::backColor(int row, int column) const {
-    return isDataRow(row) && column >= 0 && column < ColumnCount ? rowAt(row).cells[column].back
-                                                                 : CellColor::Default;
-}
-
-void Roster::setForeColor(int row, int column, CellColor color) {
-    if (!isDataRow(row) || column < 0 || column >= ColumnCount)
+void Roster::setReceiverRow(int row, int receiverRow) {
+    if (!isDataRow(row))
         return;
-    rowAt(row).cells[column].fore = color;
-    announce(row, row, column, column);
+    Row& giver = rowAt(row);
+    giver.receiver = isDataRow(receiverRow) ? rowAt(receiverRow).id : 0;
+    giver.revealed = false;
+    announce(row, row, SantaColumn, SantaColumn);
 }
 
-void Roster::setBackColor(int row, int column, CellColor color) {
-    if (!isDataRow(row) || column < 0 || column >= ColumnCount)
-        return;
-    Cell& cell = rowAt(row).cells[column];
-    if (column == NameColumn)
-        countMarkChange(cell.back, color);
-    cell.back = color;
-    announce(row, row, column, column);
+void Roster::clearDrawing() {
+    for (Row& row : m_rows) {
+        row.receiver = 0;
+        row.revealed = false;
+    }
+    if (!m_rows.isEmpty())
+        announce(1, gridRowCount() - 1, SantaColumn, SantaColumn);
+}
+
+void Roster::revealDrawing() {
+    for (Row& row : m_rows)
+        row.revealed = true;
+    if (!m_rows.isEmpty())
+        announce(1, gridRowCount() - 1, SantaColumn, SantaColumn);
 }
 
 bool Roster::isHidden(int row, int column) const {
-    if (!isDataRow(row) || column < 0 || column >= ColumnCount)
-        return false;
-    const Cell& cell = rowAt(row).cells[column];
-    return cell.fore == cell.back && cell.fore != CellColor::Default;
+    return column == SantaColumn && isDataRow(row) && !rowAt(row).revealed;
 }
 
 void Roster::setCurrentCell(int row, int column) {
@@ -122,23 +165,50 @@ void Roster::setCurrentCell(int row, int column) {
 }
 
 bool Roster::isMarked(int row) const {
-    return backColor(row, NameColumn) == CellColor::Red;
+    return isDataRow(row) && rowAt(row).marked;
 }
 
 void Roster::setMarked(int row, bool marked) {
-    if (!isDataRow(row))
+    if (!isDataRow(row) || rowAt(row).marked == marked)
         return;
-    setBackColor(row, NameColumn, marked ? CellColor::Red : CellColor::Default);
-    setForeColor(row, NameColumn, marked ? CellColor::White : CellColor::Blue);
+    rowAt(row).marked = marked;
+    m_markedCount += marked ? 1 : -1;
+    announce(row, row, NameColumn, NameColumn);
+}
+
+void Roster::setMarks(const QList<int>& rows, bool marked) {
+    int first = gridRowCount();
+    int last = 0;
+    for (int row : rows) {
+        if (!isDataRow(row) || rowAt(row).marked == marked)
+            continue;
+        rowAt(row).marked = marked;
+        m_markedCount += marked ? 1 : -1;
+        first = qMin(first, row);
+        last = qMax(last, row);
+    }
+    if (last >= first)
+        announce(first, last, NameColumn, NameColumn);
 }
 
 QList<int> Roster::markedRows() const {
     QList<int> rows;
     rows.reserve(m_markedCount);
     for (int row = 1; row < gridRowCount() && rows.size() < m_markedCount; ++row)
-        if (isMarked(row))
+        if (rowAt(row).marked)
             rows.append(row);
     return rows;
+}
+
+void Roster::recountMarks() {
+    m_markedCount =
+        int(std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Row& row) { return row.marked; }));
+}
+
+void Roster::setModified(bool modified) {
+    m_modified = modified;
+    if (!modified)
+        Q_EMIT savedOrLoaded();
 }
 
 void Roster::setRedraw(bool on) {
@@ -150,6 +220,80 @@ void Roster::setRedraw(bool on) {
     }
 }
 
+RosterSnapshot Roster::snapshot() const {
+    RosterSnapshot state;
+    state.participants = m_rows;
+    state.numbers.reserve(m_rows.size());
+    for (int row = 1; row < gridRowCount(); ++row)
+        state.numbers.append(m_index.number(row));
+    state.nextNumber = m_nextNumber;
+    return state;
+}
+
+void Roster::restore(const RosterSnapshot& state) {
+    QHash<quint32, std::pair<quint32, bool>> drawn;
+    drawn.reserve(m_rows.size());
+    for (const Row& row : std::as_const(m_rows))
+        drawn.insert(row.id, {row.receiver, row.revealed});
+    beginResetModel();
+    m_rows = state.participants;
+    for (Row& row : m_rows) {
+        const auto result = drawn.value(row.id, {row.receiver, row.revealed});
+        row.receiver = result.first;
+        row.revealed = result.second;
+    }
+    m_index = ExclusionIndex();
+    m_index.resize(int(m_rows.size()));
+    for (int row = 1; row < gridRowCount(); ++row) {
+        m_index.setNumber(row, state.numbers.value(row - 1, -1));
+        m_index.setList(row, rowAt(row).exclusions);
+    }
+    m_nextNumber = state.nextNumber;
+    forgetRowsOfIds();
+    recountMarks();
+    if (m_currentRow >= gridRowCount())
+        m_currentRow = gridRowCount() - 1;
+    if (m_selectedRow >= gridRowCount())
+        m_selectedRow = gridRowCount() - 1;
+    endResetModel();
+}
+
+void Roster::setExclusionTexts(const QList<int>& rows, const QStringList& texts) {
+    int first = gridRowCount();
+    int last = 0;
+    for (qsizetype k = 0; k < rows.size() && k < texts.size(); ++k) {
+        const int row = rows[k];
+        if (!isDataRow(row))
+            continue;
+        rowAt(row).exclusions = texts[k];
+        m_index.setList(row, texts[k]);
+        first = qMin(first, row);
+        last = qMax(last, row);
+    }
+    if (last >= first)
+        announce(first, last, ExclusionColumn, ExclusionColumn);
+}
+
+void Roster::setParticipantTexts(int row, const Participant& values) {
+    if (!isDataRow(row))
+        return;
+    Row& target = rowAt(row);
+    target.name = values.name;
+    target.email = values.email;
+    target.notes = values.notes;
+    setMarked(row, values.marked);
+    announce(row, row, NameColumn, NotesColumn);
+}
+
+void Roster::fill(Row& row, const NewParticipant& person) {
+    row.exclusions = person.exclusions;
+    row.name = person.name;
+    row.email = person.email;
+    row.notes = person.notes;
+    row.receiver = 0;
+    row.revealed = false;
+}
+
 bool Roster::AddParticipant(const QString& exclusions, const QString& name, const QString& email,
                             const QString& notes, bool updateCommands) {
     setCurrentCell(qMin(1, gridRowCount() - 1), NameColumn);
@@ -159,20 +303,10 @@ bool Roster::AddParticipant(const QString& exclusions, const QString& name, cons
             return false;
         setGridRowCount(target + 1);
     }
-    Row& row = rowAt(target);
     m_index.setNumber(target, m_nextNumber);
     ++m_nextNumber;
-    row.cells[ExclusionColumn].text = exclusions;
+    fill(rowAt(target), {exclusions, name, email, notes});
     m_index.setList(target, exclusions);
-    row.cells[ExclusionColumn].fore = CellColor::Red;
-    row.cells[NameColumn].text = name;
-    row.cells[NameColumn].fore = CellColor::Blue;
-    row.cells[EmailColumn].text = email;
-    row.cells[EmailColumn].fore = CellColor::Blue;
-    row.cells[SantaColumn].fore = CellColor::Hidden;
-    row.cells[SantaColumn].back = CellColor::Hidden;
-    row.cells[NotesColumn].text = notes;
-    row.cells[NotesColumn].fore = CellColor::Default;
     m_modified = true;
     announce(target, target, 0, ColumnCount - 1);
     setCurrentCell(target, NameColumn);
@@ -182,7 +316,7 @@ bool Roster::AddParticipant(const QString& exclusions, const QString& name, cons
 }
 
 int Roster::nextAppendRow() const {
-    return gridRowCount() == 2 && text(1, NameColumn).isEmpty() ? 1 : gridRowCount();
+    return gridRowCount() == 2 && rowAt(1).name.isEmpty() ? 1 : gridRowCount();
 }
 
 int Roster::appendParticipants(const QList<NewParticipant>& people) {
@@ -194,19 +328,9 @@ int Roster::appendParticipants(const QList<NewParticipant>& people) {
         return 0;
     for (int k = 0; k < count; ++k) {
         const NewParticipant& person = people[k];
-        Row& row = rowAt(first + k);
         m_index.setNumber(first + k, m_nextNumber++);
-        row.cells[ExclusionColumn].text = person.exclusions;
+        fill(rowAt(first + k), person);
         m_index.setList(first + k, person.exclusions);
-        row.cells[ExclusionColumn].fore = CellColor::Red;
-        row.cells[NameColumn].text = person.name;
-        row.cells[NameColumn].fore = CellColor::Blue;
-        row.cells[EmailColumn].text = person.email;
-        row.cells[EmailColumn].fore = CellColor::Blue;
-        row.cells[SantaColumn].fore = CellColor::Hidden;
-        row.cells[SantaColumn].back = CellColor::Hidden;
-        row.cells[NotesColumn].text = person.notes;
-        row.cells[NotesColumn].fore = CellColor::Default;
     }
     m_modified = true;
     announce(first, first + count - 1, 0, ColumnCount - 1);
@@ -221,10 +345,12 @@ void Roster::RemoveParticipant() {
     // Numbers always equal row numbers, so every participant after the removed one moves up by one and
     // each exclusion list is rewritten once, token by token, instead of once per renumbered row.
     const QString key = text(removed, NumberColumn);
-    countMarkChange(rowAt(removed).cells[NameColumn].back, CellColor::Default);
+    if (rowAt(removed).marked)
+        --m_markedCount;
     beginRemoveRows({}, removed - 1, removed - 1);
     m_rows.removeAt(removed - 1);
     m_index.removeRow(removed);
+    forgetRowsOfIds();
     endRemoveRows();
 
     m_modified = true;
@@ -232,7 +358,7 @@ void Roster::RemoveParticipant() {
     for (int row = 1; row < gridRowCount(); ++row) {
         if (m_index.number(row) >= 0)
             m_index.setNumber(row, row);
-        QString& list = rowAt(row).cells[ExclusionColumn].text;
+        QString& list = rowAt(row).exclusions;
         ExclusionList::rewriteAfterRemoval(list, key, removed, lastOldNumber);
         m_index.setList(row, list);
     }
@@ -256,26 +382,32 @@ void Roster::ReOrderParticipants() {
         const QString from = QString::number(old);
         const QString to = QString::number(row);
         for (int other = 1; other < gridRowCount(); ++other) {
-            QString& list = rowAt(other).cells[ExclusionColumn].text;
+            QString& list = rowAt(other).exclusions;
             list = ExclusionList::replaceFirst(list, from, to);
         }
     }
     for (int row = 1; row < gridRowCount(); ++row)
-        m_index.setList(row, rowAt(row).cells[ExclusionColumn].text);
+        m_index.setList(row, rowAt(row).exclusions);
     if (gridRowCount() > 1)
         announce(1, gridRowCount() - 1, NumberColumn, ExclusionColumn);
 }
 
 void Roster::ClearList() {
+    removeEveryone();
     m_modified = false;
+    Q_EMIT cleared();
+    Q_EMIT updateButtonEnablesRequested();
+}
+
+void Roster::removeEveryone() {
+    m_modified = true;
     m_nextNumber = 1;
     setGridRowCount(2);
     setNumber(1, 1);
-    for (int column = ExclusionColumn; column < ColumnCount; ++column)
-        rowAt(1).cells[column].text.clear();
+    fill(rowAt(1), {});
+    setMarked(1, false);
     m_index.setList(1, {});
     announce(1, 1, 0, ColumnCount - 1);
-    Q_EMIT updateButtonEnablesRequested();
 }
 
 int Roster::rowCount(const QModelIndex& parent) const {
@@ -291,27 +423,36 @@ QVariant Roster::data(const QModelIndex& index, int role) const {
         return {};
     const int row = index.row() + 1;
     const int column = index.column();
+    const bool hidden = isHidden(row, column);
     switch (role) {
-    case ForeColorRole:
-        return int(foreColor(row, column));
-    case BackColorRole:
-        return int(backColor(row, column));
     case HiddenRole:
-        return isHidden(row, column);
+        return hidden;
+    case Qt::CheckStateRole:
+        // A mark is the name's checked state, which screen readers announce.
+        if (column == NameColumn)
+            return isMarked(row) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::ForegroundRole:
+    case Qt::BackgroundRole: {
+        // The theme's own colours, so the roster reads as well on a dark desktop as on a light one.
+        if (!havePalette())
+            return {};
+        const QPalette palette = QGuiApplication::palette();
+        const bool back = role == Qt::BackgroundRole;
+        if (hidden) // text and background alike: nothing shows but the colour
+            return palette.color(QPalette::Inactive, QPalette::Window).darker(115);
+        if (column == NameColumn && isMarked(row))
+            return palette.brush(back ? QPalette::Highlight : QPalette::HighlightedText);
+        if (column == NumberColumn)
+            return palette.brush(back ? QPalette::Button : QPalette::ButtonText);
+        return palette.brush(back ? QPalette::Base : QPalette::Text);
+    }
     case Qt::TextAlignmentRole:
         return column == NumberColumn ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
-    case Qt::StatusTipRole:
-    case Qt::WhatsThisRole:
     case Qt::AccessibleTextRole:
-    case Qt::AccessibleDescriptionRole:
-        // A cell whose text and background share a colour is a secret: no role gives its text away.
-        if (isHidden(row, column))
-            return {};
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return text(row, column);
-        return {};
+        // A result that is hidden is a secret: no role gives its text away.
+        return hidden ? QVariant() : QVariant(text(row, column));
     default:
         return {};
     }
@@ -331,6 +472,8 @@ Qt::ItemFlags Roster::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     if (isHidden(index.row() + 1, index.column()))
         return Qt::ItemIsEnabled;
+    if (index.column() == NameColumn)
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
@@ -342,13 +485,4 @@ void Roster::announce(int firstRow, int lastRow, int firstColumn, int lastColumn
 
 void Roster::setNumber(int row, int number) {
     m_index.setNumber(row, number);
-}
-
-void Roster::countMarkChange(CellColor before, CellColor after) {
-    if (before == after)
-        return;
-    if (before == CellColor::Red)
-        --m_markedCount;
-    else if (after == CellColor::Red)
-        ++m_markedCount;
 }

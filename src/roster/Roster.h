@@ -1,17 +1,13 @@
 #pragma once
 
-#include "CellColor.h"
 #include "ExclusionIndex.h"
+#include "Participant.h"
+#include "RosterSnapshot.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QString>
-
-struct RosterCell {
-    QString text;
-    CellColor fore = CellColor::Default;
-    CellColor back = CellColor::Default;
-};
 
 // A participant to be added: the texts AddParticipant takes.
 struct NewParticipant {
@@ -20,14 +16,6 @@ struct NewParticipant {
     QString email;
     QString notes;
 };
-
-struct RosterRow {
-    RosterCell cells[6]; // the "#" cell is kept as a number in the roster's ExclusionIndex
-};
-
-// Rows hold only relocatable members, so removing one from the middle is a single memory move.
-Q_DECLARE_TYPEINFO(RosterCell, Q_RELOCATABLE_TYPE);
-Q_DECLARE_TYPEINFO(RosterRow, Q_RELOCATABLE_TYPE);
 
 // The participant table. Grid rows are numbered as the organiser sees them: row 0 is the header, data rows
 // are 1 to gridRowCount() - 1, and a participant's number is its row number. The model rows of Qt's view
@@ -44,8 +32,8 @@ public:
         NotesColumn,
         ColumnCount
     };
-    static_assert(ColumnCount == sizeof(RosterRow::cells) / sizeof(RosterCell));
-    enum Role { ForeColorRole = Qt::UserRole + 1, BackColorRole, HiddenRole };
+    // HiddenRole: the cell holds a drawing's result that is not to be read; no role gives its text.
+    enum Role { HiddenRole = Qt::UserRole + 1 };
 
     static constexpr int MaxParticipants = 32767;
     static_assert(MaxParticipants <= ExclusionIndex::Largest);
@@ -62,14 +50,22 @@ public:
     int number(int row) const { return isDataRow(row) ? m_index.number(row) : -1; }
     // Every row's number and exclusion numbers, parsed.
     const ExclusionIndex& exclusionIndex() const { return m_index; }
-    // A cell's text without copying it, valid until the cell changes.
+    // A cell's text without copying it, valid until the cell changes ("#" and the result column have none).
     QStringView textView(int row, int column) const;
+    // Writes a cell. The result column takes a receiver's number ("2": the participant on row 2), which
+    // it keeps as a reference to that participant.
     void setText(int row, int column, const QString& text);
-    CellColor foreColor(int row, int column) const;
-    CellColor backColor(int row, int column) const;
-    void setForeColor(int row, int column, CellColor color);
-    void setBackColor(int row, int column, CellColor color);
     bool isHidden(int row, int column) const;
+
+    // A participant as a value, on a data row.
+    const Participant& participant(int row) const { return m_rows[row - 1]; }
+    // The row of the participant drawn for `row`'s participant, 0 when there is none (or they left).
+    int receiverRow(int row) const;
+    // Sets the drawn receiver by row (0: none); the result is hidden until revealDrawing().
+    void setReceiverRow(int row, int receiverRow);
+    // Every row's result hidden and forgotten; then the results shown as names.
+    void clearDrawing();
+    void revealDrawing();
 
     // The grid's current cell, through which the operations read and write.
     int currentRow() const { return m_currentRow; }
@@ -80,18 +76,30 @@ public:
     void setSelectedRow(int row) { m_selectedRow = row; }
     int nextParticipantNumber() const { return m_nextNumber; }
 
-    // Selection marks: a row is marked exactly when its name cell has the red background.
+    // Selection marks, shown as the name cell's checked state.
     bool isMarked(int row) const;
     void setMarked(int row, bool marked);
+    // Marks or unmarks the given rows, announced to the views at once.
+    void setMarks(const QList<int>& rows, bool marked);
     int markedCount() const { return m_markedCount; }
     QList<int> markedRows() const;
 
     // Whether participants or exclusions changed since the roster was last saved, opened or loaded.
     bool isModified() const { return m_modified; }
-    void setModified(bool modified) { m_modified = modified; }
+    // Setting it off (a save, an open) emits savedOrLoaded().
+    void setModified(bool modified);
 
     // While redraw is off, cell changes are announced once when it is switched back on.
     void setRedraw(bool on);
+
+    // For undo: the whole roster as values, and putting one back. Drawn receivers are not part of what
+    // is put back: a drawing stays as it is, and a participant who returns gets their result again.
+    RosterSnapshot snapshot() const;
+    void restore(const RosterSnapshot& state);
+    // Sets the exclusion lists of the given rows (one text per row) and announces them at once.
+    void setExclusionTexts(const QList<int>& rows, const QStringList& texts);
+    // Replaces one row's name, address, notes and mark as in `values`.
+    void setParticipantTexts(int row, const Participant& values);
 
     // Appends a participant; false (and nothing changed) when the roster is full.
     bool AddParticipant(const QString& exclusions, const QString& name, const QString& email,
@@ -104,7 +112,11 @@ public:
     // The row the next appended participant gets, which is also its number.
     int nextAppendRow() const;
     void ReOrderParticipants();
+    // Empties the list for a new list, an open or a re-send load: the list counts as unchanged and
+    // cleared() tells the undo stack to start again.
     void ClearList();
+    // Deletes every participant, leaving the empty placeholder row, as a change of the list.
+    void removeEveryone();
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -117,19 +129,28 @@ Q_SIGNALS:
     // The command states depend on the roster; the window recomputes them when asked.
     void updateButtonEnablesRequested();
     void currentCellChanged(int row, int column);
+    // The list was emptied for a new list, an open or a re-send load (not by deleting participants).
+    void cleared();
+    // The list was saved or loaded: it holds no unsaved changes.
+    void savedOrLoaded();
 
 private:
-    using Cell = RosterCell;
-    using Row = RosterRow;
+    using Row = Participant;
 
     bool isDataRow(int row) const { return row >= 1 && row < gridRowCount(); }
     Row& rowAt(int row) { return m_rows[row - 1]; }
     const Row& rowAt(int row) const { return m_rows[row - 1]; }
+    QString* textOf(Row& row, int column) const;
     void announce(int firstRow, int lastRow, int firstColumn, int lastColumn);
     void setNumber(int row, int number);
-    void countMarkChange(CellColor before, CellColor after);
+    void fill(Row& row, const NewParticipant& person);
+    void forgetRowsOfIds() { m_rowOfIdValid = false; }
+    void recountMarks();
 
     QList<Row> m_rows;
+    mutable QHash<quint32, int> m_rowOfId; // rebuilt after rows move
+    mutable bool m_rowOfIdValid = false;
+    quint32 m_nextId = 1;
     ExclusionIndex m_index; // kept in step with m_rows
     QList<QString> m_captions;
     int m_currentRow = 0;

@@ -1,18 +1,39 @@
 #include "SelectionMarks.h"
 
-#include "common/CommandState.h"
 #include "ExclusionList.h"
+#include "ExclusionTextsCommand.h"
+#include "MarksCommand.h"
 #include "Roster.h"
+#include "common/CommandState.h"
+
+#include <QCoreApplication>
+#include <QUndoStack>
 
 #include <algorithm>
 
-SelectionMarks::SelectionMarks(Roster& roster, CommandState& commands)
-    : m_roster(roster), m_commands(commands) {}
+namespace {
+QString tr(const char* text) {
+    return QCoreApplication::translate("SelectionMarks", text);
+}
+} // namespace
 
-template <typename Work> void SelectionMarks::withoutRedraw(Work work) {
-    m_roster.setRedraw(false);
-    work();
-    m_roster.setRedraw(true);
+SelectionMarks::SelectionMarks(Roster& roster, CommandState& commands, QUndoStack& undo)
+    : m_roster(roster), m_commands(commands), m_undo(undo) {}
+
+void SelectionMarks::toggleMark(int row) {
+    const bool marked = !m_roster.isMarked(row);
+    m_roster.setMarked(row, marked);
+    m_undo.push(new MarksCommand(m_roster, marked ? tr("Mark") : tr("Unmark"), {row}, marked));
+}
+
+void SelectionMarks::changeExclusions(const QString& text, const QList<int>& rows, const QStringList& after) {
+    QStringList before;
+    before.reserve(rows.size());
+    for (int row : rows)
+        before.append(m_roster.text(row, Roster::ExclusionColumn));
+    m_roster.setExclusionTexts(rows, after);
+    m_roster.setModified(true);
+    m_undo.push(new ExclusionTextsCommand(m_roster, text, rows, before, after));
 }
 
 void SelectionMarks::enableSelectionCommands(bool enabled) {
@@ -21,7 +42,7 @@ void SelectionMarks::enableSelectionCommands(bool enabled) {
     m_commands.setCommandEnabled(QStringLiteral("mnuSetIndividualExclusion"), enabled);
 }
 
-void SelectionMarks::MSFlexGrid_MouseDown(bool reSendMode) {
+void SelectionMarks::cellPressed(bool reSendMode) {
     const int row = m_roster.currentRow();
     const int column = m_roster.currentColumn();
     const bool hasDataRow = m_roster.gridRowCount() >= 2;
@@ -32,31 +53,46 @@ void SelectionMarks::MSFlexGrid_MouseDown(bool reSendMode) {
     const bool onName = column == Roster::NameColumn && row >= 1;
     if (reSendMode) {
         if (onName)
-            m_roster.setMarked(row, !m_roster.isMarked(row));
+            toggleMark(row);
         return;
     }
     const bool markable =
         m_commands.menuEnabled(QStringLiteral("mnuCalculateView")) && onName && m_roster.gridRowCount() > 4;
     if (!markable) {
-        ResetSelection(false);
+        clearMarks();
         return;
     }
-    m_roster.setMarked(row, !m_roster.isMarked(row));
-    enableSelectionCommands(CountSelected() >= 2);
+    toggleMark(row);
+    enableSelectionCommands(markedCount() >= 2);
 }
 
-void SelectionMarks::ResetSelection(bool bClearExclusions) {
+void SelectionMarks::resetMarks() {
     enableSelectionCommands(false);
-    withoutRedraw([&] {
-        for (int row = 1; row < m_roster.gridRowCount(); ++row) {
-            m_roster.setMarked(row, false);
-            if (bClearExclusions)
-                m_roster.setText(row, Roster::ExclusionColumn, QString());
-        }
-    });
+    m_roster.setMarks(m_roster.markedRows(), false);
 }
 
-int SelectionMarks::CountSelected() const {
+void SelectionMarks::clearMarks() {
+    enableSelectionCommands(false);
+    const QList<int> rows = m_roster.markedRows();
+    if (rows.isEmpty())
+        return;
+    m_roster.setMarks(rows, false);
+    m_undo.push(new MarksCommand(m_roster, tr("Clear Selected"), rows, false));
+}
+
+void SelectionMarks::clearExclusions() {
+    QList<int> rows;
+    for (int row = 1; row < m_roster.gridRowCount(); ++row)
+        if (!m_roster.textView(row, Roster::ExclusionColumn).isEmpty())
+            rows.append(row);
+    m_undo.beginMacro(tr("Clear Exclusions"));
+    if (!rows.isEmpty())
+        changeExclusions(tr("Clear Exclusions"), rows, QStringList(rows.size(), QString()));
+    clearMarks();
+    m_undo.endMacro();
+}
+
+int SelectionMarks::markedCount() const {
     return m_roster.markedCount();
 }
 
@@ -72,61 +108,66 @@ QList<int> SelectionMarks::markedNumbers() const {
     return numbers;
 }
 
-void SelectionMarks::SetGroupExclusion() {
-    withoutRedraw([&] {
-        const QList<int> marked = markedNumbers();
-        const int lastRow = m_roster.gridRowCount() - 1;
-        // Each marked row usually gets the marked list without itself; that text is cut from one shared
-        // join, and only rows whose own list names someone else are merged number by number.
-        const QString markedText = ExclusionList::join(marked);
-        QList<qsizetype> offsets;
-        offsets.reserve(marked.size() + 1);
-        qsizetype offset = 0;
-        for (int number : marked) {
-            offsets.append(offset);
-            offset += QString::number(number).size() + 1;
-        }
+void SelectionMarks::setGroupExclusion() {
+    const QList<int> marked = markedNumbers();
+    const int lastRow = m_roster.gridRowCount() - 1;
+    // Each marked row usually gets the marked list without itself; that text is cut from one shared
+    // join, and only rows whose own list names someone else are merged number by number.
+    const QString markedText = ExclusionList::join(marked);
+    QList<qsizetype> offsets;
+    offsets.reserve(marked.size() + 1);
+    qsizetype offset = 0;
+    for (int number : marked) {
         offsets.append(offset);
-        QList<bool> isMarked(lastRow + 1, false);
-        for (int number : marked)
-            if (number <= lastRow)
-                isMarked[number] = true;
+        offset += QString::number(number).size() + 1;
+    }
+    offsets.append(offset);
+    QList<bool> isMarked(lastRow + 1, false);
+    for (int number : marked)
+        if (number <= lastRow)
+            isMarked[number] = true;
 
-        const QList<int> rows = m_roster.markedRows();
-        for (int row : rows) {
-            const int self = ExclusionList::canonicalValue(m_roster.text(row, Roster::NumberColumn));
-            if (self < 0)
-                continue;
-            const QString existing = m_roster.text(row, Roster::ExclusionColumn);
-            const QList<int> own = ExclusionList::validNumbers(existing, lastRow);
-            const bool covered = std::all_of(own.begin(), own.end(), [&](int n) { return isMarked[n]; });
-            QString result;
-            const auto at = std::lower_bound(marked.begin(), marked.end(), self);
-            if (covered && at != marked.end() && *at == self) {
-                const qsizetype k = at - marked.begin();
-                const qsizetype start = offsets[k];
-                const qsizetype end = offsets[k + 1];
-                result = k == 0 ? markedText.mid(qMin(end, markedText.size()))
-                                : markedText.left(start - 1) + markedText.mid(end - 1);
-            } else {
-                result = ExclusionList::merge(existing, marked, self, lastRow);
-            }
-            m_roster.setText(row, Roster::ExclusionColumn, result);
+    const QList<int> rows = m_roster.markedRows();
+    QList<int> touched;
+    QStringList results;
+    touched.reserve(rows.size());
+    results.reserve(rows.size());
+    for (int row : rows) {
+        const int self = ExclusionList::canonicalValue(m_roster.text(row, Roster::NumberColumn));
+        if (self < 0)
+            continue;
+        const QString existing = m_roster.text(row, Roster::ExclusionColumn);
+        const QList<int> own = ExclusionList::validNumbers(existing, lastRow);
+        const bool covered = std::all_of(own.begin(), own.end(), [&](int n) { return isMarked[n]; });
+        QString result;
+        const auto at = std::lower_bound(marked.begin(), marked.end(), self);
+        if (covered && at != marked.end() && *at == self) {
+            const qsizetype k = at - marked.begin();
+            const qsizetype start = offsets[k];
+            const qsizetype end = offsets[k + 1];
+            result = k == 0 ? markedText.mid(qMin(end, markedText.size()))
+                            : markedText.left(start - 1) + markedText.mid(end - 1);
+        } else {
+            result = ExclusionList::merge(existing, marked, self, lastRow);
         }
-        if (!rows.isEmpty())
-            m_roster.setCurrentCell(rows.back(), Roster::ExclusionColumn);
-        ResetSelection(false);
-    });
+        touched.append(row);
+        results.append(result);
+    }
+    m_undo.beginMacro(tr("Set Group Exclusion"));
+    changeExclusions(tr("Set Group Exclusion"), touched, results);
+    if (!rows.isEmpty())
+        m_roster.setCurrentCell(rows.back(), Roster::ExclusionColumn);
+    clearMarks();
+    m_undo.endMacro();
 }
 
-void SelectionMarks::SetIndividualExclusion() {
-    withoutRedraw([&] {
-        const int row = m_roster.currentRow();
-        const int self = ExclusionList::canonicalValue(m_roster.text(row, Roster::NumberColumn));
-        if (row < 1 || self < 0)
-            return;
-        m_roster.setText(row, Roster::ExclusionColumn,
-                         ExclusionList::merge(m_roster.text(row, Roster::ExclusionColumn), markedNumbers(),
-                                              self, m_roster.gridRowCount() - 1));
-    });
+void SelectionMarks::setIndividualExclusion() {
+    const int row = m_roster.currentRow();
+    const int self = ExclusionList::canonicalValue(m_roster.text(row, Roster::NumberColumn));
+    if (row < 1 || self < 0)
+        return;
+    const QString result = ExclusionList::merge(m_roster.text(row, Roster::ExclusionColumn), markedNumbers(),
+                                                self, m_roster.gridRowCount() - 1);
+    if (result != m_roster.text(row, Roster::ExclusionColumn))
+        changeExclusions(tr("Set Individual Exclusion"), {row}, {result});
 }

@@ -4,32 +4,37 @@
 #include <QString>
 
 class CommandState;
+class QUndoStack;
 class Roster;
 
 // Selection marks on participant names, and the commands that act on the marked set: group and
-// individual exclusions, Clear Selected and Clear Exclusions.
+// individual exclusions, Clear Selected and Clear Exclusions. Each is one step on the undo stack.
 class SelectionMarks {
 public:
-    SelectionMarks(Roster& roster, CommandState& commands);
+    SelectionMarks(Roster& roster, CommandState& commands, QUndoStack& undo);
 
     // A press in the grid, after the current cell has moved to the pressed cell.
-    void MSFlexGrid_MouseDown(bool reSendMode);
-    // Unmarks every row; with the flag, also empties every exclusion list. The current cell stays.
-    void ResetSelection(bool bClearExclusions);
-    void ClearSelected() { ResetSelection(false); }
-    void ClearExclusions() { ResetSelection(true); }
-    int CountSelected() const;
+    void cellPressed(bool reSendMode);
+    // Unmarks every row (Clear Selected).
+    void clearMarks();
+    // Empties every exclusion list and unmarks every row (Clear Exclusions). The current cell stays.
+    void clearExclusions();
+    // Unmarks every row without an undo step: before a drawing, on leaving re-send mode.
+    void resetMarks();
+    int markedCount() const;
     // The marked participants may not draw one another.
-    void SetGroupExclusion();
+    void setGroupExclusion();
     // The participant on the current row may not draw any marked participant.
-    void SetIndividualExclusion();
+    void setIndividualExclusion();
 
 private:
     void enableSelectionCommands(bool enabled);
     QList<int> markedNumbers() const;
-    // Runs `work` with the grid's repainting off.
-    template <typename Work> void withoutRedraw(Work work);
+    void toggleMark(int row);
+    // Pushes the change of `rows`' exclusion lists to `after` as one step and makes it.
+    void changeExclusions(const QString& text, const QList<int>& rows, const QStringList& after);
 
     Roster& m_roster;
     CommandState& m_commands;
+    QUndoStack& m_undo;
 };

@@ -16,10 +16,10 @@
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHost& dialogs, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_files(files), m_dialogs(dialogs),
-      m_selection(m_roster, m_commands), m_editing(m_roster, prompt, m_run),
+      m_selection(m_roster, m_commands, m_undoStack), m_editing(m_roster, prompt, m_run, m_undoStack),
       m_drawing(m_roster, m_selection, m_run, prompt),
-      m_lists(m_roster, m_run, m_work, prompt, files, dialogs), m_history(m_roster, prompt, m_commands),
-      m_addressBook(m_roster, m_run, prompt, files, dialogs),
+      m_lists(m_roster, m_run, m_work, prompt, files, dialogs, m_undoStack), m_history(m_roster, prompt, m_commands),
+      m_addressBook(m_roster, m_run, prompt, files, dialogs, m_undoStack),
       m_reSend(m_roster, m_run, m_work, prompt, files, dialogs), m_updates(prompt),
       m_sending({m_roster, m_drawing, m_history, m_reSend, m_draft, m_settings, m_run, prompt, dialogs}),
       m_programFolder(ProgramFolder::path()) {
@@ -78,11 +78,11 @@ void MainController::registerCommands() {
         selectCurrentRow();
         m_editing.confirmAndDeleteSelected();
     });
-    setMenuHandler(Cmd::SetGroupExclusion, [this] { m_selection.SetGroupExclusion(); });
-    setMenuHandler(Cmd::SetIndividualExclusion, [this] { m_selection.SetIndividualExclusion(); });
+    setMenuHandler(Cmd::SetGroupExclusion, [this] { m_selection.setGroupExclusion(); });
+    setMenuHandler(Cmd::SetIndividualExclusion, [this] { m_selection.setIndividualExclusion(); });
     setMenuHandler(Cmd::CalculateView, [this] { m_drawing.CalculateAndView(); });
-    setMenuHandler(Cmd::ClearSelected, [this] { m_selection.ClearSelected(); });
-    setMenuHandler(Cmd::ClearExclusions, [this] { m_selection.ClearExclusions(); });
+    setMenuHandler(Cmd::ClearSelected, [this] { m_selection.clearMarks(); });
+    setMenuHandler(Cmd::ClearExclusions, [this] { m_selection.clearExclusions(); });
     for (QLatin1String rule : {Cmd::DrawOneCircle, Cmd::DrawNoMutual})
         setMenuHandler(rule, [this, rule] { m_drawing.toggleRule(rule); });
 }
@@ -95,7 +95,7 @@ void MainController::Form_Load() {
     m_roster.setGridRowCount(2);
     m_roster.setCurrentCell(1, 1);
     UpdateButtonEnables(false);
-    m_selection.ResetSelection(true);
+    m_selection.resetMarks();
     m_run.setStatusText(tr("Ready"));
     refreshCaption();
 }
@@ -160,7 +160,7 @@ void MainController::leaveReSendMode() {
     if (!m_run.reSendMode())
         return;
     m_run.setReSendMode(false);
-    m_selection.ResetSelection(false);
+    m_selection.resetMarks();
     UpdateButtonEnables(false);
 }
 
@@ -309,7 +309,7 @@ void MainController::mnuEditParticipant_Click() {
 void MainController::MSFlexGrid_MouseDown() {
     if (runActive())
         return;
-    m_selection.MSFlexGrid_MouseDown(m_run.reSendMode());
+    m_selection.cellPressed(m_run.reSendMode());
     // Names are marked for exclusions only in a list of four or more: a click on one in a smaller list
     // says so rather than doing nothing.
     const int row = m_roster.currentRow();

@@ -5,13 +5,14 @@
 #include "common/RunState.h"
 #include "common/WorkProgress.h"
 #include "drawing/DrawingFlow.h"
-#include "roster/SelectionMarks.h"
 #include "history/DrawingHistory.h"
 #include "history/ReSendCommands.h"
 #include "import/AddressBookImport.h"
 #include "mail/MailDraft.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
+#include "roster/SelectionMarks.h"
+#include "roster/UndoCleanState.h"
 #include "storage/AppSettings.h"
 #include "storage/ListCommands.h"
 #include "web/UpdateCheck.h"
@@ -118,6 +119,7 @@ private:
     QUndoStack m_undoStack;
     WorkProgress m_work;
     Roster m_roster;
+    UndoCleanState m_undoState{m_roster, m_undoStack};
     CommandState m_commands;
     SelectionMarks m_selection;
     ParticipantEditing m_editing;

@@ -13,7 +13,7 @@ void TransferCommands::install(MainController& controller, UserPrompt& prompt, F
     controller.setMenuHandler(Cmd::ImportTable, [&controller, &prompt, &files, window] {
         if (controller.runActive())
             return;
-        ImportTableDialog dialog(controller.roster(), prompt, files, window);
+        ImportTableDialog dialog(controller.roster(), controller.undoStack(), prompt, files, window);
         dialog.exec();
     });
     controller.setMenuHandler(Cmd::ExportCsv, [&controller, &prompt, &files] {

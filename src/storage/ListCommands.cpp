@@ -14,8 +14,9 @@
 #include <QFileInfo>
 
 ListCommands::ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt,
-                           FileChooser& files, DialogHost& dialogs)
-    : m_roster(roster), m_run(run), m_work(work), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
+                           FileChooser& files, DialogHost& dialogs, QUndoStack& undo)
+    : m_roster(roster), m_run(run), m_work(work), m_prompt(prompt), m_files(files), m_dialogs(dialogs),
+      m_undo(undo) {}
 
 QString ListCommands::defaultSaveName() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")) + ListFile::Suffix;
@@ -45,7 +46,7 @@ void ListCommands::mnuOpen_Click() {
     const QString path = m_files.choose(request);
     if (!path.isEmpty()) {
         bool cleared = false;
-        const bool loaded = ListFile(m_roster, m_prompt, &m_work)
+        const bool loaded = ListFile(m_roster, m_prompt, &m_work, &m_undo)
                                 .LoadListFile(path, false, [this, &cleared](bool previousEnabled) {
                                     LoadOptions options = m_dialogs.chooseLoadOptions(previousEnabled);
                                     // Clearing discards the current list: a changed one is offered for saving

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QUndoStack;
 class DialogHost;
 class FileChooser;
 class Roster;
@@ -19,8 +20,9 @@ class ListCommands : public QObject {
     Q_OBJECT
 
 public:
+    // A file added to the list through Open is one step on `undo`.
     ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files,
-                 DialogHost& dialogs);
+                 DialogHost& dialogs, QUndoStack& undo);
 
     void mnuOpen_Click();
     // "Save List...": asks for a file, proposing a dated name. True when the list was written.
@@ -60,5 +62,6 @@ private:
     UserPrompt& m_prompt;
     FileChooser& m_files;
     DialogHost& m_dialogs;
+    QUndoStack& m_undo;
     QString m_currentFile;
 };

@@ -8,6 +8,7 @@
 #include "roster/ExclusionList.h"
 #include "roster/FieldLimits.h"
 #include "roster/Roster.h"
+#include "roster/RosterSnapshotCommand.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,8 +102,8 @@ private:
 };
 } // namespace
 
-ListFile::ListFile(Roster& roster, UserPrompt& prompt, WorkProgress* progress)
-    : m_roster(roster), m_prompt(prompt), m_progress(progress) {}
+ListFile::ListFile(Roster& roster, UserPrompt& prompt, WorkProgress* progress, QUndoStack* undo)
+    : m_roster(roster), m_prompt(prompt), m_progress(progress), m_undo(undo) {}
 
 QString ListFile::serialise(const Roster& roster, bool withResults, bool* ok, WorkProgress* progress) {
     *ok = true;
@@ -114,7 +115,7 @@ QString ListFile::serialise(const Roster& roster, bool withResults, bool* ok, Wo
         steps.at(row);
         QString receiver;
         if (withResults) {
-            const int number = ExclusionList::canonicalValue(roster.textView(row, Roster::SantaColumn));
+            const int number = roster.receiverRow(row);
             if (number < 1 || number > last) {
                 *ok = false;
                 return {};
@@ -284,57 +285,63 @@ bool ListFile::loadRecords(const Source& read, const QString& path, bool reSendM
             }
     }
 
-    // The file is good: from here on nothing is refused.
-    m_roster.setRedraw(false);
-    if (options.clearList)
-        m_roster.ClearList();
-    if (!people.isEmpty())
-        m_roster.appendParticipants(people);
-    people.clear();
+    // The file is good: from here on nothing is refused. Participants added to the list are one undo
+    // step; a list replaced or loaded for re-sending starts the undo history again.
+    const auto change = [&] {
+        m_roster.setRedraw(false);
+        if (options.clearList)
+            m_roster.ClearList();
+        if (!people.isEmpty())
+            m_roster.appendParticipants(people);
+        people.clear();
 
-    if (options.addPreviousExclusions) {
-        // Each giver's receivers are gathered first and merged into the list once, however many
-        // records name the same giver.
-        const NameIndex names(m_roster);
-        const int lastRow = m_roster.gridRowCount() - 1;
-        QHash<int, QList<int>> received;
-        for (const QStringList& fields : records) {
-            int giverRow = 0;
-            int recipientRow = 0;
-            if (!names.find(fields[1], fields[3], giverRow, recipientRow))
-                continue;
-            const int recipient = m_roster.number(recipientRow);
-            const int self = m_roster.number(giverRow);
-            if (recipient < 1 || self < 0)
-                continue;
-            received[giverRow].append(recipient);
+        if (options.addPreviousExclusions) {
+            // Each giver's receivers are gathered first and merged into the list once, however many
+            // records name the same giver.
+            const NameIndex names(m_roster);
+            const int lastRow = m_roster.gridRowCount() - 1;
+            QHash<int, QList<int>> received;
+            for (const QStringList& fields : records) {
+                int giverRow = 0;
+                int recipientRow = 0;
+                if (!names.find(fields[1], fields[3], giverRow, recipientRow))
+                    continue;
+                const int recipient = m_roster.number(recipientRow);
+                const int self = m_roster.number(giverRow);
+                if (recipient < 1 || self < 0)
+                    continue;
+                received[giverRow].append(recipient);
+            }
+            for (auto it = received.begin(); it != received.end(); ++it) {
+                QList<int>& numbers = it.value();
+                std::sort(numbers.begin(), numbers.end());
+                numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+                const int giverRow = it.key();
+                m_roster.setText(giverRow, Roster::ExclusionColumn,
+                                 ExclusionList::merge(m_roster.text(giverRow, Roster::ExclusionColumn),
+                                                      numbers, m_roster.number(giverRow), lastRow));
+            }
         }
-        for (auto it = received.begin(); it != received.end(); ++it) {
-            QList<int>& numbers = it.value();
-            std::sort(numbers.begin(), numbers.end());
-            numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-            const int giverRow = it.key();
-            m_roster.setText(giverRow, Roster::ExclusionColumn,
-                             ExclusionList::merge(m_roster.text(giverRow, Roster::ExclusionColumn), numbers,
-                                                  m_roster.number(giverRow), lastRow));
-        }
-    }
 
-    if (reSendMode) {
-        // The roster was loaded from these records in order, so each record's giver is the row of its
-        // place in the file, also where two participants share a name; the receiver is found by name.
-        QHash<QString, int> rowOfName;
-        rowOfName.reserve(records.size());
-        for (int row = m_roster.gridRowCount() - 1; row >= 1; --row)
-            rowOfName.insert(m_roster.text(row, Roster::NameColumn), row);
-        for (int i = 0; i < records.size(); ++i) {
-            const int giverRow = i + 1;
-            const int recipientRow = rowOfName.value(records[i][3]);
-            if (recipientRow >= 1 && recipientRow != giverRow)
-                m_roster.setText(giverRow, Roster::SantaColumn,
-                                 m_roster.text(recipientRow, Roster::NumberColumn));
+        if (reSendMode) {
+            // The roster was loaded from these records in order, so each record's giver is the row of its
+            // place in the file, also where two participants share a name; the receiver is found by name.
+            QHash<QString, int> rowOfName;
+            rowOfName.reserve(records.size());
+            for (int row = m_roster.gridRowCount() - 1; row >= 1; --row)
+                rowOfName.insert(m_roster.text(row, Roster::NameColumn), row);
+            for (int i = 0; i < records.size(); ++i) {
+                const int giverRow = i + 1;
+                const int recipientRow = rowOfName.value(records[i][3]);
+                if (recipientRow >= 1 && recipientRow != giverRow)
+                    m_roster.setReceiverRow(giverRow, recipientRow);
+            }
         }
-    }
-    m_roster.setRedraw(true);
+        m_roster.setRedraw(true);
+    };
+    if (m_undo && !options.clearList && !reSendMode)
+        RosterSnapshotCommand::record(*m_undo, m_roster, tr("Add Participants from File"), change);
+    else
+        change();
     return true;
 }

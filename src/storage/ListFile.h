@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QUndoStack;
 class Roster;
 class UserPrompt;
 class WorkProgress;
@@ -21,8 +22,10 @@ public:
     // Asks how to load a file; `previousEnabled` says whether the file holds a drawing's results.
     using OptionsChooser = std::function<LoadOptions(bool previousEnabled)>;
 
-    // Reading and writing report their progress to `progress` when one is given.
-    ListFile(Roster& roster, UserPrompt& prompt, WorkProgress* progress = nullptr);
+    // Reading and writing report their progress to `progress` when one is given. A file added to the
+    // list (not replacing it) is one step on `undo` when one is given.
+    ListFile(Roster& roster, UserPrompt& prompt, WorkProgress* progress = nullptr,
+             QUndoStack* undo = nullptr);
 
     // Writes the roster, with each participant's receiver by name when `withResults` is set. The file is
     // replaced only when the whole of it was written.
@@ -60,4 +63,5 @@ private:
     UserPrompt& m_prompt;
     QString m_error;
     WorkProgress* m_progress;
+    QUndoStack* m_undo;
 };

@@ -736,8 +736,7 @@ private Q_SLOTS:
                  (QList<CursorHost::Pointer>{CursorHost::Normal, CursorHost::Busy, CursorHost::Normal}));
         QStringList receivers;
         for (int row = 1; row <= 5; ++row) {
-            QCOMPARE(f.roster.foreColor(row, Roster::SantaColumn), CellColor::Black);
-            QCOMPARE(f.roster.backColor(row, Roster::SantaColumn), CellColor::Default);
+            QVERIFY(!f.roster.isHidden(row, Roster::SantaColumn));
             const QString receiver = f.roster.text(row, Roster::SantaColumn);
             QVERIFY(receiver != f.roster.text(row, Roster::NameColumn));
             receivers.append(receiver);

@@ -350,6 +350,12 @@ private Q_SLOTS:
                 f.roster.setSelectedRow(row);
         f.roster.RemoveParticipant();
         QCOMPARE(f.roster.participantCount(), 7);
+        // Receivers follow their participants, so the one who gave to the removed participant has none
+        // left: give them the first row's receiver, so that every notice can be written and the history
+        // alone can tell them apart.
+        for (int row = 1; row <= 7; ++row)
+            if (f.roster.receiverRow(row) == 0)
+                f.roster.setReceiverRow(row, f.roster.receiverRow(row == 1 ? 2 : 1));
         for (int row = 1; row <= 7; ++row)
             f.roster.setMarked(row, true);
         answerSendDialog(true);

@@ -32,10 +32,10 @@ private Q_SLOTS:
         QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
         QCOMPARE(roster.text(1, Roster::ExclusionColumn), QStringLiteral("2"));
         QCOMPARE(roster.text(1, Roster::NotesColumn), QStringLiteral("books"));
-        QCOMPARE(roster.foreColor(1, Roster::ExclusionColumn), CellColor::Red);
-        QCOMPARE(roster.foreColor(1, Roster::NameColumn), CellColor::Blue);
-        QCOMPARE(roster.foreColor(1, Roster::EmailColumn), CellColor::Blue);
-        QCOMPARE(roster.foreColor(1, Roster::NotesColumn), CellColor::Default);
+        QCOMPARE(roster.data(roster.index(0, Roster::NameColumn), Qt::CheckStateRole),
+                 QVariant(Qt::Unchecked));
+        QVERIFY(roster.flags(roster.index(0, Roster::NameColumn)) & Qt::ItemIsUserCheckable);
+        QCOMPARE(roster.data(roster.index(0, Roster::EmailColumn), Qt::CheckStateRole), QVariant());
         QVERIFY(roster.isHidden(1, Roster::SantaColumn));
         QCOMPARE(updates.count(), 1);
 
@@ -204,8 +204,8 @@ private Q_SLOTS:
         QCOMPARE(roster.text(1005, Roster::NumberColumn), QStringLiteral("1005"));
         QCOMPARE(roster.text(1005, Roster::NameColumn), QStringLiteral("N999"));
         QCOMPARE(roster.text(1005, Roster::ExclusionColumn), QStringLiteral("1"));
-        QCOMPARE(roster.foreColor(1005, Roster::ExclusionColumn), CellColor::Red);
-        QCOMPARE(roster.foreColor(1005, Roster::NameColumn), CellColor::Blue);
+        QCOMPARE(roster.data(roster.index(1004, Roster::NameColumn), Qt::CheckStateRole),
+                 QVariant(Qt::Unchecked));
         roster.setText(1005, Roster::SantaColumn, QStringLiteral("3"));
         QVERIFY(roster.isHidden(1005, Roster::SantaColumn));
         QCOMPARE(roster.data(roster.index(1004, Roster::SantaColumn), Qt::DisplayRole), QVariant());
@@ -240,10 +240,9 @@ private Q_SLOTS:
         QVERIFY(!(roster.flags(secret) & Qt::ItemIsSelectable));
         QCOMPARE(roster.text(1, Roster::SantaColumn), QStringLiteral("2"));
 
-        // Revealed in black on the default background, the name reads normally.
-        roster.setBackColor(1, Roster::SantaColumn, CellColor::Default);
-        roster.setForeColor(1, Roster::SantaColumn, CellColor::Black);
-        QCOMPARE(roster.data(secret, Qt::DisplayRole).toString(), QStringLiteral("2"));
+        // Revealed, the receiver's name reads normally.
+        roster.revealDrawing();
+        QCOMPARE(roster.data(secret, Qt::DisplayRole).toString(), roster.text(2, Roster::NameColumn));
     }
 
     void marksAreCountedAsTheyChange() {
@@ -254,15 +253,15 @@ private Q_SLOTS:
         roster.setMarked(4, true);
         roster.setMarked(4, true);
         QCOMPARE(roster.markedCount(), 2);
-        QCOMPARE(roster.backColor(2, Roster::NameColumn), CellColor::Red);
-        QCOMPARE(roster.foreColor(2, Roster::NameColumn), CellColor::White);
+        QCOMPARE(roster.data(roster.index(1, Roster::NameColumn), Qt::CheckStateRole), QVariant(Qt::Checked));
         QCOMPARE(roster.markedRows(), (QList<int>{2, 4}));
         roster.setSelectedRow(2);
         roster.RemoveParticipant();
         QCOMPARE(roster.markedCount(), 1);
         QCOMPARE(roster.markedRows(), (QList<int>{3}));
         roster.setMarked(3, false);
-        QCOMPARE(roster.foreColor(3, Roster::NameColumn), CellColor::Blue);
+        QCOMPARE(roster.data(roster.index(2, Roster::NameColumn), Qt::CheckStateRole),
+                 QVariant(Qt::Unchecked));
         QCOMPARE(roster.markedCount(), 0);
     }
 

@@ -636,6 +636,35 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path));
     }
 
+    // List files written before the roster became a list of participant values: opened and saved again,
+    // and saved once more after that, they come out byte for byte as they were.
+    void savedFilesKeepTheirBytes_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("withResults");
+        QTest::newRow("list, one byte a character") << QStringLiteral("list-latin1.krg") << false;
+        QTest::newRow("drawing history, UTF-8") << QStringLiteral("history-utf8.krg") << true;
+    }
+
+    void savedFilesKeepTheirBytes() {
+        QFETCH(QString, fixture);
+        QFETCH(bool, withResults);
+        const QByteArray original =
+            readFile(QStringLiteral(KRNG_SOURCE_DIR "/tests/storage/data/") + fixture);
+        QVERIFY(!original.isEmpty());
+        RecordingPrompt prompt;
+        Roster roster;
+        ListFile file(roster, prompt);
+        const QString first = QDir(DataFolder::path()).filePath(QStringLiteral("first.krg"));
+        const QString second = QDir(DataFolder::path()).filePath(QStringLiteral("second.krg"));
+        QVERIFY(file.LoadListBytes(original, fixture, withResults, [](bool) { return LoadOptions{}; }));
+        QVERIFY(file.WriteListFile(first, withResults));
+        QCOMPARE(readFile(first), original);
+        QVERIFY(file.LoadListFile(first, withResults, [](bool) { return LoadOptions{}; }));
+        QVERIFY(file.WriteListFile(second, withResults));
+        QCOMPARE(readFile(second), original);
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
     void openAndSaveThroughTheWindow() {
         WindowFixture f;
         f.addParticipants(3, QStringLiteral("1"));

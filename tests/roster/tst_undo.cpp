@@ -1,0 +1,216 @@
+#include "import/TableImport.h"
+#include "roster/ExclusionList.h"
+#include "roster/RosterSnapshotCommand.h"
+#include "shell/MainController.h"
+#include "storage/ListFile.h"
+#include "support/RecordingDialogHost.h"
+#include "support/RecordingFileChooser.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestMain.h"
+
+#include <QGuiApplication>
+#include <QUndoStack>
+
+#include <functional>
+
+namespace {
+using Change = std::function<void(MainController&)>;
+
+// Everything the roster holds that a change may touch: each row's number, exclusion list (as text and as
+// the parsed numbers a drawing reads), name, address, notes and mark, then the unsaved-changes flag.
+QStringList state(MainController& controller) {
+    const Roster& roster = controller.roster();
+    QStringList rows;
+    for (int row = 1; row < roster.gridRowCount(); ++row) {
+        const auto parsed = roster.exclusionIndex().excluded(row);
+        const QList<int> expected =
+            ExclusionList::validNumbers(roster.text(row, Roster::ExclusionColumn), ExclusionIndex::Largest);
+        if (QList<int>(parsed.begin(), parsed.end()) != expected ||
+            roster.exclusionIndex().number(row) != roster.number(row))
+            rows.append(QStringLiteral("index out of step on row %1").arg(row));
+        const Participant& p = roster.participant(row);
+        rows.append(QStringList{roster.text(row, Roster::NumberColumn), p.exclusions, p.name, p.email,
+                                p.notes, p.marked ? QStringLiteral("marked") : QString()}
+                        .join(QLatin1Char('|')));
+    }
+    rows.append(QStringLiteral("count %1, marked %2, next %3")
+                    .arg(roster.participantCount())
+                    .arg(roster.markedCount())
+                    .arg(roster.nextParticipantNumber()));
+    rows.append(roster.isModified() ? QStringLiteral("modified") : QStringLiteral("saved"));
+    rows.append(controller.listModified() ? QStringLiteral("title modified") : QStringLiteral("title saved"));
+    return rows;
+}
+
+void click(MainController& controller, int row) {
+    controller.roster().setCurrentCell(row, Roster::NameColumn);
+    controller.MSFlexGrid_MouseDown();
+}
+
+QByteArray thousandRows() {
+    QByteArray text = "Name,Email,Group\n";
+    for (int i = 1; i <= 1000; ++i)
+        text += QStringLiteral("Guest %1,guest%1@x.org,H%2\n").arg(i).arg(i / 4).toUtf8();
+    return text;
+}
+} // namespace
+
+class TestUndo : public QObject {
+    Q_OBJECT
+
+    RecordingPrompt prompt;
+    RecordingFileChooser files;
+    RecordingDialogHost dialogs;
+
+private Q_SLOTS:
+    void undoAndRedoRestoreTheRoster_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("modifies");
+        QTest::newRow("add") << Change([](MainController& c) {
+            QCOMPARE(
+                c.editing().add({QStringLiteral("Zed"), QStringLiteral("zed@x.org"), QStringLiteral("hats")}),
+                ParticipantEditing::Focus::None);
+        }) << true;
+        QTest::newRow("import 1,000 rows") << Change([](MainController& c) {
+            TableImport import(c.roster(), &c.undoStack());
+            import.setText(QString::fromUtf8(thousandRows()));
+            QCOMPARE(import.apply(c.roster()), TableImport::Outcome::Added);
+            QCOMPARE(c.roster().participantCount(), 1006);
+        }) << true;
+        QTest::newRow("list file added") << Change([](MainController& c) {
+            RecordingPrompt quiet;
+            LoadOptions options;
+            options.clearList = false;
+            QVERIFY(
+                ListFile(c.roster(), quiet, nullptr, &c.undoStack())
+                    .LoadListBytes(
+                        "\"2\",\"Yan\",\"yan@x.org\",\"\",\"\"\r\n\"1\",\"Xu\",\"xu@x.org\",\"\",\"\"\r\n",
+                        QStringLiteral("more.krg"), false, [&](bool) { return options; }));
+            QCOMPARE(c.roster().participantCount(), 8);
+        }) << true;
+        QTest::newRow("edit") << Change([](MainController& c) {
+            QCOMPARE(c.editing().save(
+                         3, {QStringLiteral("Cyd"), QStringLiteral("cyd@x.org"), QStringLiteral("new")}),
+                     ParticipantEditing::Focus::None);
+        }) << true;
+        QTest::newRow("delete") << Change([](MainController& c) {
+            c.roster().setSelectedRow(2);
+            c.editing().deleteSelected();
+            QCOMPARE(c.roster().participantCount(), 5);
+        }) << true;
+        QTest::newRow("mark") << Change([](MainController& c) { click(c, 4); }) << false;
+        QTest::newRow("clear marks") << Change([](MainController& c) { c.selection().clearMarks(); })
+                                     << false;
+        QTest::newRow("group exclusion") << Change([](MainController& c) {
+            c.selection().setGroupExclusion();
+            QCOMPARE(c.roster().text(6, Roster::ExclusionColumn), QStringLiteral("1,3,5"));
+        }) << true;
+        QTest::newRow("individual exclusion") << Change([](MainController& c) {
+            c.roster().setCurrentCell(4, Roster::NotesColumn);
+            c.selection().setIndividualExclusion();
+            QCOMPARE(c.roster().text(4, Roster::ExclusionColumn), QStringLiteral("1,5,6"));
+        }) << true;
+        QTest::newRow("clear exclusions") << Change([](MainController& c) {
+            c.selection().clearExclusions();
+            QCOMPARE(c.roster().markedCount(), 0);
+        }) << true;
+        QTest::newRow("reorder") << Change([](MainController& c) {
+            RosterSnapshotCommand::record(c.undoStack(), c.roster(), QStringLiteral("Reorder"), [&] {
+                c.roster().setText(1, Roster::ExclusionColumn, QStringLiteral("2,9"));
+                c.roster().setText(6, Roster::NumberColumn, QStringLiteral("9"));
+                c.roster().ReOrderParticipants();
+            });
+            QCOMPARE(c.roster().text(1, Roster::ExclusionColumn), QStringLiteral("2,6"));
+        }) << true;
+    }
+
+    void undoAndRedoRestoreTheRoster() {
+        QFETCH(Change, change);
+        QFETCH(bool, modifies);
+        MainController controller(prompt, files, dialogs);
+        controller.Form_Load();
+        Roster& roster = controller.roster();
+        const QStringList names{"Ann", "Bob", "Cid", "Dee", "Eve", "Fay"};
+        const QStringList lists{"2", "", "1,5", "", "3", "3"};
+        for (int i = 0; i < names.size(); ++i)
+            roster.AddParticipant(lists[i], names[i], names[i].toLower() + QStringLiteral("@x.org"),
+                                  QStringLiteral("note %1").arg(i), true);
+        click(controller, 1);
+        click(controller, 5);
+        click(controller, 6);
+        roster.setModified(false); // as a save leaves it
+        controller.undoStack().clear();
+        QCoreApplication::processEvents();
+
+        const QStringList before = state(controller);
+        QVERIFY(before.filter(QStringLiteral("out of step")).isEmpty());
+        const int steps = controller.undoStack().count();
+        change(controller);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents();
+        const QStringList after = state(controller);
+        QVERIFY(after != before);
+        QCOMPARE(controller.undoStack().count(), steps + 1); // one step per action
+        QCOMPARE(roster.isModified(), modifies);
+
+        controller.undoStack().undo();
+        QCoreApplication::processEvents();
+        QCOMPARE(state(controller), before);
+        controller.undoStack().redo();
+        QCoreApplication::processEvents();
+        QCOMPARE(state(controller), after);
+    }
+
+    // A drawing is no step of its own: undoing a change keeps the receivers drawn, and a participant
+    // brought back by an undo is again the receiver the drawing named.
+    void undoKeepsTheDrawing() {
+        MainController controller(prompt, files, dialogs);
+        controller.Form_Load();
+        Roster& roster = controller.roster();
+        for (const char* name : {"Ann", "Bob", "Cid", "Dee"})
+            QCOMPARE(controller.editing().add({QString::fromLatin1(name),
+                                               QStringLiteral("%1@x.org").arg(QString::fromLatin1(name)),
+                                               {}}),
+                     ParticipantEditing::Focus::None);
+        for (int row = 1; row <= 4; ++row)
+            roster.setReceiverRow(row, row % 4 + 1);
+        roster.setSelectedRow(2);
+        controller.editing().deleteSelected();
+        QCOMPARE(roster.receiverRow(1), 0); // Bob left
+        QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("Cid"));
+        QCOMPARE(roster.receiverRow(2), 3); // Cid still gives to Dee, now on row 3
+        controller.undoStack().undo();
+        QCOMPARE(roster.receiverRow(1), 2);
+        QCOMPARE(roster.receiverRow(2), 3);
+        QCOMPARE(roster.receiverRow(4), 1);
+        roster.revealDrawing();
+        controller.undoStack().redo();
+        QCOMPARE(roster.text(3, Roster::SantaColumn), QStringLiteral("Ann"));
+    }
+
+    // The title's marker follows the stack: back at the saved state the list counts as unchanged; a new
+    // list starts the history again.
+    void modifiedFlagFollowsTheCleanState() {
+        MainController controller(prompt, files, dialogs);
+        controller.Form_Load();
+        Roster& roster = controller.roster();
+        controller.editing().add({QStringLiteral("Ann"), QStringLiteral("ann@x.org"), {}});
+        controller.editing().add({QStringLiteral("Bob"), QStringLiteral("bob@x.org"), {}});
+        roster.setModified(false); // saved
+        QVERIFY(controller.undoStack().isClean());
+        controller.editing().save(1, {QStringLiteral("Ann B"), QStringLiteral("ann@x.org"), {}});
+        QVERIFY(roster.isModified());
+        controller.undoStack().undo();
+        QVERIFY(!roster.isModified());
+        controller.undoStack().undo(); // before the save: changed again
+        QVERIFY(roster.isModified());
+        controller.undoStack().redo();
+        QVERIFY(!roster.isModified());
+        controller.menuClick(QStringLiteral("mnuNew"));
+        QCOMPARE(controller.undoStack().count(), 0);
+    }
+};
+
+KRNG_TEST_MAIN(TestUndo, QGuiApplication)
+#include "tst_undo.moc"
