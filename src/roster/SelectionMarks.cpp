@@ -1,12 +1,12 @@
 #include "SelectionMarks.h"
 
-#include "common/CommandState.h"
 #include "ExclusionList.h"
 #include "Roster.h"
+#include "common/CommandStates.h"
 
 #include <algorithm>
 
-SelectionMarks::SelectionMarks(Roster& roster, CommandState& commands)
+SelectionMarks::SelectionMarks(Roster& roster, const CommandStates& commands)
     : m_roster(roster), m_commands(commands) {}
 
 template <typename Work> void SelectionMarks::withoutRedraw(Work work) {
@@ -15,18 +15,10 @@ template <typename Work> void SelectionMarks::withoutRedraw(Work work) {
     m_roster.setRedraw(true);
 }
 
-void SelectionMarks::enableSelectionCommands(bool enabled) {
-    m_commands.setCommandEnabled(QStringLiteral("mnuClearSelected"), enabled);
-    m_commands.setCommandEnabled(QStringLiteral("mnuSetGroupExclusion"), enabled);
-    m_commands.setCommandEnabled(QStringLiteral("mnuSetIndividualExclusion"), enabled);
-}
-
 void SelectionMarks::MSFlexGrid_MouseDown(bool reSendMode) {
     const int row = m_roster.currentRow();
     const int column = m_roster.currentColumn();
     const bool hasDataRow = m_roster.gridRowCount() >= 2;
-    m_commands.setCommandEnabled(QStringLiteral("mnuEditParticipant"), hasDataRow);
-    m_commands.setCommandEnabled(QStringLiteral("mnuDeleteParticipant"), hasDataRow && !reSendMode);
     m_roster.setSelectedRow(hasDataRow ? row : -1);
 
     const bool onName = column == Roster::NameColumn && row >= 1;
@@ -36,17 +28,15 @@ void SelectionMarks::MSFlexGrid_MouseDown(bool reSendMode) {
         return;
     }
     const bool markable =
-        m_commands.menuEnabled(QStringLiteral("mnuCalculateView")) && onName && m_roster.gridRowCount() > 4;
+        m_commands.enabled(CommandId::CalculateAndView) && onName && m_roster.gridRowCount() > 4;
     if (!markable) {
         ResetSelection(false);
         return;
     }
     m_roster.setMarked(row, !m_roster.isMarked(row));
-    enableSelectionCommands(CountSelected() >= 2);
 }
 
 void SelectionMarks::ResetSelection(bool bClearExclusions) {
-    enableSelectionCommands(false);
     withoutRedraw([&] {
         for (int row = 1; row < m_roster.gridRowCount(); ++row) {
             m_roster.setMarked(row, false);

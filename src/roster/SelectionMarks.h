@@ -3,14 +3,14 @@
 #include <QList>
 #include <QString>
 
-class CommandState;
+class CommandStates;
 class Roster;
 
 // Selection marks on participant names, and the commands that act on the marked set: group and
 // individual exclusions, Clear Selected and Clear Exclusions.
 class SelectionMarks {
 public:
-    SelectionMarks(Roster& roster, CommandState& commands);
+    SelectionMarks(Roster& roster, const CommandStates& commands);
 
     // A press in the grid, after the current cell has moved to the pressed cell.
     void MSFlexGrid_MouseDown(bool reSendMode);
@@ -25,11 +25,10 @@ public:
     void SetIndividualExclusion();
 
 private:
-    void enableSelectionCommands(bool enabled);
     QList<int> markedNumbers() const;
     // Runs `work` with the grid's repainting off.
     template <typename Work> void withoutRedraw(Work work);
 
     Roster& m_roster;
-    CommandState& m_commands;
+    const CommandStates& m_commands;
 };

@@ -1,9 +1,9 @@
-#include "roster/FieldLimits.h"
 #include "import/ImportPreviewModel.h"
-#include "roster/RosterGrid.h"
-#include "roster/EditParticipantDialog.h"
 #include "import/ImportTableDialog.h"
+#include "roster/EditParticipantDialog.h"
+#include "roster/FieldLimits.h"
 #include "roster/ManualAdditionDialog.h"
+#include "roster/RosterGrid.h"
 #include "shell/MainController.h"
 #include "shell/MainWindow.h"
 #include "storage/SettingKeys.h"
@@ -62,18 +62,19 @@ class TestDialogs : public QObject {
         switch (way) {
         case Way::Manual:
             onModal<ManualAdditionDialog>(
-                [&] { f.window.menuAction("mnuManualAddition")->trigger(); },
+                [&] { f.window.findChild<QAction*>("mnuManualAddition")->trigger(); },
                 [&](ManualAdditionDialog& dialog) { type(dialog, entry.name, entry.email, entry.notes); });
             break;
         case Way::Edit:
             f.addParticipants(1);
             f.prompt.messages.clear();
             clickCell(f.window, 1, Roster::EmailColumn);
-            onModal<EditParticipantDialog>([&] { f.window.menuAction("mnuEditParticipant")->trigger(); },
-                             [&](EditParticipantDialog& dialog) {
-                                 dialog.fields.setEntry(entry);
-                                 dialog.cmdSave->click();
-                             });
+            onModal<EditParticipantDialog>(
+                [&] { f.window.findChild<QAction*>("mnuEditParticipant")->trigger(); },
+                [&](EditParticipantDialog& dialog) {
+                    dialog.fields.setEntry(entry);
+                    dialog.cmdSave->click();
+                });
             break;
         case Way::Paste:
         case Way::TableFile: {
@@ -82,19 +83,19 @@ class TestDialogs : public QObject {
             file.open(QIODevice::WriteOnly);
             file.write(table.toUtf8());
             file.close();
-            onModal<ImportTableDialog>([&] { f.window.menuAction("mnuImportTable")->trigger(); },
-                                    [&](ImportTableDialog& dialog) {
-                                        if (way == Way::Paste)
-                                            dialog.txtPaste->setPlainText(table);
-                                        else
-                                            dialog.loadFile(path);
-                                        QTRY_VERIFY(!dialog.reading());
-                                        refusal = dialog.grdPreview->model()
-                                                      ->index(0, ImportPreviewModel::ProblemColumn)
-                                                      .data()
-                                                      .toString();
-                                        dialog.cmdImport->click();
-                                    });
+            onModal<ImportTableDialog>([&] { f.window.findChild<QAction*>("mnuImportTable")->trigger(); },
+                                       [&](ImportTableDialog& dialog) {
+                                           if (way == Way::Paste)
+                                               dialog.txtPaste->setPlainText(table);
+                                           else
+                                               dialog.loadFile(path);
+                                           QTRY_VERIFY(!dialog.reading());
+                                           refusal = dialog.grdPreview->model()
+                                                         ->index(0, ImportPreviewModel::ProblemColumn)
+                                                         .data()
+                                                         .toString();
+                                           dialog.cmdImport->click();
+                                       });
             return refusal;
         }
         case Way::AddressBook: {
@@ -103,7 +104,7 @@ class TestDialogs : public QObject {
             file.open(QIODevice::WriteOnly);
             file.close();
             SettingsStore::StoreSettingValue(SettingKey::AddressBookFile, book);
-            f.window.menuAction("mnuAddressBook")->trigger();
+            f.window.findChild<QAction*>("mnuAddressBook")->trigger();
             break;
         }
         }
@@ -200,7 +201,7 @@ private Q_SLOTS:
         WindowFixture f;
         auto& [prompt, files, window, controller, roster] = f;
         onModal<ManualAdditionDialog>(
-            [&] { window.menuAction("mnuManualAddition")->trigger(); },
+            [&] { window.findChild<QAction*>("mnuManualAddition")->trigger(); },
             [&](ManualAdditionDialog& dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Manual Addition of Participants"));
                 QVERIFY(dialog.cmdAdd->isDefault() && !dialog.cmdClose->isDefault());
@@ -243,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(roster.text(2, Roster::EmailColumn), QStringLiteral("bob@x.org"));
         QCOMPARE(roster.text(2, Roster::NotesColumn), QString());
         QCOMPARE(roster.text(3, Roster::NameColumn), QStringLiteral("Ann"));
-        QVERIFY(window.menuAction("mnuCalculateView")->isEnabled());
+        QVERIFY(window.findChild<QAction*>("mnuCalculateView")->isEnabled());
     }
 
     void doubleClickEditsOutsideTheNameColumn() {
@@ -293,15 +294,15 @@ private Q_SLOTS:
                                   true);
 
         clickCell(window, 2, Roster::EmailColumn);
-        QVERIFY(window.buttonAction("DEL")->isEnabled());
+        QVERIFY(window.findChild<QAction*>("mnuDeleteParticipant")->isEnabled());
         prompt.answers = {PromptAnswer::No};
-        window.buttonAction("DEL")->trigger();
+        window.findChild<QAction*>("mnuDeleteParticipant")->trigger();
         QCOMPARE(prompt.lastText(), QStringLiteral("Delete Participant P2"));
         QCOMPARE(prompt.messages.back().icon, PromptIcon::Question);
         QCOMPARE(prompt.messages.back().buttons, PromptButtons::YesNo);
         QCOMPARE(roster.participantCount(), 3);
         prompt.answers = {PromptAnswer::Yes};
-        window.menuAction("mnuDeleteParticipant")->trigger();
+        window.findChild<QAction*>("mnuDeleteParticipant")->trigger();
         QCOMPARE(roster.participantCount(), 2);
         QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("P3"));
 
@@ -309,14 +310,15 @@ private Q_SLOTS:
         const int asked = int(prompt.messages.size());
         for (int left = 2; left >= 1; --left) {
             clickCell(window, 1, Roster::EmailColumn);
-            onModal<EditParticipantDialog>([&] { window.menuAction("mnuEditParticipant")->trigger(); },
-                             [&](EditParticipantDialog& dialog) { dialog.cmdDeleteParticipant->click(); });
+            onModal<EditParticipantDialog>(
+                [&] { window.findChild<QAction*>("mnuEditParticipant")->trigger(); },
+                [&](EditParticipantDialog& dialog) { dialog.cmdDeleteParticipant->click(); });
         }
         QCOMPARE(prompt.messages.size(), asked);
         QCOMPARE(roster.gridRowCount(), 2);
         QCOMPARE(roster.participantCount(), 0);
         QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
-        QVERIFY(!window.menuAction("mnuSave")->isEnabled());
+        QVERIFY(!window.findChild<QAction*>("mnuSave")->isEnabled());
     }
 
     void spaceBarMarksLikeAClick() {
@@ -331,7 +333,7 @@ private Q_SLOTS:
         QTest::keyClick(window.grid(), Qt::Key_Down);
         QTest::keyClick(window.grid(), Qt::Key_Space);
         QCOMPARE(roster.markedRows(), (QList<int>{2, 3}));
-        QVERIFY(window.buttonAction("SETGRP")->isEnabled());
+        QVERIFY(window.findChild<QAction*>("mnuSetGroupExclusion")->isEnabled());
         QTest::keyClick(window.grid(), Qt::Key_Space);
         QCOMPARE(roster.markedRows(), (QList<int>{2}));
     }
@@ -341,30 +343,31 @@ private Q_SLOTS:
         WindowFixture f;
         auto& [prompt, files, window, controller, roster] = f;
         const QStringList names{"Ada", "Ben", "Cy", "Dot", "Eli", "Fay", "Gus", "Hal"};
-        onModal<ManualAdditionDialog>([&] { window.menuAction("mnuManualAddition")->trigger(); },
-                                   [&](ManualAdditionDialog& dialog) {
-                                       for (const QString& name : names)
-                                           type(dialog, name, name.toLower() + QStringLiteral("@family.org"),
-                                                {});
-                                   });
+        onModal<ManualAdditionDialog>([&] { window.findChild<QAction*>("mnuManualAddition")->trigger(); },
+                                      [&](ManualAdditionDialog& dialog) {
+                                          for (const QString& name : names)
+                                              type(dialog, name,
+                                                   name.toLower() + QStringLiteral("@family.org"), {});
+                                      });
         QCOMPARE(roster.participantCount(), 8);
 
         clickCell(window, 3, Roster::EmailColumn);
-        onModal<EditParticipantDialog>([&] { window.menuAction("mnuEditParticipant")->trigger(); },
-                         [&](EditParticipantDialog& dialog) {
-                             dialog.fields.txtEmailAddress->setText(QStringLiteral("cyrus@family.org"));
-                             dialog.cmdSave->click();
-                         });
+        onModal<EditParticipantDialog>([&] { window.findChild<QAction*>("mnuEditParticipant")->trigger(); },
+                                       [&](EditParticipantDialog& dialog) {
+                                           dialog.fields.txtEmailAddress->setText(
+                                               QStringLiteral("cyrus@family.org"));
+                                           dialog.cmdSave->click();
+                                       });
         QCOMPARE(roster.text(3, Roster::EmailColumn), QStringLiteral("cyrus@family.org"));
 
         clickCell(window, 4, Roster::EmailColumn);
         prompt.answers = {PromptAnswer::Yes};
-        window.buttonAction("DEL")->trigger();
+        window.findChild<QAction*>("mnuDeleteParticipant")->trigger();
         QCOMPARE(roster.participantCount(), 7);
 
         for (int row : {1, 2, 6})
             clickCell(window, row, Roster::NameColumn);
-        window.buttonAction("SETGRP")->trigger();
+        window.findChild<QAction*>("mnuSetGroupExclusion")->trigger();
         QStringList lists;
         for (int row = 1; row <= 7; ++row)
             lists.append(roster.text(row, Roster::ExclusionColumn));
@@ -380,7 +383,7 @@ private Q_SLOTS:
         const QString text = QStringLiteral("Name,Email\nx") + QString(1000000, QLatin1Char('"')) +
                              QStringLiteral(",\nAnn,ann@x.org\n");
         onModal<ImportTableDialog>(
-            [&] { f.window.menuAction("mnuImportTable")->trigger(); },
+            [&] { f.window.findChild<QAction*>("mnuImportTable")->trigger(); },
             [&](ImportTableDialog& dialog) {
                 QAbstractItemModel* preview = dialog.grdPreview->model();
                 dialog.txtPaste->setPlainText(text);
@@ -417,11 +420,11 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(TableImport::MaxFileBytes + 1)); // sparse: no disk space taken
         file.close();
-        onModal<ImportTableDialog>([&] { f.window.menuAction("mnuImportTable")->trigger(); },
-                                [&](ImportTableDialog& dialog) {
-                                    dialog.loadFile(path);
-                                    QVERIFY(dialog.txtPaste->toPlainText().isEmpty());
-                                });
+        onModal<ImportTableDialog>([&] { f.window.findChild<QAction*>("mnuImportTable")->trigger(); },
+                                   [&](ImportTableDialog& dialog) {
+                                       dialog.loadFile(path);
+                                       QVERIFY(dialog.txtPaste->toPlainText().isEmpty());
+                                   });
         QVERIFY(QFile::remove(path));
         QCOMPARE(f.prompt.messages.size(), 1);
         QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("The file ")));
@@ -437,9 +440,9 @@ private Q_SLOTS:
             text += QStringLiteral("Guest %1\tguest%1@party.example.org\tHouse %2\n").arg(i).arg((i + 1) / 2);
         text.replace(QStringLiteral("guest7@party"), QStringLiteral("guest7-party"));
         text += QStringLiteral("Guest 3\tguest3@party.example.org\tHouse 2\n");
-        QVERIFY(f.window.menuAction("mnuImportTable")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuImportTable")->isEnabled());
         onModal<ImportTableDialog>(
-            [&] { f.window.menuAction("mnuImportTable")->trigger(); },
+            [&] { f.window.findChild<QAction*>("mnuImportTable")->trigger(); },
             [&](ImportTableDialog& dialog) {
                 dialog.txtPaste->setPlainText(text);
                 QCOMPARE(dialog.cboDelimiter->currentText(), QStringLiteral("Tab"));
@@ -464,7 +467,7 @@ private Q_SLOTS:
         QCOMPARE(f.roster.text(1, Roster::ExclusionColumn), QStringLiteral("2"));
         QCOMPARE(f.roster.text(40, Roster::ExclusionColumn), QStringLiteral("39"));
         QVERIFY(f.roster.isModified());
-        QVERIFY(f.window.menuAction("mnuCalculateView")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
         QVERIFY(f.prompt.messages.isEmpty());
     }
 };

@@ -2,9 +2,9 @@
 #include "support/OpenedUrls.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
+#include "web/AboutDialog.h"
 #include "web/LinkLabel.h"
 #include "web/WebAddresses.h"
-#include "web/AboutDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -47,7 +47,7 @@ QList<QUrl> openDemos(WindowFixture& f) {
     OpenedUrls opened;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
     for (const QString& item : demoItems)
-        f.window.menuAction(item)->trigger();
+        f.window.findChild<QAction*>(item)->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     return opened.urls;
 }
@@ -61,7 +61,7 @@ private Q_SLOTS:
         OpenedUrls opened;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
         WindowFixture f;
-        f.window.menuAction(QStringLiteral("mnuWebSite"))->trigger();
+        f.window.findChild<QAction*>(QStringLiteral("mnuWebSite"))->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(opened.urls, QList<QUrl>{QUrl(WebAddresses::product())});
     }
@@ -180,7 +180,7 @@ private Q_SLOTS:
             about->cmdLicense->click();
             about->cmdOK->click();
         });
-        f.window.menuAction("mnuAbout")->trigger();
+        f.window.findChild<QAction*>("mnuAbout")->trigger();
         QVERIFY(shown);
     }
 };

@@ -1,16 +1,16 @@
 #include "DemoShots.h"
 
+#include "common/TextEncoding.h"
 #include "drawing/DrawingFlow.h"
 #include "history/DrawingHistory.h"
 #include "mail/MailDraft.h"
 #include "mail/SendDialog.h"
+#include "roster/ManualAdditionDialog.h"
 #include "roster/ParticipantFields.h"
 #include "roster/Roster.h"
-#include "roster/ManualAdditionDialog.h"
 #include "shell/MainController.h"
 #include "shell/MainWindow.h"
 #include "storage/AppSettings.h"
-#include "common/TextEncoding.h"
 #include "storage/SettingsDialog.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -74,9 +74,9 @@ bool DemoShots::run() {
     save(*m_window, QStringLiteral("main-participants.png"));
     mark({1, 2});
     save(*m_window, QStringLiteral("main-marked.png"));
-    m_window->menuAction(QStringLiteral("mnuSetGroupExclusion"))->trigger();
+    m_window->findChild<QAction*>(QStringLiteral("mnuSetGroupExclusion"))->trigger();
     mark({3, 4});
-    m_window->menuAction(QStringLiteral("mnuSetGroupExclusion"))->trigger();
+    m_window->findChild<QAction*>(QStringLiteral("mnuSetGroupExclusion"))->trigger();
     save(*m_window, QStringLiteral("main-exclusions.png"));
 
     if (!drawAndStore() || !reSend())
@@ -87,7 +87,7 @@ bool DemoShots::run() {
 }
 
 bool DemoShots::typeParticipants() {
-    withModal([this] { m_window->menuAction(QStringLiteral("mnuManualAddition"))->trigger(); },
+    withModal([this] { m_window->findChild<QAction*>(QStringLiteral("mnuManualAddition"))->trigger(); },
               [this](QDialog& opened) {
                   auto& dialog = static_cast<ManualAdditionDialog&>(opened);
                   for (const Person& person : people) {
@@ -109,7 +109,7 @@ void DemoShots::mark(const QList<int>& rows) {
     MainController& controller = m_window->controller();
     for (int row : rows) {
         controller.roster().setCurrentCell(row, Roster::NameColumn);
-        controller.MSFlexGrid_MouseDown();
+        controller.cellPressed();
     }
     settle();
 }
@@ -118,7 +118,7 @@ bool DemoShots::drawAndStore() {
     MainController& controller = m_window->controller();
     // A fixed seed keeps the pictures the same from build to build.
     controller.drawing().setSeed(drawingSeed);
-    m_window->buttonAction(QStringLiteral("CALCVIEW"))->trigger();
+    m_window->findChild<QAction*>("mnuCalculateView")->trigger();
     if (!m_prompt.messages.isEmpty())
         return fail(QStringLiteral("the drawing did not succeed: ") + m_prompt.lastText());
     settle();
@@ -140,7 +140,7 @@ bool DemoShots::reSend() {
     MainController& controller = m_window->controller();
     m_files.answers = {m_storedList};
     m_prompt.answers = {PromptAnswer::No}; // the typed-in list itself need not be saved
-    m_window->menuAction(QStringLiteral("mnuReSendList"))->trigger();
+    m_window->findChild<QAction*>(QStringLiteral("mnuReSendList"))->trigger();
     m_prompt.answers.clear();
     if (!controller.reSendMode())
         return fail(QStringLiteral("the stored drawing did not load for re-sending: ") + m_prompt.lastText());
@@ -188,7 +188,7 @@ void DemoShots::sendPictures() {
 }
 
 void DemoShots::menuPicture(const QString& menuName, const QString& file) {
-    QMenu* menu = m_window->menuAction(menuName)->menu();
+    auto* menu = m_window->findChild<QMenu*>(menuName);
     if (!menu) {
         fail(QStringLiteral("no menu ") + menuName);
         return;
