@@ -43,7 +43,7 @@ MainWindow::MainWindow(UserPrompt* prompt, FileChooser* files, DialogHost* dialo
       m_prompt(prompt ? *prompt : *m_ownPrompt),
       m_ownFiles(files ? nullptr : std::make_unique<FileDialogChooser>(this)),
       m_files(files ? *files : *m_ownFiles) {
-    setObjectName(QStringLiteral("MainWindow"));
+    setObjectName(QStringLiteral("MainWindow"));
     m_controller = new MainController(m_prompt, m_files, dialogs ? *dialogs : *this, this);
     resize(960, 600);
 

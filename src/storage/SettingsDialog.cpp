@@ -62,7 +62,7 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
     cboSMTPServer->setEditable(true);
     cboSMTPServer->addItems(SettingsEditor::serverChoices());
     URLLink1->setText(tr("List of SMTP Servers"));
-    URLLink1->setURL(
+    URLLink1->setUrl(
         DemoPages::address(programFolder, DemoPages::smtpServersPage()).toString(QUrl::FullyEncoded));
     // The password is shown masked and can be neither copied nor dragged out.
     txtAccountPassword->setEchoMode(QLineEdit::Password);

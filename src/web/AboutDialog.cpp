@@ -13,53 +13,60 @@
 #include <QVBoxLayout>
 
 AboutDialog::AboutDialog(QWidget* parent)
-    : QDialog(parent), picIcon(new QLabel(this)), lblTitle(new QLabel(AppInfo::productTitle(), this)),
-      lblVersion(new QLabel(AppInfo::version(), this)), URLLink1(new LinkLabel(this)),
-      lblDisclaimer(new QLabel(this)), cmdLicense(new QPushButton(tr("&License"), this)),
-      cmdOK(new QPushButton(tr("OK"), this)) {
-    setObjectName(QStringLiteral("AboutDialog"));
+    : QDialog(parent), m_icon(new QLabel(this)), m_title(new QLabel(AppInfo::productTitle(), this)),
+      m_version(new QLabel(AppInfo::version(), this)), m_link(new LinkLabel(this)),
+      m_disclaimer(new QLabel(this)), m_license(new QPushButton(tr("&License"), this)),
+      m_ok(new QPushButton(tr("OK"), this)) {
+    setObjectName(QStringLiteral("AboutDialog"));
+    m_icon->setObjectName(QStringLiteral("picIcon"));
+    m_title->setObjectName(QStringLiteral("lblTitle"));
+    m_version->setObjectName(QStringLiteral("lblVersion"));
+    m_link->setObjectName(QStringLiteral("URLLink1"));
+    m_disclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    m_license->setObjectName(QStringLiteral("cmdLicense"));
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
     setWindowTitle(tr("About ") + AppInfo::productTitle());
-    picIcon->setPixmap(QIcon(QStringLiteral(":/icons/12.svg")).pixmap(48, 48));
+    m_icon->setPixmap(QIcon(QStringLiteral(":/icons/12.svg")).pixmap(48, 48));
     QFont title(QStringLiteral("Arial"));
     title.setPointSize(16);
     title.setBold(true);
-    lblTitle->setFont(title);
-    lblVersion->setFont(QFont(QStringLiteral("Arial")));
-    URLLink1->setText(WebAddresses::maker());
-    URLLink1->setURL(WebAddresses::product());
-    lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setText(
+    m_title->setFont(title);
+    m_version->setFont(QFont(QStringLiteral("Arial")));
+    m_link->setText(WebAddresses::maker());
+    m_link->setUrl(WebAddresses::product());
+    m_disclaimer->setWordWrap(true);
+    m_disclaimer->setText(
         tr("Copyright © Brindlework. Kringlet is free software, licensed under the GNU General "
            "Public License version 3 or later. It comes with ABSOLUTELY NO WARRANTY; you may "
            "redistribute it under the terms of that licence (see License)."));
-    cmdOK->setDefault(true);
+    m_ok->setDefault(true);
 
     auto* column = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    head->addWidget(picIcon);
+    head->addWidget(m_icon);
     auto* names = new QVBoxLayout;
-    names->addWidget(lblTitle);
-    names->addWidget(lblVersion);
-    names->addWidget(URLLink1);
+    names->addWidget(m_title);
+    names->addWidget(m_version);
+    names->addWidget(m_link);
     head->addLayout(names, 1);
     column->addLayout(head);
-    column->addWidget(lblDisclaimer);
+    column->addWidget(m_disclaimer);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdLicense);
+    buttons->addWidget(m_license);
     buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
+    buttons->addWidget(m_ok);
     column->addLayout(buttons);
     resize(440, 240);
 
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdLicense, &QPushButton::clicked, this, [this] {
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_license, &QPushButton::clicked, this, [this] {
         LicenseDialog license(this);
         license.exec();
     });
 }
 
 LicenseDialog::LicenseDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("LicenseDialog"));
+    setObjectName(QStringLiteral("LicenseDialog"));
     setWindowTitle(AppInfo::productTitle() + tr(" User License"));
     auto* text = new QPlainTextEdit(licenseText(), this);
     text->setObjectName(QStringLiteral("txtLicense"));

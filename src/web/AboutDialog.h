@@ -10,15 +10,17 @@ class LinkLabel;
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
+    // The widgets keep their object names ("lblTitle", "URLLink1", "cmdOK", ...) for tests.
     explicit AboutDialog(QWidget* parent);
 
-    QLabel* picIcon;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    LinkLabel* URLLink1;
-    QLabel* lblDisclaimer;
-    QPushButton* cmdLicense;
-    QPushButton* cmdOK;
+private:
+    QLabel* m_icon;
+    QLabel* m_title;
+    QLabel* m_version;
+    LinkLabel* m_link;
+    QLabel* m_disclaimer;
+    QPushButton* m_license;
+    QPushButton* m_ok;
 };
 
 // The licence terms of the program.

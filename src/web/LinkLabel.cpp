@@ -8,44 +8,44 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-LinkLabel::LinkLabel(QWidget* parent) : QWidget(parent), lblURL(new QLabel(this)) {
-    lblURL->setObjectName(QStringLiteral("lblURL"));
-    QFont font = lblURL->font();
+LinkLabel::LinkLabel(QWidget* parent) : QWidget(parent), m_label(new QLabel(this)) {
+    m_label->setObjectName(QStringLiteral("lblURL"));
+    QFont font = m_label->font();
     font.setUnderline(true);
-    lblURL->setFont(font);
-    QPalette palette = lblURL->palette();
+    m_label->setFont(font);
+    QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    lblURL->setPalette(palette);
-    lblURL->setCursor(Qt::PointingHandCursor);
-    lblURL->installEventFilter(this);
+    m_label->setPalette(palette);
+    m_label->setCursor(Qt::PointingHandCursor);
+    m_label->installEventFilter(this);
     setText(WebAddresses::maker());
     m_url = WebAddresses::product();
     setShowToolTip(false);
 }
 
-QString LinkLabel::Text() const {
-    return lblURL->text();
+QString LinkLabel::text() const {
+    return m_label->text();
 }
 
-void LinkLabel::setText(const QString& sText) {
-    lblURL->setText(sText);
-    const QFontMetrics metrics(lblURL->font());
-    lblURL->setGeometry(0, 0, metrics.horizontalAdvance(sText), metrics.height());
-    setMinimumSize(lblURL->size());
+void LinkLabel::setText(const QString& text) {
+    m_label->setText(text);
+    const QFontMetrics metrics(m_label->font());
+    m_label->setGeometry(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    setMinimumSize(m_label->size());
 }
 
-void LinkLabel::setURL(const QString& sURL) {
-    m_url = sURL;
-    ApplyToolTip();
+void LinkLabel::setUrl(const QString& url) {
+    m_url = url;
+    applyToolTip();
 }
 
-void LinkLabel::setShowToolTip(bool bShowToolTip) {
-    m_showToolTip = bShowToolTip;
-    ApplyToolTip();
+void LinkLabel::setShowToolTip(bool show) {
+    m_showToolTip = show;
+    applyToolTip();
 }
 
-void LinkLabel::ApplyToolTip() {
-    lblURL->setToolTip(m_showToolTip ? m_url : QString());
+void LinkLabel::applyToolTip() {
+    m_label->setToolTip(m_showToolTip ? m_url : QString());
 }
 
 void LinkLabel::readProperties(const QVariantMap& bag) {
@@ -56,8 +56,8 @@ void LinkLabel::readProperties(const QVariantMap& bag) {
 
 QVariantMap LinkLabel::writeProperties() const {
     QVariantMap bag;
-    if (Text() != WebAddresses::maker())
-        bag.insert(QStringLiteral("Text"), Text());
+    if (text() != WebAddresses::maker())
+        bag.insert(QStringLiteral("Text"), text());
     if (m_url != WebAddresses::product())
         bag.insert(QStringLiteral("URL"), m_url);
     if (m_showToolTip)
@@ -66,7 +66,7 @@ QVariantMap LinkLabel::writeProperties() const {
 }
 
 bool LinkLabel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblURL && event->type() == QEvent::MouseButtonPress &&
+    if (watched == m_label && event->type() == QEvent::MouseButtonPress &&
         (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
         open();
     return QWidget::eventFilter(watched, event);
@@ -75,7 +75,7 @@ bool LinkLabel::eventFilter(QObject* watched, QEvent* event) {
 void LinkLabel::open() {
     QString url = m_url;
     bool cancel = false;
-    Q_EMIT GoToURL(url, cancel);
+    Q_EMIT aboutToOpen(url, cancel);
     if (cancel)
         return;
     // The result is not examined: an address nothing can open simply opens nothing.

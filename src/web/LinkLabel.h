@@ -9,36 +9,36 @@ class QLabel;
 // when clicked with the left button.
 class LinkLabel : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString Text READ Text WRITE setText)
-    Q_PROPERTY(QString URL READ URL WRITE setURL)
-    Q_PROPERTY(bool ShowToolTip READ ShowToolTip WRITE setShowToolTip)
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QString url READ url WRITE setUrl)
+    Q_PROPERTY(bool showToolTip READ showsToolTip WRITE setShowToolTip)
 public:
     explicit LinkLabel(QWidget* parent = nullptr);
 
-    QString Text() const;
-    void setText(const QString& sText);
-    QString URL() const { return m_url; }
-    void setURL(const QString& sURL);
-    bool ShowToolTip() const { return m_showToolTip; }
-    void setShowToolTip(bool bShowToolTip);
+    QString text() const;
+    void setText(const QString& text);
+    QString url() const { return m_url; }
+    void setUrl(const QString& url);
+    // Whether hovering shows the address.
+    bool showsToolTip() const { return m_showToolTip; }
+    void setShowToolTip(bool show);
 
     // The stored form: "Text", "URL" and "ShowToolTip", each left out when it has its default.
     void readProperties(const QVariantMap& bag);
     QVariantMap writeProperties() const;
 
-    QLabel* lblURL;
-
 Q_SIGNALS:
     // Raised before an address is opened: a handler may change the address or cancel.
-    void GoToURL(QString& url, bool& cancel);
+    void aboutToOpen(QString& url, bool& cancel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ApplyToolTip();
+    void applyToolTip();
     void open();
 
+    QLabel* m_label; // object name "lblURL"
     QString m_url;
     bool m_showToolTip = false;
 };

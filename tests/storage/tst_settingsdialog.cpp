@@ -107,12 +107,12 @@ private Q_SLOTS:
             QCOMPARE(dialog.cboSMTPServer->count(), 7);
             QCOMPARE(dialog.cboSMTPServer->itemText(1).right(4), QStringLiteral(":587"));
             QCOMPARE(dialog.cboSMTPServer->itemText(6), QStringLiteral("< type one in>"));
-            QCOMPARE(dialog.URLLink1->Text(), QStringLiteral("List of SMTP Servers"));
+            QCOMPARE(dialog.URLLink1->text(), QStringLiteral("List of SMTP Servers"));
             {
                 // The link opens the shipped list of providers' servers, wherever the program lies.
                 OpenedUrls opened;
                 QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
-                QTest::mouseClick(dialog.URLLink1->lblURL, Qt::LeftButton);
+                QTest::mouseClick(dialog.URLLink1->findChild<QLabel*>("lblURL"), Qt::LeftButton);
                 QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
                 QCOMPARE(opened.urls.size(), 1);
                 QCOMPARE(opened.urls[0].toLocalFile(),
@@ -151,43 +151,44 @@ private Q_SLOTS:
         OpenedUrls opened;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
         LinkLabel link;
-        QCOMPARE(link.Text(), WebAddresses::maker());
-        QCOMPARE(link.URL(), WebAddresses::product());
+        auto* label = link.findChild<QLabel*>(QStringLiteral("lblURL"));
+        QVERIFY(label);
+        QCOMPARE(link.text(), WebAddresses::maker());
+        QCOMPARE(link.url(), WebAddresses::product());
         QVERIFY(link.writeProperties().isEmpty());
         link.setText(QStringLiteral("A much longer text for the link"));
-        QCOMPARE(link.lblURL->geometry(),
-                 QRect(0, 0, QFontMetrics(link.lblURL->font()).horizontalAdvance(link.Text()),
-                       QFontMetrics(link.lblURL->font()).height()));
-        QVERIFY(link.lblURL->font().underline());
-        QCOMPARE(link.lblURL->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(link.lblURL->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(link.lblURL->toolTip(), QString());
+        QCOMPARE(label->geometry(), QRect(0, 0, QFontMetrics(label->font()).horizontalAdvance(link.text()),
+                                          QFontMetrics(label->font()).height()));
+        QVERIFY(label->font().underline());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(label->toolTip(), QString());
         link.setShowToolTip(true);
-        QCOMPARE(link.lblURL->toolTip(), WebAddresses::product());
-        link.setURL(QStringLiteral("https://example.org/a"));
-        QCOMPARE(link.lblURL->toolTip(), QStringLiteral("https://example.org/a"));
+        QCOMPARE(label->toolTip(), WebAddresses::product());
+        link.setUrl(QStringLiteral("https://example.org/a"));
+        QCOMPARE(label->toolTip(), QStringLiteral("https://example.org/a"));
         QCOMPARE(link.writeProperties().size(), 3);
 
-        QTest::mouseClick(link.lblURL, Qt::RightButton);
-        QTest::mouseClick(link.lblURL, Qt::LeftButton);
-        connect(&link, &LinkLabel::GoToURL, this, [](QString& url, bool& cancel) {
+        QTest::mouseClick(label, Qt::RightButton);
+        QTest::mouseClick(label, Qt::LeftButton);
+        connect(&link, &LinkLabel::aboutToOpen, this, [](QString& url, bool& cancel) {
             if (url.endsWith(QLatin1Char('a')))
                 url = QStringLiteral("https://example.org/b");
             else
                 cancel = true;
         });
-        QTest::mouseClick(link.lblURL, Qt::LeftButton);
-        link.setURL(QStringLiteral("https://example.org/c"));
-        QTest::mouseClick(link.lblURL, Qt::LeftButton);
+        QTest::mouseClick(label, Qt::LeftButton);
+        link.setUrl(QStringLiteral("https://example.org/c"));
+        QTest::mouseClick(label, Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(opened.urls, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/a")),
                                            QUrl(QStringLiteral("https://example.org/b"))}));
-        QCOMPARE(link.URL(), QStringLiteral("https://example.org/c"));
+        QCOMPARE(link.url(), QStringLiteral("https://example.org/c"));
 
         LinkLabel stored;
         stored.readProperties({{QStringLiteral("URL"), QStringLiteral("https://example.org/z")}});
-        QCOMPARE(stored.Text(), WebAddresses::maker());
-        QCOMPARE(stored.URL(), QStringLiteral("https://example.org/z"));
+        QCOMPARE(stored.text(), WebAddresses::maker());
+        QCOMPARE(stored.url(), QStringLiteral("https://example.org/z"));
     }
 };
 

@@ -163,11 +163,13 @@ private Q_SLOTS:
             QVERIFY(about);
             shown = true;
             QCOMPARE(about->windowTitle(), QStringLiteral("About Kringlet"));
-            QCOMPARE(about->lblTitle->text(), QStringLiteral("Kringlet"));
-            QCOMPARE(about->lblVersion->text(), QStringLiteral("3.1.12"));
-            QCOMPARE(about->URLLink1->Text(), WebAddresses::maker());
-            QCOMPARE(about->URLLink1->URL(), WebAddresses::product());
-            QVERIFY(about->lblDisclaimer->text().contains(QStringLiteral("GNU General Public License")));
+            QCOMPARE(about->findChild<QLabel*>("lblTitle")->text(), QStringLiteral("Kringlet"));
+            QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("3.1.12"));
+            QCOMPARE(about->findChild<LinkLabel*>("URLLink1")->text(), WebAddresses::maker());
+            QCOMPARE(about->findChild<LinkLabel*>("URLLink1")->url(), WebAddresses::product());
+            QVERIFY(about->findChild<QLabel*>("lblDisclaimer")
+                        ->text()
+                        .contains(QStringLiteral("GNU General Public License")));
             QTimer::singleShot(0, [] {
                 auto* license = qobject_cast<LicenseDialog*>(QApplication::activeModalWidget());
                 QVERIFY(license);
@@ -177,8 +179,8 @@ private Q_SLOTS:
                             .contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
                 license->accept();
             });
-            about->cmdLicense->click();
-            about->cmdOK->click();
+            about->findChild<QPushButton*>("cmdLicense")->click();
+            about->findChild<QPushButton*>("cmdOK")->click();
         });
         f.window.findChild<QAction*>("mnuAbout")->trigger();
         QVERIFY(shown);
