@@ -13,7 +13,7 @@
 #include <QFileInfo>
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHost& dialogs, QObject* parent)
-    : QObject(parent), m_prompt(prompt), m_files(files), m_dialogs(dialogs), m_rules(DrawingRules::load()),
+    : QObject(parent), m_prompt(prompt), m_dialogs(dialogs), m_rules(DrawingRules::load()),
       m_selection(m_roster, m_states), m_editing(m_roster, prompt, m_run),
       m_drawing(m_roster, m_selection, m_run, prompt, m_rules),
       m_lists(m_roster, m_run, m_work, prompt, files, dialogs), m_history(m_roster, prompt, m_run),

@@ -134,7 +134,6 @@ private:
     void editSelectedParticipant();
 
     UserPrompt& m_prompt;
-    FileChooser& m_files;
     DialogHost& m_dialogs;
     AppSettings m_settings;
     DrawingRules m_rules;
