@@ -1,5 +1,5 @@
 #include "BenchReport.h"
-#include "common/CommandState.h"
+#include "common/CommandStates.h"
 #include "roster/Roster.h"
 #include "roster/SelectionMarks.h"
 
@@ -53,7 +53,7 @@ void runRosterBenchmarks() {
                        {"median_ms=" + BenchReport::ms(remove)});
 
     // A group exclusion over 1,000 participants spread through the roster.
-    CommandState commands;
+    CommandStates commands;
     roster = std::make_unique<Roster>();
     roster->setGridRowCount(2);
     fillHouseholds(*roster);

@@ -6,6 +6,7 @@
 #include "support/RecordingFileChooser.h"
 #include "support/RecordingPrompt.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -124,8 +125,9 @@ void runWindowBenchmarks(const QStringList& only) {
         });
         report(QLatin1String(name), median, extra);
     };
+    // A command as the organiser runs it: through its one action, shared by the menu and the toolbar.
     const auto menu = [&](const char* name) {
-        return [&main, name] { main.menuClick(QLatin1String(name)); };
+        return [&window, name] { window.findChild<QAction*>(QLatin1String(name))->trigger(); };
     };
 
     measure(
@@ -145,6 +147,7 @@ void runWindowBenchmarks(const QStringList& only) {
                 open();
                 for (int i = 0; i < 1000; ++i)
                     roster.setMarked(1 + i * (Size / 1000), true);
+                main.updateCommandStates();
                 BenchReport::settle();
             },
             menu("mnuSetGroupExclusion"), {"marked=1000"});
@@ -176,18 +179,18 @@ void runWindowBenchmarks(const QStringList& only) {
         "window-resend-load",
         [&] {
             roster.setModified(false);
-            main.menuClick(QStringLiteral("mnuNew"));
+            main.newList();
             BenchReport::settle();
             chooser.answers = {files.history};
         },
         menu("mnuReSendList"));
-    main.menuClick(QStringLiteral("mnuNew"));
+    main.newList();
     if (wanted("window-save"))
         open();
     measure(
         "window-save", [&] { chooser.answers = {files.saved}; }, menu("mnuSave"));
     roster.setModified(false);
-    main.menuClick(QStringLiteral("mnuNew"));
+    main.newList();
     BenchReport::settle();
 
     if (wanted("startup"))

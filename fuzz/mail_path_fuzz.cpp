@@ -160,7 +160,7 @@ void checkAddress(const QString& address) {
 void checkUpdateTexts(const QString& url, const QString& left, const QString& right) {
     QString host;
     QString path;
-    if (UpdateCheck::SplitUrl(url, host, path)) {
+    if (UpdateCheck::splitUrl(url, host, path)) {
         check(path.startsWith(QLatin1Char('/')));
         check(!host.contains(QLatin1Char('/')));
     }

@@ -164,14 +164,6 @@ Mit &quot;kringlet --help&quot; siehst du die Optionen.
         <source>No drawing that follows the chosen options was found within %1 seconds; one may still exist.</source>
         <translation>Innerhalb von %1 Sekunden wurde keine Auslosung gefunden, die den gewählten Optionen folgt; es könnte trotzdem eine geben.</translation>
     </message>
-    <message>
-        <source>Drawn as one circle</source>
-        <translation>Als ein Kreis ausgelost</translation>
-    </message>
-    <message>
-        <source>No mutual pairs</source>
-        <translation>Keine gegenseitigen Paare</translation>
-    </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
@@ -577,221 +569,6 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
 The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
         <translation>Das Senden der Benachrichtigungen der Auslosung %1 brach ab, bevor es fertig war. Jetzt abschließen?
 Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre Benachrichtigung noch einmal. Wenn du Nein wählst, kannst du es später mit Extras-&gt;Frühere Auslosung erneut senden... abschließen.</translation>
-    </message>
-</context>
-<context>
-    <name>MenuLayout</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Ne&amp;w List</source>
-        <translation>&amp;Neue Liste</translation>
-    </message>
-    <message>
-        <source>&amp;Open List...</source>
-        <translation>Liste &amp;öffnen...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Set Group Exclusion</source>
-        <translation>Gruppenausschluss setzen</translation>
-    </message>
-    <message>
-        <source>Set Individual Exclusion</source>
-        <translation>Einzelausschluss setzen</translation>
-    </message>
-    <message>
-        <source>Clear Exclusions</source>
-        <translation>Ausschlüsse löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>E&amp;xtras</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; View</source>
-        <translation>Auslosen &amp;&amp; anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Setup...</source>
-        <translation>&amp;Einstellungen...</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Check For Updated Version</source>
-        <translation>Nach neuer &amp;Version suchen</translation>
-    </message>
-    <message>
-        <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
-    </message>
-    <message>
-        <source>New List</source>
-        <translation>Neue Liste</translation>
-    </message>
-    <message>
-        <source>Open List</source>
-        <translation>Liste öffnen</translation>
-    </message>
-    <message>
-        <source>Save List</source>
-        <translation>Liste speichern</translation>
-    </message>
-    <message>
-        <source>Add participants from address book</source>
-        <translation>Teilnehmer aus dem Adressbuch hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add participants</source>
-        <translation>Teilnehmer hinzufügen</translation>
-    </message>
-    <message>
-        <source>Delete participant </source>
-        <translation>Teilnehmer löschen </translation>
-    </message>
-    <message>
-        <source>Edit participant </source>
-        <translation>Teilnehmer bearbeiten </translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; Send</source>
-        <translation>Auslosen &amp;&amp; senden</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>&amp;Zuletzt geöffnet</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>Save &amp;List...</source>
-        <translation>&amp;Liste speichern...</translation>
-    </message>
-    <message>
-        <source>Expor&amp;t List as CSV...</source>
-        <translation>Liste als CSV e&amp;xportieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Add Participants</source>
-        <translation>Teilnehmer &amp;hinzufügen</translation>
-    </message>
-    <message>
-        <source>Using Address &amp;Book...</source>
-        <translation>Aus dem &amp;Adressbuch...</translation>
-    </message>
-    <message>
-        <source>Using &amp;Manual Entry...</source>
-        <translation>&amp;Von Hand eingeben...</translation>
-    </message>
-    <message>
-        <source>From a &amp;Table or Pasted Text...</source>
-        <translation>Aus einer &amp;Tabelle oder eingefügtem Text...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit Participant...</source>
-        <translation>Teilnehmer &amp;bearbeiten...</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Participant...</source>
-        <translation>Teilnehmer &amp;löschen...</translation>
-    </message>
-    <message>
-        <source>Set &amp;Group Exclusion</source>
-        <translation>&amp;Gruppenausschluss setzen</translation>
-    </message>
-    <message>
-        <source>Set &amp;Individual Exclusion</source>
-        <translation>&amp;Einzelausschluss setzen</translation>
-    </message>
-    <message>
-        <source>Clear &amp;Selected</source>
-        <translation>Au&amp;swahl aufheben</translation>
-    </message>
-    <message>
-        <source>&amp;Clear Exclusions</source>
-        <translation>Ausschlüsse lös&amp;chen</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; &amp;View</source>
-        <translation>Auslosen &amp;&amp; &amp;anzeigen</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; Sen&amp;d ...</source>
-        <translation>Auslosen &amp;&amp; &amp;senden ...</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation>Auslosen &amp;&amp; Benachrichtigungen &amp;drucken...</translation>
-    </message>
-    <message>
-        <source>Everyone in &amp;One Circle</source>
-        <translation>Alle in einem &amp;Kreis</translation>
-    </message>
-    <message>
-        <source>&amp;No Two Give to Each Other</source>
-        <translation>&amp;Niemand beschenkt sich gegenseitig</translation>
-    </message>
-    <message>
-        <source>Send Participants an E&amp;mail...</source>
-        <translation>Den Teilnehmern eine E-&amp;Mail senden...</translation>
-    </message>
-    <message>
-        <source>S&amp;top Sending</source>
-        <translation>Senden s&amp;toppen</translation>
-    </message>
-    <message>
-        <source>&amp;Re-Send Previous Drawing...</source>
-        <translation>Frühere Auslosung e&amp;rneut senden...</translation>
-    </message>
-    <message>
-        <source>View Previous Drawing&apos;s &amp;Information</source>
-        <translation>&amp;Informationen zur früheren Auslosung anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Demos</source>
-        <translation>&amp;Demos</translation>
-    </message>
-    <message>
-        <source>&amp;Setup</source>
-        <translation>&amp;Einrichtung</translation>
-    </message>
-    <message>
-        <source>&amp;Getting Started (The Basics)</source>
-        <translation>Erste &amp;Schritte (Grundlagen)</translation>
-    </message>
-    <message>
-        <source>&amp;Re-Sending Previous Drawing</source>
-        <translation>Frühere Auslosung e&amp;rneut senden</translation>
-    </message>
-    <message>
-        <source>&amp;Viewing HTML history File</source>
-        <translation>&amp;HTML-Verlaufsdatei ansehen</translation>
-    </message>
-    <message>
-        <source>&amp;Website...</source>
-        <translation>&amp;Website...</translation>
-    </message>
-    <message>
-        <source>WebSite &amp;FAQ...</source>
-        <translation>&amp;FAQ auf der Website...</translation>
-    </message>
-    <message>
-        <source>WebSite S&amp;upport...</source>
-        <translation>S&amp;upport auf der Website...</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1579,232 @@ oder gehe zu %2
     <message>
         <source>Test message not sent</source>
         <translation>Testnachricht nicht gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingRules</name>
+    <message>
+        <source>Everyone in &amp;One Circle</source>
+        <translation>Alle in einem &amp;Kreis</translation>
+    </message>
+    <message>
+        <source>&amp;No Two Give to Each Other</source>
+        <translation>&amp;Niemand beschenkt sich gegenseitig</translation>
+    </message>
+    <message>
+        <source>Drawn as one circle</source>
+        <translation>Als ein Kreis ausgelost</translation>
+    </message>
+    <message>
+        <source>No mutual pairs</source>
+        <translation>Keine gegenseitigen Paare</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w List</source>
+        <translation>&amp;Neue Liste</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation>Liste &amp;öffnen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Set Group Exclusion</source>
+        <translation>Gruppenausschluss setzen</translation>
+    </message>
+    <message>
+        <source>Set Individual Exclusion</source>
+        <translation>Einzelausschluss setzen</translation>
+    </message>
+    <message>
+        <source>Clear Exclusions</source>
+        <translation>Ausschlüsse löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Auslosen &amp;&amp; anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updated Version</source>
+        <translation>Nach neuer &amp;Version suchen</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Neue Liste</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Liste öffnen</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Liste speichern</translation>
+    </message>
+    <message>
+        <source>Add participants from address book</source>
+        <translation>Teilnehmer aus dem Adressbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add participants</source>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete participant </source>
+        <translation>Teilnehmer löschen </translation>
+    </message>
+    <message>
+        <source>Edit participant </source>
+        <translation>Teilnehmer bearbeiten </translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Auslosen &amp;&amp; senden</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;List...</source>
+        <translation>&amp;Liste speichern...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t List as CSV...</source>
+        <translation>Liste als CSV e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants</source>
+        <translation>Teilnehmer &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Using Address &amp;Book...</source>
+        <translation>Aus dem &amp;Adressbuch...</translation>
+    </message>
+    <message>
+        <source>Using &amp;Manual Entry...</source>
+        <translation>&amp;Von Hand eingeben...</translation>
+    </message>
+    <message>
+        <source>From a &amp;Table or Pasted Text...</source>
+        <translation>Aus einer &amp;Tabelle oder eingefügtem Text...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Participant...</source>
+        <translation>Teilnehmer &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Participant...</source>
+        <translation>Teilnehmer &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Group Exclusion</source>
+        <translation>&amp;Gruppenausschluss setzen</translation>
+    </message>
+    <message>
+        <source>Set &amp;Individual Exclusion</source>
+        <translation>&amp;Einzelausschluss setzen</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Selected</source>
+        <translation>Au&amp;swahl aufheben</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Exclusions</source>
+        <translation>Ausschlüsse lös&amp;chen</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;View</source>
+        <translation>Auslosen &amp;&amp; &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Sen&amp;d ...</source>
+        <translation>Auslosen &amp;&amp; &amp;senden ...</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
+        <translation>Auslosen &amp;&amp; Benachrichtigungen &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Send Participants an E&amp;mail...</source>
+        <translation>Den Teilnehmern eine E-&amp;Mail senden...</translation>
+    </message>
+    <message>
+        <source>S&amp;top Sending</source>
+        <translation>Senden s&amp;toppen</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Send Previous Drawing...</source>
+        <translation>Frühere Auslosung e&amp;rneut senden...</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s &amp;Information</source>
+        <translation>&amp;Informationen zur früheren Auslosung anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Demos</source>
+        <translation>&amp;Demos</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Einrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Getting Started (The Basics)</source>
+        <translation>Erste &amp;Schritte (Grundlagen)</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Sending Previous Drawing</source>
+        <translation>Frühere Auslosung e&amp;rneut senden</translation>
+    </message>
+    <message>
+        <source>&amp;Viewing HTML history File</source>
+        <translation>&amp;HTML-Verlaufsdatei ansehen</translation>
+    </message>
+    <message>
+        <source>&amp;Website...</source>
+        <translation>&amp;Website...</translation>
+    </message>
+    <message>
+        <source>WebSite &amp;FAQ...</source>
+        <translation>&amp;FAQ auf der Website...</translation>
+    </message>
+    <message>
+        <source>WebSite S&amp;upport...</source>
+        <translation>S&amp;upport auf der Website...</translation>
     </message>
 </context>
 </TS>

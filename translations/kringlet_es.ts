@@ -164,14 +164,6 @@ Prueba &quot;kringlet --help&quot; para ver las opciones.
         <source>No drawing that follows the chosen options was found within %1 seconds; one may still exist.</source>
         <translation>No se encontró en %1 segundos ningún sorteo que cumpla las opciones elegidas; puede que aun así exista alguno.</translation>
     </message>
-    <message>
-        <source>Drawn as one circle</source>
-        <translation>Sorteado como un solo círculo</translation>
-    </message>
-    <message>
-        <source>No mutual pairs</source>
-        <translation>Sin regalos mutuos</translation>
-    </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
@@ -577,221 +569,6 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
 The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
         <translation>El envío de los avisos del sorteo %1 se interrumpió antes de terminar. ¿Terminarlo ahora?
 Se marcan los participantes sin aviso y solo a ellos se les envía de nuevo. Si eliges No, Herramientas-&gt;Reenviar un sorteo anterior... puede terminarlo más tarde.</translation>
-    </message>
-</context>
-<context>
-    <name>MenuLayout</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>Ne&amp;w List</source>
-        <translation>&amp;Nueva lista</translation>
-    </message>
-    <message>
-        <source>&amp;Open List...</source>
-        <translation>&amp;Abrir lista...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>Set Group Exclusion</source>
-        <translation>Establecer exclusión de grupo</translation>
-    </message>
-    <message>
-        <source>Set Individual Exclusion</source>
-        <translation>Establecer exclusión individual</translation>
-    </message>
-    <message>
-        <source>Clear Exclusions</source>
-        <translation>Borrar exclusiones</translation>
-    </message>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>&amp;Herramientas</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; View</source>
-        <translation>Sortear &amp;&amp; ver</translation>
-    </message>
-    <message>
-        <source>&amp;Setup...</source>
-        <translation>&amp;Configuración...</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>&amp;Check For Updated Version</source>
-        <translation>&amp;Buscar una versión nueva</translation>
-    </message>
-    <message>
-        <source>&amp;About...</source>
-        <translation>A&amp;cerca de...</translation>
-    </message>
-    <message>
-        <source>New List</source>
-        <translation>Nueva lista</translation>
-    </message>
-    <message>
-        <source>Open List</source>
-        <translation>Abrir lista</translation>
-    </message>
-    <message>
-        <source>Save List</source>
-        <translation>Guardar lista</translation>
-    </message>
-    <message>
-        <source>Add participants from address book</source>
-        <translation>Añadir participantes desde la libreta de direcciones</translation>
-    </message>
-    <message>
-        <source>Add participants</source>
-        <translation>Añadir participantes</translation>
-    </message>
-    <message>
-        <source>Delete participant </source>
-        <translation>Eliminar participante </translation>
-    </message>
-    <message>
-        <source>Edit participant </source>
-        <translation>Editar participante </translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; Send</source>
-        <translation>Sortear &amp;&amp; enviar</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Abrir &amp;reciente</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>Save &amp;List...</source>
-        <translation>Guardar &amp;lista...</translation>
-    </message>
-    <message>
-        <source>Expor&amp;t List as CSV...</source>
-        <translation>E&amp;xportar lista como CSV...</translation>
-    </message>
-    <message>
-        <source>&amp;Add Participants</source>
-        <translation>&amp;Añadir participantes</translation>
-    </message>
-    <message>
-        <source>Using Address &amp;Book...</source>
-        <translation>Desde la &amp;libreta de direcciones...</translation>
-    </message>
-    <message>
-        <source>Using &amp;Manual Entry...</source>
-        <translation>Entrada &amp;manual...</translation>
-    </message>
-    <message>
-        <source>From a &amp;Table or Pasted Text...</source>
-        <translation>Desde una &amp;tabla o texto pegado...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit Participant...</source>
-        <translation>&amp;Editar participante...</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Participant...</source>
-        <translation>E&amp;liminar participante...</translation>
-    </message>
-    <message>
-        <source>Set &amp;Group Exclusion</source>
-        <translation>Establecer exclusión de &amp;grupo</translation>
-    </message>
-    <message>
-        <source>Set &amp;Individual Exclusion</source>
-        <translation>Establecer exclusión &amp;individual</translation>
-    </message>
-    <message>
-        <source>Clear &amp;Selected</source>
-        <translation>Borrar lo &amp;seleccionado</translation>
-    </message>
-    <message>
-        <source>&amp;Clear Exclusions</source>
-        <translation>&amp;Borrar exclusiones</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; &amp;View</source>
-        <translation>Sortear &amp;&amp; &amp;ver</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; Sen&amp;d ...</source>
-        <translation>Sortear &amp;&amp; &amp;enviar ...</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation>Sortear &amp;&amp; im&amp;primir avisos...</translation>
-    </message>
-    <message>
-        <source>Everyone in &amp;One Circle</source>
-        <translation>Todos en un s&amp;olo círculo</translation>
-    </message>
-    <message>
-        <source>&amp;No Two Give to Each Other</source>
-        <translation>Sin regalos m&amp;utuos</translation>
-    </message>
-    <message>
-        <source>Send Participants an E&amp;mail...</source>
-        <translation>Enviar un &amp;mensaje a los participantes...</translation>
-    </message>
-    <message>
-        <source>S&amp;top Sending</source>
-        <translation>De&amp;tener el envío</translation>
-    </message>
-    <message>
-        <source>&amp;Re-Send Previous Drawing...</source>
-        <translation>&amp;Reenviar un sorteo anterior...</translation>
-    </message>
-    <message>
-        <source>View Previous Drawing&apos;s &amp;Information</source>
-        <translation>Ver la &amp;información de un sorteo anterior</translation>
-    </message>
-    <message>
-        <source>&amp;Demos</source>
-        <translation>&amp;Demostraciones</translation>
-    </message>
-    <message>
-        <source>&amp;Setup</source>
-        <translation>&amp;Configuración</translation>
-    </message>
-    <message>
-        <source>&amp;Getting Started (The Basics)</source>
-        <translation>&amp;Primeros pasos (lo básico)</translation>
-    </message>
-    <message>
-        <source>&amp;Re-Sending Previous Drawing</source>
-        <translation>&amp;Reenviar un sorteo anterior</translation>
-    </message>
-    <message>
-        <source>&amp;Viewing HTML history File</source>
-        <translation>&amp;Ver el archivo de historial HTML</translation>
-    </message>
-    <message>
-        <source>&amp;Website...</source>
-        <translation>Sitio &amp;web...</translation>
-    </message>
-    <message>
-        <source>WebSite &amp;FAQ...</source>
-        <translation>&amp;Preguntas frecuentes del sitio web...</translation>
-    </message>
-    <message>
-        <source>WebSite S&amp;upport...</source>
-        <translation>&amp;Soporte del sitio web...</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1579,232 @@ o ve a %2
     <message>
         <source>Test message not sent</source>
         <translation>Mensaje de prueba no enviado</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingRules</name>
+    <message>
+        <source>Everyone in &amp;One Circle</source>
+        <translation>Todos en un s&amp;olo círculo</translation>
+    </message>
+    <message>
+        <source>&amp;No Two Give to Each Other</source>
+        <translation>Sin regalos m&amp;utuos</translation>
+    </message>
+    <message>
+        <source>Drawn as one circle</source>
+        <translation>Sorteado como un solo círculo</translation>
+    </message>
+    <message>
+        <source>No mutual pairs</source>
+        <translation>Sin regalos mutuos</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w List</source>
+        <translation>&amp;Nueva lista</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation>&amp;Abrir lista...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Set Group Exclusion</source>
+        <translation>Establecer exclusión de grupo</translation>
+    </message>
+    <message>
+        <source>Set Individual Exclusion</source>
+        <translation>Establecer exclusión individual</translation>
+    </message>
+    <message>
+        <source>Clear Exclusions</source>
+        <translation>Borrar exclusiones</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Sortear &amp;&amp; ver</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>&amp;Configuración...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updated Version</source>
+        <translation>&amp;Buscar una versión nueva</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>A&amp;cerca de...</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nueva lista</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Abrir lista</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Guardar lista</translation>
+    </message>
+    <message>
+        <source>Add participants from address book</source>
+        <translation>Añadir participantes desde la libreta de direcciones</translation>
+    </message>
+    <message>
+        <source>Add participants</source>
+        <translation>Añadir participantes</translation>
+    </message>
+    <message>
+        <source>Delete participant </source>
+        <translation>Eliminar participante </translation>
+    </message>
+    <message>
+        <source>Edit participant </source>
+        <translation>Editar participante </translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Sortear &amp;&amp; enviar</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;List...</source>
+        <translation>Guardar &amp;lista...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t List as CSV...</source>
+        <translation>E&amp;xportar lista como CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants</source>
+        <translation>&amp;Añadir participantes</translation>
+    </message>
+    <message>
+        <source>Using Address &amp;Book...</source>
+        <translation>Desde la &amp;libreta de direcciones...</translation>
+    </message>
+    <message>
+        <source>Using &amp;Manual Entry...</source>
+        <translation>Entrada &amp;manual...</translation>
+    </message>
+    <message>
+        <source>From a &amp;Table or Pasted Text...</source>
+        <translation>Desde una &amp;tabla o texto pegado...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Participant...</source>
+        <translation>&amp;Editar participante...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Participant...</source>
+        <translation>E&amp;liminar participante...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Group Exclusion</source>
+        <translation>Establecer exclusión de &amp;grupo</translation>
+    </message>
+    <message>
+        <source>Set &amp;Individual Exclusion</source>
+        <translation>Establecer exclusión &amp;individual</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Selected</source>
+        <translation>Borrar lo &amp;seleccionado</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Exclusions</source>
+        <translation>&amp;Borrar exclusiones</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;View</source>
+        <translation>Sortear &amp;&amp; &amp;ver</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Sen&amp;d ...</source>
+        <translation>Sortear &amp;&amp; &amp;enviar ...</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
+        <translation>Sortear &amp;&amp; im&amp;primir avisos...</translation>
+    </message>
+    <message>
+        <source>Send Participants an E&amp;mail...</source>
+        <translation>Enviar un &amp;mensaje a los participantes...</translation>
+    </message>
+    <message>
+        <source>S&amp;top Sending</source>
+        <translation>De&amp;tener el envío</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Send Previous Drawing...</source>
+        <translation>&amp;Reenviar un sorteo anterior...</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s &amp;Information</source>
+        <translation>Ver la &amp;información de un sorteo anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Demos</source>
+        <translation>&amp;Demostraciones</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Getting Started (The Basics)</source>
+        <translation>&amp;Primeros pasos (lo básico)</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Sending Previous Drawing</source>
+        <translation>&amp;Reenviar un sorteo anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Viewing HTML history File</source>
+        <translation>&amp;Ver el archivo de historial HTML</translation>
+    </message>
+    <message>
+        <source>&amp;Website...</source>
+        <translation>Sitio &amp;web...</translation>
+    </message>
+    <message>
+        <source>WebSite &amp;FAQ...</source>
+        <translation>&amp;Preguntas frecuentes del sitio web...</translation>
+    </message>
+    <message>
+        <source>WebSite S&amp;upport...</source>
+        <translation>&amp;Soporte del sitio web...</translation>
     </message>
 </context>
 </TS>

@@ -164,14 +164,6 @@ Essaie &quot;kringlet --help&quot; pour voir les options.
         <source>No drawing that follows the chosen options was found within %1 seconds; one may still exist.</source>
         <translation>Aucun tirage respectant les options choisies n&apos;a été trouvé en %1 secondes ; il en existe peut-être un quand même.</translation>
     </message>
-    <message>
-        <source>Drawn as one circle</source>
-        <translation>Tiré en un seul cercle</translation>
-    </message>
-    <message>
-        <source>No mutual pairs</source>
-        <translation>Aucun échange mutuel</translation>
-    </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
@@ -577,221 +569,6 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
 The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
         <translation>L&apos;envoi des avis du tirage %1 a été interrompu avant la fin. Le terminer maintenant ?
 Les participants sans avis sont marqués et eux seuls reçoivent à nouveau leur avis. Si tu choisis Non, Outils-&gt;Renvoyer un tirage précédent... permet de le terminer plus tard.</translation>
-    </message>
-</context>
-<context>
-    <name>MenuLayout</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>Ne&amp;w List</source>
-        <translation>&amp;Nouvelle liste</translation>
-    </message>
-    <message>
-        <source>&amp;Open List...</source>
-        <translation>&amp;Ouvrir une liste...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
-    </message>
-    <message>
-        <source>Set Group Exclusion</source>
-        <translation>Définir une exclusion de groupe</translation>
-    </message>
-    <message>
-        <source>Set Individual Exclusion</source>
-        <translation>Définir une exclusion individuelle</translation>
-    </message>
-    <message>
-        <source>Clear Exclusions</source>
-        <translation>Effacer les exclusions</translation>
-    </message>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>&amp;Outils</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; View</source>
-        <translation>Tirer au sort &amp;&amp; afficher</translation>
-    </message>
-    <message>
-        <source>&amp;Setup...</source>
-        <translation>&amp;Configuration...</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Check For Updated Version</source>
-        <translation>&amp;Rechercher une nouvelle version</translation>
-    </message>
-    <message>
-        <source>&amp;About...</source>
-        <translation>À &amp;propos...</translation>
-    </message>
-    <message>
-        <source>New List</source>
-        <translation>Nouvelle liste</translation>
-    </message>
-    <message>
-        <source>Open List</source>
-        <translation>Ouvrir une liste</translation>
-    </message>
-    <message>
-        <source>Save List</source>
-        <translation>Enregistrer la liste</translation>
-    </message>
-    <message>
-        <source>Add participants from address book</source>
-        <translation>Ajouter des participants depuis le carnet d&apos;adresses</translation>
-    </message>
-    <message>
-        <source>Add participants</source>
-        <translation>Ajouter des participants</translation>
-    </message>
-    <message>
-        <source>Delete participant </source>
-        <translation>Supprimer le participant </translation>
-    </message>
-    <message>
-        <source>Edit participant </source>
-        <translation>Modifier le participant </translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; Send</source>
-        <translation>Tirer au sort &amp;&amp; envoyer</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Ouvrir une liste &amp;récente</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save &amp;List...</source>
-        <translation>Enregistrer la &amp;liste...</translation>
-    </message>
-    <message>
-        <source>Expor&amp;t List as CSV...</source>
-        <translation>Expor&amp;ter la liste en CSV...</translation>
-    </message>
-    <message>
-        <source>&amp;Add Participants</source>
-        <translation>&amp;Ajouter des participants</translation>
-    </message>
-    <message>
-        <source>Using Address &amp;Book...</source>
-        <translation>Depuis le &amp;carnet d&apos;adresses...</translation>
-    </message>
-    <message>
-        <source>Using &amp;Manual Entry...</source>
-        <translation>Par &amp;saisie manuelle...</translation>
-    </message>
-    <message>
-        <source>From a &amp;Table or Pasted Text...</source>
-        <translation>Depuis un &amp;tableau ou un texte collé...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit Participant...</source>
-        <translation>&amp;Modifier le participant...</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Participant...</source>
-        <translation>&amp;Supprimer le participant...</translation>
-    </message>
-    <message>
-        <source>Set &amp;Group Exclusion</source>
-        <translation>Définir une exclusion de &amp;groupe</translation>
-    </message>
-    <message>
-        <source>Set &amp;Individual Exclusion</source>
-        <translation>Définir une exclusion &amp;individuelle</translation>
-    </message>
-    <message>
-        <source>Clear &amp;Selected</source>
-        <translation>Effacer la sé&amp;lection</translation>
-    </message>
-    <message>
-        <source>&amp;Clear Exclusions</source>
-        <translation>&amp;Effacer les exclusions</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; &amp;View</source>
-        <translation>Tirer au sort &amp;&amp; &amp;afficher</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; Sen&amp;d ...</source>
-        <translation>Tirer au sort &amp;&amp; &amp;envoyer ...</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation>Tirer au sort &amp;&amp; im&amp;primer les avis...</translation>
-    </message>
-    <message>
-        <source>Everyone in &amp;One Circle</source>
-        <translation>T&amp;ous en un seul cercle</translation>
-    </message>
-    <message>
-        <source>&amp;No Two Give to Each Other</source>
-        <translation>Aucu&amp;n échange mutuel</translation>
-    </message>
-    <message>
-        <source>Send Participants an E&amp;mail...</source>
-        <translation>Envoyer un e-&amp;mail aux participants...</translation>
-    </message>
-    <message>
-        <source>S&amp;top Sending</source>
-        <translation>Arrê&amp;ter l&apos;envoi</translation>
-    </message>
-    <message>
-        <source>&amp;Re-Send Previous Drawing...</source>
-        <translation>&amp;Renvoyer un tirage précédent...</translation>
-    </message>
-    <message>
-        <source>View Previous Drawing&apos;s &amp;Information</source>
-        <translation>Afficher les &amp;informations du tirage précédent</translation>
-    </message>
-    <message>
-        <source>&amp;Demos</source>
-        <translation>&amp;Démonstrations</translation>
-    </message>
-    <message>
-        <source>&amp;Setup</source>
-        <translation>&amp;Configuration</translation>
-    </message>
-    <message>
-        <source>&amp;Getting Started (The Basics)</source>
-        <translation>&amp;Premiers pas (les bases)</translation>
-    </message>
-    <message>
-        <source>&amp;Re-Sending Previous Drawing</source>
-        <translation>&amp;Renvoyer un tirage précédent</translation>
-    </message>
-    <message>
-        <source>&amp;Viewing HTML history File</source>
-        <translation>&amp;Afficher le fichier d&apos;historique HTML</translation>
-    </message>
-    <message>
-        <source>&amp;Website...</source>
-        <translation>&amp;Site web...</translation>
-    </message>
-    <message>
-        <source>WebSite &amp;FAQ...</source>
-        <translation>&amp;FAQ du site web...</translation>
-    </message>
-    <message>
-        <source>WebSite S&amp;upport...</source>
-        <translation>&amp;Assistance sur le site web...</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1579,232 @@ ou va sur %2
     <message>
         <source>Test message not sent</source>
         <translation>Message de test non envoyé</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingRules</name>
+    <message>
+        <source>Everyone in &amp;One Circle</source>
+        <translation>T&amp;ous en un seul cercle</translation>
+    </message>
+    <message>
+        <source>&amp;No Two Give to Each Other</source>
+        <translation>Aucu&amp;n échange mutuel</translation>
+    </message>
+    <message>
+        <source>Drawn as one circle</source>
+        <translation>Tiré en un seul cercle</translation>
+    </message>
+    <message>
+        <source>No mutual pairs</source>
+        <translation>Aucun échange mutuel</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w List</source>
+        <translation>&amp;Nouvelle liste</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation>&amp;Ouvrir une liste...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Set Group Exclusion</source>
+        <translation>Définir une exclusion de groupe</translation>
+    </message>
+    <message>
+        <source>Set Individual Exclusion</source>
+        <translation>Définir une exclusion individuelle</translation>
+    </message>
+    <message>
+        <source>Clear Exclusions</source>
+        <translation>Effacer les exclusions</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Tirer au sort &amp;&amp; afficher</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>&amp;Configuration...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updated Version</source>
+        <translation>&amp;Rechercher une nouvelle version</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nouvelle liste</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Ouvrir une liste</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Enregistrer la liste</translation>
+    </message>
+    <message>
+        <source>Add participants from address book</source>
+        <translation>Ajouter des participants depuis le carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Add participants</source>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>Delete participant </source>
+        <translation>Supprimer le participant </translation>
+    </message>
+    <message>
+        <source>Edit participant </source>
+        <translation>Modifier le participant </translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Tirer au sort &amp;&amp; envoyer</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir une liste &amp;récente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;List...</source>
+        <translation>Enregistrer la &amp;liste...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t List as CSV...</source>
+        <translation>Expor&amp;ter la liste en CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants</source>
+        <translation>&amp;Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>Using Address &amp;Book...</source>
+        <translation>Depuis le &amp;carnet d&apos;adresses...</translation>
+    </message>
+    <message>
+        <source>Using &amp;Manual Entry...</source>
+        <translation>Par &amp;saisie manuelle...</translation>
+    </message>
+    <message>
+        <source>From a &amp;Table or Pasted Text...</source>
+        <translation>Depuis un &amp;tableau ou un texte collé...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Participant...</source>
+        <translation>&amp;Modifier le participant...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Participant...</source>
+        <translation>&amp;Supprimer le participant...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Group Exclusion</source>
+        <translation>Définir une exclusion de &amp;groupe</translation>
+    </message>
+    <message>
+        <source>Set &amp;Individual Exclusion</source>
+        <translation>Définir une exclusion &amp;individuelle</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Selected</source>
+        <translation>Effacer la sé&amp;lection</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Exclusions</source>
+        <translation>&amp;Effacer les exclusions</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;View</source>
+        <translation>Tirer au sort &amp;&amp; &amp;afficher</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Sen&amp;d ...</source>
+        <translation>Tirer au sort &amp;&amp; &amp;envoyer ...</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
+        <translation>Tirer au sort &amp;&amp; im&amp;primer les avis...</translation>
+    </message>
+    <message>
+        <source>Send Participants an E&amp;mail...</source>
+        <translation>Envoyer un e-&amp;mail aux participants...</translation>
+    </message>
+    <message>
+        <source>S&amp;top Sending</source>
+        <translation>Arrê&amp;ter l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Send Previous Drawing...</source>
+        <translation>&amp;Renvoyer un tirage précédent...</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s &amp;Information</source>
+        <translation>Afficher les &amp;informations du tirage précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Demos</source>
+        <translation>&amp;Démonstrations</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Getting Started (The Basics)</source>
+        <translation>&amp;Premiers pas (les bases)</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Sending Previous Drawing</source>
+        <translation>&amp;Renvoyer un tirage précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Viewing HTML history File</source>
+        <translation>&amp;Afficher le fichier d&apos;historique HTML</translation>
+    </message>
+    <message>
+        <source>&amp;Website...</source>
+        <translation>&amp;Site web...</translation>
+    </message>
+    <message>
+        <source>WebSite &amp;FAQ...</source>
+        <translation>&amp;FAQ du site web...</translation>
+    </message>
+    <message>
+        <source>WebSite S&amp;upport...</source>
+        <translation>&amp;Assistance sur le site web...</translation>
     </message>
 </context>
 </TS>

@@ -164,14 +164,6 @@ Prova &quot;kringlet --help&quot; per vedere le opzioni.
         <source>No drawing that follows the chosen options was found within %1 seconds; one may still exist.</source>
         <translation>Nessun sorteggio conforme alle opzioni scelte è stato trovato entro %1 secondi; potrebbe comunque esisterne uno.</translation>
     </message>
-    <message>
-        <source>Drawn as one circle</source>
-        <translation>Sorteggiato come un unico cerchio</translation>
-    </message>
-    <message>
-        <source>No mutual pairs</source>
-        <translation>Nessuno scambio reciproco</translation>
-    </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
@@ -577,221 +569,6 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
 The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
         <translation>L&apos;invio degli avvisi del sorteggio %1 si è interrotto prima della fine. Completarlo ora?
 I partecipanti senza avviso vengono segnati e solo a loro viene inviato di nuovo. Se scegli No, Strumenti-&gt;Reinvia un sorteggio precedente... può completarlo più tardi.</translation>
-    </message>
-</context>
-<context>
-    <name>MenuLayout</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>Ne&amp;w List</source>
-        <translation>&amp;Nuovo elenco</translation>
-    </message>
-    <message>
-        <source>&amp;Open List...</source>
-        <translation>&amp;Apri elenco...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>Set Group Exclusion</source>
-        <translation>Imposta esclusione di gruppo</translation>
-    </message>
-    <message>
-        <source>Set Individual Exclusion</source>
-        <translation>Imposta esclusione individuale</translation>
-    </message>
-    <message>
-        <source>Clear Exclusions</source>
-        <translation>Cancella esclusioni</translation>
-    </message>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>&amp;Strumenti</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; View</source>
-        <translation>Sorteggia &amp;&amp; mostra</translation>
-    </message>
-    <message>
-        <source>&amp;Setup...</source>
-        <translation>&amp;Impostazioni...</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
-    </message>
-    <message>
-        <source>&amp;Check For Updated Version</source>
-        <translation>&amp;Cerca una nuova versione</translation>
-    </message>
-    <message>
-        <source>&amp;About...</source>
-        <translation>I&amp;nformazioni...</translation>
-    </message>
-    <message>
-        <source>New List</source>
-        <translation>Nuovo elenco</translation>
-    </message>
-    <message>
-        <source>Open List</source>
-        <translation>Apri elenco</translation>
-    </message>
-    <message>
-        <source>Save List</source>
-        <translation>Salva elenco</translation>
-    </message>
-    <message>
-        <source>Add participants from address book</source>
-        <translation>Aggiungi partecipanti dalla rubrica</translation>
-    </message>
-    <message>
-        <source>Add participants</source>
-        <translation>Aggiungi partecipanti</translation>
-    </message>
-    <message>
-        <source>Delete participant </source>
-        <translation>Elimina partecipante </translation>
-    </message>
-    <message>
-        <source>Edit participant </source>
-        <translation>Modifica partecipante </translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; Send</source>
-        <translation>Sorteggia &amp;&amp; invia</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Apri &amp;recenti</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Salva</translation>
-    </message>
-    <message>
-        <source>Save &amp;List...</source>
-        <translation>Salva e&amp;lenco...</translation>
-    </message>
-    <message>
-        <source>Expor&amp;t List as CSV...</source>
-        <translation>Es&amp;porta elenco come CSV...</translation>
-    </message>
-    <message>
-        <source>&amp;Add Participants</source>
-        <translation>&amp;Aggiungi partecipanti</translation>
-    </message>
-    <message>
-        <source>Using Address &amp;Book...</source>
-        <translation>Dalla &amp;rubrica...</translation>
-    </message>
-    <message>
-        <source>Using &amp;Manual Entry...</source>
-        <translation>Con l&apos;&amp;inserimento manuale...</translation>
-    </message>
-    <message>
-        <source>From a &amp;Table or Pasted Text...</source>
-        <translation>Da una &amp;tabella o da testo incollato...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit Participant...</source>
-        <translation>&amp;Modifica partecipante...</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Participant...</source>
-        <translation>&amp;Elimina partecipante...</translation>
-    </message>
-    <message>
-        <source>Set &amp;Group Exclusion</source>
-        <translation>Imposta esclusione di &amp;gruppo</translation>
-    </message>
-    <message>
-        <source>Set &amp;Individual Exclusion</source>
-        <translation>Imposta esclusione &amp;individuale</translation>
-    </message>
-    <message>
-        <source>Clear &amp;Selected</source>
-        <translation>Cancella &amp;selezionati</translation>
-    </message>
-    <message>
-        <source>&amp;Clear Exclusions</source>
-        <translation>&amp;Cancella esclusioni</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; &amp;View</source>
-        <translation>Sorteggia &amp;&amp; &amp;mostra</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; Sen&amp;d ...</source>
-        <translation>Sorteggia &amp;&amp; invi&amp;a ...</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation>Sorteggia &amp;&amp; &amp;stampa gli avvisi...</translation>
-    </message>
-    <message>
-        <source>Everyone in &amp;One Circle</source>
-        <translation>Tutti in un &amp;unico cerchio</translation>
-    </message>
-    <message>
-        <source>&amp;No Two Give to Each Other</source>
-        <translation>&amp;Nessuno scambio reciproco</translation>
-    </message>
-    <message>
-        <source>Send Participants an E&amp;mail...</source>
-        <translation>Invia un&apos;&amp;e-mail ai partecipanti...</translation>
-    </message>
-    <message>
-        <source>S&amp;top Sending</source>
-        <translation>&amp;Ferma l&apos;invio</translation>
-    </message>
-    <message>
-        <source>&amp;Re-Send Previous Drawing...</source>
-        <translation>&amp;Reinvia un sorteggio precedente...</translation>
-    </message>
-    <message>
-        <source>View Previous Drawing&apos;s &amp;Information</source>
-        <translation>Mostra i &amp;dati del sorteggio precedente</translation>
-    </message>
-    <message>
-        <source>&amp;Demos</source>
-        <translation>&amp;Dimostrazioni</translation>
-    </message>
-    <message>
-        <source>&amp;Setup</source>
-        <translation>&amp;Impostazioni</translation>
-    </message>
-    <message>
-        <source>&amp;Getting Started (The Basics)</source>
-        <translation>&amp;Primi passi (le basi)</translation>
-    </message>
-    <message>
-        <source>&amp;Re-Sending Previous Drawing</source>
-        <translation>&amp;Reinviare un sorteggio precedente</translation>
-    </message>
-    <message>
-        <source>&amp;Viewing HTML history File</source>
-        <translation>&amp;Visualizzare il file HTML dello storico</translation>
-    </message>
-    <message>
-        <source>&amp;Website...</source>
-        <translation>Sito &amp;web...</translation>
-    </message>
-    <message>
-        <source>WebSite &amp;FAQ...</source>
-        <translation>&amp;FAQ del sito web...</translation>
-    </message>
-    <message>
-        <source>WebSite S&amp;upport...</source>
-        <translation>&amp;Supporto sul sito web...</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1579,232 @@ oppure vai su %2
     <message>
         <source>Test message not sent</source>
         <translation>Messaggio di prova non inviato</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingRules</name>
+    <message>
+        <source>Everyone in &amp;One Circle</source>
+        <translation>Tutti in un &amp;unico cerchio</translation>
+    </message>
+    <message>
+        <source>&amp;No Two Give to Each Other</source>
+        <translation>&amp;Nessuno scambio reciproco</translation>
+    </message>
+    <message>
+        <source>Drawn as one circle</source>
+        <translation>Sorteggiato come un unico cerchio</translation>
+    </message>
+    <message>
+        <source>No mutual pairs</source>
+        <translation>Nessuno scambio reciproco</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w List</source>
+        <translation>&amp;Nuovo elenco</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation>&amp;Apri elenco...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Set Group Exclusion</source>
+        <translation>Imposta esclusione di gruppo</translation>
+    </message>
+    <message>
+        <source>Set Individual Exclusion</source>
+        <translation>Imposta esclusione individuale</translation>
+    </message>
+    <message>
+        <source>Clear Exclusions</source>
+        <translation>Cancella esclusioni</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Strumenti</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Sorteggia &amp;&amp; mostra</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>&amp;Impostazioni...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updated Version</source>
+        <translation>&amp;Cerca una nuova versione</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>I&amp;nformazioni...</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nuovo elenco</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Apri elenco</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Salva elenco</translation>
+    </message>
+    <message>
+        <source>Add participants from address book</source>
+        <translation>Aggiungi partecipanti dalla rubrica</translation>
+    </message>
+    <message>
+        <source>Add participants</source>
+        <translation>Aggiungi partecipanti</translation>
+    </message>
+    <message>
+        <source>Delete participant </source>
+        <translation>Elimina partecipante </translation>
+    </message>
+    <message>
+        <source>Edit participant </source>
+        <translation>Modifica partecipante </translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Sorteggia &amp;&amp; invia</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Apri &amp;recenti</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;List...</source>
+        <translation>Salva e&amp;lenco...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t List as CSV...</source>
+        <translation>Es&amp;porta elenco come CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants</source>
+        <translation>&amp;Aggiungi partecipanti</translation>
+    </message>
+    <message>
+        <source>Using Address &amp;Book...</source>
+        <translation>Dalla &amp;rubrica...</translation>
+    </message>
+    <message>
+        <source>Using &amp;Manual Entry...</source>
+        <translation>Con l&apos;&amp;inserimento manuale...</translation>
+    </message>
+    <message>
+        <source>From a &amp;Table or Pasted Text...</source>
+        <translation>Da una &amp;tabella o da testo incollato...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Participant...</source>
+        <translation>&amp;Modifica partecipante...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Participant...</source>
+        <translation>&amp;Elimina partecipante...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Group Exclusion</source>
+        <translation>Imposta esclusione di &amp;gruppo</translation>
+    </message>
+    <message>
+        <source>Set &amp;Individual Exclusion</source>
+        <translation>Imposta esclusione &amp;individuale</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Selected</source>
+        <translation>Cancella &amp;selezionati</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Exclusions</source>
+        <translation>&amp;Cancella esclusioni</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;View</source>
+        <translation>Sorteggia &amp;&amp; &amp;mostra</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Sen&amp;d ...</source>
+        <translation>Sorteggia &amp;&amp; invi&amp;a ...</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
+        <translation>Sorteggia &amp;&amp; &amp;stampa gli avvisi...</translation>
+    </message>
+    <message>
+        <source>Send Participants an E&amp;mail...</source>
+        <translation>Invia un&apos;&amp;e-mail ai partecipanti...</translation>
+    </message>
+    <message>
+        <source>S&amp;top Sending</source>
+        <translation>&amp;Ferma l&apos;invio</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Send Previous Drawing...</source>
+        <translation>&amp;Reinvia un sorteggio precedente...</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s &amp;Information</source>
+        <translation>Mostra i &amp;dati del sorteggio precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Demos</source>
+        <translation>&amp;Dimostrazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Getting Started (The Basics)</source>
+        <translation>&amp;Primi passi (le basi)</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Sending Previous Drawing</source>
+        <translation>&amp;Reinviare un sorteggio precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Viewing HTML history File</source>
+        <translation>&amp;Visualizzare il file HTML dello storico</translation>
+    </message>
+    <message>
+        <source>&amp;Website...</source>
+        <translation>Sito &amp;web...</translation>
+    </message>
+    <message>
+        <source>WebSite &amp;FAQ...</source>
+        <translation>&amp;FAQ del sito web...</translation>
+    </message>
+    <message>
+        <source>WebSite S&amp;upport...</source>
+        <translation>&amp;Supporto sul sito web...</translation>
     </message>
 </context>
 </TS>

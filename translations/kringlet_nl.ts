@@ -164,14 +164,6 @@ Probeer &quot;kringlet --help&quot; voor de opties.
         <source>No drawing that follows the chosen options was found within %1 seconds; one may still exist.</source>
         <translation>Binnen %1 seconden is geen trekking gevonden die aan de gekozen opties voldoet; misschien bestaat er toch een.</translation>
     </message>
-    <message>
-        <source>Drawn as one circle</source>
-        <translation>Getrokken als één kring</translation>
-    </message>
-    <message>
-        <source>No mutual pairs</source>
-        <translation>Geen paren die elkaar trekken</translation>
-    </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
@@ -577,221 +569,6 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
 The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
         <translation>Het versturen van de berichten van trekking %1 werd afgebroken voordat het klaar was. Nu afmaken?
 De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht opnieuw. Als je Nee kiest, kan Extra-&gt;Eerdere trekking opnieuw versturen... het later afmaken.</translation>
-    </message>
-</context>
-<context>
-    <name>MenuLayout</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Bestand</translation>
-    </message>
-    <message>
-        <source>Ne&amp;w List</source>
-        <translation>&amp;Nieuwe lijst</translation>
-    </message>
-    <message>
-        <source>&amp;Open List...</source>
-        <translation>Lijst &amp;openen...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Afsluiten</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>B&amp;ewerken</translation>
-    </message>
-    <message>
-        <source>Set Group Exclusion</source>
-        <translation>Groepsuitsluiting instellen</translation>
-    </message>
-    <message>
-        <source>Set Individual Exclusion</source>
-        <translation>Individuele uitsluiting instellen</translation>
-    </message>
-    <message>
-        <source>Clear Exclusions</source>
-        <translation>Uitsluitingen wissen</translation>
-    </message>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>E&amp;xtra</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; View</source>
-        <translation>Loten &amp;&amp; bekijken</translation>
-    </message>
-    <message>
-        <source>&amp;Setup...</source>
-        <translation>&amp;Instellingen...</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>&amp;Check For Updated Version</source>
-        <translation>Naar nieuwe &amp;versie zoeken</translation>
-    </message>
-    <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Over...</translation>
-    </message>
-    <message>
-        <source>New List</source>
-        <translation>Nieuwe lijst</translation>
-    </message>
-    <message>
-        <source>Open List</source>
-        <translation>Lijst openen</translation>
-    </message>
-    <message>
-        <source>Save List</source>
-        <translation>Lijst opslaan</translation>
-    </message>
-    <message>
-        <source>Add participants from address book</source>
-        <translation>Deelnemers uit het adresboek toevoegen</translation>
-    </message>
-    <message>
-        <source>Add participants</source>
-        <translation>Deelnemers toevoegen</translation>
-    </message>
-    <message>
-        <source>Delete participant </source>
-        <translation>Deelnemer verwijderen </translation>
-    </message>
-    <message>
-        <source>Edit participant </source>
-        <translation>Deelnemer bewerken </translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; Send</source>
-        <translation>Loten &amp;&amp; versturen</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>&amp;Recente lijsten</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Opslaan</translation>
-    </message>
-    <message>
-        <source>Save &amp;List...</source>
-        <translation>&amp;Lijst opslaan...</translation>
-    </message>
-    <message>
-        <source>Expor&amp;t List as CSV...</source>
-        <translation>Lijst als CSV &amp;exporteren...</translation>
-    </message>
-    <message>
-        <source>&amp;Add Participants</source>
-        <translation>Deelnemers &amp;toevoegen</translation>
-    </message>
-    <message>
-        <source>Using Address &amp;Book...</source>
-        <translation>Uit het &amp;adresboek...</translation>
-    </message>
-    <message>
-        <source>Using &amp;Manual Entry...</source>
-        <translation>&amp;Met de hand invoeren...</translation>
-    </message>
-    <message>
-        <source>From a &amp;Table or Pasted Text...</source>
-        <translation>Uit een &amp;tabel of geplakte tekst...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit Participant...</source>
-        <translation>Deelnemer &amp;bewerken...</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Participant...</source>
-        <translation>Deelnemer &amp;verwijderen...</translation>
-    </message>
-    <message>
-        <source>Set &amp;Group Exclusion</source>
-        <translation>&amp;Groepsuitsluiting instellen</translation>
-    </message>
-    <message>
-        <source>Set &amp;Individual Exclusion</source>
-        <translation>&amp;Individuele uitsluiting instellen</translation>
-    </message>
-    <message>
-        <source>Clear &amp;Selected</source>
-        <translation>&amp;Selectie wissen</translation>
-    </message>
-    <message>
-        <source>&amp;Clear Exclusions</source>
-        <translation>&amp;Uitsluitingen wissen</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; &amp;View</source>
-        <translation>Loten &amp;&amp; &amp;bekijken</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; Sen&amp;d ...</source>
-        <translation>Loten &amp;&amp; &amp;versturen ...</translation>
-    </message>
-    <message>
-        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
-        <translation>Loten &amp;&amp; briefjes &amp;afdrukken...</translation>
-    </message>
-    <message>
-        <source>Everyone in &amp;One Circle</source>
-        <translation>Iedereen in één &amp;kring</translation>
-    </message>
-    <message>
-        <source>&amp;No Two Give to Each Other</source>
-        <translation>&amp;Geen twee die elkaar trekken</translation>
-    </message>
-    <message>
-        <source>Send Participants an E&amp;mail...</source>
-        <translation>Deelnemers een e-&amp;mail sturen...</translation>
-    </message>
-    <message>
-        <source>S&amp;top Sending</source>
-        <translation>Versturen s&amp;toppen</translation>
-    </message>
-    <message>
-        <source>&amp;Re-Send Previous Drawing...</source>
-        <translation>Eerdere trekking &amp;opnieuw versturen...</translation>
-    </message>
-    <message>
-        <source>View Previous Drawing&apos;s &amp;Information</source>
-        <translation>&amp;Gegevens van eerdere trekking bekijken</translation>
-    </message>
-    <message>
-        <source>&amp;Demos</source>
-        <translation>&amp;Demo&apos;s</translation>
-    </message>
-    <message>
-        <source>&amp;Setup</source>
-        <translation>&amp;Instellen</translation>
-    </message>
-    <message>
-        <source>&amp;Getting Started (The Basics)</source>
-        <translation>&amp;Aan de slag (de basis)</translation>
-    </message>
-    <message>
-        <source>&amp;Re-Sending Previous Drawing</source>
-        <translation>Eerdere trekking &amp;opnieuw versturen</translation>
-    </message>
-    <message>
-        <source>&amp;Viewing HTML history File</source>
-        <translation>&amp;HTML-geschiedenisbestand bekijken</translation>
-    </message>
-    <message>
-        <source>&amp;Website...</source>
-        <translation>&amp;Website...</translation>
-    </message>
-    <message>
-        <source>WebSite &amp;FAQ...</source>
-        <translation>&amp;Veelgestelde vragen op de website...</translation>
-    </message>
-    <message>
-        <source>WebSite S&amp;upport...</source>
-        <translation>On&amp;dersteuning op de website...</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1579,232 @@ of ga naar %2
     <message>
         <source>Test message not sent</source>
         <translation>Testbericht niet verstuurd</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingRules</name>
+    <message>
+        <source>Everyone in &amp;One Circle</source>
+        <translation>Iedereen in één &amp;kring</translation>
+    </message>
+    <message>
+        <source>&amp;No Two Give to Each Other</source>
+        <translation>&amp;Geen twee die elkaar trekken</translation>
+    </message>
+    <message>
+        <source>Drawn as one circle</source>
+        <translation>Getrokken als één kring</translation>
+    </message>
+    <message>
+        <source>No mutual pairs</source>
+        <translation>Geen paren die elkaar trekken</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w List</source>
+        <translation>&amp;Nieuwe lijst</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation>Lijst &amp;openen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>B&amp;ewerken</translation>
+    </message>
+    <message>
+        <source>Set Group Exclusion</source>
+        <translation>Groepsuitsluiting instellen</translation>
+    </message>
+    <message>
+        <source>Set Individual Exclusion</source>
+        <translation>Individuele uitsluiting instellen</translation>
+    </message>
+    <message>
+        <source>Clear Exclusions</source>
+        <translation>Uitsluitingen wissen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtra</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; View</source>
+        <translation>Loten &amp;&amp; bekijken</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>&amp;Instellingen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updated Version</source>
+        <translation>Naar nieuwe &amp;versie zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Over...</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nieuwe lijst</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Lijst openen</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Lijst opslaan</translation>
+    </message>
+    <message>
+        <source>Add participants from address book</source>
+        <translation>Deelnemers uit het adresboek toevoegen</translation>
+    </message>
+    <message>
+        <source>Add participants</source>
+        <translation>Deelnemers toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete participant </source>
+        <translation>Deelnemer verwijderen </translation>
+    </message>
+    <message>
+        <source>Edit participant </source>
+        <translation>Deelnemer bewerken </translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Send</source>
+        <translation>Loten &amp;&amp; versturen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Recente lijsten</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;List...</source>
+        <translation>&amp;Lijst opslaan...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t List as CSV...</source>
+        <translation>Lijst als CSV &amp;exporteren...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants</source>
+        <translation>Deelnemers &amp;toevoegen</translation>
+    </message>
+    <message>
+        <source>Using Address &amp;Book...</source>
+        <translation>Uit het &amp;adresboek...</translation>
+    </message>
+    <message>
+        <source>Using &amp;Manual Entry...</source>
+        <translation>&amp;Met de hand invoeren...</translation>
+    </message>
+    <message>
+        <source>From a &amp;Table or Pasted Text...</source>
+        <translation>Uit een &amp;tabel of geplakte tekst...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Participant...</source>
+        <translation>Deelnemer &amp;bewerken...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Participant...</source>
+        <translation>Deelnemer &amp;verwijderen...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Group Exclusion</source>
+        <translation>&amp;Groepsuitsluiting instellen</translation>
+    </message>
+    <message>
+        <source>Set &amp;Individual Exclusion</source>
+        <translation>&amp;Individuele uitsluiting instellen</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Selected</source>
+        <translation>&amp;Selectie wissen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Exclusions</source>
+        <translation>&amp;Uitsluitingen wissen</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;View</source>
+        <translation>Loten &amp;&amp; &amp;bekijken</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; Sen&amp;d ...</source>
+        <translation>Loten &amp;&amp; &amp;versturen ...</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;&amp; &amp;Print Notices...</source>
+        <translation>Loten &amp;&amp; briefjes &amp;afdrukken...</translation>
+    </message>
+    <message>
+        <source>Send Participants an E&amp;mail...</source>
+        <translation>Deelnemers een e-&amp;mail sturen...</translation>
+    </message>
+    <message>
+        <source>S&amp;top Sending</source>
+        <translation>Versturen s&amp;toppen</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Send Previous Drawing...</source>
+        <translation>Eerdere trekking &amp;opnieuw versturen...</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s &amp;Information</source>
+        <translation>&amp;Gegevens van eerdere trekking bekijken</translation>
+    </message>
+    <message>
+        <source>&amp;Demos</source>
+        <translation>&amp;Demo&apos;s</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Instellen</translation>
+    </message>
+    <message>
+        <source>&amp;Getting Started (The Basics)</source>
+        <translation>&amp;Aan de slag (de basis)</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Sending Previous Drawing</source>
+        <translation>Eerdere trekking &amp;opnieuw versturen</translation>
+    </message>
+    <message>
+        <source>&amp;Viewing HTML history File</source>
+        <translation>&amp;HTML-geschiedenisbestand bekijken</translation>
+    </message>
+    <message>
+        <source>&amp;Website...</source>
+        <translation>&amp;Website...</translation>
+    </message>
+    <message>
+        <source>WebSite &amp;FAQ...</source>
+        <translation>&amp;Veelgestelde vragen op de website...</translation>
+    </message>
+    <message>
+        <source>WebSite S&amp;upport...</source>
+        <translation>On&amp;dersteuning op de website...</translation>
     </message>
 </context>
 </TS>

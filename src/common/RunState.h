@@ -4,8 +4,9 @@
 #include <QString>
 
 // The state every command reads and the window shows: the status text, whether a stored drawing is
-// loaded for re-sending, and whether messages are going out. Commands that change what may be done next
-// ask for the commands' enabled state to be worked out again; the window-level controller does that.
+// loaded for re-sending, whether messages are going out, whether long work is under way. Commands that
+// change what may be done next ask for the commands' states to be worked out again; the window-level
+// controller does that from this state, the roster and its marks.
 class RunState : public QObject {
     Q_OBJECT
 public:
@@ -21,16 +22,25 @@ public:
     bool sending() const { return m_sending; }
     void setSending(bool sending);
 
-    // Asks for every command's enabled state to be set again (all off with the flag).
-    void refreshCommands(bool disableAll = false) { Q_EMIT commandsRefreshRequested(disableAll); }
+    // True while long work (a drawing) runs: the commands that change the roster or draw are off.
+    bool busy() const { return m_busy; }
+    // A drawing just kept in the history is not drawn again over the top: Calculate & View and Calculate
+    // & Send stay off until the commands are next worked out again on request or a run ends.
+    bool drawingKept() const { return m_drawingKept; }
+    void keepDrawing();
+
+    // Asks for every command's state to be worked out again, `busy` while long work begins.
+    void refreshCommands(bool busy = false);
 
 Q_SIGNALS:
     void statusTextChanged(const QString& text);
     void sendingChanged(bool sending);
-    void commandsRefreshRequested(bool disableAll);
+    void commandsRefreshRequested();
 
 private:
     QString m_statusText;
     bool m_reSendMode = false;
     bool m_sending = false;
+    bool m_busy = false;
+    bool m_drawingKept = false;
 };

@@ -3,12 +3,10 @@
 #include "DrawConstraints.h"
 #include "DrawRandom.h"
 #include "common/BusyCursor.h"
-#include "common/CommandIds.h"
 #include "common/RunState.h"
 #include "common/UserPrompt.h"
 #include "roster/Roster.h"
 #include "roster/SelectionMarks.h"
-#include "storage/SettingsStore.h"
 
 namespace {
 // "Ann", "Ann and Bo", "Ann, Bo and Cy", or the first few and how many more.
@@ -27,21 +25,9 @@ QString nameList(const QList<int>& indexes, const QStringList& names) {
 }
 } // namespace
 
-DrawingFlow::DrawingFlow(Roster& roster, SelectionMarks& selection, RunState& run, UserPrompt& prompt)
-    : m_roster(roster), m_selection(selection), m_run(run), m_prompt(prompt) {}
-
-bool DrawingFlow::isRuleMenu(const QString& menuName) {
-    return menuName == Cmd::DrawOneCircle || menuName == Cmd::DrawNoMutual;
-}
-
-bool DrawingFlow::ruleChecked(const QString& menuName) const {
-    return isRuleMenu(menuName) && SettingsStore::FetchSettingValue(menuName).toInt() == 1;
-}
-
-void DrawingFlow::toggleRule(const QString& menuName) {
-    if (isRuleMenu(menuName))
-        SettingsStore::StoreSettingValue(menuName, ruleChecked(menuName) ? 0 : 1);
-}
+DrawingFlow::DrawingFlow(Roster& roster, SelectionMarks& selection, RunState& run, UserPrompt& prompt,
+                         const DrawingRules& rules)
+    : m_roster(roster), m_selection(selection), m_run(run), m_prompt(prompt), m_rules(rules) {}
 
 QString DrawingFlow::readyText() const {
     if (m_lastNotes.isEmpty())
@@ -111,18 +97,13 @@ bool DrawingFlow::CalculateDrawing() {
     roster.setRedraw(false);
     const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
     DrawRandom random(m_seed != 0 ? m_seed + m_draws++ : DrawRandom::freshSeed());
-    DrawingEngine::Options options = m_options;
-    options.oneCircle = ruleChecked(Cmd::DrawOneCircle);
-    options.noMutual = ruleChecked(Cmd::DrawNoMutual);
+    const DrawingEngine::Options options = m_rules.applyTo(m_options);
     const DrawingEngine::Result result = DrawingEngine::draw(constraints, random, options, m_memory);
     m_lastMethod = result.method;
     m_lastNotes.clear();
     bool ok = false;
     if (result.ok) {
-        if (options.oneCircle)
-            m_lastNotes.append(tr("Drawn as one circle"));
-        if (options.noMutual)
-            m_lastNotes.append(tr("No mutual pairs"));
+        m_lastNotes = m_rules.notes();
         for (int giver = 0; giver < constraints.size(); ++giver)
             roster.setReceiverRow(giver + 1, result.receiverOf[giver] + 1);
         m_run.setStatusText(readyText());

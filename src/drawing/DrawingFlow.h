@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawingEngine.h"
+#include "DrawingRules.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -16,7 +17,8 @@ class DrawingFlow {
     Q_DECLARE_TR_FUNCTIONS(DrawingFlow)
 
 public:
-    DrawingFlow(Roster& roster, SelectionMarks& selection, RunState& run, UserPrompt& prompt);
+    DrawingFlow(Roster& roster, SelectionMarks& selection, RunState& run, UserPrompt& prompt,
+                const DrawingRules& rules);
 
     bool CalculateDrawing();
     void CalculateAndView();
@@ -29,11 +31,6 @@ public:
     void setSeed(quint64 seed) { m_seed = seed; }
     DrawingEngine::Method lastMethod() const { return m_lastMethod; }
 
-    // The organiser's rules for new drawings ("Everyone in One Circle", "No Two Give to Each Other"), kept
-    // in the settings under the menu items' names; re-sending a stored drawing does not use them.
-    static bool isRuleMenu(const QString& menuName);
-    bool ruleChecked(const QString& menuName) const;
-    void toggleRule(const QString& menuName);
     // What the rules made of the last successful drawing, as the drawing log and the status show it.
     const QStringList& lastNotes() const { return m_lastNotes; }
 
@@ -45,6 +42,7 @@ private:
     SelectionMarks& m_selection;
     RunState& m_run;
     UserPrompt& m_prompt;
+    const DrawingRules& m_rules; // the organiser's rules for new drawings
     DrawingEngine::Options m_options;
     DrawingEngine::Memory m_memory; // what earlier drawings showed about the roster
     quint64 m_seed = 0;

@@ -1,8 +1,7 @@
 #include "DrawingHistory.h"
 
 #include "DrawingLog.h"
-#include "common/CommandIds.h"
-#include "common/CommandState.h"
+#include "common/RunState.h"
 #include "roster/Roster.h"
 #include "storage/DataFolder.h"
 #include "storage/ListFile.h"
@@ -11,8 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-DrawingHistory::DrawingHistory(Roster& roster, UserPrompt& prompt, CommandState& commands)
-    : m_roster(roster), m_prompt(prompt), m_commands(commands) {}
+DrawingHistory::DrawingHistory(Roster& roster, UserPrompt& prompt, RunState& run)
+    : m_roster(roster), m_prompt(prompt), m_run(run) {}
 
 QString DrawingHistory::folder() {
     const QString history = DataFolder::historyFolder();
@@ -64,8 +63,7 @@ bool DrawingHistory::SaveDrawingHistory(const QStringList& notes) {
         return false;
     }
     // The drawing is kept: it is not drawn again over the top.
-    m_commands.setCommandEnabled(Cmd::CalculateView, false);
-    m_commands.setCommandEnabled(Cmd::CalculateSend, false);
+    m_run.keepDrawing();
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class CommandState;
+class RunState;
 class Roster;
 class UserPrompt;
 
@@ -14,7 +14,7 @@ class DrawingHistory {
     Q_DECLARE_TR_FUNCTIONS(DrawingHistory)
 
 public:
-    DrawingHistory(Roster& roster, UserPrompt& prompt, CommandState& commands);
+    DrawingHistory(Roster& roster, UserPrompt& prompt, RunState& run);
 
     // Writes the pair for the drawing in the roster. Both files share one timestamp, and a pair never
     // replaces an earlier one, not even one that another copy of the program writes in the same minute:
@@ -37,7 +37,7 @@ public:
 private:
     Roster& m_roster;
     UserPrompt& m_prompt;
-    CommandState& m_commands;
+    RunState& m_run;
     QString m_lastBase;
     QString m_error;
 };

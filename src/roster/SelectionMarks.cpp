@@ -4,7 +4,7 @@
 #include "ExclusionTextsCommand.h"
 #include "MarksCommand.h"
 #include "Roster.h"
-#include "common/CommandState.h"
+#include "common/CommandStates.h"
 
 #include <QCoreApplication>
 #include <QUndoStack>
@@ -17,7 +17,7 @@ QString tr(const char* text) {
 }
 } // namespace
 
-SelectionMarks::SelectionMarks(Roster& roster, CommandState& commands, QUndoStack& undo)
+SelectionMarks::SelectionMarks(Roster& roster, const CommandStates& commands, QUndoStack& undo)
     : m_roster(roster), m_commands(commands), m_undo(undo) {}
 
 void SelectionMarks::toggleMark(int row) {
@@ -36,18 +36,10 @@ void SelectionMarks::changeExclusions(const QString& text, const QList<int>& row
     m_undo.push(new ExclusionTextsCommand(m_roster, text, rows, before, after));
 }
 
-void SelectionMarks::enableSelectionCommands(bool enabled) {
-    m_commands.setCommandEnabled(QStringLiteral("mnuClearSelected"), enabled);
-    m_commands.setCommandEnabled(QStringLiteral("mnuSetGroupExclusion"), enabled);
-    m_commands.setCommandEnabled(QStringLiteral("mnuSetIndividualExclusion"), enabled);
-}
-
 void SelectionMarks::cellPressed(bool reSendMode) {
     const int row = m_roster.currentRow();
     const int column = m_roster.currentColumn();
     const bool hasDataRow = m_roster.gridRowCount() >= 2;
-    m_commands.setCommandEnabled(QStringLiteral("mnuEditParticipant"), hasDataRow);
-    m_commands.setCommandEnabled(QStringLiteral("mnuDeleteParticipant"), hasDataRow && !reSendMode);
     m_roster.setSelectedRow(hasDataRow ? row : -1);
 
     const bool onName = column == Roster::NameColumn && row >= 1;
@@ -57,22 +49,19 @@ void SelectionMarks::cellPressed(bool reSendMode) {
         return;
     }
     const bool markable =
-        m_commands.menuEnabled(QStringLiteral("mnuCalculateView")) && onName && m_roster.gridRowCount() > 4;
+        m_commands.enabled(CommandId::CalculateAndView) && onName && m_roster.gridRowCount() > 4;
     if (!markable) {
         clearMarks();
         return;
     }
     toggleMark(row);
-    enableSelectionCommands(markedCount() >= 2);
 }
 
 void SelectionMarks::resetMarks() {
-    enableSelectionCommands(false);
     m_roster.setMarks(m_roster.markedRows(), false);
 }
 
 void SelectionMarks::clearMarks() {
-    enableSelectionCommands(false);
     const QList<int> rows = m_roster.markedRows();
     if (rows.isEmpty())
         return;

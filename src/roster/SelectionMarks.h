@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-class CommandState;
+class CommandStates;
 class QUndoStack;
 class Roster;
 
@@ -11,7 +11,7 @@ class Roster;
 // individual exclusions, Clear Selected and Clear Exclusions. Each is one step on the undo stack.
 class SelectionMarks {
 public:
-    SelectionMarks(Roster& roster, CommandState& commands, QUndoStack& undo);
+    SelectionMarks(Roster& roster, const CommandStates& commands, QUndoStack& undo);
 
     // A press in the grid, after the current cell has moved to the pressed cell.
     void cellPressed(bool reSendMode);
@@ -28,13 +28,12 @@ public:
     void setIndividualExclusion();
 
 private:
-    void enableSelectionCommands(bool enabled);
     QList<int> markedNumbers() const;
     void toggleMark(int row);
     // Pushes the change of `rows`' exclusion lists to `after` as one step and makes it.
     void changeExclusions(const QString& text, const QList<int>& rows, const QStringList& after);
 
     Roster& m_roster;
-    CommandState& m_commands;
+    const CommandStates& m_commands;
     QUndoStack& m_undo;
 };

@@ -1,9 +1,7 @@
 #include "MainController.h"
 
 #include "common/AppInfo.h"
-#include "common/CommandIds.h"
 #include "common/DialogHost.h"
-#include "common/MenuLayout.h"
 #include "common/UserPrompt.h"
 #include "storage/DataFolder.h"
 #include "storage/PasswordVault.h"
@@ -15,18 +13,20 @@
 #include <QFileInfo>
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHost& dialogs, QObject* parent)
-    : QObject(parent), m_prompt(prompt), m_files(files), m_dialogs(dialogs),
-      m_selection(m_roster, m_commands, m_undoStack), m_editing(m_roster, prompt, m_run, m_undoStack),
-      m_drawing(m_roster, m_selection, m_run, prompt),
-      m_lists(m_roster, m_run, m_work, prompt, files, dialogs, m_undoStack), m_history(m_roster, prompt, m_commands),
+    : QObject(parent), m_prompt(prompt), m_dialogs(dialogs), m_rules(DrawingRules::load()),
+      m_selection(m_roster, m_states, m_undoStack), m_editing(m_roster, prompt, m_run, m_undoStack),
+      m_drawing(m_roster, m_selection, m_run, prompt, m_rules),
+      m_lists(m_roster, m_run, m_work, prompt, files, dialogs, m_undoStack), m_history(m_roster, prompt, m_run),
       m_addressBook(m_roster, m_run, prompt, files, dialogs, m_undoStack),
       m_reSend(m_roster, m_run, m_work, prompt, files, dialogs), m_updates(prompt),
       m_sending({m_roster, m_drawing, m_history, m_reSend, m_draft, m_settings, m_run, prompt, dialogs}),
       m_programFolder(ProgramFolder::path()) {
     connect(&m_run, &RunState::statusTextChanged, this, &MainController::statusTextChanged);
-    connect(&m_run, &RunState::commandsRefreshRequested, this, &MainController::UpdateButtonEnables);
-    connect(&m_run, &RunState::sendingChanged, this, &MainController::lockForRun);
-    connect(&m_roster, &Roster::updateButtonEnablesRequested, this, [this] { UpdateButtonEnables(false); });
+    connect(&m_run, &RunState::commandsRefreshRequested, this, &MainController::updateCommandStates);
+    connect(&m_run, &RunState::sendingChanged, this, &MainController::updateCommandStates);
+    connect(&m_roster, &Roster::updateButtonEnablesRequested, &m_run, [this] { m_run.refreshCommands(); });
+    connect(&m_undoStack, &QUndoStack::canUndoChanged, this, &MainController::updateCommandStates);
+    connect(&m_undoStack, &QUndoStack::canRedoChanged, this, &MainController::updateCommandStates);
     // The title follows the list's file and its unsaved changes. A roster change marks the list changed
     // right after it tells its views, so the title is brought up to date once the change is complete.
     connect(&m_lists, &ListCommands::fileStateChanged, this, &MainController::refreshCaption);
@@ -37,65 +37,24 @@ MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHos
     // Whatever way a re-send run ended, the loaded drawing goes and the program is back to a new list.
     connect(&m_sending, &SendCommands::runFinished, this, [this](bool reSend) {
         if (reSend)
-            mnuNew_Click();
+            discardAndClear();
     });
-    registerCommands();
 }
 
-void MainController::registerCommands() {
-    const auto openPage = [this](const QString& address) { m_dialogs.openUrl(QUrl(address)); };
-    // A guide that cannot be opened (a missing page, no viewer) is reported by the window.
-    for (const DemoPages::Page& page : DemoPages::pages())
-        setMenuHandler(page.menuName, [this, path = page.path] {
-            m_dialogs.openUrl(DemoPages::address(m_programFolder, path));
-        });
-    setMenuHandler(Cmd::WebSite, [openPage] { openPage(WebAddresses::product()); });
-    setMenuHandler(Cmd::About, [this] { m_dialogs.showAbout(); });
-    setMenuHandler(Cmd::CheckNewVersion, [this] { m_updates.CheckForNewVersion(false); });
-    setMenuHandler(Cmd::Setup, [this] { m_dialogs.showSettings(); });
-    setMenuHandler(Cmd::CalculateSend, [this] { m_sending.CalculateAndSend(); });
-    setMenuHandler(Cmd::SendMessage, [this] { m_sending.mnuSendMessage_Click(); });
-    setMenuHandler(Cmd::StopSending, [this] { m_sending.stop(); });
-    setMenuHandler(Cmd::ReSendList, [this] { mnuReSendList_Click(); });
-    setMenuHandler(Cmd::ViewDrawingLog, [this] { m_reSend.mnuViewDrawingLog_Click(); });
-    setMenuHandler(Cmd::AddressBook, [this] { m_addressBook.addFromAddressBook(); });
-    setMenuHandler(Cmd::New, [this] { mnuNew_Click(); });
-    setMenuHandler(Cmd::Exit, [this] { mnuExit_Click(); });
-    setMenuHandler(Cmd::Open, [this] {
-        leaveReSendMode();
-        m_lists.mnuOpen_Click();
-    });
-    setMenuHandler(Cmd::SaveInPlace, [this] { m_lists.saveInPlace(); });
-    setMenuHandler(Cmd::Save, [this] { m_lists.mnuSave_Click(); });
-    setMenuHandler(Cmd::ManualAddition, [this] { m_dialogs.showManualAddition(); });
-    // From the menu, the toolbar or their keys, these act on the row the grid's cursor is on: the one
-    // last clicked, or the one the keyboard moved to since.
-    setMenuHandler(Cmd::EditParticipant, [this] {
-        selectCurrentRow();
-        mnuEditParticipant_Click();
-    });
-    setMenuHandler(Cmd::DeleteParticipant, [this] {
-        selectCurrentRow();
-        m_editing.confirmAndDeleteSelected();
-    });
-    setMenuHandler(Cmd::SetGroupExclusion, [this] { m_selection.setGroupExclusion(); });
-    setMenuHandler(Cmd::SetIndividualExclusion, [this] { m_selection.setIndividualExclusion(); });
-    setMenuHandler(Cmd::CalculateView, [this] { m_drawing.CalculateAndView(); });
-    setMenuHandler(Cmd::ClearSelected, [this] { m_selection.clearMarks(); });
-    setMenuHandler(Cmd::ClearExclusions, [this] { m_selection.clearExclusions(); });
-    for (QLatin1String rule : {Cmd::DrawOneCircle, Cmd::DrawNoMutual})
-        setMenuHandler(rule, [this, rule] { m_drawing.toggleRule(rule); });
+MainController::~MainController() {
+    // The stack empties itself as it goes; the commands' states are not worked out on the way.
+    m_undoStack.disconnect(this);
 }
 
-void MainController::Form_Load() {
+void MainController::start() {
     m_run.setReSendMode(false);
     DataFolder::closeToOthers();
     m_settings = SettingsStore::load();
     moveLegacyPassword();
     m_roster.setGridRowCount(2);
     m_roster.setCurrentCell(1, 1);
-    UpdateButtonEnables(false);
     m_selection.resetMarks();
+    updateCommandStates();
     m_run.setStatusText(tr("Ready"));
     refreshCaption();
 }
@@ -145,15 +104,8 @@ void MainController::openFile(const QString& path) {
     refreshCaption();
 }
 
-void MainController::Form_Unload() {
+void MainController::closing() {
     m_run.setStatusText(tr("Exiting..."));
-}
-
-void MainController::lockForRun(bool running) {
-    for (QLatin1String name : {Cmd::New, Cmd::Open, Cmd::ReSendList, Cmd::Setup})
-        m_commands.setCommandEnabled(name, !running);
-    m_commands.setCommandEnabled(Cmd::StopSending, running);
-    UpdateButtonEnables(running);
 }
 
 void MainController::leaveReSendMode() {
@@ -161,16 +113,17 @@ void MainController::leaveReSendMode() {
         return;
     m_run.setReSendMode(false);
     m_selection.resetMarks();
-    UpdateButtonEnables(false);
+    updateCommandStates();
 }
 
-void MainController::mnuReSendList_Click() {
-    if (m_run.reSendMode()) {
-        mnuNew_Click();
+void MainController::reSendPreviousDrawing() {
+    if (!m_states.enabled(CommandId::ReSend))
         return;
-    }
-    if (confirmDiscard())
+    if (m_run.reSendMode())
+        discardAndClear();
+    else if (confirmDiscard())
         enterReSendMode(QString());
+    commandDone();
 }
 
 void MainController::offerToFinishCutOffRun() {
@@ -188,103 +141,95 @@ void MainController::offerToFinishCutOffRun() {
         return;
     }
     if (confirmDiscard() && enterReSendMode(listFile))
-        m_sending.CalculateAndSend();
+        m_sending.calculateAndSend();
 }
 
 bool MainController::enterReSendMode(const QString& listFile) {
     if (!m_reSend.loadForReSend(listFile)) {
-        mnuNew_Click();
+        discardAndClear();
         return false;
     }
     // The drawing belongs to the history, not to a list file of the organiser's.
     m_lists.forgetFile();
-    UpdateButtonEnables(true);
     m_draft.Confirmed = false;
     m_run.setReSendMode(true);
-    UpdateButtonEnables(false);
+    updateCommandStates();
     return true;
 }
 
-void MainController::UpdateButtonEnables(bool bDisableAll) {
-    for (const QString& name : MenuLayout::switchableMenus())
-        m_commands.setCommandEnabled(name, false);
-    m_commands.setCommandEnabled(Cmd::StopSending, runActive());
-    if (runActive()) {
-        // While messages go out, nothing may change the roster or start another run.
-        m_commands.setButtonEnabled(Key::CalculateView, false);
-        m_commands.setButtonEnabled(Key::CalculateSend, false);
-        return;
-    }
-
-    if (m_run.reSendMode()) {
-        m_commands.setButtonEnabled(Key::CalculateView, true);
-        m_commands.setButtonTooltip(Key::CalculateView, tr("Cancel Re-Send"));
-        m_commands.setButtonImage(Key::CalculateView, int(Picture::CancelReSend));
-        m_commands.setButtonEnabled(Key::CalculateSend, true);
-        m_commands.setButtonTooltip(Key::CalculateSend, tr("Re-Send..."));
-        m_commands.setButtonImage(Key::CalculateSend, int(Picture::ReSend));
-        m_commands.setMenuEnabled(Cmd::ReSendList, true);
-        m_commands.setMenuCaption(Cmd::ReSendList, tr("Cancel &Re-Send"));
-        m_commands.setMenuEnabled(Cmd::PrintNotices, true);
-        m_commands.setMenuCaption(Cmd::PrintNotices, tr("&Print Notices..."));
-        m_commands.setGridToolTip(tr("Single click Participant Name to select for Re-Send"));
-        return;
-    }
-    m_commands.setButtonTooltip(Key::CalculateView, tr("Calculate && View"));
-    m_commands.setButtonImage(Key::CalculateView, int(Picture::CalculateView));
-    m_commands.setButtonTooltip(Key::CalculateSend, tr("Calculate && Send"));
-    m_commands.setButtonImage(Key::CalculateSend, int(Picture::CalculateSend));
-    m_commands.setMenuEnabled(Cmd::ReSendList, true);
-    m_commands.setMenuCaption(Cmd::ReSendList, tr("&Re-Send Previous Drawing..."));
-    m_commands.setMenuCaption(Cmd::PrintNotices, tr("Calculate && &Print Notices..."));
-    m_commands.setGridToolTip(QString());
-    if (bDisableAll)
-        return;
-
-    m_commands.setCommandEnabled(Cmd::ManualAddition, true);
-    m_commands.setCommandEnabled(Cmd::AddressBook, true);
-    m_commands.setCommandEnabled(Cmd::ImportTable, true);
+void MainController::updateCommandStates() {
+    using State = CommandStates::State;
+    const bool sending = runActive();
+    const bool reSend = m_run.reSendMode();
+    // Nothing that changes the roster or draws runs while messages go out or long work is under way.
+    const bool idle = !sending && !m_run.busy();
+    const bool changeable = idle && !reSend;
     const int row = m_roster.currentRow();
-    m_roster.setCurrentCell(row, Roster::NameColumn);
-    const bool named = row >= 1 && !m_roster.text(row, Roster::NameColumn).isEmpty();
-    if (m_roster.gridRowCount() >= 2 && named) {
-        m_commands.setCommandEnabled(Cmd::SaveInPlace, true);
-        m_commands.setCommandEnabled(Cmd::Save, true);
-        m_commands.setCommandEnabled(Cmd::ExportCsv, true);
-        m_commands.setCommandEnabled(Cmd::ClearExclusions, true);
-    }
-    if (m_roster.gridRowCount() >= 3 && named) {
-        m_commands.setCommandEnabled(Cmd::CalculateView, true);
-        m_commands.setCommandEnabled(Cmd::CalculateSend, true);
-        m_commands.setCommandEnabled(Cmd::PrintNotices, true);
-        m_commands.setCommandEnabled(Cmd::SendMessage, true);
-    }
+    const bool named =
+        row >= 1 && row < m_roster.gridRowCount() && !m_roster.text(row, Roster::NameColumn).isEmpty();
+    const bool listed = changeable && m_roster.gridRowCount() >= 2 && named;
+    const bool drawable = changeable && m_roster.gridRowCount() >= 3 && named;
+    const bool marks = changeable && m_roster.markedCount() >= 2;
+
+    const auto set = [this](CommandId id, bool enabled) {
+        State state;
+        state.enabled = enabled;
+        m_states.set(id, state);
+    };
+    for (const CommandTable::Command& command : CommandTable::commands())
+        set(command.id, true);
+    for (CommandId id : {CommandId::NewList, CommandId::OpenList, CommandId::Setup})
+        set(id, !sending);
+    set(CommandId::StopSending, sending);
+    set(CommandId::Undo, idle && m_undoStack.canUndo());
+    set(CommandId::Redo, idle && m_undoStack.canRedo());
+    for (CommandId id : {CommandId::AddFromAddressBook, CommandId::AddManually, CommandId::ImportTable})
+        set(id, changeable);
+    for (CommandId id :
+         {CommandId::SaveList, CommandId::SaveListAs, CommandId::ExportCsv, CommandId::ClearExclusions})
+        set(id, listed);
+    for (CommandId id : {CommandId::PrintNotices, CommandId::SendMessage})
+        set(id, drawable);
+    // A drawing just kept in the history is not drawn again over the top.
+    for (CommandId id : {CommandId::CalculateAndView, CommandId::CalculateAndSend})
+        set(id, drawable && !m_run.drawingKept());
+    for (CommandId id :
+         {CommandId::SetGroupExclusion, CommandId::SetIndividualExclusion, CommandId::ClearSelected})
+        set(id, marks);
+    set(CommandId::EditParticipant, idle && named);
+    set(CommandId::DeleteParticipant, changeable && named);
+    set(CommandId::ReSend, !sending);
+    m_states.setGridToolTip(QString());
+    if (!reSend || sending)
+        return;
+
+    // Re-send mode: the loaded drawing is sent or printed again to the marked participants, or the mode
+    // is left; the toolbar shows Cancel Re-Send in Calculate & View's place.
+    State cancel;
+    cancel.caption = tr("Cancel &Re-Send");
+    m_states.set(CommandId::ReSend, cancel);
+    State send;
+    send.toolTip = tr("Re-Send...");
+    send.picture = Picture::ReSend;
+    m_states.set(CommandId::CalculateAndSend, send);
+    State print;
+    print.caption = tr("&Print Notices...");
+    m_states.set(CommandId::PrintNotices, print);
+    m_states.setGridToolTip(tr("Single click Participant Name to select for Re-Send"));
 }
 
-void MainController::Toolbar_ButtonClick(const QString& key) {
-    if (!m_commands.buttonEnabled(key))
-        return;
-    if (key == Key::CalculateView && m_run.reSendMode()) {
-        menuClick(Cmd::ReSendList);
-        return;
-    }
-    const QString menu = MenuLayout::menuForKey(key);
-    if (!menu.isEmpty())
-        menuClick(menu);
-}
-
-void MainController::menuClick(const QString& name) {
-    const auto handler = m_handlers.constFind(name);
-    if (handler != m_handlers.constEnd() && *handler)
-        (*handler)();
+void MainController::commandDone() {
     refreshCaption();
+    updateCommandStates();
 }
 
-void MainController::setMenuHandler(const QString& name, std::function<void()> handler) {
-    m_handlers.insert(name, std::move(handler));
+void MainController::newList() {
+    if (m_states.enabled(CommandId::NewList))
+        discardAndClear();
+    commandDone();
 }
 
-void MainController::mnuNew_Click() {
+void MainController::discardAndClear() {
     if (!confirmDiscard())
         return;
     m_roster.ClearList();
@@ -292,11 +237,147 @@ void MainController::mnuNew_Click() {
     m_lists.forgetFile();
 }
 
-void MainController::mnuExit_Click() {
+void MainController::openList() {
+    if (!m_states.enabled(CommandId::OpenList))
+        return;
+    leaveReSendMode();
+    m_lists.mnuOpen_Click();
+    commandDone();
+}
+
+void MainController::saveList() {
+    if (m_states.enabled(CommandId::SaveList))
+        m_lists.saveInPlace();
+    commandDone();
+}
+
+void MainController::saveListAs() {
+    if (m_states.enabled(CommandId::SaveListAs))
+        m_lists.mnuSave_Click();
+    commandDone();
+}
+
+void MainController::exitProgram() {
     Q_EMIT closeRequested();
 }
 
-void MainController::mnuEditParticipant_Click() {
+void MainController::undo() {
+    if (m_states.enabled(CommandId::Undo))
+        m_undoStack.undo();
+    commandDone();
+}
+
+void MainController::redo() {
+    if (m_states.enabled(CommandId::Redo))
+        m_undoStack.redo();
+    commandDone();
+}
+
+void MainController::addFromAddressBook() {
+    if (m_states.enabled(CommandId::AddFromAddressBook))
+        m_addressBook.addFromAddressBook();
+    commandDone();
+}
+
+void MainController::addManually() {
+    if (m_states.enabled(CommandId::AddManually))
+        m_dialogs.showManualAddition();
+    commandDone();
+}
+
+void MainController::editParticipant() {
+    if (m_states.enabled(CommandId::EditParticipant) && selectCurrentRow())
+        editSelectedParticipant();
+    commandDone();
+}
+
+void MainController::deleteParticipant() {
+    if (m_states.enabled(CommandId::DeleteParticipant) && selectCurrentRow())
+        m_editing.confirmAndDeleteSelected();
+    commandDone();
+}
+
+void MainController::setGroupExclusion() {
+    if (m_states.enabled(CommandId::SetGroupExclusion))
+        m_selection.setGroupExclusion();
+    commandDone();
+}
+
+void MainController::setIndividualExclusion() {
+    if (m_states.enabled(CommandId::SetIndividualExclusion))
+        m_selection.setIndividualExclusion();
+    commandDone();
+}
+
+void MainController::clearSelected() {
+    if (m_states.enabled(CommandId::ClearSelected))
+        m_selection.clearMarks();
+    commandDone();
+}
+
+void MainController::clearExclusions() {
+    if (m_states.enabled(CommandId::ClearExclusions))
+        m_selection.clearExclusions();
+    commandDone();
+}
+
+void MainController::calculateAndView() {
+    if (m_states.enabled(CommandId::CalculateAndView))
+        m_drawing.CalculateAndView();
+    commandDone();
+}
+
+void MainController::calculateAndSend() {
+    if (m_states.enabled(CommandId::CalculateAndSend))
+        m_sending.calculateAndSend();
+    commandDone();
+}
+
+void MainController::sendMessage() {
+    if (m_states.enabled(CommandId::SendMessage))
+        m_sending.sendMessage();
+    commandDone();
+}
+
+void MainController::stopSending() {
+    if (m_states.enabled(CommandId::StopSending))
+        m_sending.stop();
+}
+
+void MainController::viewDrawingLog() {
+    m_reSend.mnuViewDrawingLog_Click();
+}
+
+void MainController::showSetup() {
+    if (m_states.enabled(CommandId::Setup))
+        m_dialogs.showSettings();
+    commandDone();
+}
+
+void MainController::showGuide(CommandId page) {
+    // A guide that cannot be opened (a missing page, no viewer) is reported by the window.
+    const QString path = DemoPages::pathOf(page);
+    if (!path.isEmpty())
+        m_dialogs.openUrl(DemoPages::address(m_programFolder, path));
+}
+
+void MainController::openWebSite() {
+    m_dialogs.openUrl(QUrl(WebAddresses::product()));
+}
+
+void MainController::checkForUpdate() {
+    m_updates.checkForNewVersion(false);
+}
+
+void MainController::showAbout() {
+    m_dialogs.showAbout();
+}
+
+void MainController::setDrawingRule(DrawingRuleId rule, bool on) {
+    m_rules.set(rule, on);
+}
+
+void MainController::editSelectedParticipant() {
     if (!m_editing.selectedRowExists())
         return;
     const int row = m_roster.currentRow();
@@ -306,10 +387,11 @@ void MainController::mnuEditParticipant_Click() {
     m_roster.setCurrentCell(row, column);
 }
 
-void MainController::MSFlexGrid_MouseDown() {
+void MainController::cellPressed() {
     if (runActive())
         return;
     m_selection.cellPressed(m_run.reSendMode());
+    updateCommandStates();
     // Names are marked for exclusions only in a list of four or more: a click on one in a smaller list
     // says so rather than doing nothing.
     const int row = m_roster.currentRow();
@@ -328,18 +410,18 @@ bool MainController::selectCurrentRow() {
 
 void MainController::editCurrentRow() {
     if (selectCurrentRow())
-        mnuEditParticipant_Click();
-    refreshCaption();
+        editSelectedParticipant();
+    commandDone();
 }
 
 void MainController::deleteCurrentRow() {
     if (m_run.reSendMode() || !selectCurrentRow())
         return;
     m_editing.confirmAndDeleteSelected();
-    refreshCaption();
+    commandDone();
 }
 
-void MainController::MSFlexGrid_DblClick() {
+void MainController::cellDoubleClicked() {
     if (m_roster.gridRowCount() <= 1 || m_roster.currentColumn() == Roster::NameColumn || runActive())
         return;
     m_roster.setSelectedRow(m_roster.currentRow());

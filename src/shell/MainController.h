@@ -1,10 +1,11 @@
 #pragma once
 
 #include "SendCommands.h"
-#include "common/CommandState.h"
+#include "common/CommandStates.h"
 #include "common/RunState.h"
 #include "common/WorkProgress.h"
 #include "drawing/DrawingFlow.h"
+#include "drawing/DrawingRules.h"
 #include "history/DrawingHistory.h"
 #include "history/ReSendCommands.h"
 #include "import/AddressBookImport.h"
@@ -17,40 +18,40 @@
 #include "storage/ListCommands.h"
 #include "web/UpdateCheck.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
-
-#include <functional>
 
 class DialogHost;
 class FileChooser;
 class UserPrompt;
 
-// The main window's state and the wiring of its commands: it owns the roster, the settings and the run
-// state, hands each command object what it uses, runs a command by its menu name, and decides what
-// follows when a command or a run ends (leaving re-send mode, which commands are enabled).
+// The main window's state and its commands: it owns the roster, the settings and the run state, hands
+// each command object what it uses, has one slot per command, works out every command's state in one
+// place (updateCommandStates) and decides what follows when a command or a run ends (leaving re-send
+// mode). The window places one action per command and connects it to the slot here.
 class MainController : public QObject {
     Q_OBJECT
 public:
     MainController(UserPrompt& prompt, FileChooser& files, DialogHost& dialogs, QObject* parent = nullptr);
+    ~MainController() override;
 
     Roster& roster() { return m_roster; }
     // Every change of the roster is a step on this stack (Edit › Undo and Redo).
     QUndoStack& undoStack() { return m_undoStack; }
-    CommandState& commands() { return m_commands; }
+    // Every command's state as updateCommandStates() last worked it out.
+    const CommandStates& commandStates() const { return m_states; }
+    // Whether the list has changes the window shows as unsaved ("[*]" in its title).
+    bool listModified() const { return m_modified; }
+    const DrawingRules& drawingRules() const { return m_rules; }
     RunState& run() { return m_run; }
-    SelectionMarks& selection() { return m_selection; }
     ParticipantEditing& editing() { return m_editing; }
     DrawingFlow& drawing() { return m_drawing; }
     ListCommands& lists() { return m_lists; }
     DrawingHistory& history() { return m_history; }
     MailDraft& draft() { return m_draft; }
     SendCommands& sending() { return m_sending; }
-    AddressBookImport& addressBook() { return m_addressBook; }
     ReSendCommands& reSend() { return m_reSend; }
-    UpdateCheck& updates() { return m_updates; }
     AppSettings& settings() { return m_settings; }
     // Progress of long work on list files, shown by the window.
     WorkProgress& work() { return m_work; }
@@ -60,36 +61,60 @@ public:
     // True while messages are being sent: nothing may change the roster or start another run.
     bool runActive() const { return m_run.sending(); }
     bool reSendMode() const { return m_run.reSendMode(); }
-    QString statusText() const { return m_run.statusText(); }
-    // The window's title: "family.krg[*] — Kringlet", or "Kringlet[*]" for a list without a file; "[*]"
-    // marks where the window shows that the list has unsaved changes.
-    QString caption() const { return m_caption; }
-    bool listModified() const { return m_modified; }
     // Opens a list file: one of the recent lists, or one given on the command line.
     void openRecent(const QString& path);
     void openFile(const QString& path);
+    bool confirmDiscard() { return m_lists.confirmDiscard(); }
 
     // Start-up and shutdown of the main window.
-    void Form_Load();
+    void start();
     // Once the window is up: when a run of notices was cut off (a crash, a power cut, a full disk), offers
     // to finish it by sending the missing notices of that drawing.
     void offerToFinishCutOffRun();
-    void Form_Unload();
+    void closing();
 
-    void UpdateButtonEnables(bool bDisableAll);
-    void Toolbar_ButtonClick(const QString& key);
-    // Runs the command of a menu item by its object name; items without a command do nothing.
-    void menuClick(const QString& name);
-    // Lets the window supply the commands that open its dialogs.
-    void setMenuHandler(const QString& name, std::function<void()> handler);
+    // Works out every command's enabled and checked state, caption, tooltip and picture from the roster,
+    // its marks, the undo stack and the run state. Nothing else switches a command.
+    void updateCommandStates();
+    // After a command: the title and the commands' states follow what it changed.
+    void commandDone();
 
-    bool confirmDiscard() { return m_lists.confirmDiscard(); }
-    void mnuNew_Click();
-    void mnuExit_Click();
-    void mnuEditParticipant_Click();
-    void MSFlexGrid_MouseDown();
-    void MSFlexGrid_DblClick();
-    // The keyboard's edit and delete on the grid's current row.
+    // The commands, one slot each.
+    void newList();
+    void openList();
+    void saveList();
+    void saveListAs();
+    void exitProgram();
+    void undo();
+    void redo();
+    void addFromAddressBook();
+    void addManually();
+    // From the menu, the toolbar or their keys, these act on the row the grid's cursor is on: the one
+    // last clicked, or the one the keyboard moved to since.
+    void editParticipant();
+    void deleteParticipant();
+    void setGroupExclusion();
+    void setIndividualExclusion();
+    void clearSelected();
+    void clearExclusions();
+    void calculateAndView();
+    void calculateAndSend();
+    void sendMessage();
+    void stopSending();
+    // Re-Send Previous Drawing..., or Cancel Re-Send in re-send mode.
+    void reSendPreviousDrawing();
+    void viewDrawingLog();
+    void showSetup();
+    // One of the program's own pages (Help › Demos, FAQ, Support).
+    void showGuide(CommandId page);
+    void openWebSite();
+    void checkForUpdate();
+    void showAbout();
+    void setDrawingRule(DrawingRuleId rule, bool on);
+
+    // The grid: a press on a cell, a double click, and the keyboard's edit and delete on the current row.
+    void cellPressed();
+    void cellDoubleClicked();
     void editCurrentRow();
     void deleteCurrentRow();
 
@@ -100,27 +125,27 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
-    void registerCommands();
     void refreshCaption();
     void moveLegacyPassword();
-    void lockForRun(bool running);
     void leaveReSendMode();
-    void mnuReSendList_Click();
+    // Asks about unsaved changes, then empties the roster and leaves re-send mode.
+    void discardAndClear();
     // Enters re-send mode with the given history list file, or one the organiser chooses when empty.
     bool enterReSendMode(const QString& listFile);
     // The participant the keyboard's cursor is on becomes the selected one; false when there is none.
     bool selectCurrentRow();
+    void editSelectedParticipant();
 
     UserPrompt& m_prompt;
-    FileChooser& m_files;
     DialogHost& m_dialogs;
     AppSettings m_settings;
+    DrawingRules m_rules;
     RunState m_run;
     QUndoStack m_undoStack;
     WorkProgress m_work;
     Roster m_roster;
     UndoCleanState m_undoState{m_roster, m_undoStack};
-    CommandState m_commands;
+    CommandStates m_states;
     SelectionMarks m_selection;
     ParticipantEditing m_editing;
     DrawingFlow m_drawing;
@@ -134,5 +159,4 @@ private:
     QString m_caption;
     bool m_modified = false;
     QString m_programFolder;
-    QHash<QString, std::function<void()>> m_handlers;
 };

@@ -2,11 +2,9 @@
 
 #include "FileDialogChooser.h"
 #include "MainController.h"
-#include "MenuKeys.h"
 #include "MessageBoxPrompt.h"
 #include "TransferCommands.h"
-#include "common/CommandIds.h"
-#include "common/MenuLayout.h"
+#include "common/CommandTable.h"
 #include "common/UserPrompt.h"
 #include "import/AddressBookDialog.h"
 #include "mail/GeneralMessageDialog.h"
@@ -20,6 +18,7 @@
 #include "storage/SettingsDialog.h"
 #include "storage/SettingsStore.h"
 #include "web/AboutDialog.h"
+#include "web/DemoPages.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -35,7 +34,9 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
+
 #include <QToolBar>
+#include <algorithm>
 
 MainWindow::MainWindow(UserPrompt* prompt, FileChooser* files, DialogHost* dialogs, QWidget* parent)
     : QMainWindow(parent), m_ownPrompt(prompt ? nullptr : std::make_unique<MessageBoxPrompt>(this)),
@@ -52,13 +53,15 @@ MainWindow::MainWindow(UserPrompt* prompt, FileChooser* files, DialogHost* dialo
     m_grid->setObjectName(QStringLiteral("MSFlexGrid"));
     setCentralWidget(m_grid);
 
+    buildActions();
     buildMenus();
     buildToolbar();
     buildStatusBar();
+    connectCommands();
 
-    connect(&m_controller->commands(), &CommandState::menuChanged, this, &MainWindow::showMenuState);
-    connect(&m_controller->commands(), &CommandState::buttonChanged, this, &MainWindow::showButtonState);
-    connect(&m_controller->commands(), &CommandState::gridToolTipChanged, m_grid, &QWidget::setToolTip);
+    const CommandStates& states = m_controller->commandStates();
+    connect(&states, &CommandStates::changed, this, &MainWindow::showCommandState);
+    connect(&states, &CommandStates::gridToolTipChanged, m_grid, &QWidget::setToolTip);
     connect(m_controller, &MainController::statusTextChanged, m_statusPanel, &QLabel::setText);
     connect(m_controller, &MainController::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_controller, &MainController::modifiedChanged, this, &QWidget::setWindowModified);
@@ -66,10 +69,9 @@ MainWindow::MainWindow(UserPrompt* prompt, FileChooser* files, DialogHost* dialo
     connect(m_grid, &RosterGrid::editRequested, m_controller, &MainController::editCurrentRow);
     connect(m_grid, &RosterGrid::deleteRequested, m_controller, &MainController::deleteCurrentRow);
     connect(m_controller, &MainController::closeRequested, this, &QWidget::close);
-    connect(m_grid, &RosterGrid::mouseDown, m_controller, &MainController::MSFlexGrid_MouseDown);
-    connect(m_grid, &RosterGrid::cellDoubleClicked, m_controller, &MainController::MSFlexGrid_DblClick);
+    connect(m_grid, &RosterGrid::mouseDown, m_controller, &MainController::cellPressed);
+    connect(m_grid, &RosterGrid::cellDoubleClicked, m_controller, &MainController::cellDoubleClicked);
     connect(&m_controller->run(), &RunState::sendingChanged, m_progress, &QWidget::setVisible);
-    TransferCommands::install(*m_controller, m_prompt, m_files, this);
     const auto showProgress = [this](int done, int total) {
         m_progress->setRange(0, qMax(1, total));
         m_progress->setValue(done);
@@ -91,7 +93,7 @@ MainWindow::MainWindow(UserPrompt* prompt, FileChooser* files, DialogHost* dialo
     fillRecentMenu();
     restoreLayout();
 
-    m_controller->Form_Load();
+    m_controller->start();
 }
 
 MainWindow::~MainWindow() = default;
@@ -128,35 +130,112 @@ void MainWindow::offerToFinishCutOffRun() {
     m_controller->offerToFinishCutOffRun();
 }
 
-void MainWindow::buildMenus() {
-    QHash<QString, QMenu*> menus;
-    for (const MenuLayout::MenuEntry& entry : MenuLayout::menus()) {
-        QMenu* parentMenu = menus.value(entry.parent);
-        const bool hasChildren =
-            std::any_of(MenuLayout::menus().begin(), MenuLayout::menus().end(),
-                        [&](const MenuLayout::MenuEntry& e) { return e.parent == entry.name; });
-        QAction* action = nullptr;
-        if (hasChildren || entry.name == Cmd::OpenRecent) {
-            QMenu* menu = parentMenu ? parentMenu->addMenu(entry.caption) : menuBar()->addMenu(entry.caption);
-            menu->setObjectName(entry.name);
-            menus.insert(entry.name, menu);
-            action = menu->menuAction();
-        } else if (entry.caption == QLatin1String("-")) {
-            action = parentMenu->addSeparator();
-        } else {
-            action = parentMenu->addAction(entry.caption);
-            action->setShortcuts(MenuKeys::forMenu(entry.name));
-            const QString name = entry.name;
-            connect(action, &QAction::triggered, this, [this, name] { m_controller->menuClick(name); });
-            if (DrawingFlow::isRuleMenu(name)) {
-                action->setCheckable(true);
-                action->setChecked(m_controller->drawing().ruleChecked(name));
-            }
-        }
-        action->setObjectName(entry.name);
-        m_menuActions.insert(entry.name, action);
+void MainWindow::buildActions() {
+    for (const CommandTable::Command& command : CommandTable::commands()) {
+        auto* action = new QAction(CommandTable::caption(command), this);
+        action->setObjectName(QLatin1String(command.objectName));
+        action->setShortcuts(CommandTable::shortcuts(command));
+        action->setCheckable(command.checkable);
+        if (command.picture != Picture::None)
+            action->setIcon(buttonImage(int(command.picture)));
+        action->setToolTip(CommandTable::toolTip(command));
+        m_actions[size_t(command.id)] = action;
     }
-    m_recentMenu = menus.value(Cmd::OpenRecent);
+}
+
+void MainWindow::connectCommands() {
+    MainController* c = m_controller;
+    const std::pair<CommandId, void (MainController::*)()> slots[] = {
+        {CommandId::NewList, &MainController::newList},
+        {CommandId::OpenList, &MainController::openList},
+        {CommandId::SaveList, &MainController::saveList},
+        {CommandId::SaveListAs, &MainController::saveListAs},
+        {CommandId::Exit, &MainController::exitProgram},
+        {CommandId::Undo, &MainController::undo},
+        {CommandId::Redo, &MainController::redo},
+        {CommandId::AddFromAddressBook, &MainController::addFromAddressBook},
+        {CommandId::AddManually, &MainController::addManually},
+        {CommandId::EditParticipant, &MainController::editParticipant},
+        {CommandId::DeleteParticipant, &MainController::deleteParticipant},
+        {CommandId::SetGroupExclusion, &MainController::setGroupExclusion},
+        {CommandId::SetIndividualExclusion, &MainController::setIndividualExclusion},
+        {CommandId::ClearSelected, &MainController::clearSelected},
+        {CommandId::ClearExclusions, &MainController::clearExclusions},
+        {CommandId::CalculateAndView, &MainController::calculateAndView},
+        {CommandId::CalculateAndSend, &MainController::calculateAndSend},
+        {CommandId::SendMessage, &MainController::sendMessage},
+        {CommandId::StopSending, &MainController::stopSending},
+        {CommandId::ReSend, &MainController::reSendPreviousDrawing},
+        {CommandId::ViewDrawingLog, &MainController::viewDrawingLog},
+        {CommandId::Setup, &MainController::showSetup},
+        {CommandId::WebSite, &MainController::openWebSite},
+        {CommandId::CheckForUpdate, &MainController::checkForUpdate},
+        {CommandId::About, &MainController::showAbout},
+    };
+    for (const auto& [id, slot] : slots)
+        connect(action(id), &QAction::triggered, c, slot);
+    for (const DemoPages::Page& page : DemoPages::pages())
+        connect(action(page.command), &QAction::triggered, c, [c, id = page.command] { c->showGuide(id); });
+    connect(action(CommandId::ImportTable), &QAction::triggered, this, &MainWindow::importTable);
+    connect(action(CommandId::ExportCsv), &QAction::triggered, this, &MainWindow::exportCsv);
+    connect(action(CommandId::PrintNotices), &QAction::triggered, this, &MainWindow::printNotices);
+}
+
+void MainWindow::importTable() {
+    TransferCommands::importTable(*m_controller, m_prompt, m_files, this);
+    m_controller->commandDone();
+}
+
+void MainWindow::exportCsv() {
+    TransferCommands::exportCsv(*m_controller, m_prompt, m_files);
+    m_controller->commandDone();
+}
+
+void MainWindow::printNotices() {
+    TransferCommands::printNotices(*m_controller, m_prompt, m_files);
+    m_controller->commandDone();
+}
+
+void MainWindow::buildMenus() {
+    std::array<QMenu*, CommandMenuCount> menus{};
+    // A menu is created where its first entry goes, so the table's order is the menus' order.
+    const auto menuFor = [&](CommandMenu id, auto& self) -> QMenu* {
+        QMenu*& menu = menus[size_t(id)];
+        if (menu)
+            return menu;
+        const CommandTable::Menu& spec = CommandTable::menus()[size_t(id)];
+        if (spec.parent == spec.id) {
+            menu = menuBar()->addMenu(CommandTable::caption(spec));
+        } else {
+            QMenu* parentMenu = self(spec.parent, self);
+            if (spec.separatorBefore)
+                parentMenu->addSeparator();
+            menu = parentMenu->addMenu(CommandTable::caption(spec));
+        }
+        menu->setObjectName(QLatin1String(spec.objectName));
+        menu->menuAction()->setObjectName(QLatin1String(spec.objectName));
+        return menu;
+    };
+    for (const CommandTable::Command& command : CommandTable::commands()) {
+        QMenu* menu = menuFor(command.menu, menuFor);
+        if (command.separatorBefore)
+            menu->addSeparator();
+        menu->addAction(action(command.id));
+        for (const CommandTable::Menu& spec : CommandTable::menus())
+            if (spec.after == command.id && spec.parent == command.menu && spec.id != spec.parent)
+                menuFor(spec.id, menuFor);
+        // The drawing rules follow the drawing commands, checkable, one item per rule.
+        if (command.id == CommandId::PrintNotices)
+            for (const DrawingRules::Rule& rule : DrawingRules::table()) {
+                QAction* item = menu->addAction(DrawingRules::caption(rule));
+                item->setObjectName(QLatin1String(rule.settingKey));
+                item->setCheckable(true);
+                item->setChecked(m_controller->drawingRules().isOn(rule.id));
+                connect(item, &QAction::toggled, m_controller,
+                        [this, id = rule.id](bool on) { m_controller->setDrawingRule(id, on); });
+            }
+    }
+    m_recentMenu = menus[size_t(CommandMenu::OpenRecent)];
 }
 
 void MainWindow::fillRecentMenu() {
@@ -204,19 +283,31 @@ void MainWindow::buildToolbar() {
     m_toolbar->setObjectName(QStringLiteral("Toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setIconSize(QSize(24, 24));
-    for (const MenuLayout::ButtonEntry& entry : MenuLayout::buttons()) {
-        if (entry.key.isEmpty()) {
+    QList<const CommandTable::Command*> placed;
+    for (const CommandTable::Command& command : CommandTable::commands())
+        if (command.toolbarPlace != 0)
+            placed.append(&command);
+    std::sort(placed.begin(), placed.end(),
+              [](auto* a, auto* b) { return a->toolbarPlace < b->toolbarPlace; });
+    int group = 0;
+    for (const CommandTable::Command* command : placed) {
+        if (group != 0 && command->toolbarPlace / 10 != group)
             m_toolbar->addSeparator();
-            continue;
-        }
-        QAction* action = m_toolbar->addAction(buttonImage(entry.image), entry.tooltip);
-        action->setObjectName(QStringLiteral("Toolbar_") + entry.key);
-        action->setData(entry.key);
-        action->setToolTip(plainText(entry.tooltip));
-        const QString key = entry.key;
-        connect(action, &QAction::triggered, this, [this, key] { m_controller->Toolbar_ButtonClick(key); });
-        m_buttonActions.insert(entry.key, action);
+        group = command->toolbarPlace / 10;
+        m_toolbar->addAction(action(command->id));
     }
+}
+
+void MainWindow::placeReSendButton() {
+    QAction* view = action(CommandId::CalculateAndView);
+    QAction* cancel = action(CommandId::ReSend);
+    const bool reSend = m_controller->reSendMode() && !m_controller->runActive();
+    QAction* shown = reSend ? cancel : view;
+    QAction* hidden = reSend ? view : cancel;
+    if (m_toolbar->actions().contains(shown))
+        return;
+    m_toolbar->insertAction(hidden, shown);
+    m_toolbar->removeAction(hidden);
 }
 
 void MainWindow::buildStatusBar() {
@@ -250,23 +341,20 @@ void MainWindow::updateClock() {
     m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
-void MainWindow::showMenuState(const QString& name) {
-    QAction* action = m_menuActions.value(name);
-    if (!action)
-        return;
-    action->setEnabled(m_controller->commands().menuEnabled(name));
-    action->setText(m_controller->commands().menuCaption(name));
-}
-
-void MainWindow::showButtonState(const QString& key) {
-    QAction* action = m_buttonActions.value(key);
-    if (!action)
-        return;
-    const CommandState& commands = m_controller->commands();
-    action->setEnabled(commands.buttonEnabled(key));
-    action->setToolTip(plainText(commands.buttonTooltip(key)));
-    action->setText(commands.buttonTooltip(key));
-    action->setIcon(buttonImage(commands.buttonImage(key)));
+void MainWindow::showCommandState(CommandId id) {
+    const CommandTable::Command& command = CommandTable::command(id);
+    const CommandStates::State& state = m_controller->commandStates().state(id);
+    QAction* shown = action(id);
+    shown->setEnabled(state.enabled);
+    if (shown->isCheckable())
+        shown->setChecked(state.checked);
+    shown->setText(state.caption.isEmpty() ? CommandTable::caption(command) : state.caption);
+    shown->setToolTip(state.toolTip.isEmpty() ? CommandTable::toolTip(command) : state.toolTip);
+    const Picture picture = state.picture != Picture::None ? state.picture : command.picture;
+    if (picture != Picture::None)
+        shown->setIcon(buttonImage(int(picture)));
+    if (id == CommandId::ReSend || id == CommandId::CalculateAndView)
+        placeReSendButton();
 }
 
 void MainWindow::showManualAddition() {
@@ -332,17 +420,12 @@ void MainWindow::showAbout() {
     dialog.exec();
 }
 
-QString MainWindow::plainText(const QString& caption) {
-    // A caption writes "&&" for a shown "&"; a tooltip shows its text as it stands.
-    return QString(caption).replace(QLatin1String("&&"), QLatin1String("&"));
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!m_controller->confirmDiscard()) {
         event->ignore();
         return;
     }
     saveLayout();
-    m_controller->Form_Unload();
+    m_controller->closing();
     event->accept();
 }

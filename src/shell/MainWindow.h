@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/CommandId.h"
 #include "common/DialogHost.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
 #include <QMainWindow>
+#include <array>
 
 #include <memory>
 
@@ -28,13 +30,13 @@ public:
     // Without a prompt, a file chooser or a dialog host the window answers with its own message boxes,
     // file dialogs and dialogs.
     explicit MainWindow(UserPrompt* prompt = nullptr, FileChooser* files = nullptr,
-                     DialogHost* dialogs = nullptr, QWidget* parent = nullptr);
+                        DialogHost* dialogs = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     MainController& controller() { return *m_controller; }
     RosterGrid* grid() const { return m_grid; }
-    QAction* menuAction(const QString& name) const { return m_menuActions.value(name); }
-    QAction* buttonAction(const QString& key) const { return m_buttonActions.value(key); }
+    // The one action of a command, shared by its menu item and its toolbar button.
+    QAction* action(CommandId id) const { return m_actions[size_t(id)]; }
     QString statusPanelText(int panel) const;
     // Opens a list file with the usual options, as one named on the command line.
     void openFile(const QString& path);
@@ -58,17 +60,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildActions();
+    void connectCommands();
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
-    void showMenuState(const QString& name);
-    void showButtonState(const QString& key);
+    void showCommandState(CommandId id);
+    // In re-send mode Cancel Re-Send takes Calculate & View's place on the toolbar.
+    void placeReSendButton();
     void updateClock();
     void fillRecentMenu();
     void restoreLayout();
     void saveLayout();
-    // A caption's text as a tooltip shows it: "&&" stands for "&".
-    static QString plainText(const QString& caption);
+    // The commands that open the window's own dialogs or write files the organiser picks.
+    void importTable();
+    void exportCsv();
+    void printNotices();
     // The toolbar pictures, each read once: buttons change pictures whenever the command states change.
     const QIcon& buttonImage(int number);
 
@@ -85,8 +92,7 @@ private:
     QLabel* m_timePanel = nullptr;
     QTimer* m_clock = nullptr;
     QProgressBar* m_progress = nullptr;
-    QHash<QString, QAction*> m_menuActions;
-    QHash<QString, QAction*> m_buttonActions;
+    std::array<QAction*, CommandCount> m_actions{};
     QHash<int, QIcon> m_images;
     QElapsedTimer m_lastPaint;
 };

@@ -34,7 +34,7 @@ bool SendCommands::routeUsable() {
     return false;
 }
 
-void SendCommands::CalculateAndSend() {
+void SendCommands::calculateAndSend() {
     if (m_parts.run.sending())
         return;
     const bool reSend = m_parts.run.reSendMode();
@@ -66,7 +66,7 @@ void SendCommands::CalculateAndSend() {
     startRun(SendRun::Kind::Notices, m_parts.draft.TestMode ? QString() : SendJournal::pathFor(drawingFile));
 }
 
-void SendCommands::mnuSendMessage_Click() {
+void SendCommands::sendMessage() {
     if (m_parts.run.sending())
         return;
     m_parts.draft.Confirmed = false;

@@ -42,8 +42,8 @@ public:
 
     // Draws without showing the result (or, in re-send mode, takes the loaded drawing), asks for the
     // wording, keeps the drawing in the history and sends every participant their notice.
-    void CalculateAndSend();
-    void mnuSendMessage_Click();
+    void calculateAndSend();
+    void sendMessage();
     // Ends the run politely after the message under way.
     void stop() { m_sendRun.stop(); }
 

@@ -9,5 +9,8 @@ class UserPrompt;
 // "From a Table or Pasted Text...", "Export List as CSV..." and "Calculate && Print Notices...".
 class TransferCommands {
 public:
-    static void install(MainController& controller, UserPrompt& prompt, FileChooser& files, QWidget* window);
+    static void importTable(MainController& controller, UserPrompt& prompt, FileChooser& files,
+                            QWidget* window);
+    static void exportCsv(MainController& controller, UserPrompt& prompt, FileChooser& files);
+    static void printNotices(MainController& controller, UserPrompt& prompt, FileChooser& files);
 };

@@ -2,14 +2,21 @@
 
 const QList<DemoPages::Page>& DemoPages::pages() {
     static const QList<Page> table = {
-        {QStringLiteral("mnuDemoSetup"), QStringLiteral("/Demos/email-setup.htm")},
-        {QStringLiteral("mnuDemoGettingStarted"), QStringLiteral("/Demos/the-basics.htm")},
-        {QStringLiteral("mnuDemoReSending"), QStringLiteral("/Demos/resend-prev-drawing.htm")},
-        {QStringLiteral("mnuDemoViewHistory"), QStringLiteral("/Demos/view-history-log.htm")},
-        {QStringLiteral("mnuKRNGFAQ"), QStringLiteral("/Demos/faq.htm")},
-        {QStringLiteral("mnuKRNGSupport"), QStringLiteral("/Demos/support.htm")},
+        {CommandId::DemoSetup, QStringLiteral("/Demos/email-setup.htm")},
+        {CommandId::DemoGettingStarted, QStringLiteral("/Demos/the-basics.htm")},
+        {CommandId::DemoReSending, QStringLiteral("/Demos/resend-prev-drawing.htm")},
+        {CommandId::DemoViewHistory, QStringLiteral("/Demos/view-history-log.htm")},
+        {CommandId::Faq, QStringLiteral("/Demos/faq.htm")},
+        {CommandId::Support, QStringLiteral("/Demos/support.htm")},
     };
     return table;
+}
+
+QString DemoPages::pathOf(CommandId command) {
+    for (const Page& page : pages())
+        if (page.command == command)
+            return page.path;
+    return {};
 }
 
 QString DemoPages::smtpServersPage() {

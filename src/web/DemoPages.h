@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CommandId.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -9,11 +11,13 @@
 class DemoPages {
 public:
     struct Page {
-        QString menuName;
+        CommandId command;
         QString path; // below the program folder
     };
-    // Every page the Help menu opens, with its item.
+    // Every page the Help menu opens, with its command.
     static const QList<Page>& pages();
+    // The page a command opens; empty for a command that opens none.
+    static QString pathOf(CommandId command);
     // The mail providers' outgoing servers ("List of SMTP Servers" in the settings).
     static QString smtpServersPage();
 

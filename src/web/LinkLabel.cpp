@@ -75,7 +75,7 @@ bool LinkLabel::eventFilter(QObject* watched, QEvent* event) {
 void LinkLabel::open() {
     QString url = m_url;
     bool cancel = false;
-    Q_EMIT goingToUrl(url, cancel);
+    Q_EMIT aboutToOpen(url, cancel);
     if (cancel)
         return;
     // The result is not examined: an address nothing can open simply opens nothing.

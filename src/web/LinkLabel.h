@@ -11,7 +11,7 @@ class LinkLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
     Q_PROPERTY(QString url READ url WRITE setUrl)
-    Q_PROPERTY(bool showToolTip READ showToolTip WRITE setShowToolTip)
+    Q_PROPERTY(bool showToolTip READ showsToolTip WRITE setShowToolTip)
 public:
     explicit LinkLabel(QWidget* parent = nullptr);
 
@@ -19,7 +19,8 @@ public:
     void setText(const QString& text);
     QString url() const { return m_url; }
     void setUrl(const QString& url);
-    bool showToolTip() const { return m_showToolTip; }
+    // Whether hovering shows the address.
+    bool showsToolTip() const { return m_showToolTip; }
     void setShowToolTip(bool show);
 
     // The stored form: "Text", "URL" and "ShowToolTip", each left out when it has its default.
@@ -28,17 +29,16 @@ public:
 
 Q_SIGNALS:
     // Raised before an address is opened: a handler may change the address or cancel.
-    void goingToUrl(QString& url, bool& cancel);
+    void aboutToOpen(QString& url, bool& cancel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* m_label;
-
     void applyToolTip();
     void open();
 
+    QLabel* m_label; // object name "lblURL"
     QString m_url;
     bool m_showToolTip = false;
 };

@@ -3,7 +3,7 @@
 #include <QNetworkInformation>
 #include <QNetworkInterface>
 
-bool NetworkStatus::IsInternetConnected() {
+bool NetworkStatus::isOnline() {
     if (QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()) {
         const auto reachability = QNetworkInformation::instance()->reachability();
         if (reachability != QNetworkInformation::Reachability::Unknown)

@@ -3,5 +3,5 @@
 // Whether the machine has a network connection, to word connection errors.
 class NetworkStatus {
 public:
-    static bool IsInternetConnected();
+    static bool isOnline();
 };

@@ -28,7 +28,7 @@ UpdateCheck::UpdateCheck(UserPrompt& prompt) : m_prompt(prompt), m_network(new Q
     });
 }
 
-bool UpdateCheck::SplitUrl(const QString& url, QString& host, QString& path) {
+bool UpdateCheck::splitUrl(const QString& url, QString& host, QString& path) {
     const qsizetype slash = url.indexOf(QLatin1Char('/'));
     if (slash < 0)
         return false;
@@ -81,10 +81,10 @@ void UpdateCheck::tell(const QString& text, bool critical) {
     m_prompt.tell(text, critical ? PromptIcon::Critical : PromptIcon::Information);
 }
 
-void UpdateCheck::CheckForNewVersion(bool bAbout) {
+void UpdateCheck::checkForNewVersion(bool fromAbout) {
     if (m_reply)
         return;
-    m_about = bAbout;
+    m_about = fromAbout;
     const QString url = WebAddresses::versionCheck();
     const QUrl target(url);
     const bool local =
@@ -94,15 +94,15 @@ void UpdateCheck::CheckForNewVersion(bool bAbout) {
         handleReply(QString(), true); // told as a failed check
         return;
     }
-    if (!local && !NetworkStatus::IsInternetConnected()) {
-        if (!bAbout)
+    if (!local && !NetworkStatus::isOnline()) {
+        if (!fromAbout)
             tell(notConnectedText(), true);
         Q_EMIT finished();
         return;
     }
     QString host;
     QString path;
-    if (!SplitUrl(url, host, path)) {
+    if (!splitUrl(url, host, path)) {
         handleReply(QString(), true);
         return;
     }

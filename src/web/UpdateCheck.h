@@ -19,11 +19,11 @@ public:
     // The most an answer may hold.
     static constexpr qint64 MaxAnswer = 4096;
 
-    void CheckForNewVersion(bool bAbout);
+    void checkForNewVersion(bool fromAbout);
     void setTimeout(int ms) { m_timer.setInterval(ms); }
 
     // Splits "scheme://host/path" into host and path (with its leading "/"); false when there is no path.
-    static bool SplitUrl(const QString& url, QString& host, QString& path);
+    static bool splitUrl(const QString& url, QString& host, QString& path);
     // Compares "major.minor.revision" texts as numbers: <0, 0 or >0; nullopt when a text is not three
     // numbers.
     static std::optional<int> compareVersions(const QString& a, const QString& b);

@@ -724,7 +724,7 @@ private Q_SLOTS:
         f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
         f.controller.drawing().setSeed(99);
         QSignalSpy status(&f.controller, &MainController::statusTextChanged);
-        f.window.buttonAction("CALCVIEW")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateView")->trigger();
         BusyCursor::setHost(nullptr);
 
         QStringList texts;
@@ -745,7 +745,7 @@ private Q_SLOTS:
         receivers.sort();
         QCOMPARE(receivers, (QStringList{"P1", "P2", "P3", "P4", "P5"}));
         QVERIFY(f.prompt.messages.isEmpty());
-        QVERIFY(f.window.menuAction("mnuCalculateView")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
     }
 
     // The two rules are checkable Tools items, off at first and kept in the settings; a drawing follows
@@ -754,7 +754,7 @@ private Q_SLOTS:
         {
             WindowFixture f;
             for (const char* name : {"mnuDrawOneCircle", "mnuDrawNoMutual"}) {
-                QAction* rule = f.window.menuAction(QString::fromLatin1(name));
+                QAction* rule = f.window.findChild<QAction*>(QString::fromLatin1(name));
                 QVERIFY(rule->isCheckable());
                 QVERIFY(!rule->isChecked());
                 rule->trigger();
@@ -762,14 +762,14 @@ private Q_SLOTS:
             }
         }
         WindowFixture f;
-        QVERIFY(f.window.menuAction("mnuDrawOneCircle")->isChecked());
-        QVERIFY(f.window.menuAction("mnuDrawNoMutual")->isChecked());
+        QVERIFY(f.window.findChild<QAction*>("mnuDrawOneCircle")->isChecked());
+        QVERIFY(f.window.findChild<QAction*>("mnuDrawNoMutual")->isChecked());
         f.addParticipants(6);
         f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
         for (quint64 seed = 1; seed <= 5; ++seed) {
             f.controller.drawing().setSeed(seed);
             QSignalSpy status(&f.controller, &MainController::statusTextChanged);
-            f.window.menuAction("mnuCalculateView")->trigger();
+            f.window.findChild<QAction*>("mnuCalculateView")->trigger();
             QCOMPARE(status.back().at(0).toString(),
                      QStringLiteral("Ready (Drawn as one circle, No mutual pairs)"));
             QHash<QString, int> rowOf;
@@ -785,9 +785,9 @@ private Q_SLOTS:
             QVERIFY(f.roster.text(1, Roster::SantaColumn) != QStringLiteral("P2"));
         }
         for (const char* name : {"mnuDrawOneCircle", "mnuDrawNoMutual"})
-            f.window.menuAction(QString::fromLatin1(name))->trigger();
+            f.window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
         QSignalSpy status(&f.controller, &MainController::statusTextChanged);
-        f.window.menuAction("mnuCalculateView")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateView")->trigger();
         QCOMPARE(status.back().at(0).toString(), QStringLiteral("Ready"));
     }
 
@@ -797,7 +797,7 @@ private Q_SLOTS:
         f.roster.setText(3, Roster::ExclusionColumn, QStringLiteral("1,2,4"));
         f.roster.setText(1, Roster::SantaColumn, QStringLiteral("2"));
         QSignalSpy status(&f.controller, &MainController::statusTextChanged);
-        f.window.menuAction("mnuCalculateView")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateView")->trigger();
 
         QCOMPARE(f.prompt.messages.size(), 1);
         const PromptMessage& box = f.prompt.messages.front();

@@ -135,11 +135,11 @@ private Q_SLOTS:
         family(f);
         useSmtp(f, server.port());
         answerSendDialog(true);
-        f.window.buttonAction("CALCSEND")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         // The history pair exists before the first message leaves.
         QCOMPARE(historyFiles().size(), 2);
         QVERIFY(server.received().isEmpty());
-        QVERIFY(!f.window.menuAction("mnuCalculateView")->isEnabled());
+        QVERIFY(!f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
         QVERIFY(waitForRunEnd(f.controller));
 
         const QMap<QString, QString> told = notices(server.received());
@@ -168,14 +168,14 @@ private Q_SLOTS:
         family(f);
         useSmtp(f, server.port());
         answerSendDialog(false);
-        f.window.menuAction("mnuCalculateSend")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QVERIFY(historyFiles().isEmpty());
         QVERIFY(!f.controller.runActive());
         QVERIFY(f.roster.isHidden(1, Roster::SantaColumn));
         QVERIFY(!f.roster.text(1, Roster::SantaColumn).isEmpty());
 
         answerSendDialog(true, QStringLiteral("organiser@example.org"));
-        f.window.menuAction("mnuCalculateSend")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
         const QList<QJsonObject> received = server.received();
         QCOMPARE(received.size(), 5);
@@ -189,13 +189,13 @@ private Q_SLOTS:
 
         // A drawing that is given up opens no dialog and keeps nothing.
         f.prompt.answers = {PromptAnswer::No};
-        f.window.menuAction("mnuNew")->trigger();
+        f.window.findChild<QAction*>("mnuNew")->trigger();
         f.addParticipants(1);
-        f.window.menuAction("mnuManualAddition");
+        f.window.findChild<QAction*>("mnuManualAddition");
         f.roster.AddParticipant(QStringLiteral("1"), QStringLiteral("Solo"), QStringLiteral("s@x.org"), {},
                                 true);
         const int before = int(historyFiles().size());
-        f.window.menuAction("mnuCalculateSend")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QCOMPARE(f.prompt.lastText(),
                  QStringLiteral("Calculation Aborted: You may have too many Exclusions set."));
         QCOMPARE(int(historyFiles().size()), before);
@@ -210,7 +210,7 @@ private Q_SLOTS:
         family(f);
         f.controller.settings().mailRoute = MailRoute::MailProgram;
         f.controller.settings().SendmailProgram = QStringLiteral("/nonexistent/sendmail");
-        f.window.buttonAction("CALCSEND")->trigger();
+        f.window.findChild<QAction*>(QStringLiteral("mnuCalculateSend"))->trigger();
         QCOMPARE(f.prompt.lastText(), QStringLiteral("No mail program can send the messages, please install "
                                                      "one or change setting under the Tools->Settings menu"));
         QVERIFY(f.prompt.messages.back().detail.startsWith(QStringLiteral("No mail program was found")));
@@ -226,7 +226,7 @@ private Q_SLOTS:
         f.controller.settings().mailRoute = MailRoute::MailProgram;
         f.controller.settings().SMTPAccountName = QStringLiteral("santa@example.org");
         answerSendDialog(true);
-        f.window.buttonAction("CALCSEND")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QCOMPARE(historyFiles().size(), 2);
         QVERIFY(waitForRunEnd(f.controller));
         QCOMPARE(notices(server.received()).size(), 5);
@@ -241,12 +241,12 @@ private Q_SLOTS:
         WindowFixture f;
         family(f);
         f.controller.settings().mailRoute = MailRoute::MailProgram;
-        f.window.menuAction("mnuDrawOneCircle")->trigger();
-        f.window.menuAction("mnuDrawNoMutual")->trigger();
+        f.window.findChild<QAction*>("mnuDrawOneCircle")->trigger();
+        f.window.findChild<QAction*>("mnuDrawNoMutual")->trigger();
         answerSendDialog(true);
-        f.window.buttonAction("CALCSEND")->trigger();
-        f.window.menuAction("mnuDrawOneCircle")->trigger();
-        f.window.menuAction("mnuDrawNoMutual")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
+        f.window.findChild<QAction*>("mnuDrawOneCircle")->trigger();
+        f.window.findChild<QAction*>("mnuDrawNoMutual")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
         int length = 0;
         int row = 1;
@@ -270,7 +270,7 @@ private Q_SLOTS:
         family(f);
         useSmtp(f, server.port());
         answerSendDialog(true);
-        f.window.buttonAction("CALCSEND")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
         const QMap<QString, QString> first = notices(server.received());
         const QString stored =
@@ -278,7 +278,7 @@ private Q_SLOTS:
 
         f.files.answers = {stored};
         f.prompt.answers = {PromptAnswer::No}; // the typed-in list itself is not kept
-        f.window.menuAction("mnuReSendList")->trigger();
+        f.window.findChild<QAction*>("mnuReSendList")->trigger();
         QVERIFY(f.controller.reSendMode());
         QCOMPARE(f.files.requests.back().folder, DataFolder::historyFolder());
         QCOMPARE(f.window.statusPanelText(1),
@@ -287,10 +287,10 @@ private Q_SLOTS:
         QCOMPARE(f.roster.markedCount(), 0);
         for (int row : {2, 4}) {
             f.roster.setCurrentCell(row, Roster::NameColumn);
-            f.controller.MSFlexGrid_MouseDown();
+            f.controller.cellPressed();
         }
         answerSendDialog(true);
-        f.window.buttonAction("CALCSEND")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QCOMPARE(historyFiles().size(), 4);
         QVERIFY(waitForRunEnd(f.controller));
         const QList<QJsonObject> all = server.received();
@@ -315,7 +315,7 @@ private Q_SLOTS:
                 QString::fromLatin1(name).toLower() + QStringLiteral("@family.example.org"), {}, true);
         useSmtp(f, server.port());
         answerSendDialog(true);
-        f.window.buttonAction("CALCSEND")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
         const QMap<QString, QString> first = notices(server.received());
         QCOMPARE(first.size(), 8);
@@ -324,7 +324,7 @@ private Q_SLOTS:
 
         f.files.answers = {stored};
         f.prompt.answers = {PromptAnswer::No};
-        f.window.menuAction("mnuReSendList")->trigger();
+        f.window.findChild<QAction*>("mnuReSendList")->trigger();
         QVERIFY(f.controller.reSendMode());
 
         // The edit dialog, opened by a double click on an address, offers no Delete for a loaded drawing.
@@ -359,7 +359,7 @@ private Q_SLOTS:
         for (int row = 1; row <= 7; ++row)
             f.roster.setMarked(row, true);
         answerSendDialog(true);
-        f.window.buttonAction("CALCSEND")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
         const QList<QJsonObject> all = server.received();
         const QMap<QString, QString> again = notices(all.mid(8));
@@ -387,7 +387,7 @@ private Q_SLOTS:
         useSmtp(f, closedPort);
         f.controller.settings().SMTPTimeoutSeconds = 2;
         answerSendDialog(true);
-        f.window.buttonAction("CALCSEND")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
         QVERIFY2(f.prompt.messages.back().detail.contains(
                      QStringLiteral("where everyone without a notice is marked for you")),
@@ -396,7 +396,7 @@ private Q_SLOTS:
         f.files.answers = {QDir(DataFolder::historyFolder())
                                .filePath(historyFiles().filter(QStringLiteral(".krg")).first())};
         f.prompt.answers = {PromptAnswer::No};
-        f.window.menuAction("mnuReSendList")->trigger();
+        f.window.findChild<QAction*>("mnuReSendList")->trigger();
         QVERIFY(f.controller.reSendMode());
         QCOMPARE(f.roster.markedCount(), 5);
         QVERIFY2(f.prompt.lastText().startsWith(QStringLiteral("0 of the 5 notices")),
@@ -408,9 +408,9 @@ private Q_SLOTS:
         family(f);
         const QString saved = QDir(DataFolder::savedFolder()).filePath(QStringLiteral("plain.krg"));
         f.files.answers = {saved};
-        f.window.menuAction("mnuSave")->trigger();
+        f.window.findChild<QAction*>("mnuSave")->trigger();
         f.files.answers = {saved};
-        f.window.menuAction("mnuReSendList")->trigger();
+        f.window.findChild<QAction*>("mnuReSendList")->trigger();
         QCOMPARE(f.prompt.lastText(),
                  QStringLiteral("Error file does not contain Secret Santa history information"));
         QVERIFY(!f.controller.reSendMode());
@@ -418,7 +418,7 @@ private Q_SLOTS:
 
         family(f);
         f.prompt.answers = {PromptAnswer::No};
-        f.window.menuAction("mnuReSendList")->trigger(); // the file dialog is cancelled
+        f.window.findChild<QAction*>("mnuReSendList")->trigger(); // the file dialog is cancelled
         QCOMPARE(f.roster.participantCount(), 0);
         QVERIFY(QDir(DataFolder::historyFolder()).exists());
     }
@@ -432,7 +432,7 @@ private Q_SLOTS:
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
         f.files.answers = {log};
-        f.window.menuAction("mnuViewDrawingLog")->trigger();
+        f.window.findChild<QAction*>("mnuViewDrawingLog")->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(log)});
         QCOMPARE(f.files.requests.back().filters.last(), QStringLiteral("SecretSanta Log Files (*.htm)"));
@@ -445,7 +445,7 @@ private Q_SLOTS:
         family(f);
         useSmtp(f, server.port());
         answerSendDialog(true);
-        f.window.buttonAction("CALCSEND")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
         // Three messages in, the 421 led to a reconnect; everyone still got their notice exactly once.
         QCOMPARE(notices(server.received()).size(), 5);
@@ -456,7 +456,7 @@ private Q_SLOTS:
         f.controller.settings().SMTPAccountPassword = QStringLiteral("d3Jvbmc=");
         f.controller.settings().passwordKnown = true;
         answerSendDialog(true);
-        f.window.buttonAction("CALCSEND")->trigger();
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
         QVERIFY2(f.prompt.messages.back().text.contains(QStringLiteral("refused the login name or password")),
                  qPrintable(f.prompt.lastText()));
@@ -478,7 +478,7 @@ private Q_SLOTS:
         QFile blocker(folder); // a file where the folder should be
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        f.controller.menuClick(QStringLiteral("mnuCalculateSend"));
+        f.controller.calculateAndSend();
         QVERIFY(!f.controller.runActive());
         QTest::qWait(300);
         QVERIFY(server.received().isEmpty());
@@ -487,7 +487,7 @@ private Q_SLOTS:
                  qPrintable(f.prompt.lastText()));
         QVERIFY(f.prompt.lastText().contains(QStringLiteral("No notice was sent")));
         QCOMPARE(f.prompt.messages.back().icon, PromptIcon::Critical);
-        QVERIFY(f.window.menuAction("mnuCalculateSend")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuCalculateSend")->isEnabled());
         QVERIFY(QFile::remove(folder));
     }
 
@@ -513,7 +513,7 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(file, open));
 
         FamilySend send;
-        send.f.controller.menuClick(QStringLiteral("mnuCalculateSend"));
+        send.f.controller.calculateAndSend();
         QVERIFY(waitForRunEnd(send.f.controller));
         QCOMPARE(send.server.received().size(), 5);
 
@@ -560,7 +560,7 @@ private Q_SLOTS:
                         while (filler.write(block) == block.size() && filler.flush()) {
                         }
                     });
-            f.controller.menuClick(QStringLiteral("mnuCalculateSend"));
+            f.controller.calculateAndSend();
             QVERIFY(waitForRunEnd(f.controller));
             QVERIFY2(
                 f.prompt.lastText().startsWith(QStringLiteral("Sending stopped: the record of sent notices")),
@@ -616,7 +616,7 @@ private Q_SLOTS:
             auto f = std::make_unique<WindowFixture>(false, &dialogs);
             f->addParticipants(5);
             useSmtp(*f, server.port());
-            f->controller.menuClick(QStringLiteral("mnuCalculateSend"));
+            f->controller.calculateAndSend();
             QTRY_COMPARE_WITH_TIMEOUT(server.received().size(), 3, 20000);
             QVERIFY(f->controller.runActive());
             f.reset(); // the program ends here, as in a crash: the run is never told its end
@@ -685,7 +685,7 @@ private Q_SLOTS:
         f.addParticipants(10);
         useSmtp(f, qEnvironmentVariableIntValue("KRNG_CHILD_PORT"));
         QSignalSpy finished(&f.controller.sending().sendRun(), &SendRun::finished);
-        f.controller.menuClick(QStringLiteral("mnuCalculateSend"));
+        f.controller.calculateAndSend();
         QVERIFY(finished.wait(120000));
     }
 
@@ -731,14 +731,14 @@ private Q_SLOTS:
         // arrived, and sends it again only if it did not.
         for (int row : journal.unconfirmed)
             f.prompt.answers.append(stored.contains(row) ? PromptAnswer::No : PromptAnswer::Yes);
-        f.controller.menuClick(QStringLiteral("mnuReSendList"));
+        f.controller.reSendPreviousDrawing();
         QVERIFY(f.controller.reSendMode());
         QCOMPARE(f.roster.markedCount(), 10 - before);
         QVERIFY2(
             f.prompt.lastText().startsWith(QStringLiteral("%1 of the 10 notices").arg(journal.sent.size())),
             qPrintable(f.prompt.lastText()));
         dialogs.draft = noticeWording();
-        f.controller.menuClick(QStringLiteral("mnuCalculateSend"));
+        f.controller.calculateAndSend();
         QVERIFY(waitForRunEnd(f.controller));
         QMap<QString, int> count;
         for (const QJsonObject& message : server.received())

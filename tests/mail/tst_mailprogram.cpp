@@ -220,7 +220,7 @@ private Q_SLOTS:
         WindowFixture f;
 
         // First use: the address book file is chosen; cancelling that is a failed sign-on.
-        f.window.buttonAction("PAB")->trigger();
+        f.window.findChild<QAction*>("mnuAddressBook")->trigger();
         QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("Error Failed to open the address book")));
         QCOMPARE(f.roster.gridRowCount(), 2);
 
@@ -244,21 +244,21 @@ private Q_SLOTS:
                 ->select(shown->index(1, 0), QItemSelectionModel::Select);
             child<QPushButton>(dialog, "cmdAdd")->click();
         });
-        f.window.menuAction("mnuAddressBook")->trigger();
+        f.window.findChild<QAction*>("mnuAddressBook")->trigger();
         QCOMPARE(f.roster.gridRowCount(), 3);
         QCOMPARE(f.roster.text(1, Roster::NameColumn), QStringLiteral("Ann Nan Berg"));
         QCOMPARE(f.roster.text(1, Roster::EmailColumn), QStringLiteral("ann@x.org"));
         QCOMPARE(f.roster.text(2, Roster::EmailColumn), QStringLiteral("smtp:bob@x.org"));
         QCOMPARE(f.roster.text(2, Roster::NumberColumn), QStringLiteral("2"));
         QVERIFY(f.roster.isHidden(2, Roster::SantaColumn));
-        QVERIFY(f.window.menuAction("mnuCalculateView")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
         QCOMPARE(SettingsStore::FetchSettingValue(QStringLiteral("AddressBookFile")).toString(), book);
 
         // Cancelling the picker on an empty roster leaves no data row at all.
         f.prompt.answers = {PromptAnswer::No};
-        f.window.menuAction("mnuNew")->trigger();
+        f.window.findChild<QAction*>("mnuNew")->trigger();
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-        f.window.menuAction("mnuAddressBook")->trigger();
+        f.window.findChild<QAction*>("mnuAddressBook")->trigger();
         QCOMPARE(f.roster.gridRowCount(), 1);
         f.addParticipants(1);
         QCOMPARE(f.roster.text(1, Roster::NumberColumn), QStringLiteral("1"));

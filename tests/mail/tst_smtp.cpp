@@ -58,10 +58,10 @@ private Q_SLOTS:
             child<QPushButton>(dialog, "cmdSend")->click();
         });
         QSignalSpy finished(&f.controller.sending().sendRun(), &SendRun::finished);
-        f.window.menuAction("mnuSendMessage")->trigger();
+        f.window.findChild<QAction*>("mnuSendMessage")->trigger();
         QVERIFY(f.controller.runActive());
-        QVERIFY(!f.window.menuAction("mnuNew")->isEnabled());
-        QVERIFY(f.window.menuAction("mnuStopSending")->isEnabled());
+        QVERIFY(!f.window.findChild<QAction*>("mnuNew")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuStopSending")->isEnabled());
         QVERIFY(finished.wait(30000));
 
         const QList<QJsonObject> received = server.received();
@@ -79,8 +79,8 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.lastText(), QStringLiteral("3 Mail Messages Sent to\nP1;P2;Zoë Ærø;\n"));
         QCOMPARE(f.prompt.messages.back().icon, PromptIcon::None);
         QCOMPARE(f.window.statusPanelText(1), QStringLiteral("3 Mail Messages Sent"));
-        QVERIFY(f.window.menuAction("mnuNew")->isEnabled());
-        QVERIFY(!f.window.menuAction("mnuStopSending")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuNew")->isEnabled());
+        QVERIFY(!f.window.findChild<QAction*>("mnuStopSending")->isEnabled());
         const QString log = sessionLog();
         QVERIFY(log.startsWith(QStringLiteral("SendMessage_SMTP Connect to 127.0.0.1\r\nRECEIVED [ 220 ")));
         QVERIFY(log.contains(QStringLiteral("SENT [ MAIL FROM:<santa@example.org> ]")));
@@ -348,13 +348,15 @@ private Q_SLOTS:
         SendRun& run = f.controller.sending().sendRun();
         connect(&run, &SendRun::progressChanged, &f.window, [&f](int done) {
             if (done == 3)
-                f.window.menuAction("mnuStopSending")->trigger();
+                f.window.findChild<QAction*>("mnuStopSending")->trigger();
         });
         SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
         QVERIFY(runToEnd(run, delivery));
         QCOMPARE(server.received().size(), 3);
         QVERIFY(run.outcome().stopped);
-        QVERIFY(f.window.menuAction("mnuStopSending")->shortcuts().contains(QKeySequence(Qt::Key_Escape)));
+        QVERIFY(f.window.findChild<QAction*>("mnuStopSending")
+                    ->shortcuts()
+                    .contains(QKeySequence(Qt::Key_Escape)));
         QCOMPARE(f.prompt.lastText(),
                  QStringLiteral(
                      "3 Mail Messages Sent to\nAnn;Bob;Cid;\nSending was stopped before these were sent: "
@@ -483,7 +485,7 @@ private Q_SLOTS:
         useSmtpServer(f.controller.settings(), server);
         f.controller.settings().SMTPUserName = userName;
         QFile::remove(DataFolder::sessionLogPath());
-        f.controller.menuClick(QStringLiteral("mnuSendMessage"));
+        f.controller.sendMessage();
         QVERIFY(!f.controller.runActive());
         const QString text =
             QStringLiteral("Invalid SMTP entry, please change setting under the Tools->Settings menu");

@@ -69,18 +69,18 @@ private Q_SLOTS:
             QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("notices.pdf"));
 
         // Cancelling the file choice keeps nothing: no history, no PDF.
-        QCOMPARE(f.window.menuAction("mnuPrintNotices")->text(),
+        QCOMPARE(f.window.findChild<QAction*>("mnuPrintNotices")->text(),
                  QStringLiteral("Calculate && &Print Notices..."));
-        f.window.menuAction("mnuPrintNotices")->trigger();
+        f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
         QVERIFY(historyFiles().isEmpty());
 
         f.files.answers = {pdf};
-        f.window.menuAction("mnuPrintNotices")->trigger();
+        f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
         QVERIFY2(f.prompt.messages.isEmpty(), qPrintable(f.prompt.lastText()));
         QCOMPARE(historyFiles().size(), 2); // the pair, as before sending
         const QFileInfo krg(QDir(DataFolder::historyFolder()).filePath(historyFiles().back()));
         QVERIFY(krg.lastModified() <= QFileInfo(pdf).lastModified());
-        QVERIFY(!f.window.menuAction("mnuCalculateView")->isEnabled());
+        QVERIFY(!f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
         QCOMPARE(f.files.requests.back().mode, FileRequest::Mode::Save);
 
         QCOMPARE(pageCount(pdf), 4);
@@ -100,14 +100,15 @@ private Q_SLOTS:
         // Re-send mode prints the marked participants' notices of the same drawing again.
         const QString santa2 = f.roster.text(2, Roster::SantaColumn);
         f.controller.run().setReSendMode(true);
-        f.controller.UpdateButtonEnables(false);
-        QCOMPARE(f.window.menuAction("mnuPrintNotices")->text(), QStringLiteral("&Print Notices..."));
+        f.controller.updateCommandStates();
+        QCOMPARE(f.window.findChild<QAction*>("mnuPrintNotices")->text(),
+                 QStringLiteral("&Print Notices..."));
         f.roster.setMarked(2, true);
         f.roster.setMarked(4, true);
         const QString again =
             QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("again.pdf"));
         f.files.answers = {again};
-        f.window.menuAction("mnuPrintNotices")->trigger();
+        f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
         QCOMPARE(pageCount(again), 2);
         QCOMPARE(f.roster.text(2, Roster::SantaColumn), santa2);
         QVERIFY(pageText(again, 1).contains(names[1]));
@@ -116,10 +117,10 @@ private Q_SLOTS:
 
         // A notice that names someone other than the drawing loaded from the history is never printed.
         f.files.answers = {krg.absoluteFilePath()};
-        f.prompt.answers = {PromptAnswer::No};           // the typed-in list is not kept
-        f.window.menuAction("mnuReSendList")->trigger(); // leaves re-send mode
+        f.prompt.answers = {PromptAnswer::No};                    // the typed-in list is not kept
+        f.window.findChild<QAction*>("mnuReSendList")->trigger(); // leaves re-send mode
         f.files.answers = {krg.absoluteFilePath()};
-        f.window.menuAction("mnuReSendList")->trigger();
+        f.window.findChild<QAction*>("mnuReSendList")->trigger();
         QVERIFY(f.controller.reSendMode());
         QCOMPARE(f.roster.text(2, Roster::SantaColumn), santa2);
         f.roster.setMarked(2, true);
@@ -128,7 +129,7 @@ private Q_SLOTS:
         const QString tampered =
             QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("tampered.pdf"));
         f.files.answers = {tampered};
-        f.window.menuAction("mnuPrintNotices")->trigger();
+        f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
         QVERIFY2(
             f.prompt.lastText().startsWith(QStringLiteral("Nothing was printed: The notice for ") + names[1]),
             qPrintable(f.prompt.lastText()));
@@ -147,13 +148,13 @@ private Q_SLOTS:
         blocker.close();
         const QString pdf = QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("none.pdf"));
         f.files.answers = {pdf};
-        f.window.menuAction("mnuPrintNotices")->trigger();
+        f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
         QVERIFY2(f.prompt.lastText().startsWith(
                      QStringLiteral("The drawing could not be kept in the history folder ")),
                  qPrintable(f.prompt.lastText()));
         QVERIFY(!QFile::exists(pdf));
-        QVERIFY(f.window.menuAction("mnuCalculateView")->isEnabled());
-        QVERIFY(f.window.menuAction("mnuCalculateSend")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuCalculateSend")->isEnabled());
         QVERIFY(QFile::remove(folder));
     }
 

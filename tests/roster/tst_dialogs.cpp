@@ -63,7 +63,7 @@ class TestDialogs : public QObject {
         switch (way) {
         case Way::Manual:
             onModal<ManualAdditionDialog>(
-                [&] { f.window.menuAction("mnuManualAddition")->trigger(); },
+                [&] { f.window.findChild<QAction*>("mnuManualAddition")->trigger(); },
                 [&](ManualAdditionDialog& dialog) { type(dialog, entry.name, entry.email, entry.notes); });
             break;
         case Way::Edit:
@@ -71,7 +71,7 @@ class TestDialogs : public QObject {
             f.prompt.messages.clear();
             clickCell(f.window, 1, Roster::EmailColumn);
             onModal<EditParticipantDialog>(
-                [&] { f.window.menuAction("mnuEditParticipant")->trigger(); },
+                [&] { f.window.findChild<QAction*>(QStringLiteral("mnuEditParticipant"))->trigger(); },
                 [&](EditParticipantDialog& dialog) {
                     child<QLineEdit>(dialog, "txtName")->setText(entry.name);
                     child<QLineEdit>(dialog, "txtEmailAddress")->setText(entry.email);
@@ -86,7 +86,7 @@ class TestDialogs : public QObject {
             file.open(QIODevice::WriteOnly);
             file.write(table.toUtf8());
             file.close();
-            onModal<ImportTableDialog>([&] { f.window.menuAction("mnuImportTable")->trigger(); },
+            onModal<ImportTableDialog>([&] { f.window.findChild<QAction*>(QStringLiteral("mnuImportTable"))->trigger(); },
                                        [&](ImportTableDialog& dialog) {
                                            if (way == Way::Paste)
                                                child<QPlainTextEdit>(dialog, "txtPaste")->setPlainText(table);
@@ -108,7 +108,7 @@ class TestDialogs : public QObject {
             file.open(QIODevice::WriteOnly);
             file.close();
             SettingsStore::StoreSettingValue(SettingKey::AddressBookFile, book);
-            f.window.menuAction("mnuAddressBook")->trigger();
+            f.window.findChild<QAction*>("mnuAddressBook")->trigger();
             break;
         }
         }
@@ -205,7 +205,7 @@ private Q_SLOTS:
         WindowFixture f;
         auto& [prompt, files, window, controller, roster] = f;
         onModal<ManualAdditionDialog>(
-            [&] { window.menuAction("mnuManualAddition")->trigger(); },
+            [&] { window.findChild<QAction*>("mnuManualAddition")->trigger(); },
             [&](ManualAdditionDialog& dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Manual Addition of Participants"));
                 QVERIFY(child<QPushButton>(dialog, "cmdAdd")->isDefault() &&
@@ -249,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(roster.text(2, Roster::EmailColumn), QStringLiteral("bob@x.org"));
         QCOMPARE(roster.text(2, Roster::NotesColumn), QString());
         QCOMPARE(roster.text(3, Roster::NameColumn), QStringLiteral("Ann"));
-        QVERIFY(window.menuAction("mnuCalculateView")->isEnabled());
+        QVERIFY(window.findChild<QAction*>("mnuCalculateView")->isEnabled());
     }
 
     void doubleClickEditsOutsideTheNameColumn() {
@@ -299,15 +299,15 @@ private Q_SLOTS:
                                   true);
 
         clickCell(window, 2, Roster::EmailColumn);
-        QVERIFY(window.buttonAction("DEL")->isEnabled());
+        QVERIFY(window.findChild<QAction*>("mnuDeleteParticipant")->isEnabled());
         prompt.answers = {PromptAnswer::No};
-        window.buttonAction("DEL")->trigger();
+        window.findChild<QAction*>("mnuDeleteParticipant")->trigger();
         QCOMPARE(prompt.lastText(), QStringLiteral("Delete Participant P2"));
         QCOMPARE(prompt.messages.back().icon, PromptIcon::Question);
         QCOMPARE(prompt.messages.back().buttons, PromptButtons::YesNo);
         QCOMPARE(roster.participantCount(), 3);
         prompt.answers = {PromptAnswer::Yes};
-        window.menuAction("mnuDeleteParticipant")->trigger();
+        window.findChild<QAction*>("mnuDeleteParticipant")->trigger();
         QCOMPARE(roster.participantCount(), 2);
         QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("P3"));
 
@@ -315,7 +315,7 @@ private Q_SLOTS:
         const int asked = int(prompt.messages.size());
         for (int left = 2; left >= 1; --left) {
             clickCell(window, 1, Roster::EmailColumn);
-            onModal<EditParticipantDialog>([&] { window.menuAction("mnuEditParticipant")->trigger(); },
+            onModal<EditParticipantDialog>([&] { window.findChild<QAction*>(QStringLiteral("mnuEditParticipant"))->trigger(); },
                                            [&](EditParticipantDialog& dialog) {
                                                child<QPushButton>(dialog, "cmdDeleteParticipant")->click();
                                            });
@@ -324,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(roster.gridRowCount(), 2);
         QCOMPARE(roster.participantCount(), 0);
         QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
-        QVERIFY(!window.menuAction("mnuSave")->isEnabled());
+        QVERIFY(!window.findChild<QAction*>("mnuSave")->isEnabled());
     }
 
     void spaceBarMarksLikeAClick() {
@@ -339,7 +339,7 @@ private Q_SLOTS:
         QTest::keyClick(window.grid(), Qt::Key_Down);
         QTest::keyClick(window.grid(), Qt::Key_Space);
         QCOMPARE(roster.markedRows(), (QList<int>{2, 3}));
-        QVERIFY(window.buttonAction("SETGRP")->isEnabled());
+        QVERIFY(window.findChild<QAction*>("mnuSetGroupExclusion")->isEnabled());
         QTest::keyClick(window.grid(), Qt::Key_Space);
         QCOMPARE(roster.markedRows(), (QList<int>{2}));
     }
@@ -349,7 +349,7 @@ private Q_SLOTS:
         WindowFixture f;
         auto& [prompt, files, window, controller, roster] = f;
         const QStringList names{"Ada", "Ben", "Cy", "Dot", "Eli", "Fay", "Gus", "Hal"};
-        onModal<ManualAdditionDialog>([&] { window.menuAction("mnuManualAddition")->trigger(); },
+        onModal<ManualAdditionDialog>([&] { window.findChild<QAction*>(QStringLiteral("mnuManualAddition"))->trigger(); },
                                       [&](ManualAdditionDialog& dialog) {
                                           for (const QString& name : names)
                                               type(dialog, name,
@@ -359,7 +359,7 @@ private Q_SLOTS:
 
         clickCell(window, 3, Roster::EmailColumn);
         onModal<EditParticipantDialog>(
-            [&] { window.menuAction("mnuEditParticipant")->trigger(); },
+            [&] { window.findChild<QAction*>(QStringLiteral("mnuEditParticipant"))->trigger(); },
             [&](EditParticipantDialog& dialog) {
                 child<QLineEdit>(dialog, "txtEmailAddress")->setText(QStringLiteral("cyrus@family.org"));
                 child<QPushButton>(dialog, "cmdSave")->click();
@@ -368,12 +368,12 @@ private Q_SLOTS:
 
         clickCell(window, 4, Roster::EmailColumn);
         prompt.answers = {PromptAnswer::Yes};
-        window.buttonAction("DEL")->trigger();
+        window.findChild<QAction*>("mnuDeleteParticipant")->trigger();
         QCOMPARE(roster.participantCount(), 7);
 
         for (int row : {1, 2, 6})
             clickCell(window, row, Roster::NameColumn);
-        window.buttonAction("SETGRP")->trigger();
+        window.findChild<QAction*>("mnuSetGroupExclusion")->trigger();
         QStringList lists;
         for (int row = 1; row <= 7; ++row)
             lists.append(roster.text(row, Roster::ExclusionColumn));
@@ -389,7 +389,7 @@ private Q_SLOTS:
         const QString text = QStringLiteral("Name,Email\nx") + QString(1000000, QLatin1Char('"')) +
                              QStringLiteral(",\nAnn,ann@x.org\n");
         onModal<ImportTableDialog>(
-            [&] { f.window.menuAction("mnuImportTable")->trigger(); },
+            [&] { f.window.findChild<QAction*>("mnuImportTable")->trigger(); },
             [&](ImportTableDialog& dialog) {
                 QAbstractItemModel* preview = child<QTableView>(dialog, "grdPreview")->model();
                 child<QPlainTextEdit>(dialog, "txtPaste")->setPlainText(text);
@@ -428,7 +428,7 @@ private Q_SLOTS:
         QVERIFY(file.resize(TableImport::MaxFileBytes + 1)); // sparse: no disk space taken
         file.close();
         onModal<ImportTableDialog>(
-            [&] { f.window.menuAction("mnuImportTable")->trigger(); },
+            [&] { f.window.findChild<QAction*>(QStringLiteral("mnuImportTable"))->trigger(); },
             [&](ImportTableDialog& dialog) {
                 dialog.loadFile(path);
                 QVERIFY(child<QPlainTextEdit>(dialog, "txtPaste")->toPlainText().isEmpty());
@@ -448,9 +448,9 @@ private Q_SLOTS:
             text += QStringLiteral("Guest %1\tguest%1@party.example.org\tHouse %2\n").arg(i).arg((i + 1) / 2);
         text.replace(QStringLiteral("guest7@party"), QStringLiteral("guest7-party"));
         text += QStringLiteral("Guest 3\tguest3@party.example.org\tHouse 2\n");
-        QVERIFY(f.window.menuAction("mnuImportTable")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuImportTable")->isEnabled());
         onModal<ImportTableDialog>(
-            [&] { f.window.menuAction("mnuImportTable")->trigger(); },
+            [&] { f.window.findChild<QAction*>("mnuImportTable")->trigger(); },
             [&](ImportTableDialog& dialog) {
                 child<QPlainTextEdit>(dialog, "txtPaste")->setPlainText(text);
                 QCOMPARE(child<QComboBox>(dialog, "cboDelimiter")->currentText(), QStringLiteral("Tab"));
@@ -477,7 +477,7 @@ private Q_SLOTS:
         QCOMPARE(f.roster.text(1, Roster::ExclusionColumn), QStringLiteral("2"));
         QCOMPARE(f.roster.text(40, Roster::ExclusionColumn), QStringLiteral("39"));
         QVERIFY(f.roster.isModified());
-        QVERIFY(f.window.menuAction("mnuCalculateView")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
         QVERIFY(f.prompt.messages.isEmpty());
     }
 };

@@ -1,5 +1,5 @@
-#include "roster/SelectionMarks.h"
 #include "roster/ExclusionList.h"
+#include "roster/SelectionMarks.h"
 #include "shell/MainController.h"
 #include "support/RecordingDialogHost.h"
 #include "support/RecordingFileChooser.h"
@@ -42,7 +42,7 @@ class TestSelection : public QObject {
 
     static void click(MainController& controller, int row, int column) {
         controller.roster().setCurrentCell(row, column);
-        controller.MSFlexGrid_MouseDown();
+        controller.cellPressed();
     }
 
     static QStringList lists(const Roster& roster) {
@@ -53,11 +53,10 @@ class TestSelection : public QObject {
     }
 
     static bool selectionCommandsOn(MainController& controller) {
-        const CommandState& commands = controller.commands();
-        const bool on = commands.menuEnabled("mnuClearSelected");
-        const bool all = on == commands.menuEnabled("mnuSetGroupExclusion") &&
-                         on == commands.menuEnabled("mnuSetIndividualExclusion") &&
-                         on == commands.buttonEnabled("SETGRP") && on == commands.buttonEnabled("SETIND");
+        const CommandStates& commands = controller.commandStates();
+        const bool on = commands.enabled(CommandId::ClearSelected);
+        const bool all = on == commands.enabled(CommandId::SetGroupExclusion) &&
+                         on == commands.enabled(CommandId::SetIndividualExclusion);
         return all ? on : (QTest::qFail("selection commands disagree", __FILE__, __LINE__), false);
     }
 
@@ -79,13 +78,13 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         RecordingDialogHost dialogs;
         MainController controller(prompt, files, dialogs);
-        controller.Form_Load();
+        controller.start();
         fill(controller, rows);
         controller.roster().setText(2, Roster::ExclusionColumn, rowTwoBefore);
         for (int row : {2, 5, 7})
             click(controller, row, Roster::NameColumn);
         QVERIFY(selectionCommandsOn(controller));
-        controller.menuClick("mnuSetGroupExclusion");
+        controller.setGroupExclusion();
         QCOMPARE(lists(controller.roster()), expected);
         QCOMPARE(controller.roster().markedCount(), 0);
         QVERIFY(!selectionCommandsOn(controller));
@@ -94,12 +93,12 @@ private Q_SLOTS:
     void individualExclusionIsOneWayAndKeepsMarks() {
         RecordingDialogHost dialogs;
         MainController controller(prompt, files, dialogs);
-        controller.Form_Load();
+        controller.start();
         fill(controller, 8);
         controller.roster().setText(5, Roster::ExclusionColumn, QStringLiteral("1"));
         for (int row : {5, 8, 3})
             click(controller, row, Roster::NameColumn);
-        controller.menuClick("mnuSetIndividualExclusion");
+        controller.setIndividualExclusion();
         QCOMPARE(lists(controller.roster()), (QStringList{"", "", "5,8", "", "1", "", "", ""}));
         QCOMPARE(controller.roster().markedRows(), (QList<int>{3, 5, 8}));
         QVERIFY(selectionCommandsOn(controller));
@@ -108,8 +107,7 @@ private Q_SLOTS:
     void numbersMatchWhole() {
         QCOMPARE(ExclusionList::merge(QStringLiteral("12"), {}, 3, 13), QStringLiteral("12"));
         QCOMPARE(ExclusionList::merge(QStringLiteral("12,21"), {}, 3, 11), QString());
-        QCOMPARE(ExclusionList::merge(QStringLiteral("3,1"), {2, 3}, 3, 13),
-                 QStringLiteral("1,2"));
+        QCOMPARE(ExclusionList::merge(QStringLiteral("3,1"), {2, 3}, 3, 13), QStringLiteral("1,2"));
     }
 
     // Group and individual exclusions against the merge written out on texts, over random rosters whose
@@ -119,7 +117,7 @@ private Q_SLOTS:
         for (int round = 0; round < 150; ++round) {
             RecordingDialogHost dialogs;
             MainController controller(prompt, files, dialogs);
-            controller.Form_Load();
+            controller.start();
             const int n = 5 + int(random.bounded(30));
             fill(controller, n);
             Roster& roster = controller.roster();
@@ -139,7 +137,10 @@ private Q_SLOTS:
             const QStringList before = lists(roster);
             const bool group = random.bounded(2) == 0;
             const int current = roster.currentRow();
-            controller.menuClick(group ? "mnuSetGroupExclusion" : "mnuSetIndividualExclusion");
+            if (group)
+                controller.setGroupExclusion();
+            else
+                controller.setIndividualExclusion();
             if (marked.size() < 2) {
                 QCOMPARE(lists(roster), before); // the commands were never enabled
                 continue;
@@ -156,12 +157,12 @@ private Q_SLOTS:
     void clicksMarkOnlyNamesOfFourOrMore() {
         RecordingDialogHost dialogs;
         MainController controller(prompt, files, dialogs);
-        controller.Form_Load();
+        controller.start();
         fill(controller, 3);
         click(controller, 1, Roster::NameColumn);
         QCOMPARE(controller.roster().markedCount(), 0);
-        QVERIFY(controller.commands().menuEnabled("mnuEditParticipant"));
-        QVERIFY(controller.commands().buttonEnabled("DEL"));
+        QVERIFY(controller.commandStates().enabled(CommandId::EditParticipant));
+        QVERIFY(controller.commandStates().enabled(CommandId::DeleteParticipant));
         QCOMPARE(controller.roster().selectedRow(), 1);
 
         fill(controller, 1);
@@ -178,8 +179,9 @@ private Q_SLOTS:
         QCOMPARE(controller.roster().markedCount(), 0);
         QVERIFY(!selectionCommandsOn(controller));
 
-        // While Calculate & View is off, a click on a name marks nothing.
-        controller.commands().setCommandEnabled("mnuCalculateView", false);
+        // While Calculate & View is off (a drawing was just kept), a click on a name marks nothing.
+        controller.run().keepDrawing();
+        QVERIFY(!controller.commandStates().enabled(CommandId::CalculateAndView));
         click(controller, 2, Roster::NameColumn);
         QCOMPARE(controller.roster().markedCount(), 0);
     }
@@ -187,18 +189,18 @@ private Q_SLOTS:
     void reSendClicksOnlyToggleMarks() {
         RecordingDialogHost dialogs;
         MainController controller(prompt, files, dialogs);
-        controller.Form_Load();
+        controller.start();
         fill(controller, 5);
         click(controller, 1, Roster::NameColumn);
         controller.run().setReSendMode(true);
-        controller.UpdateButtonEnables(false);
+        controller.updateCommandStates();
         click(controller, 2, Roster::NameColumn);
         click(controller, 3, Roster::NameColumn);
         click(controller, 4, Roster::EmailColumn);
         QCOMPARE(controller.roster().markedRows(), (QList<int>{1, 2, 3}));
         QVERIFY(!selectionCommandsOn(controller));
-        QVERIFY(controller.commands().menuEnabled("mnuEditParticipant"));
-        QVERIFY(!controller.commands().menuEnabled("mnuDeleteParticipant"));
+        QVERIFY(controller.commandStates().enabled(CommandId::EditParticipant));
+        QVERIFY(!controller.commandStates().enabled(CommandId::DeleteParticipant));
         click(controller, 2, Roster::NameColumn);
         QCOMPARE(controller.roster().markedRows(), (QList<int>{1, 3}));
     }
@@ -206,16 +208,16 @@ private Q_SLOTS:
     void clearCommands() {
         RecordingDialogHost dialogs;
         MainController controller(prompt, files, dialogs);
-        controller.Form_Load();
+        controller.start();
         fill(controller, 5);
         controller.roster().setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
         click(controller, 3, Roster::NameColumn);
         click(controller, 4, Roster::NameColumn);
-        controller.menuClick("mnuClearSelected");
+        controller.clearSelected();
         QCOMPARE(controller.roster().markedCount(), 0);
         QCOMPARE(controller.roster().text(1, Roster::ExclusionColumn), QStringLiteral("2"));
         click(controller, 3, Roster::NameColumn);
-        controller.menuClick("mnuClearExclusions");
+        controller.clearExclusions();
         QCOMPARE(controller.roster().markedCount(), 0);
         QCOMPARE(lists(controller.roster()), QStringList(5, QString()));
     }

@@ -44,7 +44,7 @@ QStringList state(MainController& controller) {
 
 void click(MainController& controller, int row) {
     controller.roster().setCurrentCell(row, Roster::NameColumn);
-    controller.MSFlexGrid_MouseDown();
+    controller.cellPressed();
 }
 
 QByteArray thousandRows() {
@@ -99,19 +99,19 @@ private Q_SLOTS:
             QCOMPARE(c.roster().participantCount(), 5);
         }) << true;
         QTest::newRow("mark") << Change([](MainController& c) { click(c, 4); }) << false;
-        QTest::newRow("clear marks") << Change([](MainController& c) { c.selection().clearMarks(); })
+        QTest::newRow("clear marks") << Change([](MainController& c) { c.clearSelected(); })
                                      << false;
         QTest::newRow("group exclusion") << Change([](MainController& c) {
-            c.selection().setGroupExclusion();
+            c.setGroupExclusion();
             QCOMPARE(c.roster().text(6, Roster::ExclusionColumn), QStringLiteral("1,3,5"));
         }) << true;
         QTest::newRow("individual exclusion") << Change([](MainController& c) {
             c.roster().setCurrentCell(4, Roster::NotesColumn);
-            c.selection().setIndividualExclusion();
+            c.setIndividualExclusion();
             QCOMPARE(c.roster().text(4, Roster::ExclusionColumn), QStringLiteral("1,5,6"));
         }) << true;
         QTest::newRow("clear exclusions") << Change([](MainController& c) {
-            c.selection().clearExclusions();
+            c.clearExclusions();
             QCOMPARE(c.roster().markedCount(), 0);
         }) << true;
         QTest::newRow("reorder") << Change([](MainController& c) {
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QFETCH(Change, change);
         QFETCH(bool, modifies);
         MainController controller(prompt, files, dialogs);
-        controller.Form_Load();
+        controller.start();
         Roster& roster = controller.roster();
         const QStringList names{"Ann", "Bob", "Cid", "Dee", "Eve", "Fay"};
         const QStringList lists{"2", "", "1,5", "", "3", "3"};
@@ -166,7 +166,7 @@ private Q_SLOTS:
     // brought back by an undo is again the receiver the drawing named.
     void undoKeepsTheDrawing() {
         MainController controller(prompt, files, dialogs);
-        controller.Form_Load();
+        controller.start();
         Roster& roster = controller.roster();
         for (const char* name : {"Ann", "Bob", "Cid", "Dee"})
             QCOMPARE(controller.editing().add({QString::fromLatin1(name),
@@ -193,7 +193,7 @@ private Q_SLOTS:
     // list starts the history again.
     void modifiedFlagFollowsTheCleanState() {
         MainController controller(prompt, files, dialogs);
-        controller.Form_Load();
+        controller.start();
         Roster& roster = controller.roster();
         controller.editing().add({QStringLiteral("Ann"), QStringLiteral("ann@x.org"), {}});
         controller.editing().add({QStringLiteral("Bob"), QStringLiteral("bob@x.org"), {}});
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(roster.isModified());
         controller.undoStack().redo();
         QVERIFY(!roster.isModified());
-        controller.menuClick(QStringLiteral("mnuNew"));
+        controller.newList();
         QCOMPARE(controller.undoStack().count(), 0);
     }
 };

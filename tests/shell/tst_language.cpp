@@ -1,11 +1,11 @@
 #include "drawing/DrawingFlow.h"
-#include "notices/PaperNotices.h"
 #include "history/DrawingLog.h"
+#include "mail/GeneralMessageDialog.h"
 #include "mail/MailDraft.h"
 #include "mail/MailTexts.h"
-#include "mail/SmtpDelivery.h"
 #include "mail/SendDialog.h"
-#include "mail/GeneralMessageDialog.h"
+#include "mail/SmtpDelivery.h"
+#include "notices/PaperNotices.h"
 #include "roster/ManualAdditionDialog.h"
 #include "shell/AppLanguage.h"
 #include "storage/ListFile.h"
@@ -17,9 +17,9 @@
 #include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
-#include "web/WebAddresses.h"
 #include "web/AboutDialog.h"
 #include "web/LicenseDialog.h"
+#include "web/WebAddresses.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -272,7 +272,8 @@ private Q_SLOTS:
         for (const QAction* action : window.menuBar()->actions())
             menus.append(action->text());
         QCOMPARE(menus, (QStringList{"&Datei", "&Bearbeiten", "E&xtras", "&Hilfe"}));
-        QCOMPARE(window.menuAction(QStringLiteral("mnuOpen"))->text(), QStringLiteral("Liste &öffnen..."));
+        QCOMPARE(window.findChild<QAction*>(QStringLiteral("mnuOpen"))->text(),
+                 QStringLiteral("Liste &öffnen..."));
 
         window.controller().roster().AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"),
                                                     {}, true);
@@ -287,7 +288,7 @@ private Q_SLOTS:
                 buttons.append(button->text());
             box->button(QMessageBox::Cancel)->click();
         });
-        window.menuAction(QStringLiteral("mnuNew"))->trigger();
+        window.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
         QCOMPARE(text, QStringLiteral("Änderungen an der Teilnehmerliste speichern?"));
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"&Ja", "&Nein", "Abbrechen"}));

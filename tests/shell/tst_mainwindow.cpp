@@ -1,10 +1,10 @@
-#include "common/MenuLayout.h"
+#include "common/CommandTable.h"
 #include "common/WorkProgress.h"
 #include "roster/HeaderFormat.h"
 #include "roster/RosterGrid.h"
 #include "shell/MainController.h"
-#include "shell/MessageBoxPrompt.h"
 #include "shell/MainWindow.h"
+#include "shell/MessageBoxPrompt.h"
 #include "storage/SettingsStore.h"
 #include "support/Keyring.h"
 #include "support/RecordingPrompt.h"
@@ -20,26 +20,56 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoCommand>
+
+#include <functional>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-    static QStringList enabledSwitchables(MainWindow& window) {
+    // The object names of the commands whose actions are enabled, sorted.
+    static QStringList enabledCommands(MainWindow& window) {
         QStringList enabled;
-        for (const QString& name : MenuLayout::switchableMenus())
-            if (window.menuAction(name)->isEnabled())
-                enabled.append(name);
-        for (const MenuLayout::ButtonEntry& button : MenuLayout::buttons())
-            if (!button.key.isEmpty() && window.buttonAction(button.key)->isEnabled() &&
-                MenuLayout::switchableMenus().contains(button.menu))
-                enabled.append(button.key);
+        for (const CommandTable::Command& command : CommandTable::commands()) {
+            auto* action = window.findChild<QAction*>(QLatin1String(command.objectName));
+            if (action && action->isEnabled())
+                enabled.append(action->objectName());
+        }
         enabled.sort();
         return enabled;
     }
+
+    // Always on, whatever the roster and the run: leaving, the pages, the log and the update check.
+    static QStringList alwaysOn() {
+        return {"mnuAbout",          "mnuCheckNewVersion", "mnuDemoGettingStarted",
+                "mnuDemoReSending",  "mnuDemoSetup",       "mnuDemoViewHistory",
+                "mnuExit",           "mnuKRNGFAQ",         "mnuKRNGSupport",
+                "mnuViewDrawingLog", "mnuWebSite"};
+    }
+    static QStringList withAlwaysOn(QStringList names) {
+        names += alwaysOn();
+        names.sort();
+        return names;
+    }
+
+    // A change of the roster that the undo stack can take back, as the roster's own commands are.
+    class RenameFirst : public QUndoCommand {
+    public:
+        RenameFirst(Roster& roster, const QString& name)
+            : m_roster(roster), m_before(roster.text(1, Roster::NameColumn)), m_after(name) {}
+        void redo() override { m_roster.setText(1, Roster::NameColumn, m_after); }
+        void undo() override { m_roster.setText(1, Roster::NameColumn, m_before); }
+
+    private:
+        Roster& m_roster;
+        QString m_before;
+        QString m_after;
+    };
 
     static void addParticipants(MainWindow& window, int count) {
         for (int i = 0; i < count; ++i)
@@ -127,14 +157,11 @@ private Q_SLOTS:
         for (QWidget* widget : QApplication::topLevelWidgets())
             QVERIFY(widget == &window || !widget->isVisible() || qobject_cast<QMenu*>(widget));
 
-        QCOMPARE(enabledSwitchables(window),
-                 (QStringList{"ADD", "PAB", "mnuAddressBook", "mnuImportTable", "mnuManualAddition"}));
-        for (const char* name : {"mnuNew", "mnuOpen", "mnuExit", "mnuViewDrawingLog", "mnuSetup",
-                                 "mnuReSendList", "mnuAbout", "mnuCheckNewVersion"})
-            QVERIFY2(window.menuAction(name)->isEnabled(), qPrintable(name));
-        QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("&Re-Send Previous Drawing..."));
-        QVERIFY(window.buttonAction("NEW")->isEnabled());
-        QVERIFY(window.buttonAction("OPEN")->isEnabled());
+        QCOMPARE(enabledCommands(window),
+                 withAlwaysOn({"mnuAddressBook", "mnuImportTable", "mnuManualAddition", "mnuNew", "mnuOpen",
+                               "mnuReSendList", "mnuSetup"}));
+        QCOMPARE(window.findChild<QAction*>("mnuReSendList")->text(),
+                 QStringLiteral("&Re-Send Previous Drawing..."));
     }
 
     // A password that an older version left in the settings file is moved into the keyring at start-up and
@@ -155,28 +182,64 @@ private Q_SLOTS:
     void menusAndToolbarAreComplete() {
         RecordingPrompt prompt;
         MainWindow window(&prompt);
-        const QList<QMenu*> topMenus = window.menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
         QStringList topNames;
         for (QAction* action : window.menuBar()->actions())
             topNames.append(action->objectName());
         QCOMPARE(topNames, (QStringList{"mnuFile", "mnuEdit", "mnuTools", "mnuHelp"}));
-        for (const MenuLayout::MenuEntry& entry : MenuLayout::menus()) {
-            QAction* action = window.menuAction(entry.name);
-            QVERIFY2(action, qPrintable(entry.name));
-            if (entry.caption == QLatin1String("-"))
-                QVERIFY(action->isSeparator());
-            else
-                QCOMPARE(action->text(), entry.caption);
-        }
-        QCOMPARE(window.menuAction("mnuCalculateView")->text(), QStringLiteral("Calculate && &View"));
-        QCOMPARE(window.menuAction("mnuNew")->text(), QStringLiteral("Ne&w List"));
+        const auto entries = [&](const char* menu) {
+            QStringList names;
+            for (QAction* action : window.findChild<QMenu*>(QLatin1String(menu))->actions())
+                names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
+            return names;
+        };
+        QCOMPARE(entries("mnuFile"), (QStringList{"mnuNew", "mnuOpen", "mnuOpenRecent", "mnuSaveInPlace",
+                                                  "mnuSave", "mnuExportCsv", "-", "mnuExit"}));
+        QCOMPARE(entries("mnuEdit"),
+                 (QStringList{"mnuUndo", "mnuRedo", "-", "mnuAddParticipants", "mnuEditParticipant",
+                              "mnuDeleteParticipant", "-", "mnuSetGroupExclusion",
+                              "mnuSetIndividualExclusion", "mnuClearSelected", "mnuClearExclusions"}));
+        QCOMPARE(entries("mnuAddParticipants"),
+                 (QStringList{"mnuAddressBook", "mnuManualAddition", "mnuImportTable"}));
+        QCOMPARE(entries("mnuTools"),
+                 (QStringList{"mnuCalculateView", "mnuCalculateSend", "mnuPrintNotices", "mnuDrawOneCircle",
+                              "mnuDrawNoMutual", "mnuSendMessage", "mnuStopSending", "mnuReSendList",
+                              "mnuViewDrawingLog", "mnuSetup"}));
+        QCOMPARE(entries("mnuHelp"), (QStringList{"mnuDemos", "mnuWebSite", "mnuKRNGFAQ", "mnuKRNGSupport",
+                                                  "mnuCheckNewVersion", "mnuAbout"}));
+        QCOMPARE(entries("mnuDemos"), (QStringList{"mnuDemoSetup", "mnuDemoGettingStarted",
+                                                   "mnuDemoReSending", "mnuDemoViewHistory"}));
+        for (const CommandTable::Command& command : CommandTable::commands())
+            QCOMPARE(window.findChild<QAction*>(QLatin1String(command.objectName))->text(),
+                     CommandTable::caption(command));
+        QCOMPARE(window.findChild<QAction*>("mnuCalculateView")->text(),
+                 QStringLiteral("Calculate && &View"));
+        QCOMPARE(window.findChild<QAction*>("mnuNew")->text(), QStringLiteral("Ne&w List"));
+        QCOMPARE(window.findChild<QAction*>("mnuEditParticipant")->shortcuts(),
+                 (QList<QKeySequence>{Qt::Key_F2, Qt::Key_Return, Qt::Key_Enter}));
+        QCOMPARE(window.findChild<QAction*>("mnuUndo")->shortcuts(),
+                 QKeySequence::keyBindings(QKeySequence::Undo));
+        QCOMPARE(window.findChild<QAction*>("mnuRedo")->shortcuts(),
+                 QKeySequence::keyBindings(QKeySequence::Redo));
 
         auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("Toolbar"));
         QVERIFY(toolbar);
-        const QList<QAction*> entries = toolbar->actions();
-        QCOMPARE(entries.size(), 15);
-        const QStringList keys{"NEW", "OPEN",   "SAVE",   "",    "PAB", "ADD",      "DEL",     "EDIT",
-                               "",    "SETIND", "SETGRP", "CLR", "",    "CALCVIEW", "CALCSEND"};
+        const QList<QAction*> buttons = toolbar->actions();
+        QCOMPARE(buttons.size(), 15);
+        const QStringList names{"mnuNew",
+                                "mnuOpen",
+                                "mnuSave",
+                                "",
+                                "mnuAddressBook",
+                                "mnuManualAddition",
+                                "mnuDeleteParticipant",
+                                "mnuEditParticipant",
+                                "",
+                                "mnuSetIndividualExclusion",
+                                "mnuSetGroupExclusion",
+                                "mnuClearExclusions",
+                                "",
+                                "mnuCalculateView",
+                                "mnuCalculateSend"};
         const QStringList tips{"New List",
                                "Open List",
                                "Save List",
@@ -193,91 +256,206 @@ private Q_SLOTS:
                                "Calculate & View",
                                "Calculate & Send"};
         for (int i = 0; i < 15; ++i) {
-            QCOMPARE(entries[i]->isSeparator(), keys[i].isEmpty());
-            if (keys[i].isEmpty())
+            QCOMPARE(buttons[i]->isSeparator(), names[i].isEmpty());
+            if (names[i].isEmpty())
                 continue;
-            QCOMPARE(entries[i]->data().toString(), keys[i]);
-            QCOMPARE(entries[i]->toolTip(), tips[i]);
-            QVERIFY(!entries[i]->icon().isNull());
+            QCOMPARE(buttons[i]->objectName(), names[i]);
+            QCOMPARE(buttons[i]->toolTip(), tips[i]);
+            QVERIFY(!buttons[i]->icon().isNull());
         }
-        for (int image = 1; image <= MenuLayout::ImageCount; ++image) {
+        for (int image = 1; image <= PictureCount; ++image) {
             const QImage picture = MainWindow::image(image).pixmap(QSize(32, 32)).toImage();
             QVERIFY2(!picture.isNull(), qPrintable(QString::number(image)));
             QVERIFY(picture.pixelColor(16, 16).alpha() > 0 || picture.pixelColor(10, 14).alpha() > 0);
         }
     }
 
-    void commandsFollowTheRoster() {
+    // One action per command: the menu item and the toolbar button are the same action, and no command's
+    // name is found twice.
+    void menuAndToolbarShareOneActionPerCommand() {
         RecordingPrompt prompt;
         MainWindow window(&prompt);
-        addParticipants(window, 1);
-        QCOMPARE(
-            enabledSwitchables(window),
-            (QStringList{"ADD", "CLR", "PAB", "SAVE", "mnuAddressBook", "mnuClearExclusions", "mnuExportCsv",
-                         "mnuImportTable", "mnuManualAddition", "mnuSave", "mnuSaveInPlace"}));
-        addParticipants(window, 1);
-        QCOMPARE(enabledSwitchables(window),
-                 (QStringList{"ADD", "CALCSEND", "CALCVIEW", "CLR", "PAB", "SAVE", "mnuAddressBook",
-                              "mnuCalculateSend", "mnuCalculateView", "mnuClearExclusions", "mnuExportCsv",
-                              "mnuImportTable", "mnuManualAddition", "mnuPrintNotices", "mnuSave",
-                              "mnuSaveInPlace", "mnuSendMessage"}));
+        QList<QAction*> inMenus;
+        const std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+            for (QAction* action : menu->actions()) {
+                if (action->menu())
+                    collect(action->menu());
+                else if (!action->isSeparator())
+                    inMenus.append(action);
+            }
+        };
+        for (QAction* top : window.menuBar()->actions())
+            collect(top->menu());
+        for (const CommandTable::Command& command : CommandTable::commands()) {
+            const QList<QAction*> found = window.findChildren<QAction*>(QLatin1String(command.objectName));
+            QVERIFY2(found.size() == 1, command.objectName);
+            QCOMPARE(inMenus.count(found.front()), 1);
+        }
+        for (QAction* button : window.findChild<QToolBar*>(QStringLiteral("Toolbar"))->actions())
+            if (!button->isSeparator())
+                QVERIFY2(inMenus.contains(button), qPrintable(button->objectName()));
+    }
 
-        // A long operation leaves none of them on, but re-sending stays available.
-        window.controller().UpdateButtonEnables(true);
-        QVERIFY(enabledSwitchables(window).isEmpty());
-        QVERIFY(window.menuAction("mnuReSendList")->isEnabled());
+    // Every command's state follows the roster, its marks and the run: a table of states through the real
+    // window, each naming the commands that are on.
+    void commandStatesFollowTheRosterAndTheRun_data() {
+        QTest::addColumn<int>("participants");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("empty roster")
+            << 0 << 0 << QString()
+            << withAlwaysOn({"mnuAddressBook", "mnuImportTable", "mnuManualAddition", "mnuNew", "mnuOpen",
+                             "mnuReSendList", "mnuSetup"});
+        const QStringList listed{"mnuAddressBook",
+                                 "mnuCalculateSend",
+                                 "mnuCalculateView",
+                                 "mnuClearExclusions",
+                                 "mnuDeleteParticipant",
+                                 "mnuEditParticipant",
+                                 "mnuExportCsv",
+                                 "mnuImportTable",
+                                 "mnuManualAddition",
+                                 "mnuNew",
+                                 "mnuOpen",
+                                 "mnuPrintNotices",
+                                 "mnuReSendList",
+                                 "mnuSave",
+                                 "mnuSaveInPlace",
+                                 "mnuSendMessage",
+                                 "mnuSetup"};
+        QTest::newRow("one") << 1 << 0 << QString()
+                             << withAlwaysOn({"mnuAddressBook", "mnuClearExclusions", "mnuDeleteParticipant",
+                                              "mnuEditParticipant", "mnuExportCsv", "mnuImportTable",
+                                              "mnuManualAddition", "mnuNew", "mnuOpen", "mnuReSendList",
+                                              "mnuSave", "mnuSaveInPlace", "mnuSetup"});
+        QTest::newRow("five") << 5 << 0 << QString() << withAlwaysOn(listed);
+        QTest::newRow("five, two marked")
+            << 5 << 2 << QString()
+            << withAlwaysOn(listed + QStringList{"mnuClearSelected", "mnuSetGroupExclusion",
+                                                 "mnuSetIndividualExclusion"});
+        QTest::newRow("re-send, two marked")
+            << 5 << 2 << QStringLiteral("re-send")
+            << withAlwaysOn({"mnuCalculateSend", "mnuEditParticipant", "mnuNew", "mnuOpen", "mnuPrintNotices",
+                             "mnuReSendList", "mnuSetup"});
+        QTest::newRow("sending") << 5 << 2 << QStringLiteral("sending") << withAlwaysOn({"mnuStopSending"});
+        QTest::newRow("drawing") << 5 << 0 << QStringLiteral("busy")
+                                 << withAlwaysOn({"mnuNew", "mnuOpen", "mnuReSendList", "mnuSetup"});
+        QTest::newRow("drawing kept")
+            << 5 << 0 << QStringLiteral("kept")
+            << withAlwaysOn(QStringList(listed).filter(QRegularExpression("^(?!mnuCalculate)")));
+    }
+    void commandStatesFollowTheRosterAndTheRun() {
+        QFETCH(int, participants);
+        QFETCH(int, marked);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, enabled);
+        RecordingPrompt prompt;
+        MainWindow window(&prompt);
+        MainController& controller = window.controller();
+        addParticipants(window, participants);
+        for (int row = 2; row < 2 + marked; ++row) {
+            controller.roster().setCurrentCell(row, Roster::NameColumn);
+            controller.cellPressed();
+        }
+        if (participants > 0)
+            controller.roster().setCurrentCell(1, Roster::NameColumn);
+        QCOMPARE(controller.roster().markedCount(), marked);
+        if (mode == QLatin1String("re-send"))
+            controller.run().setReSendMode(true);
+        else if (mode == QLatin1String("sending"))
+            controller.run().setSending(true);
+        else if (mode == QLatin1String("busy"))
+            controller.run().refreshCommands(true);
+        else if (mode == QLatin1String("kept"))
+            controller.run().keepDrawing();
+        controller.updateCommandStates();
+        QCOMPARE(enabledCommands(window), enabled);
+        for (const CommandTable::Command& command : CommandTable::commands())
+            QCOMPARE(controller.commandStates().enabled(command.id),
+                     enabled.contains(QLatin1String(command.objectName)));
+        controller.run().setSending(false);
+    }
 
-        // With the current row on an unnamed placeholder, saving and calculating stay off.
-        prompt.answers = {PromptAnswer::No}; // the changed list is not saved
-        window.controller().menuClick("mnuNew");
-        QCOMPARE(window.controller().roster().text(1, Roster::NumberColumn), QStringLiteral("1"));
-        QCOMPARE(enabledSwitchables(window),
-                 (QStringList{"ADD", "PAB", "mnuAddressBook", "mnuImportTable", "mnuManualAddition"}));
+    // Edit › Undo and Redo follow the undo stack: on when it has a step to take back or to do again, and
+    // running them takes the step back and does it again.
+    void undoAndRedoFollowTheStack() {
+        RecordingPrompt prompt;
+        MainWindow window(&prompt);
+        MainController& controller = window.controller();
+        addParticipants(window, 3);
+        auto* undo = window.findChild<QAction*>("mnuUndo");
+        auto* redo = window.findChild<QAction*>("mnuRedo");
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        controller.undoStack().push(new RenameFirst(controller.roster(), QStringLiteral("Ann")));
+        QCOMPARE(controller.roster().text(1, Roster::NameColumn), QStringLiteral("Ann"));
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        undo->trigger();
+        QCOMPARE(controller.roster().text(1, Roster::NameColumn), QStringLiteral("P1"));
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        redo->trigger();
+        QCOMPARE(controller.roster().text(1, Roster::NameColumn), QStringLiteral("Ann"));
+        QVERIFY(undo->isEnabled());
+        // While messages go out nothing is taken back.
+        controller.run().setSending(true);
+        QVERIFY(!undo->isEnabled());
+        undo->trigger();
+        controller.undo();
+        QCOMPARE(controller.roster().text(1, Roster::NameColumn), QStringLiteral("Ann"));
+        controller.run().setSending(false);
+        QVERIFY(undo->isEnabled());
     }
 
     void reSendModeSwapsButtonsAndCaptions() {
         RecordingPrompt prompt;
         MainWindow window(&prompt);
         MainController& controller = window.controller();
+        auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("Toolbar"));
+        auto* view = window.findChild<QAction*>("mnuCalculateView");
+        auto* send = window.findChild<QAction*>("mnuCalculateSend");
+        auto* reSend = window.findChild<QAction*>("mnuReSendList");
         addParticipants(window, 5);
         controller.run().setReSendMode(true);
-        controller.UpdateButtonEnables(false);
-        QCOMPARE(enabledSwitchables(window), (QStringList{"CALCSEND", "CALCVIEW", "mnuPrintNotices"}));
-        QCOMPARE(window.menuAction("mnuPrintNotices")->text(), QStringLiteral("&Print Notices..."));
-        QCOMPARE(window.buttonAction("CALCVIEW")->toolTip(), QStringLiteral("Cancel Re-Send"));
-        QCOMPARE(window.buttonAction("CALCSEND")->toolTip(), QStringLiteral("Re-Send..."));
-        QCOMPARE(controller.commands().buttonImage("CALCVIEW"), 13);
-        QCOMPARE(controller.commands().buttonImage("CALCSEND"), 14);
-        QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("Cancel &Re-Send"));
+        controller.updateCommandStates();
+        QCOMPARE(window.findChild<QAction*>("mnuPrintNotices")->text(), QStringLiteral("&Print Notices..."));
+        // Cancel Re-Send takes Calculate & View's place on the toolbar; Calculate & Send re-sends.
+        QCOMPARE(toolbar->actions().at(13), reSend);
+        QVERIFY(!toolbar->actions().contains(view));
+        QCOMPARE(reSend->text(), QStringLiteral("Cancel &Re-Send"));
+        QCOMPARE(reSend->toolTip(), QStringLiteral("Cancel Re-Send"));
+        QVERIFY(reSend->isEnabled());
+        QVERIFY(!view->isEnabled());
+        QCOMPARE(send->toolTip(), QStringLiteral("Re-Send..."));
+        QVERIFY(send->isEnabled());
+        QCOMPARE(send->text(), QStringLiteral("Calculate && Sen&d ..."));
+        QCOMPARE(controller.commandStates().state(CommandId::CalculateAndSend).picture, Picture::ReSend);
         QCOMPARE(window.grid()->toolTip(),
                  QStringLiteral("Single click Participant Name to select for Re-Send"));
 
-        // The CALCVIEW button cancels the re-send; CALCSEND runs the send command although its menu is off.
-        QStringList ran;
-        controller.setMenuHandler("mnuReSendList", [&] { ran << "mnuReSendList"; });
-        controller.setMenuHandler("mnuCalculateView", [&] { ran << "mnuCalculateView"; });
-        controller.setMenuHandler("mnuCalculateSend", [&] { ran << "mnuCalculateSend"; });
-        window.buttonAction("CALCVIEW")->trigger();
-        window.buttonAction("CALCSEND")->trigger();
-        QCOMPARE(ran, (QStringList{"mnuReSendList", "mnuCalculateSend"}));
-
         // New List empties the roster and leaves the mode, restoring tooltips, pictures and caption.
         controller.roster().setMarked(2, true);
-        window.menuAction("mnuNew")->trigger();
+        window.findChild<QAction*>("mnuNew")->trigger();
         QVERIFY(!controller.reSendMode());
         QCOMPARE(controller.roster().participantCount(), 0);
         QCOMPARE(controller.roster().markedCount(), 0);
-        QCOMPARE(window.buttonAction("CALCVIEW")->toolTip(), QStringLiteral("Calculate & View"));
-        QCOMPARE(controller.commands().buttonImage("CALCSEND"), 12);
-        QCOMPARE(window.menuAction("mnuReSendList")->text(), QStringLiteral("&Re-Send Previous Drawing..."));
+        QCOMPARE(toolbar->actions().at(13), view);
+        QVERIFY(!toolbar->actions().contains(reSend));
+        QCOMPARE(view->toolTip(), QStringLiteral("Calculate & View"));
+        QCOMPARE(send->toolTip(), QStringLiteral("Calculate & Send"));
+        QCOMPARE(controller.commandStates().state(CommandId::CalculateAndSend).picture, Picture::None);
+        QCOMPARE(reSend->text(), QStringLiteral("&Re-Send Previous Drawing..."));
         QCOMPARE(window.grid()->toolTip(), QString());
 
-        ran.clear();
+        // A command whose action is off does nothing, from its action or its slot.
         addParticipants(window, 2);
-        window.buttonAction("CALCVIEW")->trigger();
-        controller.Toolbar_ButtonClick("calcview");
-        controller.Toolbar_ButtonClick("SETGRP"); // disabled: nothing runs
-        QCOMPARE(ran, (QStringList{"mnuCalculateView"}));
+        QVERIFY(!window.findChild<QAction*>("mnuSetGroupExclusion")->isEnabled());
+        controller.roster().setMarked(1, true);
+        controller.roster().setMarked(2, true);
+        controller.setGroupExclusion();
+        QCOMPARE(controller.roster().text(1, Roster::ExclusionColumn), QString());
     }
 
     void exitRunsTheShutdown() {
@@ -285,7 +463,7 @@ private Q_SLOTS:
         MainWindow window(&prompt);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.menuAction("mnuExit")->trigger();
+        window.findChild<QAction*>("mnuExit")->trigger();
         QVERIFY(!window.isVisible());
         QCOMPARE(window.statusPanelText(1), QStringLiteral("Exiting..."));
         QVERIFY(prompt.messages.isEmpty());

@@ -1,4 +1,5 @@
-#include "common/MenuLayout.h"
+#include "common/CommandTable.h"
+#include "drawing/DrawingRules.h"
 #include "roster/ManualAdditionDialog.h"
 #include "roster/RosterGrid.h"
 #include "storage/DataFolder.h"
@@ -101,7 +102,7 @@ private Q_SLOTS:
         f.addParticipants(1);
         QTRY_COMPARE(shownTitle(f.window), QStringLiteral("family.krg* \u2014 Kringlet"));
         // Save writes the same file without asking.
-        f.window.menuAction("mnuSaveInPlace")->trigger();
+        f.window.findChild<QAction*>("mnuSaveInPlace")->trigger();
         QVERIFY(f.files.requests.isEmpty());
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -111,22 +112,22 @@ private Q_SLOTS:
         // Save List... asks, proposing a dated name, and the list then belongs to the new file.
         const QString other = QDir(DataFolder::savedFolder()).filePath(QStringLiteral("copy.krg"));
         f.files.answers = {other};
-        f.window.menuAction("mnuSave")->trigger();
+        f.window.findChild<QAction*>("mnuSave")->trigger();
         QCOMPARE(f.files.requests.size(), 1);
         QCOMPARE(f.controller.lists().currentFile(), QFileInfo(other).absoluteFilePath());
         QCOMPARE(shownTitle(f.window), QStringLiteral("copy.krg \u2014 Kringlet"));
 
         // A cancelled Save List... leaves the list changed.
         f.addParticipants(1);
-        f.window.menuAction("mnuSave")->trigger();
+        f.window.findChild<QAction*>("mnuSave")->trigger();
         QTRY_VERIFY(f.window.isWindowModified());
 
         // A new list has no file: Save asks.
         f.prompt.answers = {PromptAnswer::No};
-        f.window.menuAction("mnuNew")->trigger();
+        f.window.findChild<QAction*>("mnuNew")->trigger();
         QCOMPARE(shownTitle(f.window), QStringLiteral("Kringlet"));
         f.addParticipants(2);
-        f.window.menuAction("mnuSaveInPlace")->trigger();
+        f.window.findChild<QAction*>("mnuSaveInPlace")->trigger();
         QCOMPARE(f.files.requests.size(), 3);
         QCOMPARE(f.files.requests.back().mode, FileRequest::Mode::Save);
     }
@@ -143,7 +144,7 @@ private Q_SLOTS:
         f.controller.openFile(path);
         QCOMPARE(f.roster.participantCount(), 2);
         f.addParticipants(1);
-        f.window.menuAction("mnuSaveInPlace")->trigger();
+        f.window.findChild<QAction*>("mnuSaveInPlace")->trigger();
         QCOMPARE(f.files.requests.size(), 1);
         QCOMPARE(f.files.requests.back().mode, FileRequest::Mode::Save);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -204,13 +205,20 @@ private Q_SLOTS:
         QFETCH(QString, menu);
         QFETCH(QKeySequence, key);
         WindowFixture f;
-        QAction* action = f.window.menuAction(menu);
+        QAction* action = f.window.findChild<QAction*>(menu);
         QVERIFY(action);
         QVERIFY(action->shortcuts().contains(key));
-        for (const MenuLayout::MenuEntry& entry : MenuLayout::menus())
-            if (entry.caption != QLatin1String("-"))
-                QVERIFY2(QString(entry.caption).remove(QLatin1String("&&")).contains(QLatin1Char('&')),
-                         qPrintable(entry.name));
+        // Every menu item has an accelerator.
+        QStringList captions;
+        for (const CommandTable::Command& command : CommandTable::commands())
+            captions.append(CommandTable::caption(command));
+        for (const CommandTable::Menu& entry : CommandTable::menus())
+            captions.append(CommandTable::caption(entry));
+        for (const DrawingRules::Rule& rule : DrawingRules::table())
+            captions.append(DrawingRules::caption(rule));
+        for (const QString& caption : captions)
+            QVERIFY2(QString(caption).remove(QLatin1String("&&")).contains(QLatin1Char('&')),
+                     qPrintable(caption));
     }
 
     void keyboardEditsAndDeletesTheCursorRow() {
@@ -244,7 +252,7 @@ private Q_SLOTS:
         const QString path =
             writeList(QStringLiteral("more.krg"), "\"\",\"Zed\",\"zed@x.org\",\"\",\"\"\r\n");
         f.files.answers = {path};
-        QVERIFY(onModal<LoadOptionsDialog>([&] { f.window.menuAction("mnuOpen")->trigger(); },
+        QVERIFY(onModal<LoadOptionsDialog>([&] { f.window.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger(); },
                                            [&](LoadOptionsDialog& dialog) {
                                                if (how == QLatin1String("cancel"))
                                                    child<QPushButton>(dialog, "cmdCancel")->click();
@@ -263,7 +271,7 @@ private Q_SLOTS:
     void manualAdditionByReturnAndDuplicates() {
         WindowFixture f;
         QVERIFY(onModal<ManualAdditionDialog>(
-            [&] { f.window.menuAction("mnuManualAddition")->trigger(); },
+            [&] { f.window.findChild<QAction*>("mnuManualAddition")->trigger(); },
             [&](ManualAdditionDialog& dialog) {
                 child<QLineEdit>(dialog, "txtName")->setText(QStringLiteral("Ann Lee"));
                 child<QLineEdit>(dialog, "txtEmailAddress")->setText(QStringLiteral("ann@example.org"));
@@ -293,7 +301,7 @@ private Q_SLOTS:
         WindowFixture f;
         f.addParticipants(3);
         f.roster.setCurrentCell(1, Roster::NameColumn);
-        f.controller.MSFlexGrid_MouseDown();
+        f.controller.cellPressed();
         QVERIFY(f.window.statusPanelText(1).contains(QStringLiteral("at least four")));
     }
 

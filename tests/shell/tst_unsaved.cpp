@@ -24,32 +24,32 @@ private Q_SLOTS:
         WindowFixture f;
         f.addParticipants(3);
         f.prompt.answers = {PromptAnswer::Cancel};
-        f.window.menuAction("mnuNew")->trigger();
+        f.window.findChild<QAction*>("mnuNew")->trigger();
         QVERIFY(asked(f.prompt));
         QCOMPARE(f.roster.participantCount(), 3);
 
         // Yes saves first; a cancelled save cancels the New List.
         f.prompt.answers = {PromptAnswer::Yes};
-        f.window.menuAction("mnuNew")->trigger();
+        f.window.findChild<QAction*>("mnuNew")->trigger();
         QCOMPARE(f.files.requests.back().mode, FileRequest::Mode::Save);
         QCOMPARE(f.roster.participantCount(), 3);
         const QString path = QDir(DataFolder::savedFolder()).filePath(QStringLiteral("kept.krg"));
         f.prompt.answers = {PromptAnswer::Yes};
         f.files.answers = {path};
-        f.window.menuAction("mnuNew")->trigger();
+        f.window.findChild<QAction*>("mnuNew")->trigger();
         QVERIFY(QFile::exists(path));
         QCOMPARE(f.roster.participantCount(), 0);
 
         // An empty list, or one unchanged since it was saved or opened, asks nothing.
         const qsizetype questions = f.prompt.messages.size();
-        f.window.menuAction("mnuNew")->trigger();
+        f.window.findChild<QAction*>("mnuNew")->trigger();
         QVERIFY(f.controller.lists().openWithDefaults(path));
-        f.window.menuAction("mnuNew")->trigger();
+        f.window.findChild<QAction*>("mnuNew")->trigger();
         QCOMPARE(f.prompt.messages.size(), questions);
 
         f.addParticipants(2);
         f.prompt.answers = {PromptAnswer::No};
-        f.window.menuAction("mnuNew")->trigger();
+        f.window.findChild<QAction*>("mnuNew")->trigger();
         QCOMPARE(f.roster.participantCount(), 0);
     }
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QTimer::singleShot(0, [] {
             child<QPushButton>(QApplication::activeModalWidget(), "cmdContinue")->click();
         });
-        f.window.menuAction("mnuOpen")->trigger();
+        f.window.findChild<QAction*>("mnuOpen")->trigger();
         QVERIFY(asked(f.prompt));
         QCOMPARE(f.roster.participantCount(), 2);
         QCOMPARE(f.roster.text(1, Roster::NameColumn), QStringLiteral("P1"));
@@ -89,7 +89,7 @@ private Q_SLOTS:
         WindowFixture f;
         f.addParticipants(4);
         f.prompt.answers = {PromptAnswer::Cancel};
-        f.window.menuAction("mnuReSendList")->trigger();
+        f.window.findChild<QAction*>("mnuReSendList")->trigger();
         QVERIFY(asked(f.prompt));
         QCOMPARE(f.roster.participantCount(), 4);
         QVERIFY(f.files.requests.isEmpty());

@@ -362,7 +362,7 @@ private Q_SLOTS:
         QVERIFY(f.controller.history().SaveDrawingHistory());
         f.roster.setModified(false);
         f.files.answers = {f.controller.history().lastBaseName() + QStringLiteral(".krg")};
-        f.controller.menuClick(QStringLiteral("mnuReSendList"));
+        f.controller.reSendPreviousDrawing();
         QVERIFY2(f.controller.reSendMode(), qPrintable(f.prompt.lastText()));
         QCOMPARE(rows(f.roster), drawn);
         QVERIFY2(f.prompt.messages.isEmpty(), qPrintable(f.prompt.lastText()));
@@ -587,8 +587,8 @@ private Q_SLOTS:
 
         f.controller.history().SaveDrawingHistory();
         const QString first = f.controller.history().lastBaseName();
-        QVERIFY(!f.controller.commands().menuEnabled("mnuCalculateView"));
-        QVERIFY(!f.controller.commands().buttonEnabled("CALCSEND"));
+        QVERIFY(!f.controller.commandStates().enabled(CommandId::CalculateAndView));
+        QVERIFY(!f.controller.commandStates().enabled(CommandId::CalculateAndSend));
         f.controller.history().SaveDrawingHistory();
         const QString second = f.controller.history().lastBaseName();
         QCOMPARE(QFileInfo(first).path(), folder);
@@ -670,7 +670,7 @@ private Q_SLOTS:
         f.addParticipants(3, QStringLiteral("1"));
         const QString path = QDir(DataFolder::savedFolder()).filePath(QStringLiteral("family.krg"));
         f.files.answers = {path};
-        f.window.buttonAction("SAVE")->trigger();
+        f.window.findChild<QAction*>("mnuSave")->trigger();
         const FileRequest save = f.files.requests.back();
         QCOMPARE(save.mode, FileRequest::Mode::Save);
         QCOMPARE(save.folder, DataFolder::savedFolder());
@@ -678,7 +678,7 @@ private Q_SLOTS:
         QCOMPARE(save.filters, QStringList{"SecretSanta Files (*.krg)"});
         QCOMPARE(f.window.statusPanelText(1), QStringLiteral("Ready"));
 
-        f.window.menuAction("mnuNew")->trigger();
+        f.window.findChild<QAction*>("mnuNew")->trigger();
         f.files.answers = {path};
         bool shown = false;
         QTimer::singleShot(0, [&] {
@@ -697,18 +697,18 @@ private Q_SLOTS:
             child<QCheckBox>(dialog, "chkAddParticipants")->click();
             child<QPushButton>(dialog, "cmdContinue")->click();
         });
-        f.window.buttonAction("OPEN")->trigger();
+        f.window.findChild<QAction*>("mnuOpen")->trigger();
         QVERIFY(shown);
         const FileRequest open = f.files.requests.back();
         QCOMPARE(open.filters, (QStringList{"All Files (*)", "SecretSanta Files (*.krg)"}));
         QCOMPARE(open.selectedFilter, 1);
         QCOMPARE(rows(f.roster), (QStringList{"1|P1|p1@x.org||", "1|P2|p2@x.org||", "1|P3|p3@x.org||"}));
-        QVERIFY(f.window.menuAction("mnuCalculateView")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
 
         // Cancelling the file dialog changes nothing; a list given on the command line opens without asking.
-        f.window.menuAction("mnuOpen")->trigger();
+        f.window.findChild<QAction*>("mnuOpen")->trigger();
         QCOMPARE(f.roster.participantCount(), 3);
-        f.window.menuAction("mnuNew")->trigger();
+        f.window.findChild<QAction*>("mnuNew")->trigger();
         QVERIFY(f.controller.lists().openWithDefaults(path));
         QCOMPARE(f.roster.participantCount(), 3);
         QVERIFY(f.prompt.messages.isEmpty());

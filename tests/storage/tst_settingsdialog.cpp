@@ -156,35 +156,35 @@ private Q_SLOTS:
         OpenedUrls opened;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
         LinkLabel link;
+        auto* label = link.findChild<QLabel*>(QStringLiteral("lblURL"));
+        QVERIFY(label);
         QCOMPARE(link.text(), WebAddresses::maker());
         QCOMPARE(link.url(), WebAddresses::product());
         QVERIFY(link.writeProperties().isEmpty());
         link.setText(QStringLiteral("A much longer text for the link"));
-        QCOMPARE(child<QLabel>(link, "lblURL")->geometry(),
-                 QRect(0, 0,
-                       QFontMetrics(child<QLabel>(link, "lblURL")->font()).horizontalAdvance(link.text()),
-                       QFontMetrics(child<QLabel>(link, "lblURL")->font()).height()));
-        QVERIFY(child<QLabel>(link, "lblURL")->font().underline());
-        QCOMPARE(child<QLabel>(link, "lblURL")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(child<QLabel>(link, "lblURL")->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(child<QLabel>(link, "lblURL")->toolTip(), QString());
+        QCOMPARE(label->geometry(), QRect(0, 0, QFontMetrics(label->font()).horizontalAdvance(link.text()),
+                                          QFontMetrics(label->font()).height()));
+        QVERIFY(label->font().underline());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(label->toolTip(), QString());
         link.setShowToolTip(true);
-        QCOMPARE(child<QLabel>(link, "lblURL")->toolTip(), WebAddresses::product());
+        QCOMPARE(label->toolTip(), WebAddresses::product());
         link.setUrl(QStringLiteral("https://example.org/a"));
-        QCOMPARE(child<QLabel>(link, "lblURL")->toolTip(), QStringLiteral("https://example.org/a"));
+        QCOMPARE(label->toolTip(), QStringLiteral("https://example.org/a"));
         QCOMPARE(link.writeProperties().size(), 3);
 
-        QTest::mouseClick(child<QLabel>(link, "lblURL"), Qt::RightButton);
-        QTest::mouseClick(child<QLabel>(link, "lblURL"), Qt::LeftButton);
-        connect(&link, &LinkLabel::goingToUrl, this, [](QString& url, bool& cancel) {
+        QTest::mouseClick(label, Qt::RightButton);
+        QTest::mouseClick(label, Qt::LeftButton);
+        connect(&link, &LinkLabel::aboutToOpen, this, [](QString& url, bool& cancel) {
             if (url.endsWith(QLatin1Char('a')))
                 url = QStringLiteral("https://example.org/b");
             else
                 cancel = true;
         });
-        QTest::mouseClick(child<QLabel>(link, "lblURL"), Qt::LeftButton);
+        QTest::mouseClick(label, Qt::LeftButton);
         link.setUrl(QStringLiteral("https://example.org/c"));
-        QTest::mouseClick(child<QLabel>(link, "lblURL"), Qt::LeftButton);
+        QTest::mouseClick(label, Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(opened.urls, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/a")),
                                            QUrl(QStringLiteral("https://example.org/b"))}));

@@ -49,7 +49,7 @@ QList<QUrl> openDemos(WindowFixture& f) {
     OpenedUrls opened;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
     for (const QString& item : demoItems)
-        f.window.menuAction(item)->trigger();
+        f.window.findChild<QAction*>(item)->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     return opened.urls;
 }
@@ -63,7 +63,7 @@ private Q_SLOTS:
         OpenedUrls opened;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
         WindowFixture f;
-        f.window.menuAction(QStringLiteral("mnuWebSite"))->trigger();
+        f.window.findChild<QAction*>(QStringLiteral("mnuWebSite"))->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(opened.urls, QList<QUrl>{QUrl(WebAddresses::product())});
     }
@@ -184,7 +184,7 @@ private Q_SLOTS:
             child<QPushButton>(about, "cmdLicense")->click();
             child<QPushButton>(about, "cmdOK")->click();
         });
-        f.window.menuAction("mnuAbout")->trigger();
+        f.window.findChild<QAction*>("mnuAbout")->trigger();
         QVERIFY(shown);
     }
 };

@@ -94,7 +94,7 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         UpdateCheck check(prompt);
         QSignalSpy done(&check, &UpdateCheck::finished);
-        check.CheckForNewVersion(false);
+        check.checkForNewVersion(false);
         QVERIFY(done.wait(10000));
         QCOMPARE(prompt.lastText(), message);
         if (!message.isEmpty())
@@ -115,7 +115,7 @@ private Q_SLOTS:
         UpdateCheck check(prompt);
         check.setTimeout(500);
         QSignalSpy done(&check, &UpdateCheck::finished);
-        check.CheckForNewVersion(false);
+        check.checkForNewVersion(false);
         QVERIFY(done.wait(5000));
         // No answer within the time-out is told as no connection.
         QCOMPARE(prompt.lastText(),
@@ -136,7 +136,7 @@ private Q_SLOTS:
             RecordingPrompt prompt;
             UpdateCheck check(prompt);
             QSignalSpy done(&check, &UpdateCheck::finished);
-            check.CheckForNewVersion(false);
+            check.checkForNewVersion(false);
             QVERIFY(done.wait(10000));
             QCOMPARE(prompt.messages.size(), 1);
             QCOMPARE(prompt.lastText(),
@@ -153,11 +153,11 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         UpdateCheck check(prompt);
         QSignalSpy done(&check, &UpdateCheck::finished);
-        check.CheckForNewVersion(true);
+        check.checkForNewVersion(true);
         QCOMPARE(done.size(), 1);
         QVERIFY(prompt.messages.isEmpty());
         // Asked from the menu, the organiser hears that the check failed.
-        check.CheckForNewVersion(false);
+        check.checkForNewVersion(false);
         QCOMPARE(done.size(), 2);
         QCOMPARE(prompt.messages.size(), 1);
         QCOMPARE(prompt.messages.back().icon, PromptIcon::Critical);
@@ -193,13 +193,13 @@ private Q_SLOTS:
         QString host;
         QString path;
         QVERIFY(
-            UpdateCheck::SplitUrl(QStringLiteral("http://www.example.org/cgi-local/a/b.cgi"), host, path));
+            UpdateCheck::splitUrl(QStringLiteral("http://www.example.org/cgi-local/a/b.cgi"), host, path));
         QCOMPARE(host, QStringLiteral("www.example.org"));
         QCOMPARE(path, QStringLiteral("/cgi-local/a/b.cgi"));
-        QVERIFY(UpdateCheck::SplitUrl(QStringLiteral("http://h:8080/"), host, path));
+        QVERIFY(UpdateCheck::splitUrl(QStringLiteral("http://h:8080/"), host, path));
         QCOMPARE(host, QStringLiteral("h:8080"));
         QCOMPARE(path, QStringLiteral("/"));
-        QVERIFY(!UpdateCheck::SplitUrl(QStringLiteral("http://hostonly"), host, path));
+        QVERIFY(!UpdateCheck::splitUrl(QStringLiteral("http://hostonly"), host, path));
     }
 };
 

@@ -75,9 +75,9 @@ bool DemoShots::run() {
     save(*m_window, QStringLiteral("main-participants.png"));
     mark({1, 2});
     save(*m_window, QStringLiteral("main-marked.png"));
-    m_window->menuAction(QStringLiteral("mnuSetGroupExclusion"))->trigger();
+    m_window->findChild<QAction*>(QStringLiteral("mnuSetGroupExclusion"))->trigger();
     mark({3, 4});
-    m_window->menuAction(QStringLiteral("mnuSetGroupExclusion"))->trigger();
+    m_window->findChild<QAction*>(QStringLiteral("mnuSetGroupExclusion"))->trigger();
     save(*m_window, QStringLiteral("main-exclusions.png"));
 
     if (!drawAndStore() || !reSend())
@@ -89,7 +89,7 @@ bool DemoShots::run() {
 
 bool DemoShots::typeParticipants() {
     withModal(
-        [this] { m_window->menuAction(QStringLiteral("mnuManualAddition"))->trigger(); },
+        [this] { m_window->findChild<QAction*>(QStringLiteral("mnuManualAddition"))->trigger(); },
         [this](QDialog& opened) {
             auto& dialog = static_cast<ManualAdditionDialog&>(opened);
             for (const Person& person : people) {
@@ -111,7 +111,7 @@ void DemoShots::mark(const QList<int>& rows) {
     MainController& controller = m_window->controller();
     for (int row : rows) {
         controller.roster().setCurrentCell(row, Roster::NameColumn);
-        controller.MSFlexGrid_MouseDown();
+        controller.cellPressed();
     }
     settle();
 }
@@ -120,7 +120,7 @@ bool DemoShots::drawAndStore() {
     MainController& controller = m_window->controller();
     // A fixed seed keeps the pictures the same from build to build.
     controller.drawing().setSeed(drawingSeed);
-    m_window->buttonAction(QStringLiteral("CALCVIEW"))->trigger();
+    m_window->findChild<QAction*>("mnuCalculateView")->trigger();
     if (!m_prompt.messages.isEmpty())
         return fail(QStringLiteral("the drawing did not succeed: ") + m_prompt.lastText());
     settle();
@@ -142,7 +142,7 @@ bool DemoShots::reSend() {
     MainController& controller = m_window->controller();
     m_files.answers = {m_storedList};
     m_prompt.answers = {PromptAnswer::No}; // the typed-in list itself need not be saved
-    m_window->menuAction(QStringLiteral("mnuReSendList"))->trigger();
+    m_window->findChild<QAction*>(QStringLiteral("mnuReSendList"))->trigger();
     m_prompt.answers.clear();
     if (!controller.reSendMode())
         return fail(QStringLiteral("the stored drawing did not load for re-sending: ") + m_prompt.lastText());
@@ -190,7 +190,7 @@ void DemoShots::sendPictures() {
 }
 
 void DemoShots::menuPicture(const QString& menuName, const QString& file) {
-    QMenu* menu = m_window->menuAction(menuName)->menu();
+    auto* menu = m_window->findChild<QMenu*>(menuName);
     if (!menu) {
         fail(QStringLiteral("no menu ") + menuName);
         return;
