@@ -105,7 +105,7 @@ QList<QString> fill(Roster& roster, const QString& name, int n, const Shape& sha
     const QList<QString> lists = shape(n, shapeRandom);
     roster.setGridRowCount(2);
     for (int row = 1; row <= n; ++row)
-        roster.AddParticipant(lists[row - 1], QStringLiteral("P%1").arg(row), QStringLiteral("p@x.org"), {},
+        roster.addParticipant(lists[row - 1], QStringLiteral("P%1").arg(row), QStringLiteral("p@x.org"), {},
                               false);
     return lists;
 }

@@ -20,7 +20,7 @@ void fill(Roster& roster, int n) {
         for (int member = first; member < first + 4 && member <= n; ++member)
             if (member != row)
                 others.append(QString::number(member));
-        roster.AddParticipant(others.join(QLatin1Char(',')), QStringLiteral("Participant %1").arg(row),
+        roster.addParticipant(others.join(QLatin1Char(',')), QStringLiteral("Participant %1").arg(row),
                               QStringLiteral("p%1@example.org").arg(row), QStringLiteral("Books, tea"),
                               false);
         // A drawing's result, so the file carries receivers for the previous-exclusions pass.
@@ -37,13 +37,13 @@ void runListFileBenchmarks() {
     Roster roster;
     fill(roster, n);
     ListFile file(roster, prompt);
-    const double save = BenchReport::medianMs(11, {}, [&] { file.WriteListFile(path, false); });
+    const double save = BenchReport::medianMs(11, {}, [&] { file.writeListFile(path, false); });
     BenchReport::print(QStringLiteral("list-save"), QString::number(n),
                        {"median_ms=" + BenchReport::ms(save)});
 
-    file.WriteListFile(path, true);
+    file.writeListFile(path, true);
     const double open = BenchReport::medianMs(11, {}, [&] {
-        file.LoadListFile(path, false, [](bool) { return LoadOptions{true, true, true, true}; });
+        file.loadFile(path, false, [](bool) { return LoadOptions{true, true, true, true}; });
     });
     BenchReport::print(QStringLiteral("list-open"), QString::number(n),
                        {"options=all", "median_ms=" + BenchReport::ms(open)});
@@ -56,7 +56,7 @@ void runListFileBenchmarks() {
     for (int i = 1; i <= n - n / 2; ++i)
         oneGiver += "\"\",\"P" + QByteArray::number(i) + "\",\"p@example.org\",\"Ann\",\"\"\r\n";
     const double shared = BenchReport::medianMs(5, {}, [&] {
-        file.LoadListBytes(oneGiver, path, false, [](bool) { return LoadOptions{true, true, false, true}; });
+        file.loadBytes(oneGiver, path, false, [](bool) { return LoadOptions{true, true, false, true}; });
     });
     BenchReport::print(QStringLiteral("list-open-one-giver"), QString::number(n),
                        {"options=previous", "median_ms=" + BenchReport::ms(shared)});

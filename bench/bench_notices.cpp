@@ -13,7 +13,7 @@ void runNoticeBenchmarks() {
     Roster roster;
     roster.setGridRowCount(2);
     for (int row = 1; row <= n; ++row) {
-        roster.AddParticipant({}, QStringLiteral("Participant %1").arg(row),
+        roster.addParticipant({}, QStringLiteral("Participant %1").arg(row),
                               QStringLiteral("p%1@example.org").arg(row),
                               QStringLiteral("Books, tea and a warm scarf"), false);
         roster.setText(row, Roster::SantaColumn, QString::number(row % n + 1));

@@ -18,7 +18,7 @@ void fillHouseholds(Roster& roster) {
         for (int member = first; member < first + 4 && member <= Size; ++member)
             if (member != row)
                 others.append(QString::number(member));
-        roster.AddParticipant(others.join(QLatin1Char(',')), QStringLiteral("Participant %1").arg(row),
+        roster.addParticipant(others.join(QLatin1Char(',')), QStringLiteral("Participant %1").arg(row),
                               QStringLiteral("p%1@example.org").arg(row), QString(), false);
     }
 }
@@ -48,7 +48,7 @@ void runRosterBenchmarks() {
             }
             roster->setSelectedRow(2 + removed % 5);
         },
-        [&] { roster->RemoveParticipant(); });
+        [&] { roster->removeSelectedParticipant(); });
     BenchReport::print(QStringLiteral("roster-delete"), QString::number(Size),
                        {"median_ms=" + BenchReport::ms(remove)});
 

@@ -30,19 +30,19 @@ QPair<double, double> timeOneRun(int count, bool tls) {
     Roster roster;
     roster.setGridRowCount(2);
     for (int row = 1; row <= count; ++row)
-        roster.AddParticipant({}, QStringLiteral("Participant %1").arg(row),
+        roster.addParticipant({}, QStringLiteral("Participant %1").arg(row),
                               QStringLiteral("p%1@example.org").arg(row), QStringLiteral("Books"), false);
     for (int row = 1; row <= count; ++row)
         roster.setText(row, Roster::SantaColumn, QString::number(row % count + 1));
     AppSettings settings;
     settings.mailRoute = MailRoute::Smtp;
-    settings.SMTPServer = QStringLiteral("127.0.0.1:%1").arg(server.port());
-    settings.SMTPAccountName = QStringLiteral("santa@example.org");
-    settings.SMTPUserName = QStringLiteral("Santa Claus");
-    settings.ServerRequiresAuthentication = tls;
-    settings.SMTPAccountPassword = QString::fromLatin1(password.toUtf8().toBase64());
+    settings.smtpServer = QStringLiteral("127.0.0.1:%1").arg(server.port());
+    settings.senderAddress = QStringLiteral("santa@example.org");
+    settings.senderName = QStringLiteral("Santa Claus");
+    settings.requiresAuthentication = tls;
+    settings.smtpPassword = QString::fromLatin1(password.toUtf8().toBase64());
     settings.passwordKnown = true;
-    settings.SMTPCaFile = SmtpTestServer::certificate();
+    settings.caFile = SmtpTestServer::certificate();
     MailDraft draft{QStringLiteral("Your Secret Santa"),
                     QStringLiteral("Hello!"),
                     QStringLiteral("You give to"),

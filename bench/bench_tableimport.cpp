@@ -1,6 +1,6 @@
 #include "BenchReport.h"
-#include "roster/Roster.h"
 #include "import/TableImport.h"
+#include "roster/Roster.h"
 
 #include <QByteArray>
 #include <memory>

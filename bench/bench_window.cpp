@@ -33,7 +33,7 @@ void fillHouseholds(Roster& roster) {
         for (int member = first; member < first + 4 && member <= Size; ++member)
             if (member != row)
                 others.append(QString::number(member));
-        roster.AddParticipant(others.join(QLatin1Char(',')), QStringLiteral("Participant %1").arg(row),
+        roster.addParticipant(others.join(QLatin1Char(',')), QStringLiteral("Participant %1").arg(row),
                               QStringLiteral("p%1@example.org").arg(row), QStringLiteral("Books, tea"),
                               false);
         // Each gives to the first member of the next household, so the file carries a drawing's result.
@@ -52,8 +52,8 @@ struct Files {
         Roster roster;
         fillHouseholds(roster);
         ListFile file(roster, prompt);
-        file.WriteListFile(list, false);
-        file.WriteListFile(history, true);
+        file.writeListFile(list, false);
+        file.writeListFile(history, true);
     }
 };
 

@@ -44,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ListFile list(roster, prompt);
     const bool reSend = size > 0 && (data[0] & 1);
     // The roster starts with two unsaved names and is not cleared: a refused input must leave them.
-    roster.AddParticipant(QStringLiteral("1"), QStringLiteral("Kept"), QStringLiteral("k@x.org"), {}, false);
-    roster.AddParticipant({}, QStringLiteral("Also"), QStringLiteral("a@x.org"), {}, false);
+    roster.addParticipant(QStringLiteral("1"), QStringLiteral("Kept"), QStringLiteral("k@x.org"), {}, false);
+    roster.addParticipant({}, QStringLiteral("Also"), QStringLiteral("a@x.org"), {}, false);
     const bool clear = size > 0 && (data[0] & 2);
-    const bool loaded = list.LoadListBytes(bytes, QStringLiteral("input.krg"), reSend, [clear](bool) {
+    const bool loaded = list.loadBytes(bytes, QStringLiteral("input.krg"), reSend, [clear](bool) {
         return LoadOptions{clear, true, true, true};
     });
     if (!loaded && (roster.gridRowCount() != 3 || roster.text(1, Roster::NameColumn) != "Kept"))
@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Roster copy;
         copy.setGridRowCount(2);
         if (!written || !ListFile(copy, prompt)
-                             .LoadListBytes(TextEncoding::encode(again), QStringLiteral("again.krg"), false,
-                                            [](bool) { return LoadOptions{}; }))
+                             .loadBytes(TextEncoding::encode(again), QStringLiteral("again.krg"), false,
+                                        [](bool) { return LoadOptions{}; }))
             __builtin_trap();
         if (copy.participantCount() != roster.participantCount())
             __builtin_trap();
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // be valid or explained.
     if (roster.gridRowCount() > 2) {
         roster.setSelectedRow(1);
-        roster.RemoveParticipant();
+        roster.removeSelectedParticipant();
     }
     const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
     DrawRandom random(size);

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the table reader and the import built on it.
+#include "import/TableImport.h"
+#include "import/TableReader.h"
 #include "roster/ExclusionList.h"
 #include "roster/FieldLimits.h"
 #include "roster/Roster.h"
-#include "import/TableImport.h"
-#include "import/TableReader.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 #include "common/BusyCursor.h"
 #include "shell/AppLanguage.h"
 #include "shell/CommandLine.h"
-#include "shell/OverrideCursorHost.h"
 #include "shell/MainWindow.h"
+#include "shell/OverrideCursorHost.h"
 #include "storage/ProgramFolder.h"
 
 #include "roster/RosterGrid.h"

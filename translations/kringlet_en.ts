@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AddressBookDialog</name>
+    <message numerus="yes">
+        <source>%n contacts in %1</source>
+        <translation>
+            <numerusform>%n contact in %1</numerusform>
+            <numerusform>%n contacts in %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DrawingFlow</name>
     <message numerus="yes">
         <source>%1 and %n more</source>
@@ -22,6 +32,16 @@
         <translation>
             <numerusform>%n receiver</numerusform>
             <numerusform>%n receivers</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportTableDialog</name>
+    <message numerus="yes">
+        <source>%1 of %n rows will be added.</source>
+        <translation>
+            <numerusform>%1 of %n row will be added.</numerusform>
+            <numerusform>%1 of %n rows will be added.</numerusform>
         </translation>
     </message>
 </context>
@@ -94,26 +114,6 @@
         <translation>
             <numerusform>The SMTP server %1 did not answer within %n second.</numerusform>
             <numerusform>The SMTP server %1 did not answer within %n seconds.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>AddressBookDialog</name>
-    <message numerus="yes">
-        <source>%n contacts in %1</source>
-        <translation>
-            <numerusform>%n contact in %1</numerusform>
-            <numerusform>%n contacts in %1</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ImportTableDialog</name>
-    <message numerus="yes">
-        <source>%1 of %n rows will be added.</source>
-        <translation>
-            <numerusform>%1 of %n row will be added.</numerusform>
-            <numerusform>%1 of %n rows will be added.</numerusform>
         </translation>
     </message>
 </context>

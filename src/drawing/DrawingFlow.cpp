@@ -84,7 +84,7 @@ QString DrawingFlow::explain(const DrawingEngine::Result& result, const QStringL
     return {};
 }
 
-bool DrawingFlow::CalculateDrawing() {
+bool DrawingFlow::draw() {
     Roster& roster = m_roster;
     BusyCursor busy;
     m_run.setStatusText(tr("Calculating..."));
@@ -122,21 +122,21 @@ bool DrawingFlow::CalculateDrawing() {
     return ok;
 }
 
-void DrawingFlow::CalculateAndView() {
+void DrawingFlow::calculateAndView() {
     m_selection.resetMarks();
-    const bool ok = CalculateDrawing();
-    UpdateSecretSantaInfo(ok);
+    const bool ok = draw();
+    showResult(ok);
 }
 
-bool DrawingFlow::CalculateHidden() {
+bool DrawingFlow::drawHidden() {
     m_selection.resetMarks();
-    if (!CalculateDrawing())
+    if (!draw())
         return false;
-    UpdateSecretSantaInfo(false);
+    showResult(false);
     return true;
 }
 
-void DrawingFlow::UpdateSecretSantaInfo(bool bReveal) {
+void DrawingFlow::showResult(bool bReveal) {
     Roster& roster = m_roster;
     m_run.setStatusText(tr("Updating Secret Santa Info..."));
     if (bReveal)

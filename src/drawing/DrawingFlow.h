@@ -20,11 +20,11 @@ public:
     DrawingFlow(Roster& roster, SelectionMarks& selection, RunState& run, UserPrompt& prompt,
                 const DrawingRules& rules);
 
-    bool CalculateDrawing();
-    void CalculateAndView();
+    bool draw();
+    void calculateAndView();
     // Draws for sending or printing: marks cleared, receivers kept hidden. False when nothing was drawn.
-    bool CalculateHidden();
-    void UpdateSecretSantaInfo(bool bReveal);
+    bool drawHidden();
+    void showResult(bool bReveal);
 
     // For tests: the engine's options and a fixed seed (0 draws a fresh seed for every drawing).
     void setEngineOptions(const DrawingEngine::Options& options) { m_options = options; }

@@ -29,14 +29,13 @@ QString DrawingRules::note(const Rule& rule) {
 DrawingRules DrawingRules::load() {
     DrawingRules rules;
     for (const Rule& rule : Rules)
-        rules.m_on[size_t(rule.id)] =
-            SettingsStore::FetchSettingValue(QLatin1String(rule.settingKey)).toInt() == 1;
+        rules.m_on[size_t(rule.id)] = SettingsStore::value(QLatin1String(rule.settingKey)).toInt() == 1;
     return rules;
 }
 
 void DrawingRules::set(DrawingRuleId id, bool on) {
     m_on[size_t(id)] = on;
-    SettingsStore::StoreSettingValue(QLatin1String(Rules[size_t(id)].settingKey), on ? 1 : 0);
+    SettingsStore::setValue(QLatin1String(Rules[size_t(id)].settingKey), on ? 1 : 0);
 }
 
 DrawingEngine::Options DrawingRules::applyTo(DrawingEngine::Options options) const {

@@ -44,7 +44,7 @@ QString DrawingHistory::claimBaseName(const QString& folder, const QDateTime& wh
     return {};
 }
 
-bool DrawingHistory::SaveDrawingHistory(const QStringList& notes) {
+bool DrawingHistory::saveDrawingHistory(const QStringList& notes) {
     m_error.clear();
     m_lastBase = claimBaseName(folder(), QDateTime::currentDateTime(), &m_error);
     if (m_lastBase.isEmpty())

@@ -21,7 +21,7 @@ public:
     // the list file's name is taken by creating it, and a taken name gets "-2", then "-3", and so on.
     // False, with errorString() saying why, when either file could not be written whole. `notes` are the
     // lines the log shows under its title, such as the rules the drawing followed.
-    bool SaveDrawingHistory(const QStringList& notes = {});
+    bool saveDrawingHistory(const QStringList& notes = {});
     QString errorString() const { return m_error; }
     // What the organiser is told when the pair could not be written: nothing goes out without it.
     QString failureText() const;

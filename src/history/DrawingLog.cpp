@@ -140,7 +140,7 @@ bool DrawingLog::write(const QString& path) {
     return TextEncoding::save(path, text, &m_error);
 }
 
-bool DrawingLog::WriteDrawingLog(const QString& path) {
+bool DrawingLog::writeDrawingLog(const QString& path) {
     const bool ok = write(path);
     if (!ok)
         m_prompt.tell(tr("Error while attempting to save information to log file [") +

@@ -23,7 +23,7 @@ public:
     // Why the last write failed.
     QString errorString() const { return m_error; }
     // Writes as write() does and tells the user when it failed.
-    bool WriteDrawingLog(const QString& path);
+    bool writeDrawingLog(const QString& path);
     // The page's text, or an empty text when a receiver number does not name a row.
     static QString page(const Roster& roster, const QString& path, const QStringList& notes = {});
 

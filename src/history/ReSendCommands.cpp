@@ -27,12 +27,12 @@ QString ReSendCommands::chooseFromHistory(const QString& filter) {
 }
 
 bool ReSendCommands::loadForReSend(const QString& listFile) {
-    m_roster.ClearList();
+    m_roster.clearList();
     m_run.setStatusText(tr("Select Previous Drawing File from Saved History..."));
     const QString path = listFile.isEmpty() ? chooseFromHistory(tr("SecretSanta Files (*.krg)")) : listFile;
     const auto fixedOptions = [](bool) { return LoadOptions{}; };
     const bool loaded =
-        !path.isEmpty() && ListFile(m_roster, m_prompt, &m_work).LoadListFile(path, true, fixedOptions);
+        !path.isEmpty() && ListFile(m_roster, m_prompt, &m_work).loadFile(path, true, fixedOptions);
     // What a refused file brought in is not the organiser's work: it goes without a question.
     m_roster.setModified(false);
     if (!loaded)
@@ -95,7 +95,7 @@ void ReSendCommands::markUnsent(const QString& listFile) {
                   PromptIcon::Information);
 }
 
-void ReSendCommands::mnuViewDrawingLog_Click() {
+void ReSendCommands::viewDrawingLog() {
     m_run.setStatusText(tr("Select Previous Drawing Log File from Saved History..."));
     const QString path = chooseFromHistory(tr("SecretSanta Log Files (*.htm)"));
     if (path.isEmpty())

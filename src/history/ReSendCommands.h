@@ -29,7 +29,7 @@ public:
     static QString cutOffRun();
     // The organiser does not want to finish that run: it is no longer offered.
     static void closeRun(const QString& listFile);
-    void mnuViewDrawingLog_Click();
+    void viewDrawingLog();
     // The history list file loaded by the last loadForReSend().
     QString loadedFile() const { return m_loadedFile; }
 

@@ -25,11 +25,11 @@ AddressBookImport::AddressBookImport(Roster& roster, RunState& run, UserPrompt& 
 
 QString AddressBookImport::importedAddress(const QString& address) {
     const QString bare = address.startsWith(QLatin1String("SMTP:")) ? address.mid(5) : address;
-    return TextChecks::RemoveSubstring(bare, Quote);
+    return TextChecks::removeAll(bare, Quote);
 }
 
 QString AddressBookImport::addressBookFile(bool askWhenMissing) {
-    const QString stored = SettingsStore::FetchSettingValue(SettingKey::AddressBookFile).toString();
+    const QString stored = SettingsStore::value(SettingKey::AddressBookFile).toString();
     if (!stored.isEmpty() && QFileInfo(stored).isReadable())
         return stored;
     if (!askWhenMissing)
@@ -41,7 +41,7 @@ QString AddressBookImport::addressBookFile(bool askWhenMissing) {
     request.filters = {tr("vCard Files (*.vcf *.vcard)"), tr("All Files (*)")};
     const QString chosen = m_files.choose(request);
     if (!chosen.isEmpty())
-        SettingsStore::StoreSettingValue(SettingKey::AddressBookFile, chosen);
+        SettingsStore::setValue(SettingKey::AddressBookFile, chosen);
     return chosen;
 }
 
@@ -61,7 +61,7 @@ void AddressBookImport::addFromAddressBook() {
     QList<NewParticipant> people;
     people.reserve(picked.size());
     for (const auto& [name, email] : picked) {
-        NewParticipant person{QString(), TextChecks::RemoveSubstring(name, Quote), importedAddress(email),
+        NewParticipant person{QString(), TextChecks::removeAll(name, Quote), importedAddress(email),
                               QString()};
         // A contact whose texts a list file cannot hold stops the whole import before anything is added.
         QString problem = FieldLimits::problem(FieldLimits::Field::Name, person.name);

@@ -25,7 +25,8 @@ class UserPrompt;
 class ImportTableDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportTableDialog(Roster& roster, QUndoStack& undo, UserPrompt& prompt, FileChooser& files, QWidget* parent);
+    ImportTableDialog(Roster& roster, QUndoStack& undo, UserPrompt& prompt, FileChooser& files,
+                      QWidget* parent);
     ~ImportTableDialog() override;
 
     TableImport& tableImport() { return m_import; }

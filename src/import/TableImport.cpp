@@ -22,7 +22,7 @@ const QString Quote = QStringLiteral("\"");
 
 // One line of text without double quotes, which a list file cannot hold.
 QString oneLine(const QString& text) {
-    QString line = TextChecks::RemoveSubstring(text, Quote);
+    QString line = TextChecks::removeAll(text, Quote);
     for (QChar& c : line)
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
             c = QLatin1Char(' ');
@@ -186,7 +186,7 @@ void TableImport::check() {
         Entry entry;
         entry.name = oneLine(cell(record, Field::Name));
         entry.email = oneLine(cell(record, Field::Email));
-        entry.notes = TextChecks::RemoveSubstring(cell(record, Field::Notes), Quote).trimmed();
+        entry.notes = TextChecks::removeAll(cell(record, Field::Notes), Quote).trimmed();
         entry.group = oneLine(cell(record, Field::Group));
         for (const QString& name : cell(record, Field::Exclusions).split(QLatin1Char('\n'))) {
             const QString excluded = oneLine(name);

@@ -4,10 +4,10 @@
 
 // The organiser's wording of the mail, filled by the send dialogs and read by the senders.
 struct MailDraft {
-    QString Subject;
-    QString Body;
-    QString Trailer;
-    bool TestMode = false;
-    QString TestAddress;
-    bool Confirmed = false;
+    QString subject;
+    QString body;
+    QString trailer;
+    bool testMode = false;
+    QString testAddress;
+    bool confirmed = false;
 };

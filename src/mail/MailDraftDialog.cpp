@@ -14,7 +14,7 @@ MailDraftDialog::MailDraftDialog(MailDraft& draft, const QString& bodyCaption, Q
       m_subjectEdit(new QLineEdit(this)), m_bodyEdit(new QPlainTextEdit(this)),
       m_sendButton(new QPushButton(tr("&Send"), this)), m_cancelButton(new QPushButton(tr("&Cancel"), this)),
       m_draft(draft), m_grid(new QGridLayout(this)) {
-    m_draft.Confirmed = false;
+    m_draft.confirmed = false;
     m_fixedSubjectEdit->setObjectName(QStringLiteral("txtFixedSubject"));
     m_subjectEdit->setObjectName(QStringLiteral("txtSubject"));
     m_bodyEdit->setObjectName(QStringLiteral("txtBody"));
@@ -44,7 +44,7 @@ MailDraftDialog::MailDraftDialog(MailDraft& draft, const QString& bodyCaption, Q
 
     connect(m_sendButton, &QPushButton::clicked, this, [this] { send(); });
     connect(m_cancelButton, &QPushButton::clicked, this, [this] {
-        m_draft.Confirmed = false;
+        m_draft.confirmed = false;
         reject();
     });
 }
@@ -58,8 +58,8 @@ void MailDraftDialog::addButtonRow(int row) {
 }
 
 void MailDraftDialog::send() {
-    m_draft.Confirmed = true;
-    m_draft.Subject = m_subjectEdit->text();
-    m_draft.Body = m_bodyEdit->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    m_draft.confirmed = true;
+    m_draft.subject = m_subjectEdit->text();
+    m_draft.body = m_bodyEdit->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     accept();
 }

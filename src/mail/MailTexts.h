@@ -14,7 +14,7 @@ class MailTexts {
 
 public:
     // The footer appended to every message.
-    static QString MailFooter();
+    static QString mailFooter();
     // The participant's name, a space, then the subject as typed.
     static QString subject(const Roster& roster, int row, const MailDraft& draft);
     // The row of whom a row's participant gives to, from the "Secret Santa For" column; 0 when it names

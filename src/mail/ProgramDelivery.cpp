@@ -25,12 +25,12 @@ bool refusedRecipient(const QString& output, const QString& address) {
 
 ProgramDelivery::ProgramDelivery(const AppSettings& settings, QObject* parent)
     : MailDelivery(parent), m_settings(settings) {
-    m_program.setTimeout(settings.SMTPTimeoutSeconds * 1000);
+    m_program.setTimeout(settings.timeoutSeconds * 1000);
     connect(&m_program, &MailProgram::finished, this, &ProgramDelivery::delivered);
 }
 
 QString ProgramDelivery::missingSettings(const AppSettings& settings) {
-    if (!MailProgram::locate(settings.SendmailProgram).isEmpty())
+    if (!MailProgram::locate(settings.sendmailProgram).isEmpty())
         return {};
     return tr("No mail program was found: install and set up one that provides \"sendmail\" (for example "
               "msmtp or postfix), or send through your SMTP server under Tools->Setup.");
@@ -57,7 +57,7 @@ QString ProgramDelivery::summaryNote(bool) const {
 }
 
 QString ProgramDelivery::senderAddress() const {
-    const QString address = m_settings.SMTPAccountName.trimmed();
+    const QString address = m_settings.senderAddress.trimmed();
     return MailAddress::isValid(address) ? address : QString();
 }
 
@@ -67,7 +67,7 @@ QString ProgramDelivery::failureTitle() const {
 
 void ProgramDelivery::open() {
     // Signing on means finding a mail program that can take the messages.
-    m_path = MailProgram::locate(m_settings.SendmailProgram);
+    m_path = MailProgram::locate(m_settings.sendmailProgram);
     if (m_path.isEmpty()) {
         Q_EMIT refused(Refusal::Settings, missingSettings(m_settings));
         return;

@@ -55,8 +55,8 @@ SendDialog::SendDialog(MailDraft& draft, const QString& senderAddress, QWidget* 
 }
 
 void SendDialog::send() {
-    m_draft.Trailer = m_trailerEdit->text();
-    m_draft.TestMode = m_testModeCheck->isChecked();
-    m_draft.TestAddress = m_testAddressEdit->text();
+    m_draft.trailer = m_trailerEdit->text();
+    m_draft.testMode = m_testModeCheck->isChecked();
+    m_draft.testAddress = m_testAddressEdit->text();
     MailDraftDialog::send();
 }

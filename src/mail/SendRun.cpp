@@ -153,8 +153,8 @@ void SendRun::submitNext() {
             }
         }
         MimeMessage message;
-        message.fromName = m_settings.SMTPUserName;
-        message.fromAddress = m_settings.SMTPAccountName.trimmed();
+        message.fromName = m_settings.senderName;
+        message.fromAddress = m_settings.senderAddress.trimmed();
         message.toName = nameOf(row);
         message.toAddress = address;
         message.subject = MailTexts::subject(m_roster, row, m_draft);

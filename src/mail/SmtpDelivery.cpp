@@ -40,8 +40,8 @@ SmtpDelivery::~SmtpDelivery() {
 }
 
 QString SmtpDelivery::openingText(bool again) const {
-    return again ? tr("Re-Connecting to SMTP mail server %1...").arg(m_settings.SMTPServer)
-                 : tr("Connecting to SMTP mail server %1...").arg(m_settings.SMTPServer);
+    return again ? tr("Re-Connecting to SMTP mail server %1...").arg(m_settings.smtpServer)
+                 : tr("Connecting to SMTP mail server %1...").arg(m_settings.smtpServer);
 }
 
 QString SmtpDelivery::sendingText(int number, int total, const QString& name, bool reSend) const {
@@ -72,22 +72,22 @@ QString SmtpDelivery::greetingName(const QString& localAddress) {
 }
 
 QByteArray SmtpDelivery::password() const {
-    return QByteArray::fromBase64(m_settings.SMTPAccountPassword.toLatin1());
+    return QByteArray::fromBase64(m_settings.smtpPassword.toLatin1());
 }
 
 void SmtpDelivery::open() {
-    if (!SmtpSettingsCheck::splitServer(m_settings.SMTPServer, &m_host, &m_port)) {
+    if (!SmtpSettingsCheck::splitServer(m_settings.smtpServer, &m_host, &m_port)) {
         Q_EMIT refused(Refusal::Settings,
                        tr("Error Failed to connect to SMTP Server: the server setting \"%1\" is not a server "
                           "name with an optional port. Change it under Tools->Setup.")
-                           .arg(m_settings.SMTPServer));
+                           .arg(m_settings.smtpServer));
         return;
     }
     if (!m_log.isOpen()) {
         m_log.open(DataFolder::sessionLogPath());
         m_log.write(m_logTitle + m_host);
     }
-    if (!m_settings.ServerRequiresAuthentication || m_settings.passwordKnown) {
+    if (!m_settings.requiresAuthentication || m_settings.passwordKnown) {
         connectSocket();
         return;
     }
@@ -103,7 +103,7 @@ void SmtpDelivery::open() {
                              .arg(error));
                     return;
                 }
-                m_settings.SMTPAccountPassword = password;
+                m_settings.smtpPassword = password;
                 m_settings.passwordKnown = true;
                 connectSocket();
             });
@@ -120,8 +120,8 @@ void SmtpDelivery::connectSocket() {
     auto* socket = new QSslSocket(this);
     m_socket = socket;
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    if (!m_settings.SMTPCaFile.isEmpty())
-        configuration.addCaCertificates(m_settings.SMTPCaFile);
+    if (!m_settings.caFile.isEmpty())
+        configuration.addCaCertificates(m_settings.caFile);
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     socket->setSslConfiguration(configuration);
     socket->setPeerVerifyName(m_host);
@@ -137,7 +137,7 @@ void SmtpDelivery::connectSocket() {
                 "Check the server name under Tools->Setup: it must be the name on the server's certificate.")
                  .arg(m_host, texts.join(QStringLiteral("; "))));
     });
-    m_deadline.setInterval(m_settings.SMTPTimeoutSeconds * 1000);
+    m_deadline.setInterval(m_settings.timeoutSeconds * 1000);
     m_state = State::AwaitGreeting;
     m_deadline.start();
     if (m_port == 465)
@@ -437,7 +437,7 @@ void SmtpDelivery::afterEhlo(const QByteArray& reply) {
     }
     m_eightBit = SmtpReplyBuffer::offers(reply, "8BITMIME");
     m_smtpUtf8 = SmtpReplyBuffer::offers(reply, "SMTPUTF8");
-    if (!m_settings.ServerRequiresAuthentication) {
+    if (!m_settings.requiresAuthentication) {
         m_state = State::Ready;
         Q_EMIT opened();
         return;

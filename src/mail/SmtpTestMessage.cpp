@@ -26,9 +26,9 @@ void SmtpTestMessage::start(const AppSettings& settings) {
     SmtpDelivery* delivery = m_delivery.get();
     connect(delivery, &MailDelivery::opened, this, [this, delivery] {
         MimeMessage message;
-        message.fromName = m_settings.SMTPUserName;
-        message.fromAddress = m_settings.SMTPAccountName.trimmed();
-        message.toName = m_settings.SMTPUserName;
+        message.fromName = m_settings.senderName;
+        message.fromAddress = m_settings.senderAddress.trimmed();
+        message.toName = m_settings.senderName;
         message.toAddress = message.fromAddress;
         message.subject = tr("Kringlet test message");
         message.body = tr("This is a test message from Kringlet: your settings for sending e-mail work.");
@@ -37,7 +37,7 @@ void SmtpTestMessage::start(const AppSettings& settings) {
     connect(delivery, &MailDelivery::accepted, this, [delivery] { delivery->close(); });
     connect(delivery, &MailDelivery::closed, this, [this] {
         end(true, tr("The test message was sent to %1. Look for it in your mailbox.")
-                      .arg(m_settings.SMTPAccountName.trimmed()));
+                      .arg(m_settings.senderAddress.trimmed()));
     });
     connect(delivery, &MailDelivery::refused, this,
             [this](MailDelivery::Refusal, const QString& reason) { end(false, reason); });

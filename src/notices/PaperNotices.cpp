@@ -21,9 +21,9 @@ PaperNotices::PaperNotices(const Roster& roster, const MailDraft& draft, UserPro
 
 QList<NoticePage> PaperNotices::pages(const Roster& roster, const MailDraft& draft, bool markedOnly) {
     MailDraft wording = draft;
-    if (wording.Body.isEmpty() && wording.Trailer.isEmpty()) {
-        wording.Body = tr("Important Secret Santa Message!!");
-        wording.Trailer = tr("You are a Secret Santa for");
+    if (wording.body.isEmpty() && wording.trailer.isEmpty()) {
+        wording.body = tr("Important Secret Santa Message!!");
+        wording.trailer = tr("You are a Secret Santa for");
     }
     QList<NoticePage> pages;
     for (int row = 1; row < roster.gridRowCount(); ++row) {
@@ -38,7 +38,7 @@ QList<NoticePage> PaperNotices::pages(const Roster& roster, const MailDraft& dra
     return pages;
 }
 
-void PaperNotices::PrintNotices() {
+void PaperNotices::printNotices() {
     const bool reSend = m_steps.reSendMode();
     if (!reSend && !m_steps.draw())
         return;

@@ -39,7 +39,7 @@ public:
     PaperNotices(const Roster& roster, const MailDraft& draft, UserPrompt& prompt, FileChooser& files,
                  Steps steps);
 
-    void PrintNotices();
+    void printNotices();
     // The notices of the drawing in the roster: every giver, or only the marked ones. The text is the
     // e-mail's, in the organiser's wording or, before any was given, the send dialog's opening line and
     // trailer (its lines about "this email message" do not belong on paper).

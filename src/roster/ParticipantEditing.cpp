@@ -20,15 +20,15 @@ ParticipantEditing::ParticipantEditing(Roster& roster, UserPrompt& prompt, const
     : m_roster(roster), m_prompt(prompt), m_run(run), m_undo(undo) {}
 
 ParticipantEditing::Focus ParticipantEditing::check(const Entry& entry, QString& notes) {
-    if (!TextChecks::ValidateUserName(entry.name, m_prompt))
+    if (!TextChecks::checkName(entry.name, m_prompt))
         return Focus::Name;
     if (!tellProblem(FieldLimits::problem(FieldLimits::Field::Name, entry.name)))
         return Focus::Name;
-    if (!TextChecks::ValidateEmailAddress(entry.email, m_prompt))
+    if (!TextChecks::checkEmailAddress(entry.email, m_prompt))
         return Focus::Email;
     if (!tellProblem(FieldLimits::problem(FieldLimits::Field::Email, entry.email)))
         return Focus::Email;
-    notes = TextChecks::RemoveSubstring(entry.notes, Quote);
+    notes = TextChecks::removeAll(entry.notes, Quote);
     if (!tellProblem(FieldLimits::problem(FieldLimits::Field::Notes, notes)))
         return Focus::Notes;
     return Focus::None;
@@ -53,7 +53,7 @@ ParticipantEditing::Focus ParticipantEditing::add(const Entry& entry) {
     bool added = false;
     RosterSnapshotCommand::record(
         m_undo, m_roster, QCoreApplication::translate("ParticipantEditing", "Add Participant"),
-        [&] { added = m_roster.AddParticipant(QString(), entry.name, entry.email, notes, true); });
+        [&] { added = m_roster.addParticipant(QString(), entry.name, entry.email, notes, true); });
     if (!added) {
         m_prompt.tell(QCoreApplication::translate("ParticipantEditing",
                                                   "The participant list is full: it holds at most %L1 "
@@ -117,7 +117,7 @@ void ParticipantEditing::deleteSelected() {
                 m_roster.removeEveryone();
                 Q_EMIT m_roster.updateButtonEnablesRequested();
             } else {
-                m_roster.RemoveParticipant();
+                m_roster.removeSelectedParticipant();
             }
         });
 }

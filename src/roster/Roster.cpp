@@ -294,7 +294,7 @@ void Roster::fill(Row& row, const NewParticipant& person) {
     row.revealed = false;
 }
 
-bool Roster::AddParticipant(const QString& exclusions, const QString& name, const QString& email,
+bool Roster::addParticipant(const QString& exclusions, const QString& name, const QString& email,
                             const QString& notes, bool updateCommands) {
     setCurrentCell(qMin(1, gridRowCount() - 1), NameColumn);
     const int target = nextAppendRow();
@@ -338,7 +338,7 @@ int Roster::appendParticipants(const QList<NewParticipant>& people) {
     return count;
 }
 
-void Roster::RemoveParticipant() {
+void Roster::removeSelectedParticipant() {
     const int removed = m_selectedRow;
     if (!isDataRow(removed))
         return;
@@ -371,9 +371,9 @@ void Roster::RemoveParticipant() {
     m_nextNumber = gridRowCount();
 }
 
-void Roster::ReOrderParticipants() {
+void Roster::renumberParticipants() {
     // Gives every row the number of its position and follows each change in every exclusion list.
-    // RemoveParticipant renumbers in a single pass of its own; this is the general form.
+    // removeSelectedParticipant renumbers in a single pass of its own; this is the general form.
     for (int row = 1; row < gridRowCount(); ++row) {
         const int old = m_index.number(row);
         if (old < 0 || old == row)
@@ -392,7 +392,7 @@ void Roster::ReOrderParticipants() {
         announce(1, gridRowCount() - 1, NumberColumn, ExclusionColumn);
 }
 
-void Roster::ClearList() {
+void Roster::clearList() {
     removeEveryone();
     m_modified = false;
     Q_EMIT cleared();

@@ -9,7 +9,7 @@
 #include <QList>
 #include <QString>
 
-// A participant to be added: the texts AddParticipant takes.
+// A participant to be added: the texts addParticipant takes.
 struct NewParticipant {
     QString exclusions;
     QString name;
@@ -102,19 +102,19 @@ public:
     void setParticipantTexts(int row, const Participant& values);
 
     // Appends a participant; false (and nothing changed) when the roster is full.
-    bool AddParticipant(const QString& exclusions, const QString& name, const QString& email,
+    bool addParticipant(const QString& exclusions, const QString& name, const QString& email,
                         const QString& notes, bool updateCommands);
-    void RemoveParticipant();
-    // Appends participants by the rules of AddParticipant (without recomputing the commands) in one
+    void removeSelectedParticipant();
+    // Appends participants by the rules of addParticipant (without recomputing the commands) in one
     // step: the view hears of one insertion, not one per participant. Returns how many were added; the
     // roster never grows past its limit, so the rest are left out.
     int appendParticipants(const QList<NewParticipant>& people);
     // The row the next appended participant gets, which is also its number.
     int nextAppendRow() const;
-    void ReOrderParticipants();
+    void renumberParticipants();
     // Empties the list for a new list, an open or a re-send load: the list counts as unchanged and
     // cleared() tells the undo stack to start again.
-    void ClearList();
+    void clearList();
     // Deletes every participant, leaving the empty placeholder row, as a change of the list.
     void removeEveryone();
 

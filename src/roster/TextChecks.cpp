@@ -39,21 +39,21 @@ QString TextChecks::emailAddressProblem(const QString& address) {
     return valid ? QString() : QCoreApplication::translate("TextChecks", "Invalid Email Address Entry");
 }
 
-bool TextChecks::ValidateUserName(const QString& name, UserPrompt& prompt) {
+bool TextChecks::checkName(const QString& name, UserPrompt& prompt) {
     const QString problem = userNameProblem(name);
     if (!problem.isEmpty())
         prompt.tell(problem, PromptIcon::Critical);
     return problem.isEmpty();
 }
 
-bool TextChecks::ValidateEmailAddress(const QString& address, UserPrompt& prompt) {
+bool TextChecks::checkEmailAddress(const QString& address, UserPrompt& prompt) {
     const QString problem = emailAddressProblem(address);
     if (!problem.isEmpty())
         prompt.tell(problem, PromptIcon::Critical);
     return problem.isEmpty();
 }
 
-QString TextChecks::RemoveSubstring(const QString& text, const QString& part) {
+QString TextChecks::removeAll(const QString& text, const QString& part) {
     if (part.isEmpty())
         return text;
     if (part.size() == 1)

@@ -16,8 +16,8 @@ MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHos
     : QObject(parent), m_prompt(prompt), m_dialogs(dialogs), m_rules(DrawingRules::load()),
       m_selection(m_roster, m_states, m_undoStack), m_editing(m_roster, prompt, m_run, m_undoStack),
       m_drawing(m_roster, m_selection, m_run, prompt, m_rules),
-      m_lists(m_roster, m_run, m_work, prompt, files, dialogs, m_undoStack), m_history(m_roster, prompt, m_run),
-      m_addressBook(m_roster, m_run, prompt, files, dialogs, m_undoStack),
+      m_lists(m_roster, m_run, m_work, prompt, files, dialogs, m_undoStack),
+      m_history(m_roster, prompt, m_run), m_addressBook(m_roster, m_run, prompt, files, dialogs, m_undoStack),
       m_reSend(m_roster, m_run, m_work, prompt, files, dialogs), m_updates(prompt),
       m_sending({m_roster, m_drawing, m_history, m_reSend, m_draft, m_settings, m_run, prompt, dialogs}),
       m_programFolder(ProgramFolder::path()) {
@@ -71,7 +71,7 @@ void MainController::moveLegacyPassword() {
         if (ok && !runActive())
             m_settings.forgetPassword();
     });
-    vault->write(m_settings.SMTPAccountPassword);
+    vault->write(m_settings.smtpPassword);
 }
 
 void MainController::refreshCaption() {
@@ -151,7 +151,7 @@ bool MainController::enterReSendMode(const QString& listFile) {
     }
     // The drawing belongs to the history, not to a list file of the organiser's.
     m_lists.forgetFile();
-    m_draft.Confirmed = false;
+    m_draft.confirmed = false;
     m_run.setReSendMode(true);
     updateCommandStates();
     return true;
@@ -232,7 +232,7 @@ void MainController::newList() {
 void MainController::discardAndClear() {
     if (!confirmDiscard())
         return;
-    m_roster.ClearList();
+    m_roster.clearList();
     leaveReSendMode();
     m_lists.forgetFile();
 }
@@ -241,7 +241,7 @@ void MainController::openList() {
     if (!m_states.enabled(CommandId::OpenList))
         return;
     leaveReSendMode();
-    m_lists.mnuOpen_Click();
+    m_lists.openList();
     commandDone();
 }
 
@@ -253,7 +253,7 @@ void MainController::saveList() {
 
 void MainController::saveListAs() {
     if (m_states.enabled(CommandId::SaveListAs))
-        m_lists.mnuSave_Click();
+        m_lists.saveAs();
     commandDone();
 }
 
@@ -323,7 +323,7 @@ void MainController::clearExclusions() {
 
 void MainController::calculateAndView() {
     if (m_states.enabled(CommandId::CalculateAndView))
-        m_drawing.CalculateAndView();
+        m_drawing.calculateAndView();
     commandDone();
 }
 
@@ -345,7 +345,7 @@ void MainController::stopSending() {
 }
 
 void MainController::viewDrawingLog() {
-    m_reSend.mnuViewDrawingLog_Click();
+    m_reSend.viewDrawingLog();
 }
 
 void MainController::showSetup() {

@@ -273,9 +273,9 @@ void MainWindow::restoreLayout() {
 }
 
 void MainWindow::saveLayout() {
-    SettingsStore::StoreSettingValue(SettingKey::WindowGeometry, saveGeometry());
-    SettingsStore::StoreSettingValue(SettingKey::WindowState, saveState());
-    SettingsStore::StoreSettingValue(SettingKey::GridColumns, m_grid->horizontalHeader()->saveState());
+    SettingsStore::setValue(SettingKey::WindowGeometry, saveGeometry());
+    SettingsStore::setValue(SettingKey::WindowState, saveState());
+    SettingsStore::setValue(SettingKey::GridColumns, m_grid->horizontalHeader()->saveState());
 }
 
 void MainWindow::buildToolbar() {
@@ -374,7 +374,7 @@ LoadOptions MainWindow::chooseLoadOptions(bool previousEnabled) {
 }
 
 void MainWindow::showSend(MailDraft& draft) {
-    SendDialog dialog(draft, m_controller->settings().SMTPAccountName, this);
+    SendDialog dialog(draft, m_controller->settings().senderAddress, this);
     dialog.exec();
 }
 
@@ -388,7 +388,7 @@ QList<QPair<QString, QString>> MainWindow::pickContacts(QString& addressBookFile
     dialog.exec();
     if (dialog.file() != addressBookFile) {
         addressBookFile = dialog.file();
-        SettingsStore::StoreSettingValue(SettingKey::AddressBookFile, addressBookFile);
+        SettingsStore::setValue(SettingKey::AddressBookFile, addressBookFile);
     }
     QList<QPair<QString, QString>> picked;
     for (const VCardReader::Contact& contact : dialog.picked())

@@ -38,17 +38,17 @@ void SendCommands::calculateAndSend() {
     if (m_parts.run.sending())
         return;
     const bool reSend = m_parts.run.reSendMode();
-    if (!reSend && !m_parts.drawing.CalculateHidden())
+    if (!reSend && !m_parts.drawing.drawHidden())
         return;
-    m_parts.draft.Confirmed = false;
+    m_parts.draft.confirmed = false;
     m_parts.dialogs.showSend(m_parts.draft);
-    if (!m_parts.draft.Confirmed)
+    if (!m_parts.draft.confirmed)
         return;
     if (!routeUsable())
         return;
     // The history is written whole before any message leaves, so that whatever happens to the run, every
     // notice can be sent again from it. Without it, nothing is sent.
-    if (!m_parts.history.SaveDrawingHistory(reSend ? QStringList() : m_parts.drawing.lastNotes())) {
+    if (!m_parts.history.saveDrawingHistory(reSend ? QStringList() : m_parts.drawing.lastNotes())) {
         m_parts.prompt.tell(m_parts.history.failureText(), PromptIcon::Critical);
         m_parts.run.setStatusText(tr("Ready"));
         return;
@@ -63,15 +63,15 @@ void SendCommands::calculateAndSend() {
         return;
     }
     // Test notices go to the organiser and reach no participant: they are not recorded as sent.
-    startRun(SendRun::Kind::Notices, m_parts.draft.TestMode ? QString() : SendJournal::pathFor(drawingFile));
+    startRun(SendRun::Kind::Notices, m_parts.draft.testMode ? QString() : SendJournal::pathFor(drawingFile));
 }
 
 void SendCommands::sendMessage() {
     if (m_parts.run.sending())
         return;
-    m_parts.draft.Confirmed = false;
+    m_parts.draft.confirmed = false;
     m_parts.dialogs.showSendMessage(m_parts.draft);
-    if (!m_parts.draft.Confirmed)
+    if (!m_parts.draft.confirmed)
         return;
     if (!routeUsable())
         return;

@@ -25,10 +25,10 @@ void TransferCommands::printNotices(MainController& controller, UserPrompt& prom
         return;
     PaperNotices::Steps steps;
     steps.reSendMode = [&controller] { return controller.reSendMode(); };
-    steps.draw = [&controller] { return controller.drawing().CalculateHidden(); };
+    steps.draw = [&controller] { return controller.drawing().drawHidden(); };
     steps.saveHistory = [&controller] {
         DrawingHistory& history = controller.history();
-        const bool saved = history.SaveDrawingHistory(
+        const bool saved = history.saveDrawingHistory(
             controller.reSendMode() ? QStringList() : controller.drawing().lastNotes());
         return saved ? QString() : history.failureText();
     };
@@ -45,5 +45,5 @@ void TransferCommands::printNotices(MainController& controller, UserPrompt& prom
         return QString();
     };
     steps.writePdf = &NoticePdf::write;
-    PaperNotices(controller.roster(), controller.draft(), prompt, files, std::move(steps)).PrintNotices();
+    PaperNotices(controller.roster(), controller.draft(), prompt, files, std::move(steps)).printNotices();
 }

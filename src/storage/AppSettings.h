@@ -10,31 +10,31 @@ struct AppSettings {
     static constexpr int DefaultTimeoutSeconds = 60;
 
     MailRoute mailRoute = MailRoute::MailProgram;
-    bool ServerRequiresAuthentication = false;
-    QString SMTPUserName;
-    QString SMTPAccountName;
+    bool requiresAuthentication = false;
+    QString senderName;
+    QString senderAddress;
     // The name the server knows the account by; empty means the e-mail address.
-    QString SMTPLoginName;
-    QString SMTPAccountPassword; // the Base64 text of the password
-    QString SMTPServer;
+    QString smtpLogin;
+    QString smtpPassword; // the Base64 text of the password
+    QString smtpServer;
     // How long to wait for each reply of the SMTP server.
-    int SMTPTimeoutSeconds = DefaultTimeoutSeconds;
+    int timeoutSeconds = DefaultTimeoutSeconds;
     // Extra certificate authorities to trust for the SMTP server (a PEM file), none when empty.
-    QString SMTPCaFile;
+    QString caFile;
     // The sendmail-compatible program; empty finds one on PATH.
-    QString SendmailProgram;
+    QString sendmailProgram;
     // The password lives in the keyring and is fetched when first needed; until then it is unknown.
     bool passwordKnown = false;
 
     // Drops the password from memory, overwriting its text first; the next run reads the keyring again.
     void forgetPassword() {
-        SMTPAccountPassword.fill(QLatin1Char('\0'));
-        SMTPAccountPassword = QString();
+        smtpPassword.fill(QLatin1Char('\0'));
+        smtpPassword = QString();
         passwordKnown = false;
     }
 
     // The login name in effect.
     QString loginName() const {
-        return SMTPLoginName.trimmed().isEmpty() ? SMTPAccountName.trimmed() : SMTPLoginName.trimmed();
+        return smtpLogin.trimmed().isEmpty() ? senderAddress.trimmed() : smtpLogin.trimmed();
     }
 };

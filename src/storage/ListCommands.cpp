@@ -36,7 +36,7 @@ bool ListCommands::confirmDiscard() {
     }
 }
 
-void ListCommands::mnuOpen_Click() {
+void ListCommands::openList() {
     m_run.setStatusText(tr("Adding participants from File..."));
     FileRequest request;
     request.mode = FileRequest::Mode::Open;
@@ -47,7 +47,7 @@ void ListCommands::mnuOpen_Click() {
     if (!path.isEmpty()) {
         bool cleared = false;
         const bool loaded = ListFile(m_roster, m_prompt, &m_work, &m_undo)
-                                .LoadListFile(path, false, [this, &cleared](bool previousEnabled) {
+                                .loadFile(path, false, [this, &cleared](bool previousEnabled) {
                                     LoadOptions options = m_dialogs.chooseLoadOptions(previousEnabled);
                                     // Clearing discards the current list: a changed one is offered for saving
                                     // first.
@@ -71,7 +71,7 @@ void ListCommands::mnuOpen_Click() {
 
 bool ListCommands::write(const QString& path) {
     m_run.setStatusText(tr("Saving participants to File..."));
-    const bool saved = !path.isEmpty() && ListFile(m_roster, m_prompt, &m_work).WriteListFile(path, false);
+    const bool saved = !path.isEmpty() && ListFile(m_roster, m_prompt, &m_work).writeListFile(path, false);
     if (saved) {
         m_roster.setModified(false);
         setCurrentFile(path);
@@ -80,7 +80,7 @@ bool ListCommands::write(const QString& path) {
     return saved;
 }
 
-bool ListCommands::mnuSave_Click() {
+bool ListCommands::saveAs() {
     m_run.setStatusText(tr("Saving participants to File..."));
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
@@ -97,13 +97,13 @@ bool ListCommands::mnuSave_Click() {
 
 bool ListCommands::saveInPlace() {
     if (m_currentFile.isEmpty() || inHistoryFolder(m_currentFile))
-        return mnuSave_Click();
+        return saveAs();
     return write(m_currentFile);
 }
 
 bool ListCommands::openWithDefaults(const QString& path) {
     m_run.setStatusText(tr("Adding participants from File..."));
-    const bool ok = ListFile(m_roster, m_prompt, &m_work).LoadListFile(path, false, [this](bool) {
+    const bool ok = ListFile(m_roster, m_prompt, &m_work).loadFile(path, false, [this](bool) {
         LoadOptions options;
         options.cancelled = !confirmDiscard();
         return options;

@@ -24,9 +24,9 @@ public:
     ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files,
                  DialogHost& dialogs, QUndoStack& undo);
 
-    void mnuOpen_Click();
+    void openList();
     // "Save List...": asks for a file, proposing a dated name. True when the list was written.
-    bool mnuSave_Click();
+    bool saveAs();
     // "Save": writes to the list's own file without asking; a list without one, or one read from the
     // drawing history (never overwritten), goes through "Save List...". True when the list was written.
     bool saveInPlace();

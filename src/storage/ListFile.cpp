@@ -149,7 +149,7 @@ bool ListFile::write(const QString& path, bool withResults) {
     return FileBytes::save(path, bytes, &m_error);
 }
 
-bool ListFile::WriteListFile(const QString& path, bool withResults) {
+bool ListFile::writeListFile(const QString& path, bool withResults) {
     const bool ok = write(path, withResults);
     if (!ok)
         m_prompt.tell(tr("Error while attempting to save information to file [") +
@@ -165,14 +165,14 @@ bool ListFile::readError(const QString& stage, const QString& path, int record, 
     return false;
 }
 
-bool ListFile::LoadListFile(const QString& path, bool reSendMode, const OptionsChooser& choose) {
+bool ListFile::loadFile(const QString& path, bool reSendMode, const OptionsChooser& choose) {
     return load([&path](QByteArray& bytes,
                         QString& reason) { return FileBytes::read(path, bytes, &reason, MaxFileBytes); },
                 path, reSendMode, choose);
 }
 
-bool ListFile::LoadListBytes(const QByteArray& bytes, const QString& path, bool reSendMode,
-                             const OptionsChooser& choose) {
+bool ListFile::loadBytes(const QByteArray& bytes, const QString& path, bool reSendMode,
+                         const OptionsChooser& choose) {
     return load(
         [&bytes](QByteArray& out, QString&) {
             out = bytes;
@@ -290,7 +290,7 @@ bool ListFile::loadRecords(const Source& read, const QString& path, bool reSendM
     const auto change = [&] {
         m_roster.setRedraw(false);
         if (options.clearList)
-            m_roster.ClearList();
+            m_roster.clearList();
         if (!people.isEmpty())
             m_roster.appendParticipants(people);
         people.clear();

@@ -33,15 +33,15 @@ public:
     // Why the last write failed.
     QString errorString() const { return m_error; }
     // Writes as write() does and tells the user when it failed.
-    bool WriteListFile(const QString& path, bool withResults);
+    bool writeListFile(const QString& path, bool withResults);
     // Loads a file into the roster. In re-send mode the options are fixed and the previous drawing's
     // receivers are restored into the "Secret Santa For" column; otherwise `choose` supplies them. A file
     // that is refused leaves the roster, and whether it counts as changed, exactly as they were.
-    bool LoadListFile(const QString& path, bool reSendMode, const OptionsChooser& choose);
-    // Loads the contents of a list file held in memory as LoadListFile loads the file; `path` only
+    bool loadFile(const QString& path, bool reSendMode, const OptionsChooser& choose);
+    // Loads the contents of a list file held in memory as loadFile loads the file; `path` only
     // names it in messages.
-    bool LoadListBytes(const QByteArray& bytes, const QString& path, bool reSendMode,
-                       const OptionsChooser& choose);
+    bool loadBytes(const QByteArray& bytes, const QString& path, bool reSendMode,
+                   const OptionsChooser& choose);
 
     // The largest list file that is read, far above a full roster's; a roster that would take more is
     // not written either. Each field holds texts up to FieldLimits.

@@ -15,8 +15,7 @@ QString PasswordVault::serviceName() {
 void PasswordVault::read() {
     // A password an older version left in the settings file is used from there until the keyring has
     // taken it (writing it there removes it from the file).
-    if (const QVariant plain = SettingsStore::FetchSettingValue(SettingKey::SMTPAccountPassword);
-        plain.isValid()) {
+    if (const QVariant plain = SettingsStore::value(SettingKey::SMTPAccountPassword); plain.isValid()) {
         QMetaObject::invokeMethod(
             this, [this, plain] { Q_EMIT readFinished(plain.toString(), QString()); }, Qt::QueuedConnection);
         return;

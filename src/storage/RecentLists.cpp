@@ -27,5 +27,5 @@ void RecentLists::remove(const QString& path) {
 }
 
 void RecentLists::store(const QStringList& files) {
-    SettingsStore::StoreSettingValue(SettingKey::RecentLists, files);
+    SettingsStore::setValue(SettingKey::RecentLists, files);
 }

@@ -117,13 +117,13 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
     column->addLayout(buttons);
 
     (m_settings.mailRoute == MailRoute::Smtp ? m_smtpRoute : m_programRoute)->setChecked(true);
-    m_authenticationCheck->setChecked(m_settings.ServerRequiresAuthentication);
-    m_serverBox->setCurrentText(m_settings.SMTPServer);
-    m_accountEdit->setText(m_settings.SMTPAccountName);
-    m_userNameEdit->setText(m_settings.SMTPUserName);
-    m_loginEdit->setText(m_settings.SMTPLoginName);
+    m_authenticationCheck->setChecked(m_settings.requiresAuthentication);
+    m_serverBox->setCurrentText(m_settings.smtpServer);
+    m_accountEdit->setText(m_settings.senderAddress);
+    m_userNameEdit->setText(m_settings.senderName);
+    m_loginEdit->setText(m_settings.smtpLogin);
     if (m_settings.passwordKnown) {
-        m_passwordEdit->setText(m_settings.SMTPAccountPassword);
+        m_passwordEdit->setText(m_settings.smtpPassword);
     } else {
         // The password is read from the keyring now; the box waits for it.
         m_passwordReady = false;
@@ -133,7 +133,7 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
                     m_passwordReady = true;
                     m_passwordEdit->setPlaceholderText(QString());
                     if (error.isEmpty()) {
-                        m_settings.SMTPAccountPassword = password;
+                        m_settings.smtpPassword = password;
                         m_settings.passwordKnown = true;
                         m_passwordEdit->setText(password);
                     } else {

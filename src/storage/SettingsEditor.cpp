@@ -23,22 +23,22 @@ bool SettingsEditor::passwordTyped(const Entries& entries, const AppSettings& se
     // The box shows the stored Base64 text until something else is typed; an unknown password (keyring
     // not read) is replaced only when something was typed.
     if (settings.passwordKnown)
-        return entries.password != settings.SMTPAccountPassword;
+        return entries.password != settings.smtpPassword;
     return !entries.password.isEmpty();
 }
 
 AppSettings SettingsEditor::typed(const Entries& entries, const AppSettings& settings) {
     AppSettings typed = settings;
     typed.mailRoute = entries.route;
-    typed.SMTPServer = entries.server;
-    typed.SMTPAccountName = entries.accountName;
-    typed.SMTPUserName = entries.userName;
-    typed.SMTPLoginName = entries.loginName.trimmed();
+    typed.smtpServer = entries.server;
+    typed.senderAddress = entries.accountName;
+    typed.senderName = entries.userName;
+    typed.smtpLogin = entries.loginName.trimmed();
     if (passwordTyped(entries, settings)) {
-        typed.SMTPAccountPassword = QString::fromLatin1(entries.password.toUtf8().toBase64());
+        typed.smtpPassword = QString::fromLatin1(entries.password.toUtf8().toBase64());
         typed.passwordKnown = true;
     }
-    typed.ServerRequiresAuthentication = entries.requiresAuthentication;
+    typed.requiresAuthentication = entries.requiresAuthentication;
     return typed;
 }
 
@@ -58,15 +58,15 @@ bool SettingsEditor::save(const Entries& entries, AppSettings& settings, UserPro
     const bool passwordChanged = passwordTyped(entries, settings);
     settings = typed;
 
-    SettingsStore::StoreSettingValue(SettingKey::SMTPServer, settings.SMTPServer);
-    SettingsStore::StoreSettingValue(SettingKey::SMTPUserName, settings.SMTPUserName);
-    SettingsStore::StoreSettingValue(SettingKey::SMTPAccountName, settings.SMTPAccountName);
-    SettingsStore::StoreSettingValue(SettingKey::SMTPLoginName, settings.SMTPLoginName);
-    const bool legacyPlain = SettingsStore::FetchSettingValue(SettingKey::SMTPAccountPassword).isValid();
+    SettingsStore::setValue(SettingKey::SMTPServer, settings.smtpServer);
+    SettingsStore::setValue(SettingKey::SMTPUserName, settings.senderName);
+    SettingsStore::setValue(SettingKey::SMTPAccountName, settings.senderAddress);
+    SettingsStore::setValue(SettingKey::SMTPLoginName, settings.smtpLogin);
+    const bool legacyPlain = SettingsStore::value(SettingKey::SMTPAccountPassword).isValid();
     if (passwordChanged || legacyPlain)
-        vault.write(settings.SMTPAccountPassword);
-    SettingsStore::StoreSettingValue(SettingKey::ServerRequiresAuthentication,
-                                     settings.ServerRequiresAuthentication ? 1 : 0);
-    SettingsStore::StoreSettingValue(SettingKey::InitSetup, 1);
+        vault.write(settings.smtpPassword);
+    SettingsStore::setValue(SettingKey::ServerRequiresAuthentication,
+                            settings.requiresAuthentication ? 1 : 0);
+    SettingsStore::setValue(SettingKey::InitSetup, 1);
     return true;
 }

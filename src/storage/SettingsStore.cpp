@@ -23,14 +23,14 @@ void keepPrivate(QSettings& store) {
 }
 
 bool readFlag(const QString& name) {
-    const QVariant value = SettingsStore::FetchSettingValue(name);
+    const QVariant value = SettingsStore::value(name);
     bool ok = false;
     const int number = value.toInt(&ok);
     return ok && number == 1;
 }
 
 MailRoute readRoute() {
-    const QString named = SettingsStore::FetchSettingValue(SettingKey::MailRoute).toString();
+    const QString named = SettingsStore::value(SettingKey::MailRoute).toString();
     for (const MailRouteName& route : mailRouteNames)
         if (named == route.name)
             return route.route;
@@ -38,7 +38,7 @@ MailRoute readRoute() {
 }
 
 QString readText(const QString& name) {
-    const QVariant value = SettingsStore::FetchSettingValue(name);
+    const QVariant value = SettingsStore::value(name);
     return value.isValid() ? value.toString() : QString();
 }
 } // namespace
@@ -50,25 +50,25 @@ AppSettings SettingsStore::load() {
     }
     AppSettings settings;
     settings.mailRoute = readRoute();
-    settings.ServerRequiresAuthentication = readFlag(SettingKey::ServerRequiresAuthentication);
-    settings.SMTPUserName = readText(SettingKey::SMTPUserName);
-    settings.SMTPAccountName = readText(SettingKey::SMTPAccountName);
-    settings.SMTPLoginName = readText(SettingKey::SMTPLoginName);
-    const QVariant plainPassword = FetchSettingValue(SettingKey::SMTPAccountPassword);
+    settings.requiresAuthentication = readFlag(SettingKey::ServerRequiresAuthentication);
+    settings.senderName = readText(SettingKey::SMTPUserName);
+    settings.senderAddress = readText(SettingKey::SMTPAccountName);
+    settings.smtpLogin = readText(SettingKey::SMTPLoginName);
+    const QVariant plainPassword = value(SettingKey::SMTPAccountPassword);
     if (plainPassword.isValid()) {
-        settings.SMTPAccountPassword = plainPassword.toString();
+        settings.smtpPassword = plainPassword.toString();
         settings.passwordKnown = true;
     }
-    settings.SMTPServer = readText(SettingKey::SMTPServer);
-    const int timeout = FetchSettingValue(SettingKey::SMTPTimeoutSeconds).toInt();
+    settings.smtpServer = readText(SettingKey::SMTPServer);
+    const int timeout = value(SettingKey::SMTPTimeoutSeconds).toInt();
     if (timeout > 0)
-        settings.SMTPTimeoutSeconds = timeout;
-    settings.SMTPCaFile = readText(SettingKey::SMTPCaFile);
-    settings.SendmailProgram = readText(SettingKey::SendmailProgram);
+        settings.timeoutSeconds = timeout;
+    settings.caFile = readText(SettingKey::SMTPCaFile);
+    settings.sendmailProgram = readText(SettingKey::SendmailProgram);
     return settings;
 }
 
-QVariant SettingsStore::FetchSettingValue(const QString& name) {
+QVariant SettingsStore::value(const QString& name) {
     QSettings store = openStore();
     if (store.status() != QSettings::NoError || !store.contains(name))
         return {};
@@ -106,7 +106,7 @@ QByteArray SettingsStore::fetchBytes(const QString& name) {
     return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
 }
 
-void SettingsStore::StoreSettingValue(const QString& name, const QVariant& value) {
+void SettingsStore::setValue(const QString& name, const QVariant& value) {
     QSettings store = openStore();
     store.setValue(name, value);
     keepPrivate(store);

@@ -18,8 +18,8 @@ public:
     static AppSettings load();
 
     // One value by name: a string, an integer, or an invalid variant for "nothing".
-    static QVariant FetchSettingValue(const QString& name);
-    static void StoreSettingValue(const QString& name, const QVariant& value);
+    static QVariant value(const QString& name);
+    static void setValue(const QString& name, const QVariant& value);
     // A value that holds a list of texts (empty when missing or of another kind), or bytes as saved.
     static QStringList fetchTextList(const QString& name);
     static QByteArray fetchBytes(const QString& name);

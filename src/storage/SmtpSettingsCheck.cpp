@@ -17,14 +17,14 @@ bool SmtpSettingsCheck::splitServer(const QString& server, QString* host, quint1
 }
 
 QString SmtpSettingsCheck::problem(const AppSettings& settings) {
-    if (!splitServer(settings.SMTPServer, nullptr, nullptr))
+    if (!splitServer(settings.smtpServer, nullptr, nullptr))
         return tr("Invalid SMTP Server entry");
-    const QString account = settings.SMTPAccountName.trimmed();
+    const QString account = settings.senderAddress.trimmed();
     if (account.size() < 6 || !MailAddress::isValid(account))
         return tr("Invalid SMTP email address entry");
-    if (settings.SMTPUserName.size() <= 2)
+    if (settings.senderName.size() <= 2)
         return tr("Invalid SMTP name entry, must be longer than 2 characters");
-    if (settings.SMTPUserName.size() < 4)
+    if (settings.senderName.size() < 4)
         return tr("Your name must be at least 4 characters long to send through your SMTP server.");
     return {};
 }

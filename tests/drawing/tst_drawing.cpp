@@ -559,9 +559,9 @@ private Q_SLOTS:
         QFETCH(QList<int>, forbidden);
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant(exclusions, QStringLiteral("P1"), QStringLiteral("p1@x.org"), {}, false);
+        roster.addParticipant(exclusions, QStringLiteral("P1"), QStringLiteral("p1@x.org"), {}, false);
         for (int row = 2; row <= 5; ++row)
-            roster.AddParticipant(QStringLiteral("1"), QStringLiteral("P%1").arg(row),
+            roster.addParticipant(QStringLiteral("1"), QStringLiteral("P%1").arg(row),
                                   QStringLiteral("p@x.org"), {}, false);
         const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
         QCOMPARE(constraints.size(), 5);
@@ -605,7 +605,7 @@ private Q_SLOTS:
                      step);
         };
         for (int row = 1; row <= 9; ++row)
-            roster.AddParticipant(row % 3 == 0 ? QStringLiteral("%1,%2").arg(row - 1).arg(row - 2)
+            roster.addParticipant(row % 3 == 0 ? QStringLiteral("%1,%2").arg(row - 1).arg(row - 2)
                                                : QString(),
                                   QStringLiteral("P%1").arg(row), QStringLiteral("p@x.org"), {}, false);
         check("added");
@@ -615,11 +615,11 @@ private Q_SLOTS:
         check("the long list shortened");
         roster.setText(4, Roster::ExclusionColumn, QStringLiteral("1,2,3,5,6,7,8,9"));
         roster.setSelectedRow(3);
-        roster.RemoveParticipant();
+        roster.removeSelectedParticipant();
         check("one removed");
         roster.setText(5, Roster::NumberColumn, QStringLiteral("7"));
         check("a number changed");
-        roster.ReOrderParticipants();
+        roster.renumberParticipants();
         check("renumbered");
         roster.appendParticipants(
             {{QStringLiteral("1,2"), QStringLiteral("Q"), QStringLiteral("q@x.org"), {}}});
@@ -628,7 +628,7 @@ private Q_SLOTS:
         check("shortened");
         roster.setGridRowCount(7);
         check("lengthened");
-        roster.ClearList();
+        roster.clearList();
         check("cleared");
     }
 

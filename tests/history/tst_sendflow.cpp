@@ -39,7 +39,7 @@ bool waitForRunEnd(MainController& controller) {
 // The history pairs' files (list files and logs).
 void family(WindowFixture& f) {
     for (const char* name : {"Ada", "Ben", "Cy", "Dot", "Eli"})
-        f.roster.AddParticipant({}, QString::fromLatin1(name),
+        f.roster.addParticipant({}, QString::fromLatin1(name),
                                 QString::fromLatin1(name).toLower() + QStringLiteral("@family.example.org"),
                                 QStringLiteral("Wishes of ") + QString::fromLatin1(name), true);
     f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
@@ -69,10 +69,10 @@ void answerSendDialog(bool send, const QString& testAddress = {}) {
 void useSmtp(WindowFixture& f, int port) {
     AppSettings& settings = f.controller.settings();
     settings.mailRoute = MailRoute::Smtp;
-    settings.SMTPServer = QStringLiteral("127.0.0.1:%1").arg(port);
-    settings.SMTPAccountName = QStringLiteral("santa@example.org");
-    settings.SMTPUserName = QStringLiteral("Santa Claus");
-    settings.ServerRequiresAuthentication = false;
+    settings.smtpServer = QStringLiteral("127.0.0.1:%1").arg(port);
+    settings.senderAddress = QStringLiteral("santa@example.org");
+    settings.senderName = QStringLiteral("Santa Claus");
+    settings.requiresAuthentication = false;
     f.controller.sending().sendRun().setRetryPause(20);
 }
 
@@ -192,7 +192,7 @@ private Q_SLOTS:
         f.window.findChild<QAction*>("mnuNew")->trigger();
         f.addParticipants(1);
         f.window.findChild<QAction*>("mnuManualAddition");
-        f.roster.AddParticipant(QStringLiteral("1"), QStringLiteral("Solo"), QStringLiteral("s@x.org"), {},
+        f.roster.addParticipant(QStringLiteral("1"), QStringLiteral("Solo"), QStringLiteral("s@x.org"), {},
                                 true);
         const int before = int(historyFiles().size());
         f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
@@ -209,7 +209,7 @@ private Q_SLOTS:
         WindowFixture f(false, &dialogs);
         family(f);
         f.controller.settings().mailRoute = MailRoute::MailProgram;
-        f.controller.settings().SendmailProgram = QStringLiteral("/nonexistent/sendmail");
+        f.controller.settings().sendmailProgram = QStringLiteral("/nonexistent/sendmail");
         f.window.findChild<QAction*>(QStringLiteral("mnuCalculateSend"))->trigger();
         QCOMPARE(f.prompt.lastText(), QStringLiteral("No mail program can send the messages, please install "
                                                      "one or change setting under the Tools->Settings menu"));
@@ -224,7 +224,7 @@ private Q_SLOTS:
         WindowFixture f;
         family(f);
         f.controller.settings().mailRoute = MailRoute::MailProgram;
-        f.controller.settings().SMTPAccountName = QStringLiteral("santa@example.org");
+        f.controller.settings().senderAddress = QStringLiteral("santa@example.org");
         answerSendDialog(true);
         f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QCOMPARE(historyFiles().size(), 2);
@@ -310,7 +310,7 @@ private Q_SLOTS:
         SmtpTestServer server;
         WindowFixture f;
         for (const char* name : {"Ada", "Ben", "Cy", "Dot", "Eli", "Fay", "Gus", "Hal"})
-            f.roster.AddParticipant(
+            f.roster.addParticipant(
                 {}, QString::fromLatin1(name),
                 QString::fromLatin1(name).toLower() + QStringLiteral("@family.example.org"), {}, true);
         useSmtp(f, server.port());
@@ -348,7 +348,7 @@ private Q_SLOTS:
         for (int row = 1; row <= 8; ++row)
             if (f.roster.text(row, Roster::SantaColumn) == QLatin1String("8"))
                 f.roster.setSelectedRow(row);
-        f.roster.RemoveParticipant();
+        f.roster.removeSelectedParticipant();
         QCOMPARE(f.roster.participantCount(), 7);
         // Receivers follow their participants, so the one who gave to the removed participant has none
         // left: give them the first row's receiver, so that every notice can be written and the history
@@ -385,7 +385,7 @@ private Q_SLOTS:
         WindowFixture f;
         family(f);
         useSmtp(f, closedPort);
-        f.controller.settings().SMTPTimeoutSeconds = 2;
+        f.controller.settings().timeoutSeconds = 2;
         answerSendDialog(true);
         f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
@@ -452,8 +452,8 @@ private Q_SLOTS:
 
         SmtpTestServer refusing({"--auth", "x:y"});
         useSmtp(f, refusing.port());
-        f.controller.settings().ServerRequiresAuthentication = true;
-        f.controller.settings().SMTPAccountPassword = QStringLiteral("d3Jvbmc=");
+        f.controller.settings().requiresAuthentication = true;
+        f.controller.settings().smtpPassword = QStringLiteral("d3Jvbmc=");
         f.controller.settings().passwordKnown = true;
         answerSendDialog(true);
         f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
@@ -462,7 +462,7 @@ private Q_SLOTS:
                  qPrintable(f.prompt.lastText()));
         // Once the run is over the password is no longer held; the next run reads the keyring again.
         QVERIFY(!f.controller.settings().passwordKnown);
-        QVERIFY(f.controller.settings().SMTPAccountPassword.isEmpty());
+        QVERIFY(f.controller.settings().smtpPassword.isEmpty());
         QVERIFY(f.prompt.messages.back().detail.startsWith(
             QStringLiteral("Not sent to: Ada; Ben; Cy; Dot; Eli. ")));
     }
@@ -497,7 +497,7 @@ private Q_SLOTS:
         const QString home = DataFolder::path();
         const QString history = DataFolder::historyFolder();
         const QString saved = DataFolder::savedFolder();
-        SettingsStore::StoreSettingValue(QStringLiteral("UseSMTP"), 1);
+        SettingsStore::setValue(QStringLiteral("UseSMTP"), 1);
         const QString settings = QSettings(QSettings::NativeFormat, QSettings::UserScope,
                                            QStringLiteral("Brindlework"), QStringLiteral("Kringlet"))
                                      .fileName();

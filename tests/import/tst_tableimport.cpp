@@ -1,6 +1,6 @@
-#include "roster/Roster.h"
 #include "import/TableImport.h"
 #include "import/TableReader.h"
+#include "roster/Roster.h"
 #include "storage/ListExport.h"
 #include "support/RecordingFileChooser.h"
 #include "support/RecordingPrompt.h"
@@ -108,10 +108,10 @@ private Q_SLOTS:
     void householdJoinsPeopleAlreadyOnTheList() {
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant({}, QStringLiteral("P1"), QStringLiteral("p1@x.org"), {}, false);
-        roster.AddParticipant(QStringLiteral("1"), QStringLiteral("P2"), QStringLiteral("p2@x.org"), {},
+        roster.addParticipant({}, QStringLiteral("P1"), QStringLiteral("p1@x.org"), {}, false);
+        roster.addParticipant(QStringLiteral("1"), QStringLiteral("P2"), QStringLiteral("p2@x.org"), {},
                               false);
-        roster.AddParticipant({}, QStringLiteral("P3"), QStringLiteral("p3@x.org"), {}, false);
+        roster.addParticipant({}, QStringLiteral("P3"), QStringLiteral("p3@x.org"), {}, false);
         TableImport import(roster);
         import.setText(
             QStringLiteral("Name,Email,Family\nP2,p2@x.org,Fam\nNew,new@x.org,Fam\nP3,p3@x.org,\n"));
@@ -160,7 +160,7 @@ private Q_SLOTS:
         Roster roster;
         roster.setGridRowCount(2);
         for (int i = 1; i <= onRoster; ++i)
-            roster.AddParticipant({}, QStringLiteral("R%1").arg(i), QStringLiteral("r%1@x.org").arg(i), {},
+            roster.addParticipant({}, QStringLiteral("R%1").arg(i), QStringLiteral("r%1@x.org").arg(i), {},
                                   false);
         roster.setModified(false);
         const QStringList before = rosterRows(roster);
@@ -198,11 +198,11 @@ private Q_SLOTS:
     void exportReimportsTheSameList() {
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant({}, QStringLiteral("Zoë Ångström"), QStringLiteral("zoe@x.org"),
+        roster.addParticipant({}, QStringLiteral("Zoë Ångström"), QStringLiteral("zoe@x.org"),
                               QStringLiteral("Tea, not coffee\nsize M"), false);
-        roster.AddParticipant(QStringLiteral("1,3"), QStringLiteral("Berg; Ann"), QStringLiteral("ann@x.org"),
+        roster.addParticipant(QStringLiteral("1,3"), QStringLiteral("Berg; Ann"), QStringLiteral("ann@x.org"),
                               {}, false);
-        roster.AddParticipant(QStringLiteral("2"), QStringLiteral("李雷"), QStringLiteral("li@x.org"), {},
+        roster.addParticipant(QStringLiteral("2"), QStringLiteral("李雷"), QStringLiteral("li@x.org"), {},
                               false);
         roster.setText(1, Roster::SantaColumn, QStringLiteral("2"));
         const QByteArray csv = ListExport::csv(roster);
@@ -252,7 +252,8 @@ private Q_SLOTS:
                             << QByteArray("\"'@SUM(A1)\",\"jo@x.org\",\"'@home\",\"Cy\"")
                             << QStringLiteral("@home");
         QTest::newRow("tab") << QStringLiteral("Bo") << QStringLiteral("\t=cmd")
-                             << QByteArray("\"Bo\",\"jo@x.org\",\"'\t=cmd\",\"Cy\"") << QStringLiteral("=cmd");
+                             << QByteArray("\"Bo\",\"jo@x.org\",\"'\t=cmd\",\"Cy\"")
+                             << QStringLiteral("=cmd");
         QTest::newRow("carriage return")
             << QStringLiteral("Bo") << QStringLiteral("\r=1")
             << QByteArray("\"Bo\",\"jo@x.org\",\"'\r=1\",\"Cy\"") << QStringLiteral("=1");
@@ -273,9 +274,9 @@ private Q_SLOTS:
         QFETCH(QString, notesBack);
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant(QStringLiteral("2"), QStringLiteral("Cy"), QStringLiteral("cy@x.org"), {},
+        roster.addParticipant(QStringLiteral("2"), QStringLiteral("Cy"), QStringLiteral("cy@x.org"), {},
                               false);
-        roster.AddParticipant(QStringLiteral("1"), name, QStringLiteral("jo@x.org"), notes, false);
+        roster.addParticipant(QStringLiteral("1"), name, QStringLiteral("jo@x.org"), notes, false);
         const QByteArray csv = ListExport::csv(roster);
         QVERIFY2(csv.contains("\r\n" + exported + "\r\n"), csv.constData());
         // No cell of the file starts a formula, not even the exclusions naming that participant.

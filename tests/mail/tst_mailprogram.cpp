@@ -42,13 +42,13 @@ QString script(const QString& name, const QByteArray& body) {
 
 void prepareDrawing(WindowFixture& f, const QStringList& names) {
     for (const QString& name : names)
-        f.roster.AddParticipant({}, name, name.toLower() + QStringLiteral("@guests.example.org"), {}, true);
+        f.roster.addParticipant({}, name, name.toLower() + QStringLiteral("@guests.example.org"), {}, true);
     for (int row = 1; row <= names.size(); ++row)
         f.roster.setText(row, Roster::SantaColumn, QString::number(row % names.size() + 1));
     f.controller.draft() = noticeWording();
     f.controller.settings().mailRoute = MailRoute::MailProgram;
-    f.controller.settings().SMTPAccountName = QStringLiteral("santa@example.org");
-    f.controller.settings().SMTPUserName = QStringLiteral("Santa");
+    f.controller.settings().senderAddress = QStringLiteral("santa@example.org");
+    f.controller.settings().senderName = QStringLiteral("Santa");
 }
 } // namespace
 
@@ -195,8 +195,8 @@ private Q_SLOTS:
         QFETCH(QString, detail);
         WindowFixture f(false);
         prepareDrawing(f, {"Ann", "Bob"});
-        f.controller.settings().SendmailProgram = program;
-        f.controller.settings().SMTPTimeoutSeconds = 1;
+        f.controller.settings().sendmailProgram = program;
+        f.controller.settings().timeoutSeconds = 1;
         ProgramDelivery delivery(f.controller.settings());
         QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery));
         QCOMPARE(f.prompt.messages.size(), 1);
@@ -216,7 +216,7 @@ private Q_SLOTS:
                    "BEGIN:VCARD\r\nFN:Bob\r\nEMAIL:smtp:bob@x.org\r\nEND:VCARD\r\n"
                    "BEGIN:VCARD\r\nFN:Cid\r\nEMAIL:cid@x.org\r\nEND:VCARD\r\n");
         file.close();
-        SettingsStore::StoreSettingValue(QStringLiteral("AddressBookFile"), QString());
+        SettingsStore::setValue(QStringLiteral("AddressBookFile"), QString());
         WindowFixture f;
 
         // First use: the address book file is chosen; cancelling that is a failed sign-on.
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(f.roster.text(2, Roster::NumberColumn), QStringLiteral("2"));
         QVERIFY(f.roster.isHidden(2, Roster::SantaColumn));
         QVERIFY(f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
-        QCOMPARE(SettingsStore::FetchSettingValue(QStringLiteral("AddressBookFile")).toString(), book);
+        QCOMPARE(SettingsStore::value(QStringLiteral("AddressBookFile")).toString(), book);
 
         // Cancelling the picker on an empty roster leaves no data row at all.
         f.prompt.answers = {PromptAnswer::No};

@@ -50,16 +50,16 @@ private Q_SLOTS:
     void noticeAndGeneralTexts() {
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), QStringLiteral("tea"),
+        roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), QStringLiteral("tea"),
                               false);
-        roster.AddParticipant({}, QStringLiteral("Bob"), QStringLiteral("bob@x.org"), QString(), false);
+        roster.addParticipant({}, QStringLiteral("Bob"), QStringLiteral("bob@x.org"), QString(), false);
         roster.setText(1, Roster::SantaColumn, QStringLiteral("2"));
         roster.setText(2, Roster::SantaColumn, QStringLiteral("1"));
         MailDraft draft{QString(), QStringLiteral("Body"), QString(), true, QStringLiteral("me@x.org"), true};
         const QString footer =
             QStringLiteral("\r\n\r\n") + QString(65, QLatin1Char('=')) +
             QStringLiteral("\r\nThis message was sent to you using the Kringlet\r\nGet Your copy at ") +
-            MailTexts::MailFooter().section(QStringLiteral("Get Your copy at "), 1);
+            MailTexts::mailFooter().section(QStringLiteral("Get Your copy at "), 1);
         QVERIFY(footer.endsWith(QStringLiteral("/\r\n\r\n")));
         QString spacers;
         for (int i = 0; i < 10; ++i)

@@ -25,7 +25,7 @@ class TestRoutes : public QObject {
             if (!server.relayMailProgram())
                 return nullptr;
             settings.mailRoute = MailRoute::MailProgram;
-            settings.SendmailProgram = QStringLiteral("/usr/bin/msmtp");
+            settings.sendmailProgram = QStringLiteral("/usr/bin/msmtp");
         }
         return MailRoutes::create(settings, kind);
     }
@@ -53,10 +53,10 @@ private Q_SLOTS:
         QFETCH(QString, missing);
         AppSettings settings;
         settings.mailRoute = route;
-        settings.SMTPServer = server;
-        settings.SMTPAccountName = QStringLiteral("elf@example.org");
-        settings.SMTPUserName = QStringLiteral("Elf Organiser");
-        settings.SendmailProgram = program;
+        settings.smtpServer = server;
+        settings.senderAddress = QStringLiteral("elf@example.org");
+        settings.senderName = QStringLiteral("Elf Organiser");
+        settings.sendmailProgram = program;
         const QString said = MailRoutes::missing(settings);
         QVERIFY2(missing.isEmpty() ? said.isEmpty() : said.startsWith(missing), qPrintable(said));
         // The route made for these settings is the route they name.
@@ -110,8 +110,8 @@ private Q_SLOTS:
             f.roster.setMarked(2, true);
             f.roster.setMarked(4, true);
         } else if (scenario == QLatin1String("test mode")) {
-            f.controller.draft().TestMode = true;
-            f.controller.draft().TestAddress = QStringLiteral("organiser@example.org");
+            f.controller.draft().testMode = true;
+            f.controller.draft().testAddress = QStringLiteral("organiser@example.org");
         } else if (scenario == QLatin1String("unusable address")) {
             f.roster.setText(2, Roster::EmailColumn, QStringLiteral("-oQ/tmp/x@evil.org"));
         } else if (scenario == QLatin1String("general message")) {
@@ -120,7 +120,7 @@ private Q_SLOTS:
         const std::unique_ptr<MailDelivery> delivery = TestRoutes::route(route, f, server, kind);
         QVERIFY(delivery);
         // Another organiser than the mail program's own sender, so that the envelope shows whose it is.
-        f.controller.settings().SMTPAccountName = QStringLiteral("elf@example.org");
+        f.controller.settings().senderAddress = QStringLiteral("elf@example.org");
         QVERIFY(runToEnd(f.controller.sending().sendRun(), *delivery, kind));
 
         QStringList recipients;

@@ -46,7 +46,7 @@ private Q_SLOTS:
         QVERIFY(server.port() > 0);
         WindowFixture f;
         f.addParticipants(2);
-        f.roster.AddParticipant({}, QStringLiteral("Zoë Ærø"), QStringLiteral("zoe@x.org"), {}, true);
+        f.roster.addParticipant({}, QStringLiteral("Zoë Ærø"), QStringLiteral("zoe@x.org"), {}, true);
         useSmtpServer(f.controller.settings(), loopback(server));
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<GeneralMessageDialog*>(QApplication::activeModalWidget());
@@ -114,8 +114,8 @@ private Q_SLOTS:
         drawRing(f.roster, f.controller.draft(), Ten);
         AppSettings& settings = f.controller.settings();
         useSmtpServer(settings, loopback(server), QStringLiteral("s3cret pass"));
-        settings.SMTPLoginName = loginName;
-        settings.SMTPCaFile = SmtpTestServer::certificate();
+        settings.smtpLogin = loginName;
+        settings.caFile = SmtpTestServer::certificate();
         SmtpDelivery delivery(settings, QStringLiteral("Send_SMTP Connect to "));
         QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery));
 
@@ -152,7 +152,7 @@ private Q_SLOTS:
         WindowFixture f(false);
         drawRing(f.roster, f.controller.draft(), {"Ann", "Bob"});
         useSmtpServer(f.controller.settings(), QStringLiteral("127.0.0.2:465"), QStringLiteral("pw"));
-        f.controller.settings().SMTPCaFile = SmtpTestServer::certificate();
+        f.controller.settings().caFile = SmtpTestServer::certificate();
         SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
         QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery));
         QCOMPARE(server.received().size(), 2);
@@ -194,7 +194,7 @@ private Q_SLOTS:
         drawRing(f.roster, f.controller.draft(), {"Ann", "Bob"});
         useSmtpServer(f.controller.settings(), QStringLiteral("127.0.0.1:%1").arg(port), password);
         if (trusted)
-            f.controller.settings().SMTPCaFile = SmtpTestServer::certificate();
+            f.controller.settings().caFile = SmtpTestServer::certificate();
         SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
         QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery));
         QVERIFY(server.received().isEmpty());
@@ -224,7 +224,7 @@ private Q_SLOTS:
         WindowFixture f(false);
         drawRing(f.roster, f.controller.draft(), {"Ann", "Bob", "Cid", "Dee", "Eve"});
         useSmtpServer(f.controller.settings(), loopback(server));
-        f.controller.settings().SMTPTimeoutSeconds = 2;
+        f.controller.settings().timeoutSeconds = 2;
         SendRun& run = f.controller.sending().sendRun();
         run.setRetryPause(50);
         QSignalSpy status(&f.controller, &MainController::statusTextChanged);
@@ -331,7 +331,7 @@ private Q_SLOTS:
         WindowFixture f(false);
         drawRing(f.roster, f.controller.draft(), {"Ann", "Bob"});
         useSmtpServer(f.controller.settings(), loopback(server));
-        f.controller.settings().SMTPTimeoutSeconds = 2;
+        f.controller.settings().timeoutSeconds = 2;
         SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
         QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery, SendRun::Kind::Notices, 20000));
         QVERIFY2(f.prompt.lastText().contains(message), qPrintable(f.prompt.lastText()));
@@ -423,8 +423,8 @@ private Q_SLOTS:
         }
         RecordingPrompt prompt;
         AppSettings settings; // nothing saved yet
-        settings.SMTPCaFile = SmtpTestServer::certificate();
-        settings.SMTPTimeoutSeconds = 5;
+        settings.caFile = SmtpTestServer::certificate();
+        settings.timeoutSeconds = 5;
         settings.passwordKnown = true;
         SettingsDialog dialog(settings, prompt, QString(), nullptr, &SmtpTestMessage::send);
         child<QRadioButton>(dialog, "optSend1")->setChecked(true);
@@ -445,7 +445,7 @@ private Q_SLOTS:
             QVERIFY(!prompt.messages.back().detail.contains(QStringLiteral("wrong")));
         }
         // Nothing was saved by testing.
-        QVERIFY(settings.SMTPServer.isEmpty());
+        QVERIFY(settings.smtpServer.isEmpty());
     }
 
     // The organiser may close the dialog while the test message is on its way: the answer is dropped.
@@ -483,7 +483,7 @@ private Q_SLOTS:
         WindowFixture f(false, &dialogs);
         drawRing(f.roster, f.controller.draft(), {"Ann", "Bob"});
         useSmtpServer(f.controller.settings(), server);
-        f.controller.settings().SMTPUserName = userName;
+        f.controller.settings().senderName = userName;
         QFile::remove(DataFolder::sessionLogPath());
         f.controller.sendMessage();
         QVERIFY(!f.controller.runActive());

@@ -63,7 +63,7 @@ private Q_SLOTS:
         const QStringList names = {QStringLiteral("Zoë Ångström"), QStringLiteral("Дмитрий Петров"),
                                    QStringLiteral("Αλέξης"), QStringLiteral("Ann Berg")};
         for (const QString& name : names)
-            f.roster.AddParticipant({}, name, QStringLiteral("guest@x.org"),
+            f.roster.addParticipant({}, name, QStringLiteral("guest@x.org"),
                                     QStringLiteral("Notes of ") + name, true);
         const QString pdf =
             QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("notices.pdf"));
@@ -140,7 +140,7 @@ private Q_SLOTS:
     void aHistoryThatCannotBeWrittenStopsThePrint() {
         WindowFixture f;
         for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")})
-            f.roster.AddParticipant({}, name, QStringLiteral("guest@x.org"), {}, true);
+            f.roster.addParticipant({}, name, QStringLiteral("guest@x.org"), {}, true);
         const QString folder = DataFolder::historyFolder();
         QDir(folder).removeRecursively();
         QFile blocker(folder); // a file where the folder should be

@@ -86,20 +86,21 @@ class TestDialogs : public QObject {
             file.open(QIODevice::WriteOnly);
             file.write(table.toUtf8());
             file.close();
-            onModal<ImportTableDialog>([&] { f.window.findChild<QAction*>(QStringLiteral("mnuImportTable"))->trigger(); },
-                                       [&](ImportTableDialog& dialog) {
-                                           if (way == Way::Paste)
-                                               child<QPlainTextEdit>(dialog, "txtPaste")->setPlainText(table);
-                                           else
-                                               dialog.loadFile(path);
-                                           QTRY_VERIFY(!dialog.reading());
-                                           refusal = child<QTableView>(dialog, "grdPreview")
-                                                         ->model()
-                                                         ->index(0, ImportPreviewModel::ProblemColumn)
-                                                         .data()
-                                                         .toString();
-                                           child<QPushButton>(dialog, "cmdImport")->click();
-                                       });
+            onModal<ImportTableDialog>(
+                [&] { f.window.findChild<QAction*>(QStringLiteral("mnuImportTable"))->trigger(); },
+                [&](ImportTableDialog& dialog) {
+                    if (way == Way::Paste)
+                        child<QPlainTextEdit>(dialog, "txtPaste")->setPlainText(table);
+                    else
+                        dialog.loadFile(path);
+                    QTRY_VERIFY(!dialog.reading());
+                    refusal = child<QTableView>(dialog, "grdPreview")
+                                  ->model()
+                                  ->index(0, ImportPreviewModel::ProblemColumn)
+                                  .data()
+                                  .toString();
+                    child<QPushButton>(dialog, "cmdImport")->click();
+                });
             return refusal;
         }
         case Way::AddressBook: {
@@ -107,7 +108,7 @@ class TestDialogs : public QObject {
             QFile file(book);
             file.open(QIODevice::WriteOnly);
             file.close();
-            SettingsStore::StoreSettingValue(SettingKey::AddressBookFile, book);
+            SettingsStore::setValue(SettingKey::AddressBookFile, book);
             f.window.findChild<QAction*>("mnuAddressBook")->trigger();
             break;
         }
@@ -256,7 +257,7 @@ private Q_SLOTS:
         WindowFixture f;
         auto& [prompt, files, window, controller, roster] = f;
         for (int i = 1; i <= 3; ++i)
-            roster.AddParticipant(QStringLiteral("1"), QStringLiteral("P%1").arg(i),
+            roster.addParticipant(QStringLiteral("1"), QStringLiteral("P%1").arg(i),
                                   QStringLiteral("p%1@x.org").arg(i), QStringLiteral("n%1").arg(i), true);
         roster.setText(3, Roster::SantaColumn, QStringLiteral("2"));
 
@@ -295,7 +296,7 @@ private Q_SLOTS:
         WindowFixture f;
         auto& [prompt, files, window, controller, roster] = f;
         for (int i = 1; i <= 3; ++i)
-            roster.AddParticipant({}, QStringLiteral("P%1").arg(i), QStringLiteral("p%1@x.org").arg(i), {},
+            roster.addParticipant({}, QStringLiteral("P%1").arg(i), QStringLiteral("p%1@x.org").arg(i), {},
                                   true);
 
         clickCell(window, 2, Roster::EmailColumn);
@@ -315,10 +316,11 @@ private Q_SLOTS:
         const int asked = int(prompt.messages.size());
         for (int left = 2; left >= 1; --left) {
             clickCell(window, 1, Roster::EmailColumn);
-            onModal<EditParticipantDialog>([&] { window.findChild<QAction*>(QStringLiteral("mnuEditParticipant"))->trigger(); },
-                                           [&](EditParticipantDialog& dialog) {
-                                               child<QPushButton>(dialog, "cmdDeleteParticipant")->click();
-                                           });
+            onModal<EditParticipantDialog>(
+                [&] { window.findChild<QAction*>(QStringLiteral("mnuEditParticipant"))->trigger(); },
+                [&](EditParticipantDialog& dialog) {
+                    child<QPushButton>(dialog, "cmdDeleteParticipant")->click();
+                });
         }
         QCOMPARE(prompt.messages.size(), asked);
         QCOMPARE(roster.gridRowCount(), 2);
@@ -331,7 +333,7 @@ private Q_SLOTS:
         WindowFixture f;
         auto& [prompt, files, window, controller, roster] = f;
         for (int i = 1; i <= 4; ++i)
-            roster.AddParticipant({}, QStringLiteral("P%1").arg(i), QStringLiteral("p%1@x.org").arg(i), {},
+            roster.addParticipant({}, QStringLiteral("P%1").arg(i), QStringLiteral("p%1@x.org").arg(i), {},
                                   true);
         clickCell(window, 2, Roster::NameColumn);
         QVERIFY(roster.isMarked(2));
@@ -349,12 +351,12 @@ private Q_SLOTS:
         WindowFixture f;
         auto& [prompt, files, window, controller, roster] = f;
         const QStringList names{"Ada", "Ben", "Cy", "Dot", "Eli", "Fay", "Gus", "Hal"};
-        onModal<ManualAdditionDialog>([&] { window.findChild<QAction*>(QStringLiteral("mnuManualAddition"))->trigger(); },
-                                      [&](ManualAdditionDialog& dialog) {
-                                          for (const QString& name : names)
-                                              type(dialog, name,
-                                                   name.toLower() + QStringLiteral("@family.org"), {});
-                                      });
+        onModal<ManualAdditionDialog>(
+            [&] { window.findChild<QAction*>(QStringLiteral("mnuManualAddition"))->trigger(); },
+            [&](ManualAdditionDialog& dialog) {
+                for (const QString& name : names)
+                    type(dialog, name, name.toLower() + QStringLiteral("@family.org"), {});
+            });
         QCOMPARE(roster.participantCount(), 8);
 
         clickCell(window, 3, Roster::EmailColumn);

@@ -14,7 +14,7 @@ class TestRoster : public QObject {
 
     static void addNamed(Roster& roster, int count, const QString& exclusions = {}) {
         for (int i = 0; i < count; ++i)
-            roster.AddParticipant(exclusions, QStringLiteral("P%1").arg(roster.nextParticipantNumber()),
+            roster.addParticipant(exclusions, QStringLiteral("P%1").arg(roster.nextParticipantNumber()),
                                   QStringLiteral("p@x.org"), {}, false);
     }
 
@@ -26,7 +26,7 @@ private Q_SLOTS:
         QCOMPARE(roster.text(1, Roster::NumberColumn), QString());
         QSignalSpy updates(&roster, &Roster::updateButtonEnablesRequested);
 
-        QVERIFY(roster.AddParticipant(QStringLiteral("2"), QStringLiteral("Ann"), QStringLiteral("ann@x.org"),
+        QVERIFY(roster.addParticipant(QStringLiteral("2"), QStringLiteral("Ann"), QStringLiteral("ann@x.org"),
                                       QStringLiteral("books"), true));
         QCOMPARE(roster.gridRowCount(), 2);
         QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
@@ -39,7 +39,7 @@ private Q_SLOTS:
         QVERIFY(roster.isHidden(1, Roster::SantaColumn));
         QCOMPARE(updates.count(), 1);
 
-        QVERIFY(roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), {}, false));
+        QVERIFY(roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), {}, false));
         QCOMPARE(roster.gridRowCount(), 3);
         QCOMPARE(roster.text(2, Roster::NumberColumn), QStringLiteral("2"));
         QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("Ann"));
@@ -52,14 +52,14 @@ private Q_SLOTS:
         roster.setGridRowCount(2);
         addNamed(roster, 3, QStringLiteral("1"));
         QSignalSpy updates(&roster, &Roster::updateButtonEnablesRequested);
-        roster.ClearList();
+        roster.clearList();
         QCOMPARE(updates.count(), 1);
         QCOMPARE(roster.gridRowCount(), 2);
         QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
         for (int column = Roster::ExclusionColumn; column < Roster::ColumnCount; ++column)
             QCOMPARE(roster.text(1, column), QString());
         QCOMPARE(roster.participantCount(), 0);
-        roster.AddParticipant({}, QStringLiteral("Bo"), QStringLiteral("bo@x.org"), {}, false);
+        roster.addParticipant({}, QStringLiteral("Bo"), QStringLiteral("bo@x.org"), {}, false);
         QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
         QCOMPARE(roster.nextParticipantNumber(), 2);
     }
@@ -67,14 +67,14 @@ private Q_SLOTS:
     void removalRenumbersAndKeepsListsConsistent() {
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant(QStringLiteral("2,4"), QStringLiteral("A"), QStringLiteral("a@x.org"), {},
+        roster.addParticipant(QStringLiteral("2,4"), QStringLiteral("A"), QStringLiteral("a@x.org"), {},
                               false);
-        roster.AddParticipant(QStringLiteral("1"), QStringLiteral("B"), QStringLiteral("b@x.org"), {}, false);
-        roster.AddParticipant(QStringLiteral("2"), QStringLiteral("C"), QStringLiteral("c@x.org"), {}, false);
-        roster.AddParticipant(QStringLiteral("1,3"), QStringLiteral("D"), QStringLiteral("d@x.org"), {},
+        roster.addParticipant(QStringLiteral("1"), QStringLiteral("B"), QStringLiteral("b@x.org"), {}, false);
+        roster.addParticipant(QStringLiteral("2"), QStringLiteral("C"), QStringLiteral("c@x.org"), {}, false);
+        roster.addParticipant(QStringLiteral("1,3"), QStringLiteral("D"), QStringLiteral("d@x.org"), {},
                               false);
         roster.setSelectedRow(2);
-        roster.RemoveParticipant();
+        roster.removeSelectedParticipant();
 
         QCOMPARE(roster.gridRowCount(), 4);
         const QStringList names{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")};
@@ -88,7 +88,7 @@ private Q_SLOTS:
 
         // A stale selection names no row: nothing happens.
         roster.setSelectedRow(7);
-        roster.RemoveParticipant();
+        roster.removeSelectedParticipant();
         QCOMPARE(roster.gridRowCount(), 4);
     }
 
@@ -111,7 +111,7 @@ private Q_SLOTS:
         addNamed(roster, 5);
         roster.setText(5, Roster::ExclusionColumn, list);
         roster.setSelectedRow(removed);
-        roster.RemoveParticipant();
+        roster.removeSelectedParticipant();
         QCOMPARE(roster.text(4, Roster::ExclusionColumn), expected);
     }
 
@@ -137,7 +137,7 @@ private Q_SLOTS:
                         tokens.append(QString::number(1 + random.bounded(n + 3)));
                 }
                 const QString list = tokens.join(QLatin1Char(','));
-                roster.AddParticipant(list, QStringLiteral("N%1").arg(row), QStringLiteral("n@x.org"), {},
+                roster.addParticipant(list, QStringLiteral("N%1").arg(row), QStringLiteral("n@x.org"), {},
                                       false);
                 literal.number.append(QString::number(row));
                 literal.exclusions.append(list);
@@ -145,7 +145,7 @@ private Q_SLOTS:
             for (int removal = 0; removal < 3 && roster.gridRowCount() > 2; ++removal) {
                 const int selected = 1 + int(random.bounded(roster.gridRowCount() - 1));
                 roster.setSelectedRow(selected);
-                roster.RemoveParticipant();
+                roster.removeSelectedParticipant();
                 literal.removeParticipant(selected);
                 QCOMPARE(roster.gridRowCount(), literal.rowCount());
                 for (int row = 1; row < roster.gridRowCount(); ++row) {
@@ -165,7 +165,7 @@ private Q_SLOTS:
         roster.setText(1, Roster::NumberColumn, QStringLiteral("3"));
         roster.setText(3, Roster::NumberColumn, QStringLiteral("5"));
         roster.setText(2, Roster::ExclusionColumn, QStringLiteral("3,5,3"));
-        roster.ReOrderParticipants();
+        roster.renumberParticipants();
         QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
         QCOMPARE(roster.text(3, Roster::NumberColumn), QStringLiteral("3"));
         QCOMPARE(roster.text(2, Roster::ExclusionColumn), QStringLiteral("1,3,3"));
@@ -176,12 +176,12 @@ private Q_SLOTS:
         roster.setGridRowCount(2);
         addNamed(roster, Roster::MaxParticipants);
         QCOMPARE(roster.participantCount(), Roster::MaxParticipants);
-        QVERIFY(!roster.AddParticipant({}, QStringLiteral("One more"), QStringLiteral("m@x.org"), {}, true));
+        QVERIFY(!roster.addParticipant({}, QStringLiteral("One more"), QStringLiteral("m@x.org"), {}, true));
         QCOMPARE(roster.participantCount(), Roster::MaxParticipants);
         QCOMPARE(roster.nextParticipantNumber(), Roster::MaxParticipants + 1);
     }
 
-    // Many participants go in as one insertion, each exactly as AddParticipant would add it: numbered,
+    // Many participants go in as one insertion, each exactly as addParticipant would add it: numbered,
     // coloured, the result column unreadable, earlier marks kept.
     void bulkAdditionIsOneInsertion() {
         Roster roster;
@@ -219,11 +219,11 @@ private Q_SLOTS:
         QCOMPARE(roster.participantCount(), Roster::MaxParticipants);
 
         // On an empty roster the placeholder is taken over; nothing at all leaves no data row.
-        roster.ClearList();
+        roster.clearList();
         QCOMPARE(roster.appendParticipants({{{}, QStringLiteral("Ann"), {}, {}}}), 1);
         QCOMPARE(roster.gridRowCount(), 2);
         QCOMPARE(roster.text(1, Roster::NameColumn), QStringLiteral("Ann"));
-        roster.ClearList();
+        roster.clearList();
         QCOMPARE(roster.appendParticipants({}), 0);
         QCOMPARE(roster.gridRowCount(), 1);
     }
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(roster.data(roster.index(1, Roster::NameColumn), Qt::CheckStateRole), QVariant(Qt::Checked));
         QCOMPARE(roster.markedRows(), (QList<int>{2, 4}));
         roster.setSelectedRow(2);
-        roster.RemoveParticipant();
+        roster.removeSelectedParticipant();
         QCOMPARE(roster.markedCount(), 1);
         QCOMPARE(roster.markedRows(), (QList<int>{3}));
         roster.setMarked(3, false);
@@ -285,7 +285,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, problem);
         RecordingPrompt prompt;
-        QCOMPARE(TextChecks::ValidateUserName(name, prompt), problem.isEmpty());
+        QCOMPARE(TextChecks::checkName(name, prompt), problem.isEmpty());
         QCOMPARE(prompt.messages.size(), problem.isEmpty() ? 0 : 1);
         if (!problem.isEmpty()) {
             QCOMPARE(prompt.lastText(), problem);
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(QString, problem);
         RecordingPrompt prompt;
-        QCOMPARE(TextChecks::ValidateEmailAddress(address, prompt), problem.isEmpty());
+        QCOMPARE(TextChecks::checkEmailAddress(address, prompt), problem.isEmpty());
         QCOMPARE(prompt.messages.size(), problem.isEmpty() ? 0 : 1);
         if (!problem.isEmpty()) {
             QCOMPARE(prompt.lastText(), problem);
@@ -338,9 +338,9 @@ private Q_SLOTS:
     void removeSubstring() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(TextChecks::RemoveSubstring(text, QStringLiteral("\"")), expected);
+        QCOMPARE(TextChecks::removeAll(text, QStringLiteral("\"")), expected);
         // Occurrences brought together by a cut are removed too.
-        QCOMPARE(TextChecks::RemoveSubstring(QStringLiteral("aabb"), QStringLiteral("ab")), QString());
+        QCOMPARE(TextChecks::removeAll(QStringLiteral("aabb"), QStringLiteral("ab")), QString());
     }
 
     void headerFormatGivesSixPaddedColumns() {

@@ -81,7 +81,7 @@ private Q_SLOTS:
         Roster roster;
         roster.setGridRowCount(2);
         for (const char* name : {"Ann", "Bob", "Cid", "Dee"})
-            roster.AddParticipant(QStringLiteral("2"), QString::fromLatin1(name), QStringLiteral("x@x.org"),
+            roster.addParticipant(QStringLiteral("2"), QString::fromLatin1(name), QStringLiteral("x@x.org"),
                                   QStringLiteral("n"), false);
         roster.setMarked(2, true);
         for (int giver = 1; giver <= 4; ++giver)
@@ -110,7 +110,7 @@ private Q_SLOTS:
         Roster roster;
         roster.setGridRowCount(2);
         for (const char* name : {"Ann", "Bob", "Cid", "Dee", "Eve"})
-            roster.AddParticipant({}, QString::fromLatin1(name), QStringLiteral("x@x.org"), {}, false);
+            roster.addParticipant({}, QString::fromLatin1(name), QStringLiteral("x@x.org"), {}, false);
         roster.setMarked(3, true);
         RosterGrid grid(roster);
         grid.show();

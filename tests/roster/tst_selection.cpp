@@ -36,7 +36,7 @@ class TestSelection : public QObject {
 
     static void fill(MainController& controller, int count) {
         for (int i = 1; i <= count; ++i)
-            controller.roster().AddParticipant({}, QStringLiteral("P%1").arg(i),
+            controller.roster().addParticipant({}, QStringLiteral("P%1").arg(i),
                                                QStringLiteral("p%1@x.org").arg(i), {}, true);
     }
 

@@ -83,7 +83,7 @@ private Q_SLOTS:
             options.clearList = false;
             QVERIFY(
                 ListFile(c.roster(), quiet, nullptr, &c.undoStack())
-                    .LoadListBytes(
+                    .loadBytes(
                         "\"2\",\"Yan\",\"yan@x.org\",\"\",\"\"\r\n\"1\",\"Xu\",\"xu@x.org\",\"\",\"\"\r\n",
                         QStringLiteral("more.krg"), false, [&](bool) { return options; }));
             QCOMPARE(c.roster().participantCount(), 8);
@@ -99,8 +99,7 @@ private Q_SLOTS:
             QCOMPARE(c.roster().participantCount(), 5);
         }) << true;
         QTest::newRow("mark") << Change([](MainController& c) { click(c, 4); }) << false;
-        QTest::newRow("clear marks") << Change([](MainController& c) { c.clearSelected(); })
-                                     << false;
+        QTest::newRow("clear marks") << Change([](MainController& c) { c.clearSelected(); }) << false;
         QTest::newRow("group exclusion") << Change([](MainController& c) {
             c.setGroupExclusion();
             QCOMPARE(c.roster().text(6, Roster::ExclusionColumn), QStringLiteral("1,3,5"));
@@ -118,7 +117,7 @@ private Q_SLOTS:
             RosterSnapshotCommand::record(c.undoStack(), c.roster(), QStringLiteral("Reorder"), [&] {
                 c.roster().setText(1, Roster::ExclusionColumn, QStringLiteral("2,9"));
                 c.roster().setText(6, Roster::NumberColumn, QStringLiteral("9"));
-                c.roster().ReOrderParticipants();
+                c.roster().renumberParticipants();
             });
             QCOMPARE(c.roster().text(1, Roster::ExclusionColumn), QStringLiteral("2,6"));
         }) << true;
@@ -133,7 +132,7 @@ private Q_SLOTS:
         const QStringList names{"Ann", "Bob", "Cid", "Dee", "Eve", "Fay"};
         const QStringList lists{"2", "", "1,5", "", "3", "3"};
         for (int i = 0; i < names.size(); ++i)
-            roster.AddParticipant(lists[i], names[i], names[i].toLower() + QStringLiteral("@x.org"),
+            roster.addParticipant(lists[i], names[i], names[i].toLower() + QStringLiteral("@x.org"),
                                   QStringLiteral("note %1").arg(i), true);
         click(controller, 1);
         click(controller, 5);

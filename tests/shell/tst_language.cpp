@@ -275,7 +275,7 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QAction*>(QStringLiteral("mnuOpen"))->text(),
                  QStringLiteral("Liste &öffnen..."));
 
-        window.controller().roster().AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"),
+        window.controller().roster().addParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"),
                                                     {}, true);
         QString text;
         QStringList buttons;
@@ -441,7 +441,7 @@ private Q_SLOTS:
         AppLanguage language;
         QVERIFY(language.install(QLocale(QLocale::French, QLocale::France), translationsFolder));
         Roster opened;
-        QVERIFY(ListFile(opened, prompt).LoadListFile(german, false, [](bool) { return LoadOptions{}; }));
+        QVERIFY(ListFile(opened, prompt).loadFile(german, false, [](bool) { return LoadOptions{}; }));
         QCOMPARE(listed(opened), listed(roster));
         QVERIFY(prompt.messages.isEmpty());
     }

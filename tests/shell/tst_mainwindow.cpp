@@ -73,7 +73,7 @@ class TestMainWindow : public QObject {
 
     static void addParticipants(MainWindow& window, int count) {
         for (int i = 0; i < count; ++i)
-            window.controller().roster().AddParticipant({}, QStringLiteral("P%1").arg(i + 1),
+            window.controller().roster().addParticipant({}, QStringLiteral("P%1").arg(i + 1),
                                                         QStringLiteral("p%1@x.org").arg(i + 1), {}, true);
     }
 
@@ -168,13 +168,13 @@ private Q_SLOTS:
     // then no longer held by the program until a run needs it.
     void aPasswordLeftInTheSettingsFileMovesToTheKeyringAtStart() {
         REQUIRE_KEYRING(Keyring::readPassword().second);
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPAccountPassword"), QStringLiteral("bGVmdA=="));
+        SettingsStore::setValue(QStringLiteral("SMTPAccountPassword"), QStringLiteral("bGVmdA=="));
         RecordingPrompt prompt;
         MainWindow window(&prompt);
         const AppSettings& settings = window.controller().settings();
         QTRY_VERIFY_WITH_TIMEOUT(!settings.passwordKnown, 20000);
-        QVERIFY(settings.SMTPAccountPassword.isEmpty());
-        QVERIFY(!SettingsStore::FetchSettingValue(QStringLiteral("SMTPAccountPassword")).isValid());
+        QVERIFY(settings.smtpPassword.isEmpty());
+        QVERIFY(!SettingsStore::value(QStringLiteral("SMTPAccountPassword")).isValid());
         QCOMPARE(Keyring::readPassword().first, QStringLiteral("bGVmdA=="));
         QVERIFY(prompt.messages.isEmpty());
     }
@@ -297,7 +297,7 @@ private Q_SLOTS:
     }
 
     // Every command's state follows the roster, its marks and the run: a table of states through the real
-    // window, each naming the commands that are on.
+    // window, each naming the commands that are on. Marks set by pressing names are undoable steps.
     void commandStatesFollowTheRosterAndTheRun_data() {
         QTest::addColumn<int>("participants");
         QTest::addColumn<int>("marked");
@@ -333,11 +333,11 @@ private Q_SLOTS:
         QTest::newRow("five, two marked")
             << 5 << 2 << QString()
             << withAlwaysOn(listed + QStringList{"mnuClearSelected", "mnuSetGroupExclusion",
-                                                 "mnuSetIndividualExclusion"});
+                                                 "mnuSetIndividualExclusion", "mnuUndo"});
         QTest::newRow("re-send, two marked")
             << 5 << 2 << QStringLiteral("re-send")
             << withAlwaysOn({"mnuCalculateSend", "mnuEditParticipant", "mnuNew", "mnuOpen", "mnuPrintNotices",
-                             "mnuReSendList", "mnuSetup"});
+                             "mnuReSendList", "mnuSetup", "mnuUndo"});
         QTest::newRow("sending") << 5 << 2 << QStringLiteral("sending") << withAlwaysOn({"mnuStopSending"});
         QTest::newRow("drawing") << 5 << 0 << QStringLiteral("busy")
                                  << withAlwaysOn({"mnuNew", "mnuOpen", "mnuReSendList", "mnuSetup"});

@@ -252,15 +252,16 @@ private Q_SLOTS:
         const QString path =
             writeList(QStringLiteral("more.krg"), "\"\",\"Zed\",\"zed@x.org\",\"\",\"\"\r\n");
         f.files.answers = {path};
-        QVERIFY(onModal<LoadOptionsDialog>([&] { f.window.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger(); },
-                                           [&](LoadOptionsDialog& dialog) {
-                                               if (how == QLatin1String("cancel"))
-                                                   child<QPushButton>(dialog, "cmdCancel")->click();
-                                               else if (how == QLatin1String("escape"))
-                                                   QTest::keyClick(&dialog, Qt::Key_Escape);
-                                               else
-                                                   dialog.close();
-                                           }));
+        QVERIFY(onModal<LoadOptionsDialog>(
+            [&] { f.window.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger(); },
+            [&](LoadOptionsDialog& dialog) {
+                if (how == QLatin1String("cancel"))
+                    child<QPushButton>(dialog, "cmdCancel")->click();
+                else if (how == QLatin1String("escape"))
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                else
+                    dialog.close();
+            }));
         QCOMPARE(f.roster.participantCount(), 2);
         QCOMPARE(f.roster.text(2, Roster::NameColumn), QStringLiteral("P2"));
         QVERIFY(f.roster.isModified());

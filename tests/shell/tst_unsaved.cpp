@@ -1,7 +1,7 @@
 #include "storage/DataFolder.h"
 #include "storage/LoadOptionsDialog.h"
-#include "support/Widgets.h"
 #include "support/TestMain.h"
+#include "support/Widgets.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -63,9 +63,8 @@ private Q_SLOTS:
         file.close();
         f.files.answers = {path};
         f.prompt.answers = {PromptAnswer::Cancel};
-        QTimer::singleShot(0, [] {
-            child<QPushButton>(QApplication::activeModalWidget(), "cmdContinue")->click();
-        });
+        QTimer::singleShot(
+            0, [] { child<QPushButton>(QApplication::activeModalWidget(), "cmdContinue")->click(); });
         f.window.findChild<QAction*>("mnuOpen")->trigger();
         QVERIFY(asked(f.prompt));
         QCOMPARE(f.roster.participantCount(), 2);

@@ -177,11 +177,11 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant({}, QStringLiteral("Old"), QStringLiteral("old@x.org"), {}, false);
-        roster.ClearList();
+        roster.addParticipant({}, QStringLiteral("Old"), QStringLiteral("old@x.org"), {}, false);
+        roster.clearList();
         const QString path = writeFile(QStringLiteral("case.krg"), bytes);
         bool offeredPrevious = false;
-        const bool ok = ListFile(roster, prompt).LoadListFile(path, reSend, [&](bool previous) {
+        const bool ok = ListFile(roster, prompt).loadFile(path, reSend, [&](bool previous) {
             offeredPrevious = previous;
             return options;
         });
@@ -197,7 +197,7 @@ private Q_SLOTS:
         Roster roster;
         roster.setGridRowCount(2);
         const QString missing = QDir(DataFolder::path()).filePath(QStringLiteral("missing.krg"));
-        QVERIFY(!ListFile(roster, prompt).LoadListFile(missing, false, [](bool) { return LoadOptions{}; }));
+        QVERIFY(!ListFile(roster, prompt).loadFile(missing, false, [](bool) { return LoadOptions{}; }));
         QCOMPARE(prompt.lastText(),
                  QStringLiteral("Error while Checking File Version from file [%1] on line number 0")
                      .arg(QDir::toNativeSeparators(missing)));
@@ -207,7 +207,7 @@ private Q_SLOTS:
 
         // The file disappears while the options dialog is open.
         const QString path = writeFile(QStringLiteral("vanishing.krg"), HistoryFile);
-        QVERIFY(!ListFile(roster, prompt).LoadListFile(path, false, [&](bool) {
+        QVERIFY(!ListFile(roster, prompt).loadFile(path, false, [&](bool) {
             QFile::remove(path);
             return LoadOptions{};
         }));
@@ -245,13 +245,13 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant(QStringLiteral("2"), QStringLiteral("Ann"), QStringLiteral("a@x.org"),
+        roster.addParticipant(QStringLiteral("2"), QStringLiteral("Ann"), QStringLiteral("a@x.org"),
                               QStringLiteral("unsaved"), false);
-        roster.AddParticipant({}, QStringLiteral("Bob"), QStringLiteral("b@x.org"), {}, false);
+        roster.addParticipant({}, QStringLiteral("Bob"), QStringLiteral("b@x.org"), {}, false);
         QVERIFY(roster.isModified());
         const QStringList before = rows(roster);
         const QString path = writeFile(QStringLiteral("refused.krg"), bytes);
-        const bool ok = ListFile(roster, prompt).LoadListFile(path, false, [&](bool) {
+        const bool ok = ListFile(roster, prompt).loadFile(path, false, [&](bool) {
             if (vanish)
                 QFile::remove(path);
             return LoadOptions{clear, true, true, false};
@@ -270,7 +270,7 @@ private Q_SLOTS:
         for (int i = 0; i <= Roster::MaxParticipants; ++i)
             bytes += "\"\",\"N\",\"n@x.org\",\"\",\"\"\r\n";
         const QString path = writeFile(QStringLiteral("huge.krg"), bytes);
-        QVERIFY(!ListFile(roster, prompt).LoadListFile(path, false, [](bool) { return LoadOptions{}; }));
+        QVERIFY(!ListFile(roster, prompt).loadFile(path, false, [](bool) { return LoadOptions{}; }));
         QVERIFY(prompt.lastText().endsWith(QStringLiteral("on line number 32768")));
         QCOMPARE(roster.participantCount(), 0);
     }
@@ -288,7 +288,7 @@ private Q_SLOTS:
             bytes += "\"\",\"N\",\"n@x.org\",\"\",\"\"\r\n";
         const QString path = writeFile(QStringLiteral("progress.krg"), bytes);
         ListFile file(roster, prompt, &progress);
-        QVERIFY(file.LoadListFile(path, false, [](bool) { return LoadOptions{}; }));
+        QVERIFY(file.loadFile(path, false, [](bool) { return LoadOptions{}; }));
         QCOMPARE(roster.participantCount(), 5000);
         QCOMPARE(running.count(), 2);
         QVERIFY(!progress.isRunning());
@@ -298,13 +298,13 @@ private Q_SLOTS:
 
         running.clear();
         steps.clear();
-        QVERIFY(file.WriteListFile(path, false));
+        QVERIFY(file.writeListFile(path, false));
         QCOMPARE(running.count(), 2);
         QCOMPARE(steps.back(), (QList<QVariant>{4096, 5000}));
 
         running.clear();
         const QString broken = writeFile(QStringLiteral("broken.krg"), bytes + "\"\",\"Short\"\r\n");
-        QVERIFY(!file.LoadListFile(broken, false, [](bool) { return LoadOptions{}; }));
+        QVERIFY(!file.loadFile(broken, false, [](bool) { return LoadOptions{}; }));
         QVERIFY(prompt.lastText().endsWith(QStringLiteral("on line number 5001")));
         QCOMPARE(running.count(), 2);
         QVERIFY(!progress.isRunning());
@@ -314,23 +314,23 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant(QStringLiteral("2"), QStringLiteral("Zoë Ærø"), QStringLiteral("zoe@x.org"),
+        roster.addParticipant(QStringLiteral("2"), QStringLiteral("Zoë Ærø"), QStringLiteral("zoe@x.org"),
                               QStringLiteral("line one\r\nline two"), false);
-        roster.AddParticipant(QStringLiteral("1"), QStringLiteral("Bob"), QStringLiteral("bob@x.org"), {},
+        roster.addParticipant(QStringLiteral("1"), QStringLiteral("Bob"), QStringLiteral("bob@x.org"), {},
                               false);
         ListFile file(roster, prompt);
         const QString latin = QDir(DataFolder::path()).filePath(QStringLiteral("latin.krg"));
-        QVERIFY(file.WriteListFile(latin, false));
+        QVERIFY(file.writeListFile(latin, false));
         QVERIFY(readFile(latin).startsWith(
             "\"2\",\"Zo\xeb \xc6r\xf8\",\"zoe@x.org\",\"\",\"line one\r\nline two\"\r\n"));
 
-        roster.AddParticipant({}, QStringLiteral("Ελένη 王芳"), QStringLiteral("el@x.org"), {}, false);
+        roster.addParticipant({}, QStringLiteral("Ελένη 王芳"), QStringLiteral("el@x.org"), {}, false);
         const QString unicode = QDir(DataFolder::path()).filePath(QStringLiteral("unicode.krg"));
-        QVERIFY(file.WriteListFile(unicode, false));
+        QVERIFY(file.writeListFile(unicode, false));
         QVERIFY(readFile(unicode).startsWith("\xEF\xBB\xBF"));
 
         const QStringList before = rows(roster);
-        QVERIFY(file.LoadListFile(unicode, false, [](bool) { return LoadOptions{}; }));
+        QVERIFY(file.loadFile(unicode, false, [](bool) { return LoadOptions{}; }));
         QCOMPARE(rows(roster), before);
         QVERIFY(prompt.messages.isEmpty());
     }
@@ -345,21 +345,21 @@ private Q_SLOTS:
         for (const QChar letter : {QLatin1Char('a'), QLatin1Char('b'), QLatin1Char('c')}) {
             const QString name = QString(FieldLimits::MaxName - 1, letter) + QStringLiteral("!");
             const QString email = QString(FieldLimits::MaxName - 6, letter) + QStringLiteral("@x.org");
-            QVERIFY(f.roster.AddParticipant(letter == QLatin1Char('a') ? exclusions : QString(), name, email,
+            QVERIFY(f.roster.addParticipant(letter == QLatin1Char('a') ? exclusions : QString(), name, email,
                                             QString(FieldLimits::MaxNotes, letter), true));
         }
         const QStringList before = rows(f.roster);
         const QString saved = QDir(DataFolder::path()).filePath(QStringLiteral("longest.krg"));
-        QVERIFY(ListFile(f.roster, f.prompt).WriteListFile(saved, false));
+        QVERIFY(ListFile(f.roster, f.prompt).writeListFile(saved, false));
         Roster opened;
         opened.setGridRowCount(2);
-        QVERIFY(ListFile(opened, f.prompt).LoadListFile(saved, false, [](bool) { return LoadOptions{}; }));
+        QVERIFY(ListFile(opened, f.prompt).loadFile(saved, false, [](bool) { return LoadOptions{}; }));
         QCOMPARE(rows(opened), before);
 
         for (const auto& [row, receiver] : {std::pair{1, "3"}, std::pair{2, "1"}, std::pair{3, "2"}})
             f.roster.setText(row, Roster::SantaColumn, QString::fromLatin1(receiver));
         const QStringList drawn = rows(f.roster);
-        QVERIFY(f.controller.history().SaveDrawingHistory());
+        QVERIFY(f.controller.history().saveDrawingHistory());
         f.roster.setModified(false);
         f.files.answers = {f.controller.history().lastBaseName() + QStringLiteral(".krg")};
         f.controller.reSendPreviousDrawing();
@@ -373,11 +373,11 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
+        roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
         const QString path = writeFile(QStringLiteral("oversized.krg"), {});
         QVERIFY(QFile::resize(path, ListFile::MaxFileBytes + 1)); // sparse: no disk space taken
         bool asked = false;
-        QVERIFY(!ListFile(roster, prompt).LoadListFile(path, false, [&](bool) {
+        QVERIFY(!ListFile(roster, prompt).loadFile(path, false, [&](bool) {
             asked = true;
             return LoadOptions{};
         }));
@@ -410,13 +410,13 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), QStringLiteral("unsaved"),
+        roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), QStringLiteral("unsaved"),
                               false);
         const QStringList before = rows(roster);
         for (const qint64 size : {ListFile::MaxFileBytes + 1, qint64(200) * 1024 * 1024}) {
             const QString path = writeFile(QStringLiteral("memory.krg"), {});
             QVERIFY(QFile::resize(path, size));
-            QVERIFY(!ListFile(roster, prompt).LoadListFile(path, false, [](bool) { return LoadOptions{}; }));
+            QVERIFY(!ListFile(roster, prompt).loadFile(path, false, [](bool) { return LoadOptions{}; }));
             QFile::remove(path);
             QCOMPARE(rows(roster), before);
         }
@@ -451,7 +451,7 @@ private Q_SLOTS:
         RecordingFileChooser files;
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), {}, false);
+        roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), {}, false);
         QTemporaryDir elsewhere;
         const QString list = elsewhere.filePath(QStringLiteral("family.krg"));
         const QString csv = elsewhere.filePath(QStringLiteral("family.csv"));
@@ -461,10 +461,10 @@ private Q_SLOTS:
             QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                        QFileDevice::ReadGroup | QFileDevice::ReadOther));
         }
-        QVERIFY(ListFile(roster, prompt).WriteListFile(list, false));
+        QVERIFY(ListFile(roster, prompt).writeListFile(list, false));
         QVERIFY(ListExport(roster, prompt, files).writeCsv(csv));
         const QString fresh = elsewhere.filePath(QStringLiteral("new.krg"));
-        QVERIFY(ListFile(roster, prompt).WriteListFile(fresh, false));
+        QVERIFY(ListFile(roster, prompt).writeListFile(fresh, false));
         for (const QString& path : {list, csv, fresh})
             QVERIFY2(modeOf(path) == 0600, qPrintable(path + QStringLiteral(" %1").arg(modeOf(path), 0, 8)));
         QVERIFY(prompt.messages.isEmpty());
@@ -474,16 +474,16 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
-        roster.AddParticipant({}, QStringLiteral("Bob"), QStringLiteral("b@x.org"), {}, false);
+        roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
+        roster.addParticipant({}, QStringLiteral("Bob"), QStringLiteral("b@x.org"), {}, false);
         const QString path = writeFile(QStringLiteral("good.krg"), HistoryFile);
         // Results asked for, but the roster holds no drawing: nothing is replaced.
-        QVERIFY(!ListFile(roster, prompt).WriteListFile(path, true));
+        QVERIFY(!ListFile(roster, prompt).writeListFile(path, true));
         QCOMPARE(prompt.lastText(), QStringLiteral("Error while attempting to save information to file [%1]")
                                         .arg(QDir::toNativeSeparators(path)));
         QCOMPARE(readFile(path), HistoryFile);
         const QString noFolder = writeFile(QStringLiteral("plain"), "x") + QStringLiteral("/inside.krg");
-        QVERIFY(!ListFile(roster, prompt).WriteListFile(noFolder, false));
+        QVERIFY(!ListFile(roster, prompt).writeListFile(noFolder, false));
         QCOMPARE(prompt.messages.size(), 2);
     }
 
@@ -528,7 +528,7 @@ private Q_SLOTS:
         rlimit before{};
         bool ok = false;
         if (tmpfs) {
-            ok = ListFile(roster, prompt).WriteListFile(path, false);
+            ok = ListFile(roster, prompt).writeListFile(path, false);
         } else {
             // Writes past 32 KiB fail with EFBIG, as on a full disk; the signal that would end us is ignored.
             QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
@@ -536,7 +536,7 @@ private Q_SLOTS:
             rlimit small = before;
             small.rlim_cur = 32 * 1024;
             QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-            ok = ListFile(roster, prompt).WriteListFile(path, false);
+            ok = ListFile(roster, prompt).writeListFile(path, false);
             setrlimit(RLIMIT_FSIZE, &before);
             signal(SIGXFSZ, oldHandler);
         }
@@ -563,7 +563,7 @@ private Q_SLOTS:
         for (const char* name : {"Bob", "Cid", "Dan", "Eve"})
             bytes += QByteArray("\"\",\"") + name + "\",\"x@x.org\",\"Ann\",\"\"\r\n";
         const QString path = writeFile(QStringLiteral("onegiver.krg"), bytes);
-        QVERIFY(ListFile(roster, prompt).LoadListFile(path, false, [](bool) {
+        QVERIFY(ListFile(roster, prompt).loadFile(path, false, [](bool) {
             return LoadOptions{true, true, false, true};
         }));
         // Ann's last row (6) takes the receivers Bob, Cid and Dan (rows 7 to 9); each of those excludes Ann.
@@ -576,7 +576,7 @@ private Q_SLOTS:
     void historyPairsNeverReplaceEachOther() {
         WindowFixture f(false);
         for (const char* name : {"Ann", "Bob", "Cid"})
-            f.roster.AddParticipant({}, QString::fromLatin1(name),
+            f.roster.addParticipant({}, QString::fromLatin1(name),
                                     QString::fromLatin1(name).toLower() + "@x.org", {}, true);
         f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
         f.roster.setText(2, Roster::NameColumn, QStringLiteral("Bob <b>&</b>"));
@@ -585,11 +585,11 @@ private Q_SLOTS:
         const QString folder = QDir(DataFolder::path()).filePath(QStringLiteral("History"));
         QDir(folder).removeRecursively();
 
-        f.controller.history().SaveDrawingHistory();
+        f.controller.history().saveDrawingHistory();
         const QString first = f.controller.history().lastBaseName();
         QVERIFY(!f.controller.commandStates().enabled(CommandId::CalculateAndView));
         QVERIFY(!f.controller.commandStates().enabled(CommandId::CalculateAndSend));
-        f.controller.history().SaveDrawingHistory();
+        f.controller.history().saveDrawingHistory();
         const QString second = f.controller.history().lastBaseName();
         QCOMPARE(QFileInfo(first).path(), folder);
         QVERIFY(QFileInfo(first).fileName().contains(QRegularExpression(QStringLiteral("^\\d{8}-\\d{4}$"))));
@@ -627,9 +627,9 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         Roster roster;
         roster.setGridRowCount(2);
-        roster.AddParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
+        roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
         const QString path = QDir(DataFolder::path()).filePath(QStringLiteral("nolog.htm"));
-        QVERIFY(!DrawingLog(roster, prompt).WriteDrawingLog(path));
+        QVERIFY(!DrawingLog(roster, prompt).writeDrawingLog(path));
         QCOMPARE(prompt.lastText(),
                  QStringLiteral("Error while attempting to save information to log file [%1]")
                      .arg(QDir::toNativeSeparators(path)));
@@ -656,11 +656,11 @@ private Q_SLOTS:
         ListFile file(roster, prompt);
         const QString first = QDir(DataFolder::path()).filePath(QStringLiteral("first.krg"));
         const QString second = QDir(DataFolder::path()).filePath(QStringLiteral("second.krg"));
-        QVERIFY(file.LoadListBytes(original, fixture, withResults, [](bool) { return LoadOptions{}; }));
-        QVERIFY(file.WriteListFile(first, withResults));
+        QVERIFY(file.loadBytes(original, fixture, withResults, [](bool) { return LoadOptions{}; }));
+        QVERIFY(file.writeListFile(first, withResults));
         QCOMPARE(readFile(first), original);
-        QVERIFY(file.LoadListFile(first, withResults, [](bool) { return LoadOptions{}; }));
-        QVERIFY(file.WriteListFile(second, withResults));
+        QVERIFY(file.loadFile(first, withResults, [](bool) { return LoadOptions{}; }));
+        QVERIFY(file.writeListFile(second, withResults));
         QCOMPARE(readFile(second), original);
         QVERIFY(prompt.messages.isEmpty());
     }

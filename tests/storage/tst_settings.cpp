@@ -36,13 +36,13 @@ private Q_SLOTS:
     void emptyStoreGivesDefaults() {
         const AppSettings settings = SettingsStore::load();
         QCOMPARE(settings.mailRoute, MailRoute::MailProgram);
-        QCOMPARE(settings.ServerRequiresAuthentication, false);
-        QVERIFY(settings.SMTPUserName.isEmpty());
-        QVERIFY(settings.SMTPAccountName.isEmpty());
-        QVERIFY(settings.SMTPAccountPassword.isEmpty());
+        QCOMPARE(settings.requiresAuthentication, false);
+        QVERIFY(settings.senderName.isEmpty());
+        QVERIFY(settings.senderAddress.isEmpty());
+        QVERIFY(settings.smtpPassword.isEmpty());
         QVERIFY(!settings.passwordKnown);
-        QVERIFY(settings.SMTPServer.isEmpty());
-        QVERIFY(!SettingsStore::FetchSettingValue(QStringLiteral("SMTPServer")).isValid());
+        QVERIFY(settings.smtpServer.isEmpty());
+        QVERIFY(!SettingsStore::value(QStringLiteral("SMTPServer")).isValid());
     }
 
     void flagsAreTrueOnlyForOne_data() {
@@ -56,11 +56,11 @@ private Q_SLOTS:
     void flagsAreTrueOnlyForOne() {
         QFETCH(QVariant, stored);
         QFETCH(bool, expected);
-        SettingsStore::StoreSettingValue(QStringLiteral("UseSMTP"), stored);
-        SettingsStore::StoreSettingValue(QStringLiteral("ServerRequiresAuthentication"), stored);
+        SettingsStore::setValue(QStringLiteral("UseSMTP"), stored);
+        SettingsStore::setValue(QStringLiteral("ServerRequiresAuthentication"), stored);
         const AppSettings settings = SettingsStore::load();
         QCOMPARE(settings.mailRoute, expected ? MailRoute::Smtp : MailRoute::MailProgram);
-        QCOMPARE(settings.ServerRequiresAuthentication, expected);
+        QCOMPARE(settings.requiresAuthentication, expected);
     }
 
     // The route is kept by name; settings from before it existed are read from the "UseSMTP" flag, and the
@@ -82,31 +82,28 @@ private Q_SLOTS:
         QFETCH(QVariant, flag);
         QFETCH(MailRoute, expected);
         if (named.isValid())
-            SettingsStore::StoreSettingValue(QStringLiteral("MailRoute"), named);
+            SettingsStore::setValue(QStringLiteral("MailRoute"), named);
         if (flag.isValid())
-            SettingsStore::StoreSettingValue(QStringLiteral("UseSMTP"), flag);
+            SettingsStore::setValue(QStringLiteral("UseSMTP"), flag);
         QCOMPARE(SettingsStore::load().mailRoute, expected);
 
         const MailRoute other = expected == MailRoute::Smtp ? MailRoute::MailProgram : MailRoute::Smtp;
         SettingsStore::storeMailRoute(other);
         QCOMPARE(SettingsStore::load().mailRoute, other);
-        QCOMPARE(SettingsStore::FetchSettingValue(QStringLiteral("UseSMTP")).toInt(),
-                 other == MailRoute::Smtp ? 1 : 0);
+        QCOMPARE(SettingsStore::value(QStringLiteral("UseSMTP")).toInt(), other == MailRoute::Smtp ? 1 : 0);
     }
 
     void textsReadBackExactly() {
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPUserName"), QStringLiteral("Zoë, the \"Elf\""));
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPAccountName"),
-                                         QStringLiteral("zoe@example.org"));
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPServer"),
-                                         QStringLiteral("smtp.example.org:587"));
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPUserName"), QStringLiteral("Zoë, the \"Elf\""));
+        SettingsStore::setValue(QStringLiteral("SMTPUserName"), QStringLiteral("Zoë, the \"Elf\""));
+        SettingsStore::setValue(QStringLiteral("SMTPAccountName"), QStringLiteral("zoe@example.org"));
+        SettingsStore::setValue(QStringLiteral("SMTPServer"), QStringLiteral("smtp.example.org:587"));
+        SettingsStore::setValue(QStringLiteral("SMTPUserName"), QStringLiteral("Zoë, the \"Elf\""));
         const AppSettings settings = SettingsStore::load();
-        QCOMPARE(settings.SMTPUserName, QStringLiteral("Zoë, the \"Elf\""));
-        QCOMPARE(settings.SMTPAccountName, QStringLiteral("zoe@example.org"));
-        QCOMPARE(settings.SMTPServer, QStringLiteral("smtp.example.org:587"));
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPServer"), QString());
-        QCOMPARE(SettingsStore::load().SMTPServer, QString());
+        QCOMPARE(settings.senderName, QStringLiteral("Zoë, the \"Elf\""));
+        QCOMPARE(settings.senderAddress, QStringLiteral("zoe@example.org"));
+        QCOMPARE(settings.smtpServer, QStringLiteral("smtp.example.org:587"));
+        SettingsStore::setValue(QStringLiteral("SMTPServer"), QString());
+        QCOMPARE(SettingsStore::load().smtpServer, QString());
         // The store is the user's own settings file inside the test's sandbox.
         QVERIFY(storeFileText().contains(QStringLiteral("SMTPAccountName")));
     }
@@ -128,10 +125,10 @@ private Q_SLOTS:
         QFETCH(QString, encoded);
         AppSettings known;
         known.passwordKnown = true;
-        known.SMTPAccountPassword = QStringLiteral("stored");
+        known.smtpPassword = QStringLiteral("stored");
         SettingsEditor::Entries entries;
         entries.password = text;
-        QCOMPARE(SettingsEditor::typed(entries, known).SMTPAccountPassword, encoded);
+        QCOMPARE(SettingsEditor::typed(entries, known).smtpPassword, encoded);
     }
 
     void passwordLivesInTheKeyring() {
@@ -148,13 +145,13 @@ private Q_SLOTS:
     }
 
     void plainPasswordIsReadThenMovedToTheKeyring() {
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPAccountPassword"), QStringLiteral("b2xk"));
+        SettingsStore::setValue(QStringLiteral("SMTPAccountPassword"), QStringLiteral("b2xk"));
         const AppSettings settings = SettingsStore::load();
         QVERIFY(settings.passwordKnown);
-        QCOMPARE(settings.SMTPAccountPassword, QStringLiteral("b2xk"));
+        QCOMPARE(settings.smtpPassword, QStringLiteral("b2xk"));
 
         QString error;
-        const bool written = Keyring::writePassword(settings.SMTPAccountPassword, &error);
+        const bool written = Keyring::writePassword(settings.smtpPassword, &error);
         REQUIRE_KEYRING(error);
         QVERIFY(written);
         QVERIFY(!storeFileText().contains(QStringLiteral("b2xk")));
@@ -165,7 +162,7 @@ private Q_SLOTS:
     // Where the keyring could not take an older version's password, it stays in the settings file and is
     // read from there for every run, not just the first.
     void plainPasswordIsReadUntilTheKeyringHoldsIt() {
-        SettingsStore::StoreSettingValue(QStringLiteral("SMTPAccountPassword"), QStringLiteral("cGxhaW4="));
+        SettingsStore::setValue(QStringLiteral("SMTPAccountPassword"), QStringLiteral("cGxhaW4="));
         for (int run = 0; run < 2; ++run) {
             const auto [password, error] = Keyring::readPassword();
             QCOMPARE(password, QStringLiteral("cGxhaW4="));

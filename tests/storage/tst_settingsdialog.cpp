@@ -78,9 +78,9 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         PasswordVault vault;
         AppSettings settings;
-        settings.SMTPServer = QStringLiteral("before.example.org");
+        settings.smtpServer = QStringLiteral("before.example.org");
         settings.passwordKnown = true;
-        SettingsStore::StoreSettingValue(QStringLiteral("UseSMTP"), smtp ? 0 : 1);
+        SettingsStore::setValue(QStringLiteral("UseSMTP"), smtp ? 0 : 1);
         const bool saved = SettingsEditor::save({smtp ? MailRoute::Smtp : MailRoute::MailProgram, server,
                                                  name, account, QString(), false, QString()},
                                                 settings, prompt, vault);
@@ -88,19 +88,19 @@ private Q_SLOTS:
         QCOMPARE(prompt.lastText(), message);
         // The delivery choice is stored before the checks and stays, as the store shows after a restart.
         QCOMPARE(SettingsStore::load().mailRoute, smtp ? MailRoute::Smtp : MailRoute::MailProgram);
-        QCOMPARE(settings.SMTPServer, saved ? server : QStringLiteral("before.example.org"));
+        QCOMPARE(settings.smtpServer, saved ? server : QStringLiteral("before.example.org"));
         if (saved)
-            QCOMPARE(SettingsStore::FetchSettingValue(QStringLiteral("InitSetup")).toInt(), 1);
+            QCOMPARE(SettingsStore::value(QStringLiteral("InitSetup")).toInt(), 1);
     }
 
     void dialogRulesAndThePassword() {
         RecordingPrompt prompt;
         AppSettings settings;
         settings.mailRoute = MailRoute::Smtp;
-        settings.SMTPServer = QStringLiteral("smtp.example.org:587");
-        settings.SMTPAccountName = QStringLiteral("santa@example.org");
-        settings.SMTPUserName = QStringLiteral("Santa Claus");
-        settings.SMTPAccountPassword = QStringLiteral("b2xk");
+        settings.smtpServer = QStringLiteral("smtp.example.org:587");
+        settings.senderAddress = QStringLiteral("santa@example.org");
+        settings.senderName = QStringLiteral("Santa Claus");
+        settings.smtpPassword = QStringLiteral("b2xk");
         settings.passwordKnown = true;
         {
             const QString programFolder = QStringLiteral("/opt/Kringlet 3 #1 100%/share/kringlet");
@@ -134,22 +134,22 @@ private Q_SLOTS:
             child<QPushButton>(dialog, "cmdSaveSettings")->click();
             QVERIFY(prompt.messages.isEmpty());
         }
-        QCOMPARE(settings.SMTPAccountPassword, QStringLiteral("b2xk"));
-        QVERIFY(settings.ServerRequiresAuthentication);
+        QCOMPARE(settings.smtpPassword, QStringLiteral("b2xk"));
+        QVERIFY(settings.requiresAuthentication);
         {
             SettingsDialog dialog(settings, prompt, QString(), nullptr);
             child<QLineEdit>(dialog, "txtAccountPassword")->setText(QStringLiteral("n3w pass"));
             child<QPushButton>(dialog, "cmdSaveSettings")->click();
         }
-        QCOMPARE(settings.SMTPAccountPassword, QString::fromLatin1(QByteArray("n3w pass").toBase64()));
+        QCOMPARE(settings.smtpPassword, QString::fromLatin1(QByteArray("n3w pass").toBase64()));
         // The keyring holds it when one is reachable (the test command provides one).
         if (qEnvironmentVariableIsSet("KRNG_REQUIRE_KEYRING"))
-            QTRY_COMPARE_WITH_TIMEOUT(readKeyring(), settings.SMTPAccountPassword, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(readKeyring(), settings.smtpPassword, 20000);
         const AppSettings reloaded = SettingsStore::load();
-        QCOMPARE(reloaded.SMTPServer, QStringLiteral("smtp.example.org:587"));
-        QCOMPARE(reloaded.SMTPUserName, QStringLiteral("Santa Claus"));
-        QVERIFY(reloaded.ServerRequiresAuthentication && reloaded.mailRoute == MailRoute::Smtp);
-        QVERIFY(!SettingsStore::FetchSettingValue(QStringLiteral("SMTPAccountPassword")).isValid());
+        QCOMPARE(reloaded.smtpServer, QStringLiteral("smtp.example.org:587"));
+        QCOMPARE(reloaded.senderName, QStringLiteral("Santa Claus"));
+        QVERIFY(reloaded.requiresAuthentication && reloaded.mailRoute == MailRoute::Smtp);
+        QVERIFY(!SettingsStore::value(QStringLiteral("SMTPAccountPassword")).isValid());
     }
 
     void linkPropertiesAndClicks() {

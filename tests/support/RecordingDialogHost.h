@@ -42,10 +42,10 @@ private:
     void answer(const QString& call, MailDraft& target) {
         calls.append(call);
         if (!draft) {
-            target.Confirmed = false;
+            target.confirmed = false;
             return;
         }
         target = *draft;
-        target.Confirmed = true;
+        target.confirmed = true;
     }
 };

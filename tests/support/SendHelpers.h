@@ -29,28 +29,28 @@ inline QStringList historyFiles() {
 // Points the settings at a loopback SMTP server; the password, when given, is known without the keyring.
 inline void useSmtpServer(AppSettings& settings, const QString& server, const QString& password = {}) {
     settings.mailRoute = MailRoute::Smtp;
-    settings.SMTPServer = server;
-    settings.SMTPAccountName = QStringLiteral("santa@example.org");
-    settings.SMTPLoginName.clear();
-    settings.SMTPUserName = QStringLiteral("Père Noël");
-    settings.ServerRequiresAuthentication = !password.isEmpty();
-    settings.SMTPAccountPassword =
+    settings.smtpServer = server;
+    settings.senderAddress = QStringLiteral("santa@example.org");
+    settings.smtpLogin.clear();
+    settings.senderName = QStringLiteral("Père Noël");
+    settings.requiresAuthentication = !password.isEmpty();
+    settings.smtpPassword =
         password.isEmpty() ? QString() : QString::fromLatin1(password.toUtf8().toBase64());
     settings.passwordKnown = true;
-    settings.SMTPTimeoutSeconds = 5;
+    settings.timeoutSeconds = 5;
 }
 
 // Participants with a drawing in the roster: row r gives to row r + 1, the last to the first.
 inline void drawRing(Roster& roster, MailDraft& draft, const QStringList& names) {
     for (const QString& name : names)
-        roster.AddParticipant({}, name, name.left(3).toLower() + QStringLiteral("@guests.example.org"),
+        roster.addParticipant({}, name, name.left(3).toLower() + QStringLiteral("@guests.example.org"),
                               QStringLiteral("Likes ") + name, true);
     for (int row = 1; row <= names.size(); ++row)
         roster.setText(row, Roster::SantaColumn, QString::number(row % names.size() + 1));
-    draft.Subject = QStringLiteral("Your Secret Santa");
-    draft.Body = QStringLiteral("Hello!\r\n.\r\nBye");
-    draft.Trailer = QStringLiteral("You give to");
-    draft.TestMode = false;
+    draft.subject = QStringLiteral("Your Secret Santa");
+    draft.body = QStringLiteral("Hello!\r\n.\r\nBye");
+    draft.trailer = QStringLiteral("You give to");
+    draft.testMode = false;
 }
 
 // Starts a run through `delivery` and waits until it has ended; false when it did not start or end.

@@ -66,7 +66,7 @@ public:
                          .toLatin1());
         config.close();
         config.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        SettingsStore::StoreSettingValue(QStringLiteral("SendmailProgram"), QStringLiteral("/usr/bin/msmtp"));
+        SettingsStore::setValue(QStringLiteral("SendmailProgram"), QStringLiteral("/usr/bin/msmtp"));
         return true;
     }
     QString recordPath() const { return m_folder.filePath(QStringLiteral("received.jsonl")); }

@@ -28,7 +28,7 @@ struct WindowFixture {
     void addParticipants(int count, const QString& exclusions = {}) {
         for (int i = 0; i < count; ++i) {
             const int number = roster.nextParticipantNumber();
-            roster.AddParticipant(exclusions, QStringLiteral("P%1").arg(number),
+            roster.addParticipant(exclusions, QStringLiteral("P%1").arg(number),
                                   QStringLiteral("p%1@x.org").arg(number), {}, true);
         }
     }

@@ -61,14 +61,14 @@ namespace {
 bool writeLog(const QString& path, const QList<Person>& people) {
     Roster roster;
     for (const Person& person : people)
-        if (!roster.AddParticipant({}, person.name, person.email, person.notes, false))
+        if (!roster.addParticipant({}, person.name, person.email, person.notes, false))
             return false;
     if (roster.gridRowCount() - 1 != people.size())
         return false;
     for (int row = 1; row <= people.size(); ++row)
         roster.setText(row, Roster::SantaColumn, QString::number(row % people.size() + 1));
     RecordingPrompt prompt;
-    return DrawingLog(roster, prompt).WriteDrawingLog(path) && prompt.messages.isEmpty();
+    return DrawingLog(roster, prompt).writeDrawingLog(path) && prompt.messages.isEmpty();
 }
 
 // The cells a browser shows for a log of people: the banner, the header and one row per person.

@@ -128,9 +128,9 @@ bool DemoShots::drawAndStore() {
     menuPicture(QStringLiteral("mnuTools"), QStringLiteral("menu-tools.png"));
 
     // What Calculate & Send keeps before it sends the first notice: the same drawing, hidden.
-    if (!controller.drawing().CalculateDrawing())
+    if (!controller.drawing().draw())
         return fail(QStringLiteral("the hidden drawing did not succeed"));
-    controller.history().SaveDrawingHistory();
+    controller.history().saveDrawingHistory();
     const QString base = controller.history().lastBaseName();
     m_storedList = base + QStringLiteral(".krg");
     if (!QFile::exists(m_storedList))
@@ -163,11 +163,11 @@ void DemoShots::settingsPictures() {
 
     AppSettings server;
     server.mailRoute = MailRoute::Smtp;
-    server.ServerRequiresAuthentication = true;
-    server.SMTPServer = QStringLiteral("smtp.gmail.com:587");
-    server.SMTPUserName = QStringLiteral("Santa Claus");
-    server.SMTPAccountName = QStringLiteral("santa@example.com");
-    server.SMTPAccountPassword = QStringLiteral("sample-password");
+    server.requiresAuthentication = true;
+    server.smtpServer = QStringLiteral("smtp.gmail.com:587");
+    server.senderName = QStringLiteral("Santa Claus");
+    server.senderAddress = QStringLiteral("santa@example.com");
+    server.smtpPassword = QStringLiteral("sample-password");
     server.passwordKnown = true;
     SettingsDialog serverDialog(server, m_prompt, programFolder, m_window.get());
     serverDialog.show();
