@@ -43,11 +43,7 @@ const Route& routeOf(MailRoute id) {
 } // namespace
 
 std::unique_ptr<MailDelivery> MailRoutes::create(AppSettings& settings, SendRun::Kind kind) {
-    return create(settings.mailRoute, settings, kind);
-}
-
-std::unique_ptr<MailDelivery> MailRoutes::create(MailRoute route, AppSettings& settings, SendRun::Kind kind) {
-    return routeOf(route).create(settings, kind);
+    return routeOf(settings.mailRoute).create(settings, kind);
 }
 
 QString MailRoutes::missing(const AppSettings& settings) {

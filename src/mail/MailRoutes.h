@@ -19,7 +19,6 @@ class MailRoutes {
 public:
     // The delivery of the route the settings choose, for a run of `kind`.
     static std::unique_ptr<MailDelivery> create(AppSettings& settings, SendRun::Kind kind);
-    static std::unique_ptr<MailDelivery> create(MailRoute route, AppSettings& settings, SendRun::Kind kind);
     // What the settings lack for the route they choose, in the words of the settings dialog; empty when
     // the route can be used.
     static QString missing(const AppSettings& settings);
