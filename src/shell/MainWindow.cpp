@@ -203,17 +203,17 @@ void MainWindow::buildMenus() {
         QMenu*& menu = menus[size_t(id)];
         if (menu)
             return menu;
-        const CommandTable::Menu& spec = CommandTable::menus()[size_t(id)];
-        if (spec.parent == spec.id) {
-            menu = menuBar()->addMenu(CommandTable::caption(spec));
+        const CommandTable::Menu& entry = CommandTable::menus()[size_t(id)];
+        if (entry.parent == entry.id) {
+            menu = menuBar()->addMenu(CommandTable::caption(entry));
         } else {
-            QMenu* parentMenu = self(spec.parent, self);
-            if (spec.separatorBefore)
+            QMenu* parentMenu = self(entry.parent, self);
+            if (entry.separatorBefore)
                 parentMenu->addSeparator();
-            menu = parentMenu->addMenu(CommandTable::caption(spec));
+            menu = parentMenu->addMenu(CommandTable::caption(entry));
         }
-        menu->setObjectName(QLatin1String(spec.objectName));
-        menu->menuAction()->setObjectName(QLatin1String(spec.objectName));
+        menu->setObjectName(QLatin1String(entry.objectName));
+        menu->menuAction()->setObjectName(QLatin1String(entry.objectName));
         return menu;
     };
     for (const CommandTable::Command& command : CommandTable::commands()) {
@@ -221,9 +221,9 @@ void MainWindow::buildMenus() {
         if (command.separatorBefore)
             menu->addSeparator();
         menu->addAction(action(command.id));
-        for (const CommandTable::Menu& spec : CommandTable::menus())
-            if (spec.after == command.id && spec.parent == command.menu && spec.id != spec.parent)
-                menuFor(spec.id, menuFor);
+        for (const CommandTable::Menu& entry : CommandTable::menus())
+            if (entry.after == command.id && entry.parent == command.menu && entry.id != entry.parent)
+                menuFor(entry.id, menuFor);
         // The drawing rules follow the drawing commands, checkable, one item per rule.
         if (command.id == CommandId::PrintNotices)
             for (const DrawingRules::Rule& rule : DrawingRules::table()) {
