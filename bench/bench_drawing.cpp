@@ -103,7 +103,6 @@ double limitMs(const DrawConstraints& constraints, int runs) {
 QList<QString> fill(Roster& roster, const QString& name, int n, const Shape& shape) {
     DrawRandom shapeRandom(quint64(n) * 31 + quint64(name.size()));
     const QList<QString> lists = shape(n, shapeRandom);
-    roster.setGridRowCount(2);
     for (int row = 1; row <= n; ++row)
         roster.addParticipant(lists[row - 1], QStringLiteral("P%1").arg(row), QStringLiteral("p@x.org"), {},
                               false);

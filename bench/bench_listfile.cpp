@@ -13,7 +13,6 @@ public:
 };
 
 void fill(Roster& roster, int n) {
-    roster.setGridRowCount(2);
     for (int row = 1; row <= n; ++row) {
         const int first = (row - 1) / 4 * 4 + 1;
         QStringList others;
@@ -23,9 +22,12 @@ void fill(Roster& roster, int n) {
         roster.addParticipant(others.join(QLatin1Char(',')), QStringLiteral("Participant %1").arg(row),
                               QStringLiteral("p%1@example.org").arg(row), QStringLiteral("Books, tea"),
                               false);
-        // A drawing's result, so the file carries receivers for the previous-exclusions pass.
-        roster.setText(row, Roster::SantaColumn, QString::number(row % n + 1));
     }
+    // A drawing's result, so the file carries receivers for the previous-exclusions pass.
+    QList<int> receivers;
+    for (int row = 0; row < n; ++row)
+        receivers.append((row + 1) % n);
+    roster.setDrawing(receivers);
 }
 } // namespace
 

@@ -11,13 +11,15 @@
 void runNoticeBenchmarks() {
     const int n = 1000;
     Roster roster;
-    roster.setGridRowCount(2);
     for (int row = 1; row <= n; ++row) {
         roster.addParticipant({}, QStringLiteral("Participant %1").arg(row),
                               QStringLiteral("p%1@example.org").arg(row),
                               QStringLiteral("Books, tea and a warm scarf"), false);
-        roster.setText(row, Roster::SantaColumn, QString::number(row % n + 1));
     }
+    QList<int> receivers;
+    for (int row = 0; row < n; ++row)
+        receivers.append((row + 1) % n);
+    roster.setDrawing(receivers);
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("notices.pdf"));
     MailDraft draft;

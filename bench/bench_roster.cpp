@@ -1,6 +1,7 @@
 #include "BenchReport.h"
 #include "common/CommandStates.h"
 #include "roster/Roster.h"
+#include "roster/RosterCursor.h"
 #include "roster/SelectionMarks.h"
 
 #include <QUndoStack>
@@ -27,12 +28,7 @@ void fillHouseholds(Roster& roster) {
 void runRosterBenchmarks() {
     std::unique_ptr<Roster> roster;
     const double add = BenchReport::medianMs(
-        9,
-        [&] {
-            roster = std::make_unique<Roster>();
-            roster->setGridRowCount(2);
-        },
-        [&] { fillHouseholds(*roster); });
+        9, [&] { roster = std::make_unique<Roster>(); }, [&] { fillHouseholds(*roster); });
     BenchReport::print(QStringLiteral("roster-add"), QString::number(Size),
                        {"median_ms=" + BenchReport::ms(add)});
 
@@ -43,22 +39,20 @@ void runRosterBenchmarks() {
         [&] {
             if (removed++ % 7 == 0) {
                 roster = std::make_unique<Roster>();
-                roster->setGridRowCount(2);
                 fillHouseholds(*roster);
             }
-            roster->setSelectedRow(2 + removed % 5);
         },
-        [&] { roster->removeSelectedParticipant(); });
+        [&] { roster->removeParticipant(1 + removed % 5); });
     BenchReport::print(QStringLiteral("roster-delete"), QString::number(Size),
                        {"median_ms=" + BenchReport::ms(remove)});
 
     // A group exclusion over 1,000 participants spread through the roster.
     CommandStates commands;
     roster = std::make_unique<Roster>();
-    roster->setGridRowCount(2);
     fillHouseholds(*roster);
     QUndoStack undo;
-    SelectionMarks marks(*roster, commands, undo);
+    RosterCursor cursor(*roster);
+    SelectionMarks marks(*roster, cursor, commands, undo);
     const double group = BenchReport::medianMs(
         9,
         [&] {

@@ -28,12 +28,13 @@ QPair<double, double> timeOneRun(int count, bool tls) {
     if (server.port() == 0)
         return {0, 0};
     Roster roster;
-    roster.setGridRowCount(2);
     for (int row = 1; row <= count; ++row)
         roster.addParticipant({}, QStringLiteral("Participant %1").arg(row),
                               QStringLiteral("p%1@example.org").arg(row), QStringLiteral("Books"), false);
-    for (int row = 1; row <= count; ++row)
-        roster.setText(row, Roster::SantaColumn, QString::number(row % count + 1));
+    QList<int> receivers;
+    for (int row = 0; row < count; ++row)
+        receivers.append((row + 1) % count);
+    roster.setDrawing(receivers);
     AppSettings settings;
     settings.mailRoute = MailRoute::Smtp;
     settings.smtpServer = QStringLiteral("127.0.0.1:%1").arg(server.port());

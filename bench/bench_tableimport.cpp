@@ -15,7 +15,6 @@ void runPasteQuotes() {
         5, [] {},
         [&] {
             Roster roster;
-            roster.setGridRowCount(2);
             TableImport import(roster);
             import.setText(paste);
             entries = import.entries().size();
@@ -38,11 +37,7 @@ void runTableImportBenchmarks() {
     std::unique_ptr<Roster> roster;
     int added = 0;
     const double ms = BenchReport::medianMs(
-        7,
-        [&] {
-            roster = std::make_unique<Roster>();
-            roster->setGridRowCount(2);
-        },
+        7, [&] { roster = std::make_unique<Roster>(); },
         [&] {
             TableImport import(*roster);
             import.setBytes(csv);

@@ -26,7 +26,6 @@ constexpr int Size = Roster::MaxParticipants;
 
 // Participants in households of four whose members exclude one another.
 void fillHouseholds(Roster& roster) {
-    roster.setGridRowCount(2);
     for (int row = 1; row <= Size; ++row) {
         const int first = (row - 1) / 4 * 4 + 1;
         QStringList others;
@@ -36,9 +35,12 @@ void fillHouseholds(Roster& roster) {
         roster.addParticipant(others.join(QLatin1Char(',')), QStringLiteral("Participant %1").arg(row),
                               QStringLiteral("p%1@example.org").arg(row), QStringLiteral("Books, tea"),
                               false);
-        // Each gives to the first member of the next household, so the file carries a drawing's result.
-        roster.setText(row, Roster::SantaColumn, QString::number((first + 3) % Size + 1));
     }
+    // Each gives to the first member of the next household, so the file carries a drawing's result.
+    QList<int> receivers;
+    for (int row = 0; row < Size; ++row)
+        receivers.append((row / 4 * 4 + 4) % Size);
+    roster.setDrawing(receivers);
 }
 
 struct Files {
@@ -138,7 +140,7 @@ void runWindowBenchmarks(const QStringList& only) {
         "window-delete",
         [&] {
             open();
-            roster.setSelectedRow(2);
+            main.editing().setSelectedRow(1);
             prompt.answers = {PromptAnswer::Yes};
         },
         menu("mnuDeleteParticipant"));

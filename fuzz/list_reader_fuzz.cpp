@@ -40,7 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     SilentPrompt prompt;
     Roster roster;
-    roster.setGridRowCount(2);
     ListFile list(roster, prompt);
     const bool reSend = size > 0 && (data[0] & 1);
     // The roster starts with two unsaved names and is not cleared: a refused input must leave them.
@@ -50,14 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool loaded = list.loadBytes(bytes, QStringLiteral("input.krg"), reSend, [clear](bool) {
         return LoadOptions{clear, true, true, true};
     });
-    if (!loaded && (roster.gridRowCount() != 3 || roster.text(1, Roster::NameColumn) != "Kept"))
+    if (!loaded && (roster.rowCount() != 2 || roster.text(0, Roster::NameColumn) != "Kept"))
         __builtin_trap();
     // Whatever was loaded is written and read back unchanged.
     if (loaded) {
         bool written = false;
         const QString again = ListFile::serialise(roster, false, &written);
         Roster copy;
-        copy.setGridRowCount(2);
         if (!written || !ListFile(copy, prompt)
                              .loadBytes(TextEncoding::encode(again), QStringLiteral("again.krg"), false,
                                         [](bool) { return LoadOptions{}; }))
@@ -67,10 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Whatever was loaded must survive the other operations on the roster, and a drawing from it must
     // be valid or explained.
-    if (roster.gridRowCount() > 2) {
-        roster.setSelectedRow(1);
-        roster.removeSelectedParticipant();
-    }
+    if (roster.rowCount() > 1)
+        roster.removeParticipant(0);
     const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
     DrawRandom random(size);
     DrawingEngine::Options options;

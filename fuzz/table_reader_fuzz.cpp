@@ -34,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap(); // quoting must survive a write and a read
 
     Roster roster;
-    roster.setGridRowCount(2);
     TableImport import(roster);
     import.setText(text);
     if (import.entries().size() > records.size())
@@ -52,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool added = outcome == TableImport::Outcome::Added;
     if (added != (count > 0) || roster.participantCount() != count)
         __builtin_trap();
-    for (int row = 1; row <= count; ++row) {
+    for (int row = 0; row < count; ++row) {
         const QString list = roster.text(row, Roster::ExclusionColumn);
         const QList<int> numbers = ExclusionList::validNumbers(list, count);
-        if (ExclusionList::join(numbers) != list || numbers.contains(row))
+        if (ExclusionList::join(numbers) != list || numbers.contains(row + 1))
             __builtin_trap(); // every list is ascending, without repeats, naming only others on the roster
         if (roster.text(row, Roster::NameColumn).contains(QLatin1Char('"')))
             __builtin_trap();

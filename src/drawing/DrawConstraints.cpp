@@ -11,13 +11,13 @@ DrawConstraints DrawConstraints::fromRoster(const Roster& roster) {
     // last row name nobody. Each giver's own number is merged in where it belongs.
     const ExclusionIndex& index = roster.exclusionIndex();
     DrawConstraints constraints;
-    const int n = roster.gridRowCount() - 1;
+    const int n = roster.rowCount();
     constraints.m_size = n;
     constraints.m_offsets.resize(size_t(n) + 1);
     std::vector<int>& forbidden = constraints.m_forbidden;
     forbidden.resize(size_t(n) * 5);
     size_t size = 0;
-    for (int row = 1; row <= n; ++row) {
+    for (int row = 0; row < n; ++row) {
         const std::span<const int> excluded = index.excluded(row);
         if (size + excluded.size() + 1 > forbidden.size())
             forbidden.resize(2 * (size + excluded.size() + 1));
@@ -41,7 +41,7 @@ DrawConstraints DrawConstraints::fromRoster(const Roster& roster) {
         const size_t end = size_t(out - forbidden.data());
         constraints.m_mostExcluding = std::max(constraints.m_mostExcluding, int(end - size));
         size = end;
-        constraints.m_offsets[size_t(row)] = int(size);
+        constraints.m_offsets[size_t(row) + 1] = int(size);
     }
     forbidden.resize(size);
     constraints.m_mostExcludedBy = index.mostExcludedBy(n);

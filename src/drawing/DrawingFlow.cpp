@@ -94,7 +94,6 @@ bool DrawingFlow::draw() {
     roster.clearDrawing();
     QCoreApplication::processEvents();
 
-    roster.setRedraw(false);
     const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
     DrawRandom random(m_seed != 0 ? m_seed + m_draws++ : DrawRandom::freshSeed());
     const DrawingEngine::Options options = m_rules.applyTo(m_options);
@@ -104,21 +103,19 @@ bool DrawingFlow::draw() {
     bool ok = false;
     if (result.ok) {
         m_lastNotes = m_rules.notes();
-        for (int giver = 0; giver < constraints.size(); ++giver)
-            roster.setReceiverRow(giver + 1, result.receiverOf[giver] + 1);
+        roster.setDrawing(result.receiverOf);
         m_run.setStatusText(readyText());
         ok = true;
     } else {
         m_run.setStatusText(tr("Calculation Aborted, Too many Exclusions set"));
         QStringList names;
-        for (int row = 1; row < roster.gridRowCount(); ++row)
+        for (int row = 0; row < roster.participantCount(); ++row)
             names.append(roster.text(row, Roster::NameColumn));
         m_prompt.tell(tr("Calculation Aborted: You may have too many Exclusions set."), PromptIcon::Critical,
                       PromptButtons::Ok, explain(result, names));
         m_run.setStatusText(tr("Calculation Aborted"));
     }
     m_run.refreshCommands(false);
-    roster.setRedraw(true);
     return ok;
 }
 

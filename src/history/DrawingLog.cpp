@@ -96,10 +96,9 @@ QString DrawingLog::page(const Roster& roster, const QString& path, const QStrin
     text += QStringLiteral("<td width=\"17%\" ") + headerCell(3) + crlf;
     text += QStringLiteral("<td width=\"17%\" ") + headerCell(4) + crlf;
     text += QStringLiteral("<td width=\"17%\" ") + headerCell(5) + QStringLiteral("</tr>") + crlf;
-    const int last = roster.gridRowCount() - 1;
-    for (int row = 1; row <= last; ++row) {
+    for (int row = 0; row < roster.participantCount(); ++row) {
         const int receiver = roster.receiverRow(row);
-        if (receiver < 1 || receiver > last)
+        if (receiver < 0)
             return {};
         text += QStringLiteral("<tr><td width=\"16%\">") + escaped(roster.text(row, Roster::NumberColumn)) +
                 QStringLiteral("</td>") + crlf;

@@ -43,9 +43,9 @@ bool DrawnPairs::read(const QString& listFile, QString* error) {
 }
 
 QString DrawnPairs::disagreement(int row, const QString& giver, const QString& receiver) const {
-    if (row < 1 || row > m_pairs.size())
+    if (row < 0 || row >= m_pairs.size())
         return tr("%1 is not part of the drawing kept in the history.").arg(giver);
-    const Pair& kept = m_pairs[row - 1];
+    const Pair& kept = m_pairs[row];
     if (kept.giver != giver)
         return tr("The history keeps %1 in the place of %2.").arg(kept.giver, giver);
     if (giver == receiver || kept.receiver != receiver)

@@ -29,7 +29,7 @@ public:
     bool read(const QString& listFile, QString* error = nullptr);
 
     qsizetype size() const { return m_pairs.size(); }
-    // Why a notice for roster row `row` (from 1) that names `giver` as the giver and `receiver` as whom
+    // Why a notice for roster row `row` (from 0) that names `giver` as the giver and `receiver` as whom
     // they give to disagrees with the history; empty when it agrees.
     QString disagreement(int row, const QString& giver, const QString& receiver) const;
 

@@ -63,13 +63,14 @@ void ReSendCommands::markUnsent(const QString& listFile) {
     if (!QFileInfo::exists(journal))
         return;
     const SendJournal::State state = SendJournal::read(journal);
-    const int participants = m_roster.gridRowCount() - 1;
+    // The journal names each notice by its giver's place in the list file, counted from 1.
+    const int participants = m_roster.participantCount();
     int unsent = 0;
     QStringList unconfirmed;
-    for (int row = 1; row <= participants; ++row) {
-        unsent += state.sent.contains(row) ? 0 : 1;
-        if (state.unconfirmed.contains(row))
-            unconfirmed.append(m_roster.text(row, Roster::NameColumn));
+    for (int place = 1; place <= participants; ++place) {
+        unsent += state.sent.contains(place) ? 0 : 1;
+        if (state.unconfirmed.contains(place))
+            unconfirmed.append(m_roster.text(place - 1, Roster::NameColumn));
     }
     // A run that reached everyone needs no help: the organiser marks whom to send to again.
     if (unsent == 0)
@@ -83,8 +84,9 @@ void ReSendCommands::markUnsent(const QString& listFile) {
                              "again? Ask first whether it arrived, or the participant may get two.")
                               .arg(unconfirmed.join(QStringLiteral("; "))),
                           PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
-    for (int row = 1; row <= participants; ++row)
-        m_roster.setMarked(row, !state.sent.contains(row) && (again || !state.unconfirmed.contains(row)));
+    for (int place = 1; place <= participants; ++place)
+        m_roster.setMarked(place - 1,
+                           !state.sent.contains(place) && (again || !state.unconfirmed.contains(place)));
     const int marked = again ? unsent : unsent - int(unconfirmed.size());
     m_prompt.tell(tr("%n of the %1 notices of this drawing were sent before the run was cut off.", nullptr,
                      participants - unsent)

@@ -176,7 +176,7 @@ void TableImport::check() {
     if (m_records.size() > firstRecord)
         m_entries.reserve(m_records.size() - firstRecord);
     QHash<QString, int> onRoster;
-    for (int row = 1; row < m_roster.gridRowCount(); ++row) {
+    for (int row = 0; row < m_roster.participantCount(); ++row) {
         const QString name = m_roster.text(row, Roster::NameColumn);
         if (!name.isEmpty())
             onRoster.insert(personKey(name, m_roster.text(row, Roster::EmailColumn)), row);
@@ -255,8 +255,8 @@ TableImport::Outcome TableImport::apply(Roster& roster) const {
     if (roster.participantCount() + count > Roster::MaxParticipants)
         return Outcome::TooMany;
 
-    // Every entry's participant number once added: its new row, or the row the same person already has.
-    const int first = roster.nextAppendRow();
+    // Every entry's participant number once added: a new one, or the one the same person already has.
+    const int first = roster.participantCount() + 1;
     const int lastNumber = first + count - 1;
     QList<int> numbers(m_entries.size(), -1);
     int next = first;
@@ -265,7 +265,7 @@ TableImport::Outcome TableImport::apply(Roster& roster) const {
         if (entry.included)
             numbers[i] = next++;
         else if (entry.status == Status::OnRoster)
-            numbers[i] = entry.rosterRow;
+            numbers[i] = entry.rosterRow + 1;
         else if (entry.status == Status::Repeated)
             numbers[i] = numbers[entry.firstEntry];
     }
@@ -295,9 +295,9 @@ TableImport::Outcome TableImport::apply(Roster& roster) const {
             return Outcome::GroupTooLarge;
         }
     }
-    QHash<QStringView, int> rosterRows; // the first row of each name already on the roster
-    for (int row = first - 1; row >= 1; --row)
-        rosterRows.insert(roster.textView(row, Roster::NameColumn), row);
+    QHash<QStringView, int> rosterNumbers; // the first number of each name already on the roster
+    for (int row = roster.participantCount() - 1; row >= 0; --row)
+        rosterNumbers.insert(roster.textView(row, Roster::NameColumn), row + 1);
 
     QList<NewParticipant> people;
     people.reserve(count);
@@ -314,7 +314,7 @@ TableImport::Outcome TableImport::apply(Roster& roster) const {
         }
         QList<int> excluded = household;
         for (const QString& name : entry.excludes) {
-            const int number = byName.contains(name) ? byName.value(name) : rosterRows.value(name, -1);
+            const int number = byName.contains(name) ? byName.value(name) : rosterNumbers.value(name, -1);
             if (number >= 1)
                 excluded.append(number);
         }
@@ -323,31 +323,31 @@ TableImport::Outcome TableImport::apply(Roster& roster) const {
         people.append({ExclusionList::join(excluded, numbers[i]), entry.name, entry.email, entry.notes});
     }
     // People already on the roster join their household's exclusions, as marked rows of a group would.
-    QList<QPair<int, QString>> existing;
+    QList<int> existingRows;
+    QStringList existingLists;
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         const Entry& entry = m_entries[i];
-        const int row = numbers[i];
-        if (entry.included || entry.group.isEmpty() || row < 1 || row >= first)
+        const int number = numbers[i];
+        if (entry.included || entry.group.isEmpty() || number < 1 || number >= first)
             continue;
         const QList<int>& members = groups.value(entry.group.toCaseFolded());
-        if (members.size() > 1)
-            existing.append({row, ExclusionList::merge(roster.text(row, Roster::ExclusionColumn), members,
-                                                       row, lastNumber)});
+        if (members.size() > 1) {
+            existingRows.append(number - 1);
+            existingLists.append(ExclusionList::merge(roster.text(number - 1, Roster::ExclusionColumn),
+                                                      members, number, lastNumber));
+        }
     }
 
     m_largeGroup = {};
     const auto change = [&] {
-        roster.setRedraw(false);
         roster.appendParticipants(people);
-        for (const auto& [row, list] : existing)
-            roster.setText(row, Roster::ExclusionColumn, list);
-        roster.setRedraw(true);
+        roster.setExclusionTexts(existingRows, existingLists);
     };
     if (m_undo)
         RosterSnapshotCommand::record(*m_undo, roster, tr("Import Participants"), change);
     else
         change();
-    Q_EMIT roster.updateButtonEnablesRequested();
+    Q_EMIT roster.commandsNeedRefresh();
     return Outcome::Added;
 }
 

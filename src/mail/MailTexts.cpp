@@ -23,7 +23,7 @@ int MailTexts::receiverRow(const Roster& roster, int row) {
 
 QString MailTexts::noticeText(const Roster& roster, int row, const MailDraft& draft, bool* ok) {
     const int receiver = receiverRow(roster, row);
-    const bool usable = receiver != 0;
+    const bool usable = receiver >= 0;
     if (ok)
         *ok = usable;
     if (!usable)

@@ -30,7 +30,7 @@ SendRun::~SendRun() {
 
 QList<int> SendRun::eligibleRows(const Roster& roster, Kind kind, bool reSendMode) {
     QList<int> rows;
-    for (int row = 1; row < roster.gridRowCount(); ++row)
+    for (int row = 0; row < roster.participantCount(); ++row)
         if (kind == Kind::GeneralMessage || !reSendMode || roster.isMarked(row))
             rows.append(row);
     return rows;
@@ -74,7 +74,7 @@ bool SendRun::start(MailDelivery& delivery, Kind kind, SendJournal* journal, con
         return false;
     }
     m_next = 0;
-    m_current = 0;
+    m_current = -1;
     m_number = 0;
     m_everOpened = false;
     m_stopRequested = false;
@@ -99,7 +99,7 @@ void SendRun::stop() {
         return;
     m_stopRequested = true;
     m_run.setStatusText(tr("Stopping after the message under way..."));
-    if (m_current == 0 && !m_closing) {
+    if (m_current < 0 && !m_closing) {
         // Nothing is under way (a pause, or the way still opening): end now.
         m_pause.stop();
         m_delivery->abort();
@@ -118,7 +118,7 @@ void SendRun::onOpened() {
 }
 
 void SendRun::submitNext() {
-    m_current = 0;
+    m_current = -1;
     m_handed = false;
     if (m_stopRequested) {
         m_outcome.stopped = true;
@@ -170,7 +170,8 @@ void SendRun::submitNext() {
 }
 
 bool SendRun::journal(bool (SendJournal::*write)(int), int row) {
-    if (!m_journal || m_kind != Kind::Notices || (m_journal->*write)(row))
+    // The journal names a notice by its giver's place in the history list file, counted from 1.
+    if (!m_journal || m_kind != Kind::Notices || (m_journal->*write)(row + 1))
         return true;
     failJournal();
     return false;
@@ -187,12 +188,12 @@ void SendRun::failJournal() {
 }
 
 void SendRun::onHandingOver() {
-    if (m_delivery && m_current != 0 && journal(&SendJournal::handedOver, m_current))
+    if (m_delivery && m_current >= 0 && journal(&SendJournal::handedOver, m_current))
         m_handed = true;
 }
 
 void SendRun::onAccepted() {
-    if (m_current == 0)
+    if (m_current < 0)
         return;
     m_outcome.sent.append(m_current);
     if (!journal(&SendJournal::record, m_current))
@@ -214,7 +215,7 @@ void SendRun::onRefused(MailDelivery::Refusal refusal, const QString& reason) {
     }
     switch (refusal) {
     case MailDelivery::Refusal::Recipient:
-        if (m_current == 0)
+        if (m_current < 0)
             break;
         m_outcome.notSent.append({m_current, reason});
         if (m_handed && !journal(&SendJournal::refused, m_current))
@@ -228,7 +229,7 @@ void SendRun::onRefused(MailDelivery::Refusal refusal, const QString& reason) {
         if (!m_everOpened)
             break; // the way never worked: the settings or the network need looking at
         m_delivery->abort();
-        m_current = 0;
+        m_current = -1;
         if (m_stopRequested) {
             m_outcome.stopped = true;
             onClosed();
@@ -385,7 +386,7 @@ void SendRun::endRun() {
     if (m_delivery)
         m_delivery->disconnect(this);
     m_delivery = nullptr;
-    m_current = 0;
+    m_current = -1;
     m_run.setSending(false);
     Q_EMIT finished();
 }

@@ -100,7 +100,7 @@ private:
     Kind m_kind = Kind::Notices;
     QList<int> m_rows;
     qsizetype m_next = 0;
-    int m_current = 0;     // the row whose message is under way, 0 when none
+    int m_current = -1;    // the row whose message is under way, -1 when none
     bool m_handed = false; // the message under way was handed over
     int m_number = 0;      // messages handed over, for the status text
     bool m_everOpened = false;

@@ -26,7 +26,7 @@ QList<NoticePage> PaperNotices::pages(const Roster& roster, const MailDraft& dra
         wording.trailer = tr("You are a Secret Santa for");
     }
     QList<NoticePage> pages;
-    for (int row = 1; row < roster.gridRowCount(); ++row) {
+    for (int row = 0; row < roster.participantCount(); ++row) {
         if (markedOnly && !roster.isMarked(row))
             continue;
         bool ok = false;

@@ -15,7 +15,7 @@ class UserPrompt;
 struct NoticePage {
     QString outside;
     QString inside;
-    int row = 0;      // the giver's
+    int row = -1;     // the giver's
     QString receiver; // whom the notice names
 };
 

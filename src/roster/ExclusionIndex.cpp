@@ -13,13 +13,13 @@ void ExclusionIndex::resize(int rows) {
 }
 
 void ExclusionIndex::removeRow(int row) {
-    release(m_entries[size_t(row - 1)]);
-    count(m_entries[size_t(row - 1)].number, -1, m_numberedAs);
-    m_entries.erase(m_entries.begin() + (row - 1));
+    release(m_entries[size_t(row)]);
+    count(m_entries[size_t(row)].number, -1, m_numberedAs);
+    m_entries.erase(m_entries.begin() + row);
 }
 
 void ExclusionIndex::setNumber(int row, int number) {
-    Entry& entry = m_entries[size_t(row - 1)];
+    Entry& entry = m_entries[size_t(row)];
     count(entry.number, -1, m_numberedAs);
     entry.number = number;
     count(number, 1, m_numberedAs);
@@ -43,7 +43,7 @@ void ExclusionIndex::count(int number, int by, std::vector<int>& counts) {
 }
 
 std::span<const int> ExclusionIndex::excluded(int row) const {
-    const Entry& entry = m_entries[row - 1];
+    const Entry& entry = m_entries[size_t(row)];
     if (entry.count <= Inline)
         return {entry.numbers, size_t(entry.count)};
     return m_long[size_t(entry.numbers[0])];
@@ -51,7 +51,7 @@ std::span<const int> ExclusionIndex::excluded(int row) const {
 
 void ExclusionIndex::setList(int row, QStringView list) {
     const QList<int> numbers = ExclusionList::validNumbers(list, Largest);
-    Entry& entry = m_entries[size_t(row - 1)];
+    Entry& entry = m_entries[size_t(row)];
     release(entry);
     for (int number : numbers)
         count(number, 1, m_namedBy);

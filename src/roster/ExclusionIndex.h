@@ -7,7 +7,7 @@
 
 // Every data row's number and the participant numbers its exclusion list names, kept parsed beside the
 // roster's texts and updated whenever a row changes: a drawing reads them in one short pass instead of
-// going through each row's cells. Rows are numbered as in the roster, 1 to size().
+// going through each row's cells. Rows are numbered as in the roster, from 0.
 class ExclusionIndex {
 public:
     int size() const { return int(m_entries.size()); }
@@ -15,7 +15,7 @@ public:
     void resize(int rows);
     void removeRow(int row);
 
-    int number(int row) const { return m_entries[row - 1].number; }
+    int number(int row) const { return m_entries[size_t(row)].number; }
     void setNumber(int row, int number);
     // The numbers 1 to Largest the list names (ExclusionList::validNumbers), ascending and without
     // repeats.

@@ -68,7 +68,7 @@ ParticipantEditing::Focus ParticipantEditing::add(const Entry& entry) {
 bool ParticipantEditing::alreadyListed(const Entry& entry) const {
     const QString name = entry.name.trimmed();
     const QString email = entry.email.trimmed();
-    for (int row = 1; row < m_roster.gridRowCount(); ++row)
+    for (int row = 0; row < m_roster.participantCount(); ++row)
         if (m_roster.text(row, Roster::NameColumn).trimmed().compare(name, Qt::CaseInsensitive) == 0 &&
             m_roster.text(row, Roster::EmailColumn).trimmed().compare(email, Qt::CaseInsensitive) == 0)
             return true;
@@ -84,7 +84,7 @@ ParticipantEditing::Focus ParticipantEditing::save(int row, const Entry& entry) 
     QString notes;
     if (const Focus refused = check(entry, notes); refused != Focus::None)
         return refused;
-    if (row < 1 || row >= m_roster.gridRowCount())
+    if (row < 0 || row >= m_roster.participantCount())
         return Focus::None;
     const Participant before = m_roster.participant(row);
     Participant after = before;
@@ -101,7 +101,7 @@ ParticipantEditing::Focus ParticipantEditing::save(int row, const Entry& entry) 
 }
 
 bool ParticipantEditing::selectedRowExists() const {
-    return m_roster.selectedRow() >= 1 && m_roster.selectedRow() < m_roster.gridRowCount();
+    return m_selectedRow >= 0 && m_selectedRow < m_roster.participantCount();
 }
 
 bool ParticipantEditing::canDeleteSelected() const {
@@ -113,11 +113,11 @@ void ParticipantEditing::deleteSelected() {
         return;
     RosterSnapshotCommand::record(
         m_undo, m_roster, QCoreApplication::translate("ParticipantEditing", "Delete Participant"), [this] {
-            if (m_roster.gridRowCount() < 3) {
+            if (m_roster.participantCount() < 2) {
                 m_roster.removeEveryone();
-                Q_EMIT m_roster.updateButtonEnablesRequested();
+                Q_EMIT m_roster.commandsNeedRefresh();
             } else {
-                m_roster.removeSelectedParticipant();
+                m_roster.removeParticipant(m_selectedRow);
             }
         });
 }
@@ -125,7 +125,7 @@ void ParticipantEditing::deleteSelected() {
 void ParticipantEditing::confirmAndDeleteSelected() {
     if (!canDeleteSelected())
         return;
-    const QString name = m_roster.text(m_roster.selectedRow(), Roster::NameColumn);
+    const QString name = m_roster.text(m_selectedRow, Roster::NameColumn);
     if (m_prompt.tell(QCoreApplication::translate("ParticipantEditing", "Delete Participant ") + name,
                       PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
         return;

@@ -37,6 +37,9 @@ public:
     void deleteSelected();
     // Asks "Delete Participant <name>" and deletes on Yes.
     void confirmAndDeleteSelected();
+    // The row the Edit and Delete commands act on: the last one pressed or chosen, -1 for none.
+    int selectedRow() const { return m_selectedRow; }
+    void setSelectedRow(int row) { m_selectedRow = row; }
     bool selectedRowExists() const;
 
 private:
@@ -50,4 +53,5 @@ private:
     UserPrompt& m_prompt;
     const RunState& m_run;
     QUndoStack& m_undo;
+    int m_selectedRow = -1;
 };

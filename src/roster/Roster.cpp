@@ -26,35 +26,6 @@ Roster::Roster(QObject* parent) : QAbstractTableModel(parent) {
         m_captions.append(QCoreApplication::translate("Roster", column.caption.toUtf8().constData()));
 }
 
-void Roster::setGridRowCount(int rows) {
-    rows = qBound(1, rows, MaxParticipants + 1);
-    const int current = gridRowCount();
-    if (rows < current) {
-        beginRemoveRows({}, rows - 1, current - 2);
-        m_rows.resize(rows - 1);
-        m_index.resize(rows - 1);
-        forgetRowsOfIds();
-        recountMarks();
-        endRemoveRows();
-    } else if (rows > current) {
-        beginInsertRows({}, current - 1, rows - 2);
-        m_rows.resize(rows - 1);
-        for (int row = current; row < rows; ++row)
-            rowAt(row).id = m_nextId++;
-        m_index.resize(rows - 1);
-        forgetRowsOfIds();
-        endInsertRows();
-    }
-    if (m_currentRow >= gridRowCount())
-        m_currentRow = gridRowCount() - 1;
-}
-
-int Roster::participantCount() const {
-    if (m_rows.size() == 1 && m_rows.front().name.isEmpty())
-        return 0;
-    return int(m_rows.size());
-}
-
 QString* Roster::textOf(Row& row, int column) const {
     switch (column) {
     case ExclusionColumn:
@@ -71,7 +42,7 @@ QString* Roster::textOf(Row& row, int column) const {
 }
 
 QString Roster::text(int row, int column) const {
-    if (!isDataRow(row) || column < 0 || column >= ColumnCount)
+    if (!isRow(row) || column < 0 || column >= ColumnCount)
         return {};
     if (column == NumberColumn) {
         const int number = m_index.number(row);
@@ -79,7 +50,7 @@ QString Roster::text(int row, int column) const {
     }
     if (column == SantaColumn) {
         const int receiver = receiverRow(row);
-        if (receiver < 1)
+        if (receiver < 0)
             return {};
         return rowAt(row).revealed ? rowAt(receiver).name : text(receiver, NumberColumn);
     }
@@ -87,20 +58,17 @@ QString Roster::text(int row, int column) const {
 }
 
 QStringView Roster::textView(int row, int column) const {
-    if (!isDataRow(row))
+    if (!isRow(row))
         return {};
     const QString* cell = textOf(const_cast<Row&>(rowAt(row)), column);
     return cell ? QStringView(*cell) : QStringView();
 }
 
 void Roster::setText(int row, int column, const QString& text) {
-    if (!isDataRow(row) || column < 0 || column >= ColumnCount)
+    if (!isRow(row) || column < 0 || column >= ColumnCount || column == SantaColumn)
         return;
     if (column == NumberColumn) {
-        setNumber(row, ExclusionList::canonicalValue(text));
-    } else if (column == SantaColumn) {
-        setReceiverRow(row, ExclusionList::canonicalValue(text));
-        return;
+        m_index.setNumber(row, ExclusionList::canonicalValue(text));
     } else {
         QString& cell = *textOf(rowAt(row), column);
         if (cell != text)
@@ -113,63 +81,58 @@ void Roster::setText(int row, int column, const QString& text) {
 }
 
 int Roster::receiverRow(int row) const {
-    if (!isDataRow(row) || rowAt(row).receiver == 0)
-        return 0;
+    if (!isRow(row) || rowAt(row).receiver == 0)
+        return -1;
     if (!m_rowOfIdValid) {
         m_rowOfId.clear();
         m_rowOfId.reserve(m_rows.size());
         for (int k = 0; k < m_rows.size(); ++k)
-            m_rowOfId.insert(m_rows[k].id, k + 1);
+            m_rowOfId.insert(m_rows[k].id, k);
         m_rowOfIdValid = true;
     }
-    return m_rowOfId.value(rowAt(row).receiver, 0);
+    return m_rowOfId.value(rowAt(row).receiver, -1);
 }
 
 void Roster::setReceiverRow(int row, int receiverRow) {
-    if (!isDataRow(row))
+    if (!isRow(row))
         return;
     Row& giver = rowAt(row);
-    giver.receiver = isDataRow(receiverRow) ? rowAt(receiverRow).id : 0;
+    giver.receiver = isRow(receiverRow) ? rowAt(receiverRow).id : 0;
     giver.revealed = false;
     announce(row, row, SantaColumn, SantaColumn);
 }
 
-void Roster::clearDrawing() {
-    for (Row& row : m_rows) {
-        row.receiver = 0;
-        row.revealed = false;
+void Roster::setDrawing(const QList<int>& receiverRows) {
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const int receiver = receiverRows.value(row, -1);
+        m_rows[row].receiver = isRow(receiver) ? m_rows[receiver].id : 0;
+        m_rows[row].revealed = false;
     }
     if (!m_rows.isEmpty())
-        announce(1, gridRowCount() - 1, SantaColumn, SantaColumn);
+        announce(0, int(m_rows.size()) - 1, SantaColumn, SantaColumn);
+}
+
+void Roster::clearDrawing() {
+    setDrawing({});
 }
 
 void Roster::revealDrawing() {
     for (Row& row : m_rows)
         row.revealed = true;
     if (!m_rows.isEmpty())
-        announce(1, gridRowCount() - 1, SantaColumn, SantaColumn);
+        announce(0, int(m_rows.size()) - 1, SantaColumn, SantaColumn);
 }
 
 bool Roster::isHidden(int row, int column) const {
-    return column == SantaColumn && isDataRow(row) && !rowAt(row).revealed;
-}
-
-void Roster::setCurrentCell(int row, int column) {
-    if (row < 0 || row >= gridRowCount() || column < 0 || column >= ColumnCount)
-        return;
-    if (row == m_currentRow && column == m_currentColumn)
-        return;
-    m_currentRow = row;
-    m_currentColumn = column;
-    Q_EMIT currentCellChanged(row, column);
+    return column == SantaColumn && isRow(row) && !rowAt(row).revealed;
 }
 
 bool Roster::isMarked(int row) const {
-    return isDataRow(row) && rowAt(row).marked;
+    return isRow(row) && rowAt(row).marked;
 }
 
 void Roster::setMarked(int row, bool marked) {
-    if (!isDataRow(row) || rowAt(row).marked == marked)
+    if (!isRow(row) || rowAt(row).marked == marked)
         return;
     rowAt(row).marked = marked;
     m_markedCount += marked ? 1 : -1;
@@ -177,10 +140,10 @@ void Roster::setMarked(int row, bool marked) {
 }
 
 void Roster::setMarks(const QList<int>& rows, bool marked) {
-    int first = gridRowCount();
-    int last = 0;
+    int first = int(m_rows.size());
+    int last = -1;
     for (int row : rows) {
-        if (!isDataRow(row) || rowAt(row).marked == marked)
+        if (!isRow(row) || rowAt(row).marked == marked)
             continue;
         rowAt(row).marked = marked;
         m_markedCount += marked ? 1 : -1;
@@ -194,7 +157,7 @@ void Roster::setMarks(const QList<int>& rows, bool marked) {
 QList<int> Roster::markedRows() const {
     QList<int> rows;
     rows.reserve(m_markedCount);
-    for (int row = 1; row < gridRowCount() && rows.size() < m_markedCount; ++row)
+    for (int row = 0; row < m_rows.size() && rows.size() < m_markedCount; ++row)
         if (rowAt(row).marked)
             rows.append(row);
     return rows;
@@ -211,20 +174,11 @@ void Roster::setModified(bool modified) {
         Q_EMIT savedOrLoaded();
 }
 
-void Roster::setRedraw(bool on) {
-    if (on) {
-        if (m_redrawOff > 0 && --m_redrawOff == 0 && !m_rows.isEmpty())
-            Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
-    } else {
-        ++m_redrawOff;
-    }
-}
-
 RosterSnapshot Roster::snapshot() const {
     RosterSnapshot state;
     state.participants = m_rows;
     state.numbers.reserve(m_rows.size());
-    for (int row = 1; row < gridRowCount(); ++row)
+    for (int row = 0; row < m_rows.size(); ++row)
         state.numbers.append(m_index.number(row));
     state.nextNumber = m_nextNumber;
     return state;
@@ -244,26 +198,22 @@ void Roster::restore(const RosterSnapshot& state) {
     }
     m_index = ExclusionIndex();
     m_index.resize(int(m_rows.size()));
-    for (int row = 1; row < gridRowCount(); ++row) {
-        m_index.setNumber(row, state.numbers.value(row - 1, -1));
+    for (int row = 0; row < m_rows.size(); ++row) {
+        m_index.setNumber(row, state.numbers.value(row, -1));
         m_index.setList(row, rowAt(row).exclusions);
     }
     m_nextNumber = state.nextNumber;
     forgetRowsOfIds();
     recountMarks();
-    if (m_currentRow >= gridRowCount())
-        m_currentRow = gridRowCount() - 1;
-    if (m_selectedRow >= gridRowCount())
-        m_selectedRow = gridRowCount() - 1;
     endResetModel();
 }
 
 void Roster::setExclusionTexts(const QList<int>& rows, const QStringList& texts) {
-    int first = gridRowCount();
-    int last = 0;
+    int first = int(m_rows.size());
+    int last = -1;
     for (qsizetype k = 0; k < rows.size() && k < texts.size(); ++k) {
         const int row = rows[k];
-        if (!isDataRow(row))
+        if (!isRow(row))
             continue;
         rowAt(row).exclusions = texts[k];
         m_index.setList(row, texts[k]);
@@ -275,7 +225,7 @@ void Roster::setExclusionTexts(const QList<int>& rows, const QStringList& texts)
 }
 
 void Roster::setParticipantTexts(int row, const Participant& values) {
-    if (!isDataRow(row))
+    if (!isRow(row))
         return;
     Row& target = rowAt(row);
     target.name = values.name;
@@ -296,118 +246,98 @@ void Roster::fill(Row& row, const NewParticipant& person) {
 
 bool Roster::addParticipant(const QString& exclusions, const QString& name, const QString& email,
                             const QString& notes, bool updateCommands) {
-    setCurrentCell(qMin(1, gridRowCount() - 1), NameColumn);
-    const int target = nextAppendRow();
-    if (target == gridRowCount()) {
-        if (target > MaxParticipants)
-            return false;
-        setGridRowCount(target + 1);
-    }
-    m_index.setNumber(target, m_nextNumber);
-    ++m_nextNumber;
-    fill(rowAt(target), {exclusions, name, email, notes});
-    m_index.setList(target, exclusions);
-    m_modified = true;
-    announce(target, target, 0, ColumnCount - 1);
-    setCurrentCell(target, NameColumn);
+    if (appendParticipants({{exclusions, name, email, notes}}) == 0)
+        return false;
     if (updateCommands)
-        Q_EMIT updateButtonEnablesRequested();
+        Q_EMIT commandsNeedRefresh();
     return true;
 }
 
-int Roster::nextAppendRow() const {
-    return gridRowCount() == 2 && rowAt(1).name.isEmpty() ? 1 : gridRowCount();
-}
-
 int Roster::appendParticipants(const QList<NewParticipant>& people) {
-    setCurrentCell(qMin(1, gridRowCount() - 1), NameColumn);
-    const int first = nextAppendRow(); // 1 over the empty placeholder row
-    const int count = qMin(int(people.size()), MaxParticipants + 1 - first);
-    setGridRowCount(first + count);
+    const int first = int(m_rows.size());
+    const int count = qMin(int(people.size()), MaxParticipants - first);
     if (count <= 0)
         return 0;
+    beginInsertRows({}, first, first + count - 1);
+    m_rows.resize(first + count);
+    m_index.resize(first + count);
     for (int k = 0; k < count; ++k) {
         const NewParticipant& person = people[k];
+        Row& row = rowAt(first + k);
+        row.id = m_nextId++;
+        fill(row, person);
         m_index.setNumber(first + k, m_nextNumber++);
-        fill(rowAt(first + k), person);
         m_index.setList(first + k, person.exclusions);
     }
+    forgetRowsOfIds();
     m_modified = true;
-    announce(first, first + count - 1, 0, ColumnCount - 1);
-    setCurrentCell(first + count - 1, NameColumn);
+    endInsertRows();
     return count;
 }
 
-void Roster::removeSelectedParticipant() {
-    const int removed = m_selectedRow;
-    if (!isDataRow(removed))
+void Roster::removeParticipant(int removed) {
+    if (!isRow(removed))
         return;
     // Numbers always equal row numbers, so every participant after the removed one moves up by one and
     // each exclusion list is rewritten once, token by token, instead of once per renumbered row.
     const QString key = text(removed, NumberColumn);
+    const int lastOldNumber = int(m_rows.size());
     if (rowAt(removed).marked)
         --m_markedCount;
-    beginRemoveRows({}, removed - 1, removed - 1);
-    m_rows.removeAt(removed - 1);
+    beginRemoveRows({}, removed, removed);
+    m_rows.removeAt(removed);
     m_index.removeRow(removed);
     forgetRowsOfIds();
     endRemoveRows();
 
     m_modified = true;
-    const int lastOldNumber = gridRowCount();
-    for (int row = 1; row < gridRowCount(); ++row) {
+    for (int row = 0; row < m_rows.size(); ++row) {
         if (m_index.number(row) >= 0)
-            m_index.setNumber(row, row);
+            m_index.setNumber(row, row + 1);
         QString& list = rowAt(row).exclusions;
-        ExclusionList::rewriteAfterRemoval(list, key, removed, lastOldNumber);
+        ExclusionList::rewriteAfterRemoval(list, key, removed + 1, lastOldNumber);
         m_index.setList(row, list);
     }
-    if (gridRowCount() > 1) {
-        announce(1, gridRowCount() - 1, NumberColumn, ExclusionColumn);
-        setCurrentCell(gridRowCount() - 1, ExclusionColumn);
-    } else {
-        setCurrentCell(0, m_currentColumn);
-    }
-    m_nextNumber = gridRowCount();
+    if (!m_rows.isEmpty())
+        announce(0, int(m_rows.size()) - 1, NumberColumn, ExclusionColumn);
+    m_nextNumber = int(m_rows.size()) + 1;
 }
 
 void Roster::renumberParticipants() {
     // Gives every row the number of its position and follows each change in every exclusion list.
-    // removeSelectedParticipant renumbers in a single pass of its own; this is the general form.
-    for (int row = 1; row < gridRowCount(); ++row) {
+    // removeParticipant renumbers in a single pass of its own; this is the general form.
+    for (int row = 0; row < m_rows.size(); ++row) {
         const int old = m_index.number(row);
-        if (old < 0 || old == row)
+        if (old < 0 || old == row + 1)
             continue;
-        m_index.setNumber(row, row);
+        m_index.setNumber(row, row + 1);
         const QString from = QString::number(old);
-        const QString to = QString::number(row);
-        for (int other = 1; other < gridRowCount(); ++other) {
-            QString& list = rowAt(other).exclusions;
-            list = ExclusionList::replaceFirst(list, from, to);
-        }
+        const QString to = QString::number(row + 1);
+        for (Row& other : m_rows)
+            other.exclusions = ExclusionList::replaceFirst(other.exclusions, from, to);
     }
-    for (int row = 1; row < gridRowCount(); ++row)
+    for (int row = 0; row < m_rows.size(); ++row)
         m_index.setList(row, rowAt(row).exclusions);
-    if (gridRowCount() > 1)
-        announce(1, gridRowCount() - 1, NumberColumn, ExclusionColumn);
+    if (!m_rows.isEmpty())
+        announce(0, int(m_rows.size()) - 1, NumberColumn, ExclusionColumn);
 }
 
 void Roster::clearList() {
     removeEveryone();
     m_modified = false;
     Q_EMIT cleared();
-    Q_EMIT updateButtonEnablesRequested();
+    Q_EMIT commandsNeedRefresh();
 }
 
 void Roster::removeEveryone() {
-    m_modified = true;
+    beginResetModel();
+    m_rows.clear();
+    m_index = ExclusionIndex();
+    forgetRowsOfIds();
+    m_markedCount = 0;
     m_nextNumber = 1;
-    setGridRowCount(2);
-    setNumber(1, 1);
-    fill(rowAt(1), {});
-    setMarked(1, false);
-    m_index.setList(1, {});
-    announce(1, 1, 0, ColumnCount - 1);
+    m_modified = true;
+    endResetModel();
 }
 
 int Roster::rowCount(const QModelIndex& parent) const {
@@ -421,7 +351,7 @@ int Roster::columnCount(const QModelIndex& parent) const {
 QVariant Roster::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
-    const int row = index.row() + 1;
+    const int row = index.row();
     const int column = index.column();
     const bool hidden = isHidden(row, column);
     switch (role) {
@@ -470,7 +400,7 @@ QVariant Roster::headerData(int section, Qt::Orientation orientation, int role) 
 Qt::ItemFlags Roster::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (isHidden(index.row() + 1, index.column()))
+    if (isHidden(index.row(), index.column()))
         return Qt::ItemIsEnabled;
     if (index.column() == NameColumn)
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
@@ -478,11 +408,5 @@ Qt::ItemFlags Roster::flags(const QModelIndex& index) const {
 }
 
 void Roster::announce(int firstRow, int lastRow, int firstColumn, int lastColumn) {
-    if (m_redrawOff > 0)
-        return;
-    Q_EMIT dataChanged(index(firstRow - 1, firstColumn), index(lastRow - 1, lastColumn));
-}
-
-void Roster::setNumber(int row, int number) {
-    m_index.setNumber(row, number);
+    Q_EMIT dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
 }

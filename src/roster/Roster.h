@@ -17,9 +17,8 @@ struct NewParticipant {
     QString notes;
 };
 
-// The participant table. Grid rows are numbered as the organiser sees them: row 0 is the header, data rows
-// are 1 to gridRowCount() - 1, and a participant's number is its row number. The model rows of Qt's view
-// are the data rows (model row = grid row - 1).
+// The participant table: one row per participant, from row 0. A participant's number, shown in "#" and
+// named by exclusion lists, is normally its row + 1.
 class Roster : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -40,40 +39,32 @@ public:
 
     explicit Roster(QObject* parent = nullptr);
 
-    // Table shape. Setting the row count keeps the first rows and adds empty ones.
-    int gridRowCount() const { return int(m_rows.size()) + 1; }
-    void setGridRowCount(int rows);
-    int participantCount() const;
+    int participantCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
 
     QString text(int row, int column) const;
     // The "#" cell as a number, -1 while it is empty; no text is built.
-    int number(int row) const { return isDataRow(row) ? m_index.number(row) : -1; }
+    int number(int row) const { return isRow(row) ? m_index.number(row) : -1; }
     // Every row's number and exclusion numbers, parsed.
     const ExclusionIndex& exclusionIndex() const { return m_index; }
     // A cell's text without copying it, valid until the cell changes ("#" and the result column have none).
     QStringView textView(int row, int column) const;
-    // Writes a cell. The result column takes a receiver's number ("2": the participant on row 2), which
-    // it keeps as a reference to that participant.
+    // Writes a cell of a text column or "#".
     void setText(int row, int column, const QString& text);
     bool isHidden(int row, int column) const;
 
-    // A participant as a value, on a data row.
-    const Participant& participant(int row) const { return m_rows[row - 1]; }
-    // The row of the participant drawn for `row`'s participant, 0 when there is none (or they left).
+    const Participant& participant(int row) const { return m_rows[row]; }
+    // The row of the participant drawn for `row`'s participant, -1 when there is none (or they left).
     int receiverRow(int row) const;
-    // Sets the drawn receiver by row (0: none); the result is hidden until revealDrawing().
+    // Sets the drawn receiver by row (-1: none); the result is hidden until revealDrawing().
     void setReceiverRow(int row, int receiverRow);
+    // Sets every row's receiver at once (row k gets receiverRows[k]; -1 or a missing entry: none), hidden,
+    // announced to the views once.
+    void setDrawing(const QList<int>& receiverRows);
     // Every row's result hidden and forgotten; then the results shown as names.
     void clearDrawing();
     void revealDrawing();
 
-    // The grid's current cell, through which the operations read and write.
-    int currentRow() const { return m_currentRow; }
-    int currentColumn() const { return m_currentColumn; }
-    void setCurrentCell(int row, int column);
-
-    int selectedRow() const { return m_selectedRow; }
-    void setSelectedRow(int row) { m_selectedRow = row; }
     int nextParticipantNumber() const { return m_nextNumber; }
 
     // Selection marks, shown as the name cell's checked state.
@@ -89,9 +80,6 @@ public:
     // Setting it off (a save, an open) emits savedOrLoaded().
     void setModified(bool modified);
 
-    // While redraw is off, cell changes are announced once when it is switched back on.
-    void setRedraw(bool on);
-
     // For undo: the whole roster as values, and putting one back. Drawn receivers are not part of what
     // is put back: a drawing stays as it is, and a participant who returns gets their result again.
     RosterSnapshot snapshot() const;
@@ -104,18 +92,17 @@ public:
     // Appends a participant; false (and nothing changed) when the roster is full.
     bool addParticipant(const QString& exclusions, const QString& name, const QString& email,
                         const QString& notes, bool updateCommands);
-    void removeSelectedParticipant();
+    // Removes a participant; those after move up, with their numbers and every exclusion list.
+    void removeParticipant(int row);
     // Appends participants by the rules of addParticipant (without recomputing the commands) in one
     // step: the view hears of one insertion, not one per participant. Returns how many were added; the
     // roster never grows past its limit, so the rest are left out.
     int appendParticipants(const QList<NewParticipant>& people);
-    // The row the next appended participant gets, which is also its number.
-    int nextAppendRow() const;
     void renumberParticipants();
     // Empties the list for a new list, an open or a re-send load: the list counts as unchanged and
     // cleared() tells the undo stack to start again.
     void clearList();
-    // Deletes every participant, leaving the empty placeholder row, as a change of the list.
+    // Deletes every participant, as a change of the list.
     void removeEveryone();
 
     // QAbstractTableModel
@@ -127,8 +114,7 @@ public:
 
 Q_SIGNALS:
     // The command states depend on the roster; the window recomputes them when asked.
-    void updateButtonEnablesRequested();
-    void currentCellChanged(int row, int column);
+    void commandsNeedRefresh();
     // The list was emptied for a new list, an open or a re-send load (not by deleting participants).
     void cleared();
     // The list was saved or loaded: it holds no unsaved changes.
@@ -137,12 +123,11 @@ Q_SIGNALS:
 private:
     using Row = Participant;
 
-    bool isDataRow(int row) const { return row >= 1 && row < gridRowCount(); }
-    Row& rowAt(int row) { return m_rows[row - 1]; }
-    const Row& rowAt(int row) const { return m_rows[row - 1]; }
+    bool isRow(int row) const { return row >= 0 && row < m_rows.size(); }
+    Row& rowAt(int row) { return m_rows[row]; }
+    const Row& rowAt(int row) const { return m_rows[row]; }
     QString* textOf(Row& row, int column) const;
     void announce(int firstRow, int lastRow, int firstColumn, int lastColumn);
-    void setNumber(int row, int number);
     void fill(Row& row, const NewParticipant& person);
     void forgetRowsOfIds() { m_rowOfIdValid = false; }
     void recountMarks();
@@ -153,11 +138,7 @@ private:
     quint32 m_nextId = 1;
     ExclusionIndex m_index; // kept in step with m_rows
     QList<QString> m_captions;
-    int m_currentRow = 0;
-    int m_currentColumn = 0;
-    int m_selectedRow = 0;
     int m_nextNumber = 1;
     int m_markedCount = 0;
-    int m_redrawOff = 0;
     bool m_modified = false;
 };

@@ -10,7 +10,7 @@ RosterCommand::RosterCommand(Roster& roster, const QString& text, bool changesCo
 void RosterCommand::undo() {
     apply(false);
     m_done = false;
-    Q_EMIT m_roster.updateButtonEnablesRequested();
+    Q_EMIT m_roster.commandsNeedRefresh();
 }
 
 void RosterCommand::redo() {
@@ -18,7 +18,7 @@ void RosterCommand::redo() {
         return;
     apply(true);
     m_done = true;
-    Q_EMIT m_roster.updateButtonEnablesRequested();
+    Q_EMIT m_roster.commandsNeedRefresh();
 }
 
 namespace {

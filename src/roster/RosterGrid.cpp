@@ -2,6 +2,7 @@
 
 #include "HeaderFormat.h"
 #include "Roster.h"
+#include "RosterCursor.h"
 #include "RosterDelegate.h"
 
 #include <QHeaderView>
@@ -9,8 +10,10 @@
 #include <QMouseEvent>
 #include <QStyle>
 
-RosterGrid::RosterGrid(Roster& roster, QWidget* parent) : QTableView(parent), m_roster(roster) {
+RosterGrid::RosterGrid(Roster& roster, RosterCursor& cursor, QWidget* parent) : QTableView(parent) {
     setModel(&roster);
+    selectionModel()->deleteLater(); // the view's own, replaced by the shared cursor
+    setSelectionModel(&cursor);
     setItemDelegate(new RosterDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -22,16 +25,6 @@ RosterGrid::RosterGrid(Roster& roster, QWidget* parent) : QTableView(parent), m_
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     applyHeaderFormat();
-
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        if (current.isValid())
-            m_roster.setCurrentCell(current.row() + 1, current.column());
-    });
-    connect(&m_roster, &Roster::currentCellChanged, this, [this](int row, int column) {
-        const QModelIndex target = m_roster.index(row - 1, column);
-        if (target != currentIndex())
-            selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
-    });
 }
 
 void RosterGrid::applyHeaderFormat() {
@@ -52,7 +45,7 @@ void RosterGrid::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     const QModelIndex pressed = indexAt(event->position().toPoint());
     if (pressed.isValid())
-        m_roster.setCurrentCell(pressed.row() + 1, pressed.column());
+        selectionModel()->setCurrentIndex(pressed, QItemSelectionModel::NoUpdate);
     Q_EMIT mouseDown();
 }
 

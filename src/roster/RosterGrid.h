@@ -3,13 +3,14 @@
 #include <QTableView>
 
 class Roster;
+class RosterCursor;
 
-// The participant grid: a table view over the roster that keeps the roster's current cell in step with
-// its own and reports presses and double clicks after the current cell has moved to the pressed cell.
+// The participant grid: a table view over the roster whose current cell is the shared RosterCursor; it
+// reports presses and double clicks after the current cell has moved to the pressed cell.
 class RosterGrid : public QTableView {
     Q_OBJECT
 public:
-    explicit RosterGrid(Roster& roster, QWidget* parent = nullptr);
+    RosterGrid(Roster& roster, RosterCursor& cursor, QWidget* parent = nullptr);
 
     // Sizes the columns from the header format in the grid's font; the "#" column is at least wide
     // enough for the highest participant number.
@@ -28,7 +29,4 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // The space bar on a cell does what a click on it does, so marks can be set from the keyboard.
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    Roster& m_roster;
 };

@@ -4,6 +4,7 @@
 #include "ExclusionTextsCommand.h"
 #include "MarksCommand.h"
 #include "Roster.h"
+#include "RosterCursor.h"
 #include "common/CommandStates.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,9 @@ QString tr(const char* text) {
 }
 } // namespace
 
-SelectionMarks::SelectionMarks(Roster& roster, const CommandStates& commands, QUndoStack& undo)
-    : m_roster(roster), m_commands(commands), m_undo(undo) {}
+SelectionMarks::SelectionMarks(Roster& roster, RosterCursor& cursor, const CommandStates& commands,
+                               QUndoStack& undo)
+    : m_roster(roster), m_cursor(cursor), m_commands(commands), m_undo(undo) {}
 
 void SelectionMarks::toggleMark(int row) {
     const bool marked = !m_roster.isMarked(row);
@@ -37,19 +39,15 @@ void SelectionMarks::changeExclusions(const QString& text, const QList<int>& row
 }
 
 void SelectionMarks::cellPressed(bool reSendMode) {
-    const int row = m_roster.currentRow();
-    const int column = m_roster.currentColumn();
-    const bool hasDataRow = m_roster.gridRowCount() >= 2;
-    m_roster.setSelectedRow(hasDataRow ? row : -1);
-
-    const bool onName = column == Roster::NameColumn && row >= 1;
+    const int row = m_cursor.currentRow();
+    const bool onName = m_cursor.currentColumn() == Roster::NameColumn && row >= 0;
     if (reSendMode) {
         if (onName)
             toggleMark(row);
         return;
     }
     const bool markable =
-        m_commands.enabled(CommandId::CalculateAndView) && onName && m_roster.gridRowCount() > 4;
+        m_commands.enabled(CommandId::CalculateAndView) && onName && m_roster.participantCount() >= 4;
     if (!markable) {
         clearMarks();
         return;
@@ -71,7 +69,7 @@ void SelectionMarks::clearMarks() {
 
 void SelectionMarks::clearExclusions() {
     QList<int> rows;
-    for (int row = 1; row < m_roster.gridRowCount(); ++row)
+    for (int row = 0; row < m_roster.participantCount(); ++row)
         if (!m_roster.textView(row, Roster::ExclusionColumn).isEmpty())
             rows.append(row);
     m_undo.beginMacro(tr("Clear Exclusions"));
@@ -99,7 +97,7 @@ QList<int> SelectionMarks::markedNumbers() const {
 
 void SelectionMarks::setGroupExclusion() {
     const QList<int> marked = markedNumbers();
-    const int lastRow = m_roster.gridRowCount() - 1;
+    const int lastRow = m_roster.participantCount(); // the highest number that names someone
     // Each marked row usually gets the marked list without itself; that text is cut from one shared
     // join, and only rows whose own list names someone else are merged number by number.
     const QString markedText = ExclusionList::join(marked);
@@ -145,18 +143,18 @@ void SelectionMarks::setGroupExclusion() {
     m_undo.beginMacro(tr("Set Group Exclusion"));
     changeExclusions(tr("Set Group Exclusion"), touched, results);
     if (!rows.isEmpty())
-        m_roster.setCurrentCell(rows.back(), Roster::ExclusionColumn);
+        m_cursor.setCurrentCell(rows.back(), Roster::ExclusionColumn);
     clearMarks();
     m_undo.endMacro();
 }
 
 void SelectionMarks::setIndividualExclusion() {
-    const int row = m_roster.currentRow();
+    const int row = m_cursor.currentRow();
     const int self = ExclusionList::canonicalValue(m_roster.text(row, Roster::NumberColumn));
-    if (row < 1 || self < 0)
+    if (row < 0 || self < 0)
         return;
     const QString result = ExclusionList::merge(m_roster.text(row, Roster::ExclusionColumn), markedNumbers(),
-                                                self, m_roster.gridRowCount() - 1);
+                                                self, m_roster.participantCount());
     if (result != m_roster.text(row, Roster::ExclusionColumn))
         changeExclusions(tr("Set Individual Exclusion"), {row}, {result});
 }

@@ -6,12 +6,13 @@
 class CommandStates;
 class QUndoStack;
 class Roster;
+class RosterCursor;
 
 // Selection marks on participant names, and the commands that act on the marked set: group and
 // individual exclusions, Clear Selected and Clear Exclusions. Each is one step on the undo stack.
 class SelectionMarks {
 public:
-    SelectionMarks(Roster& roster, const CommandStates& commands, QUndoStack& undo);
+    SelectionMarks(Roster& roster, RosterCursor& cursor, const CommandStates& commands, QUndoStack& undo);
 
     // A press in the grid, after the current cell has moved to the pressed cell.
     void cellPressed(bool reSendMode);
@@ -34,6 +35,7 @@ private:
     void changeExclusions(const QString& text, const QList<int>& rows, const QStringList& after);
 
     Roster& m_roster;
+    RosterCursor& m_cursor;
     const CommandStates& m_commands;
     QUndoStack& m_undo;
 };

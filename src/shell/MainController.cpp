@@ -14,7 +14,7 @@
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHost& dialogs, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_dialogs(dialogs), m_rules(DrawingRules::load()),
-      m_selection(m_roster, m_states, m_undoStack), m_editing(m_roster, prompt, m_run, m_undoStack),
+      m_selection(m_roster, m_cursor, m_states, m_undoStack), m_editing(m_roster, prompt, m_run, m_undoStack),
       m_drawing(m_roster, m_selection, m_run, prompt, m_rules),
       m_lists(m_roster, m_run, m_work, prompt, files, dialogs, m_undoStack),
       m_history(m_roster, prompt, m_run), m_addressBook(m_roster, m_run, prompt, files, dialogs, m_undoStack),
@@ -24,7 +24,7 @@ MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHos
     connect(&m_run, &RunState::statusTextChanged, this, &MainController::statusTextChanged);
     connect(&m_run, &RunState::commandsRefreshRequested, this, &MainController::updateCommandStates);
     connect(&m_run, &RunState::sendingChanged, this, &MainController::updateCommandStates);
-    connect(&m_roster, &Roster::updateButtonEnablesRequested, &m_run, [this] { m_run.refreshCommands(); });
+    connect(&m_roster, &Roster::commandsNeedRefresh, &m_run, [this] { m_run.refreshCommands(); });
     connect(&m_undoStack, &QUndoStack::canUndoChanged, this, &MainController::updateCommandStates);
     connect(&m_undoStack, &QUndoStack::canRedoChanged, this, &MainController::updateCommandStates);
     // The title follows the list's file and its unsaved changes. A roster change marks the list changed
@@ -51,8 +51,6 @@ void MainController::start() {
     DataFolder::closeToOthers();
     m_settings = SettingsStore::load();
     moveLegacyPassword();
-    m_roster.setGridRowCount(2);
-    m_roster.setCurrentCell(1, 1);
     m_selection.resetMarks();
     updateCommandStates();
     m_run.setStatusText(tr("Ready"));
@@ -164,11 +162,12 @@ void MainController::updateCommandStates() {
     // Nothing that changes the roster or draws runs while messages go out or long work is under way.
     const bool idle = !sending && !m_run.busy();
     const bool changeable = idle && !reSend;
-    const int row = m_roster.currentRow();
-    const bool named =
-        row >= 1 && row < m_roster.gridRowCount() && !m_roster.text(row, Roster::NameColumn).isEmpty();
-    const bool listed = changeable && m_roster.gridRowCount() >= 2 && named;
-    const bool drawable = changeable && m_roster.gridRowCount() >= 3 && named;
+    // The list counts as named when the current participant (the first while there is no current cell)
+    // has a name.
+    const int row = qMax(m_cursor.currentRow(), 0);
+    const bool named = !m_roster.isEmpty() && !m_roster.text(row, Roster::NameColumn).isEmpty();
+    const bool listed = changeable && m_roster.participantCount() >= 1 && named;
+    const bool drawable = changeable && m_roster.participantCount() >= 2 && named;
     const bool marks = changeable && m_roster.markedCount() >= 2;
 
     const auto set = [this](CommandId id, bool enabled) {
@@ -380,31 +379,32 @@ void MainController::setDrawingRule(DrawingRuleId rule, bool on) {
 void MainController::editSelectedParticipant() {
     if (!m_editing.selectedRowExists())
         return;
-    const int row = m_roster.currentRow();
-    const int column = m_roster.currentColumn();
-    m_roster.setCurrentCell(m_roster.selectedRow(), Roster::NotesColumn);
+    const int row = m_cursor.currentRow();
+    const int column = m_cursor.currentColumn();
+    m_cursor.setCurrentCell(m_editing.selectedRow(), Roster::NotesColumn);
     m_dialogs.showEditParticipant();
-    m_roster.setCurrentCell(row, column);
+    m_cursor.setCurrentCell(row, column);
 }
 
 void MainController::cellPressed() {
     if (runActive())
         return;
+    const int row = m_cursor.currentRow();
+    m_editing.setSelectedRow(row);
     m_selection.cellPressed(m_run.reSendMode());
     updateCommandStates();
     // Names are marked for exclusions only in a list of four or more: a click on one in a smaller list
     // says so rather than doing nothing.
-    const int row = m_roster.currentRow();
-    if (!m_run.reSendMode() && m_roster.currentColumn() == Roster::NameColumn && row >= 1 &&
-        !m_roster.text(row, Roster::NameColumn).isEmpty() && m_roster.gridRowCount() <= 4)
+    if (!m_run.reSendMode() && m_cursor.currentColumn() == Roster::NameColumn && row >= 0 &&
+        !m_roster.text(row, Roster::NameColumn).isEmpty() && m_roster.participantCount() < 4)
         m_run.setStatusText(tr("Names can be selected for exclusions once the list has at least four "
                                "participants."));
 }
 
 bool MainController::selectCurrentRow() {
-    if (runActive() || m_roster.gridRowCount() <= 1 || m_roster.currentRow() < 1)
+    if (runActive() || m_cursor.currentRow() < 0)
         return false;
-    m_roster.setSelectedRow(m_roster.currentRow());
+    m_editing.setSelectedRow(m_cursor.currentRow());
     return m_editing.selectedRowExists();
 }
 
@@ -422,11 +422,11 @@ void MainController::deleteCurrentRow() {
 }
 
 void MainController::cellDoubleClicked() {
-    if (m_roster.gridRowCount() <= 1 || m_roster.currentColumn() == Roster::NameColumn || runActive())
+    if (m_cursor.currentColumn() == Roster::NameColumn || runActive())
         return;
-    m_roster.setSelectedRow(m_roster.currentRow());
+    m_editing.setSelectedRow(m_cursor.currentRow());
     if (!m_editing.selectedRowExists())
         return;
-    m_roster.setCurrentCell(m_roster.selectedRow(), Roster::NotesColumn);
+    m_cursor.setCurrentCell(m_editing.selectedRow(), Roster::NotesColumn);
     m_dialogs.showEditParticipant();
 }

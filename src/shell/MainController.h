@@ -12,6 +12,7 @@
 #include "mail/MailDraft.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
+#include "roster/RosterCursor.h"
 #include "roster/SelectionMarks.h"
 #include "roster/UndoCleanState.h"
 #include "storage/AppSettings.h"
@@ -37,6 +38,8 @@ public:
     ~MainController() override;
 
     Roster& roster() { return m_roster; }
+    // The roster's current cell, shared with the grid.
+    RosterCursor& cursor() { return m_cursor; }
     // Every change of the roster is a step on this stack (Edit › Undo and Redo).
     QUndoStack& undoStack() { return m_undoStack; }
     // Every command's state as updateCommandStates() last worked it out.
@@ -144,6 +147,7 @@ private:
     QUndoStack m_undoStack;
     WorkProgress m_work;
     Roster m_roster;
+    RosterCursor m_cursor{m_roster};
     UndoCleanState m_undoState{m_roster, m_undoStack};
     CommandStates m_states;
     SelectionMarks m_selection;

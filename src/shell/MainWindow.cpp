@@ -49,7 +49,7 @@ MainWindow::MainWindow(UserPrompt* prompt, FileChooser* files, DialogHost* dialo
 
     // The grid is the window's working area: the window's layout keeps it filling the space between the
     // toolbar and the status bar at every size, with scroll bars whenever the rows or columns need them.
-    m_grid = new RosterGrid(m_controller->roster(), this);
+    m_grid = new RosterGrid(m_controller->roster(), m_controller->cursor(), this);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid"));
     setCentralWidget(m_grid);
 
@@ -363,7 +363,7 @@ void MainWindow::showManualAddition() {
 }
 
 void MainWindow::showEditParticipant() {
-    EditParticipantDialog dialog(m_controller->editing(), m_controller->roster().selectedRow(), this);
+    EditParticipantDialog dialog(m_controller->editing(), m_controller->editing().selectedRow(), this);
     dialog.exec();
 }
 

@@ -35,13 +35,12 @@ QByteArray ListExport::csv(const Roster& roster) {
         appendField(out, titles[i]);
     }
     out += QStringLiteral("\r\n");
-    // An empty roster still has its one blank row, which is not exported.
-    const int lastRow = roster.participantCount() == 0 ? 0 : roster.gridRowCount() - 1;
-    for (int row = 1; row <= lastRow; ++row) {
+    const int count = roster.participantCount();
+    for (int row = 0; row < count; ++row) {
         const QString name = roster.text(row, Roster::NameColumn);
         QStringList excluded;
-        for (int number : ExclusionList::validNumbers(roster.textView(row, Roster::ExclusionColumn), lastRow))
-            excluded.append(roster.text(number, Roster::NameColumn));
+        for (int number : ExclusionList::validNumbers(roster.textView(row, Roster::ExclusionColumn), count))
+            excluded.append(roster.text(number - 1, Roster::NameColumn));
         appendField(out, name);
         out += QLatin1Char(',');
         appendField(out, roster.text(row, Roster::EmailColumn));

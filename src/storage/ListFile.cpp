@@ -46,9 +46,9 @@ QString fieldProblem(const QStringList& fields) {
 // the roster's own name texts, which must not change while it is in use.
 class NameIndex {
 public:
-    explicit NameIndex(const Roster& roster) : m_rows(roster.gridRowCount() - 1) {
+    explicit NameIndex(const Roster& roster) : m_rows(roster.participantCount()) {
         m_index.reserve(m_rows);
-        for (int row = 1; row < roster.gridRowCount(); ++row) {
+        for (int row = 0; row < m_rows; ++row) {
             Entry& entry = m_index[roster.textView(row, Roster::NameColumn)];
             entry.lastRow = row;
             ++entry.count;
@@ -67,7 +67,7 @@ public:
 
 private:
     struct Entry {
-        int lastRow = 0;
+        int lastRow = -1;
         int count = 0;
     };
     QHash<QStringView, Entry> m_index;
@@ -108,19 +108,20 @@ ListFile::ListFile(Roster& roster, UserPrompt& prompt, WorkProgress* progress, Q
 QString ListFile::serialise(const Roster& roster, bool withResults, bool* ok, WorkProgress* progress) {
     *ok = true;
     QString text;
-    text.reserve(qsizetype(roster.gridRowCount()) * 64);
-    const int last = roster.gridRowCount() - 1;
-    ProgressScope steps(progress, last);
-    for (int row = 1; row <= last; ++row) {
-        steps.at(row);
+    const int count = roster.participantCount();
+    text.reserve(qsizetype(count + 1) * 64);
+    ProgressScope steps(progress, count);
+    // An empty list is written as one empty record, as it always has been.
+    for (int row = 0; row < qMax(count, 1); ++row) {
+        steps.at(row + 1);
         QString receiver;
         if (withResults) {
-            const int number = roster.receiverRow(row);
-            if (number < 1 || number > last) {
+            const int receiverRow = roster.receiverRow(row);
+            if (receiverRow < 0) {
                 *ok = false;
                 return {};
             }
-            receiver = roster.text(number, Roster::NameColumn);
+            receiver = roster.text(receiverRow, Roster::NameColumn);
         }
         appendField(text, roster.text(row, Roster::ExclusionColumn), false);
         appendField(text, roster.text(row, Roster::NameColumn), false);
@@ -186,7 +187,6 @@ bool ListFile::load(const Source& read, const QString& path, bool reSendMode, co
     try {
         return loadRecords(read, path, reSendMode, choose);
     } catch (const std::bad_alloc&) {
-        m_roster.setRedraw(true);
         m_prompt.tell(tr("There is not enough memory to read the file [%1]. Close other programs and try "
                          "again.")
                           .arg(QDir::toNativeSeparators(path)),
@@ -258,11 +258,15 @@ bool ListFile::loadRecords(const Source& read, const QString& path, bool reSendM
         }
     }
 
+    // A file of one empty record is an empty list.
+    const bool emptyList =
+        records.size() == 1 && std::all_of(records.front().cbegin(), records.front().cend(),
+                                           [](const QString& field) { return field.isEmpty(); });
     QList<NewParticipant> people;
-    if (options.addParticipants && !records.isEmpty()) {
+    if (options.addParticipants && !records.isEmpty() && !emptyList) {
         // All records go in as one insertion; a short record, or one that no longer fits, is reported
         // with its line number.
-        const int room = Roster::MaxParticipants + 1 - (options.clearList ? 1 : m_roster.nextAppendRow());
+        const int room = Roster::MaxParticipants - (options.clearList ? 0 : m_roster.participantCount());
         people.reserve(records.size());
         for (const QStringList& fields : records) {
             if (fields.size() < fieldCount || people.size() >= room)
@@ -288,7 +292,6 @@ bool ListFile::loadRecords(const Source& read, const QString& path, bool reSendM
     // The file is good: from here on nothing is refused. Participants added to the list are one undo
     // step; a list replaced or loaded for re-sending starts the undo history again.
     const auto change = [&] {
-        m_roster.setRedraw(false);
         if (options.clearList)
             m_roster.clearList();
         if (!people.isEmpty())
@@ -299,11 +302,11 @@ bool ListFile::loadRecords(const Source& read, const QString& path, bool reSendM
             // Each giver's receivers are gathered first and merged into the list once, however many
             // records name the same giver.
             const NameIndex names(m_roster);
-            const int lastRow = m_roster.gridRowCount() - 1;
+            const int lastRow = m_roster.participantCount(); // the highest number that names someone
             QHash<int, QList<int>> received;
             for (const QStringList& fields : records) {
-                int giverRow = 0;
-                int recipientRow = 0;
+                int giverRow = -1;
+                int recipientRow = -1;
                 if (!names.find(fields[1], fields[3], giverRow, recipientRow))
                     continue;
                 const int recipient = m_roster.number(recipientRow);
@@ -328,16 +331,16 @@ bool ListFile::loadRecords(const Source& read, const QString& path, bool reSendM
             // place in the file, also where two participants share a name; the receiver is found by name.
             QHash<QString, int> rowOfName;
             rowOfName.reserve(records.size());
-            for (int row = m_roster.gridRowCount() - 1; row >= 1; --row)
+            for (int row = m_roster.participantCount() - 1; row >= 0; --row)
                 rowOfName.insert(m_roster.text(row, Roster::NameColumn), row);
-            for (int i = 0; i < records.size(); ++i) {
-                const int giverRow = i + 1;
-                const int recipientRow = rowOfName.value(records[i][3]);
-                if (recipientRow >= 1 && recipientRow != giverRow)
-                    m_roster.setReceiverRow(giverRow, recipientRow);
+            QList<int> receivers(m_roster.participantCount(), -1);
+            for (int giverRow = 0; giverRow < records.size() && giverRow < receivers.size(); ++giverRow) {
+                const int recipientRow = rowOfName.value(records[giverRow][3], -1);
+                if (recipientRow != giverRow)
+                    receivers[giverRow] = recipientRow;
             }
+            m_roster.setDrawing(receivers);
         }
-        m_roster.setRedraw(true);
     };
     if (m_undo && !options.clearList && !reSendMode)
         RosterSnapshotCommand::record(*m_undo, m_roster, tr("Add Participants from File"), change);

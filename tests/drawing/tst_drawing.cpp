@@ -558,7 +558,6 @@ private Q_SLOTS:
         QFETCH(QString, exclusions);
         QFETCH(QList<int>, forbidden);
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant(exclusions, QStringLiteral("P1"), QStringLiteral("p1@x.org"), {}, false);
         for (int row = 2; row <= 5; ++row)
             roster.addParticipant(QStringLiteral("1"), QStringLiteral("P%1").arg(row),
@@ -580,13 +579,12 @@ private Q_SLOTS:
     // what the texts say, and its bound on how many exclude one participant holds.
     void constraintsFollowEveryChange() {
         Roster roster;
-        roster.setGridRowCount(2);
         auto check = [&](const char* step) {
-            const int n = roster.gridRowCount() - 1;
+            const int n = roster.participantCount();
             const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
             QCOMPARE(constraints.size(), n);
             QList<int> excludedBy(n, 0);
-            for (int row = 1; row <= n; ++row) {
+            for (int row = 0; row < n; ++row) {
                 QList<int> expected;
                 for (int number :
                      ExclusionList::validNumbers(roster.textView(row, Roster::ExclusionColumn), n))
@@ -595,13 +593,14 @@ private Q_SLOTS:
                 if (self >= 1 && self <= n && !expected.contains(self - 1))
                     expected.append(self - 1);
                 std::sort(expected.begin(), expected.end());
-                QVERIFY2(QList<int>(constraints.forbiddenBegin(row - 1), constraints.forbiddenEnd(row - 1)) ==
+                QVERIFY2(QList<int>(constraints.forbiddenBegin(row), constraints.forbiddenEnd(row)) ==
                              expected,
                          step);
                 for (int receiver : expected)
                     ++excludedBy[receiver];
             }
-            QVERIFY2(constraints.mostExcludedBy() >= *std::max_element(excludedBy.begin(), excludedBy.end()),
+            QVERIFY2(excludedBy.isEmpty() || constraints.mostExcludedBy() >=
+                                                 *std::max_element(excludedBy.begin(), excludedBy.end()),
                      step);
         };
         for (int row = 1; row <= 9; ++row)
@@ -609,25 +608,25 @@ private Q_SLOTS:
                                                : QString(),
                                   QStringLiteral("P%1").arg(row), QStringLiteral("p@x.org"), {}, false);
         check("added");
-        roster.setText(2, Roster::ExclusionColumn, QStringLiteral("9,8,7,6,5,4,3,1,x,01,8"));
+        roster.setText(1, Roster::ExclusionColumn, QStringLiteral("9,8,7,6,5,4,3,1,x,01,8"));
         check("a long list");
-        roster.setText(2, Roster::ExclusionColumn, QStringLiteral("5"));
+        roster.setText(1, Roster::ExclusionColumn, QStringLiteral("5"));
         check("the long list shortened");
-        roster.setText(4, Roster::ExclusionColumn, QStringLiteral("1,2,3,5,6,7,8,9"));
-        roster.setSelectedRow(3);
-        roster.removeSelectedParticipant();
+        roster.setText(3, Roster::ExclusionColumn, QStringLiteral("1,2,3,5,6,7,8,9"));
+        roster.removeParticipant(2);
         check("one removed");
-        roster.setText(5, Roster::NumberColumn, QStringLiteral("7"));
+        roster.setText(4, Roster::NumberColumn, QStringLiteral("7"));
         check("a number changed");
         roster.renumberParticipants();
         check("renumbered");
         roster.appendParticipants(
             {{QStringLiteral("1,2"), QStringLiteral("Q"), QStringLiteral("q@x.org"), {}}});
         check("appended");
-        roster.setGridRowCount(5);
-        check("shortened");
-        roster.setGridRowCount(7);
-        check("lengthened");
+        roster.removeParticipant(roster.rowCount() - 1);
+        check("the last removed");
+        roster.appendParticipants(
+            {{QStringLiteral("3"), QStringLiteral("R"), {}, {}}, {{}, QStringLiteral("S"), {}, {}}});
+        check("two more appended");
         roster.clearList();
         check("cleared");
     }
@@ -721,7 +720,7 @@ private Q_SLOTS:
         BusyCursor::setHost(&pointer);
         WindowFixture f;
         f.addParticipants(5);
-        f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
+        f.roster.setText(0, Roster::ExclusionColumn, QStringLiteral("2"));
         f.controller.drawing().setSeed(99);
         QSignalSpy status(&f.controller, &MainController::statusTextChanged);
         f.window.findChild<QAction*>("mnuCalculateView")->trigger();
@@ -735,7 +734,7 @@ private Q_SLOTS:
         QCOMPARE(pointer.shown,
                  (QList<CursorHost::Pointer>{CursorHost::Normal, CursorHost::Busy, CursorHost::Normal}));
         QStringList receivers;
-        for (int row = 1; row <= 5; ++row) {
+        for (int row = 0; row < 5; ++row) {
             QVERIFY(!f.roster.isHidden(row, Roster::SantaColumn));
             const QString receiver = f.roster.text(row, Roster::SantaColumn);
             QVERIFY(receiver != f.roster.text(row, Roster::NameColumn));
@@ -765,7 +764,7 @@ private Q_SLOTS:
         QVERIFY(f.window.findChild<QAction*>("mnuDrawOneCircle")->isChecked());
         QVERIFY(f.window.findChild<QAction*>("mnuDrawNoMutual")->isChecked());
         f.addParticipants(6);
-        f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
+        f.roster.setText(0, Roster::ExclusionColumn, QStringLiteral("2"));
         for (quint64 seed = 1; seed <= 5; ++seed) {
             f.controller.drawing().setSeed(seed);
             QSignalSpy status(&f.controller, &MainController::statusTextChanged);
@@ -773,16 +772,16 @@ private Q_SLOTS:
             QCOMPARE(status.back().at(0).toString(),
                      QStringLiteral("Ready (Drawn as one circle, No mutual pairs)"));
             QHash<QString, int> rowOf;
-            for (int row = 1; row <= 6; ++row)
+            for (int row = 0; row < 6; ++row)
                 rowOf.insert(f.roster.text(row, Roster::NameColumn), row);
             int length = 0;
-            int row = 1;
+            int row = 0;
             do {
-                row = rowOf.value(f.roster.text(row, Roster::SantaColumn));
+                row = rowOf.value(f.roster.text(row, Roster::SantaColumn), -1);
                 ++length;
-            } while (row != 1 && length <= 6);
+            } while (row != 0 && length <= 6);
             QCOMPARE(length, 6);
-            QVERIFY(f.roster.text(1, Roster::SantaColumn) != QStringLiteral("P2"));
+            QVERIFY(f.roster.text(0, Roster::SantaColumn) != QStringLiteral("P2"));
         }
         for (const char* name : {"mnuDrawOneCircle", "mnuDrawNoMutual"})
             f.window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
@@ -794,8 +793,8 @@ private Q_SLOTS:
     void calculateAndViewExplainsAGiveUp() {
         WindowFixture f;
         f.addParticipants(4);
-        f.roster.setText(3, Roster::ExclusionColumn, QStringLiteral("1,2,4"));
-        f.roster.setText(1, Roster::SantaColumn, QStringLiteral("2"));
+        f.roster.setText(2, Roster::ExclusionColumn, QStringLiteral("1,2,4"));
+        f.roster.setReceiverRow(0, 1);
         QSignalSpy status(&f.controller, &MainController::statusTextChanged);
         f.window.findChild<QAction*>("mnuCalculateView")->trigger();
 
@@ -812,7 +811,7 @@ private Q_SLOTS:
         QCOMPARE(texts, (QStringList{"Calculating...", "Calculating ...",
                                      "Calculation Aborted, Too many Exclusions set", "Calculation Aborted",
                                      "Updating Secret Santa Info...", "Ready"}));
-        for (int row = 1; row <= 4; ++row) {
+        for (int row = 0; row < 4; ++row) {
             QCOMPARE(f.roster.text(row, Roster::SantaColumn), QString());
             QVERIFY(f.roster.isHidden(row, Roster::SantaColumn));
         }

@@ -42,8 +42,8 @@ void family(WindowFixture& f) {
         f.roster.addParticipant({}, QString::fromLatin1(name),
                                 QString::fromLatin1(name).toLower() + QStringLiteral("@family.example.org"),
                                 QStringLiteral("Wishes of ") + QString::fromLatin1(name), true);
-    f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
-    f.roster.setText(2, Roster::ExclusionColumn, QStringLiteral("1"));
+    f.roster.setText(0, Roster::ExclusionColumn, QStringLiteral("2"));
+    f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("1"));
 }
 
 // Answers the send dialog once it is up: Send (optionally in test mode) or Cancel.
@@ -158,7 +158,7 @@ private Q_SLOTS:
             QVERIFY(kept.contains(QStringLiteral("\"") + it.key() + QStringLiteral("\",\"") +
                                   it.key().toLower() + QStringLiteral("@family.example.org\",\"") +
                                   it.value() + QStringLiteral("\"")));
-        for (int row = 1; row <= 5; ++row)
+        for (int row = 0; row < 5; ++row)
             QVERIFY(f.roster.isHidden(row, Roster::SantaColumn));
     }
 
@@ -171,8 +171,8 @@ private Q_SLOTS:
         f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QVERIFY(historyFiles().isEmpty());
         QVERIFY(!f.controller.runActive());
-        QVERIFY(f.roster.isHidden(1, Roster::SantaColumn));
-        QVERIFY(!f.roster.text(1, Roster::SantaColumn).isEmpty());
+        QVERIFY(f.roster.isHidden(0, Roster::SantaColumn));
+        QVERIFY(!f.roster.text(0, Roster::SantaColumn).isEmpty());
 
         answerSendDialog(true, QStringLiteral("organiser@example.org"));
         f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
@@ -249,11 +249,11 @@ private Q_SLOTS:
         f.window.findChild<QAction*>("mnuDrawNoMutual")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
         int length = 0;
-        int row = 1;
+        int row = 0;
         do {
-            row = f.roster.text(row, Roster::SantaColumn).toInt();
+            row = f.roster.receiverRow(row);
             ++length;
-        } while (row != 1 && length <= 5);
+        } while (row > 0 && length <= 5);
         QCOMPARE(length, 5);
         QFile log(DataFolder::historyFolder() + QLatin1Char('/') + historyFiles().filter(".htm").value(0));
         QVERIFY(log.open(QIODevice::ReadOnly));
@@ -285,8 +285,8 @@ private Q_SLOTS:
                  QStringLiteral("Re-Send Mode: Single click Participant Name to set for Re-Send"));
         QCOMPARE(f.roster.participantCount(), 5);
         QCOMPARE(f.roster.markedCount(), 0);
-        for (int row : {2, 4}) {
-            f.roster.setCurrentCell(row, Roster::NameColumn);
+        for (int row : {1, 3}) {
+            f.controller.cursor().setCurrentCell(row, Roster::NameColumn);
             f.controller.cellPressed();
         }
         answerSendDialog(true);
@@ -345,18 +345,19 @@ private Q_SLOTS:
 
         // Should the roster lose a participant all the same, the notices no longer match the history. (The
         // one who gives to the last row goes, so that every receiver number still names a row.)
-        for (int row = 1; row <= 8; ++row)
+        int giver = -1;
+        for (int row = 0; row < 8; ++row)
             if (f.roster.text(row, Roster::SantaColumn) == QLatin1String("8"))
-                f.roster.setSelectedRow(row);
-        f.roster.removeSelectedParticipant();
+                giver = row;
+        f.roster.removeParticipant(giver);
         QCOMPARE(f.roster.participantCount(), 7);
         // Receivers follow their participants, so the one who gave to the removed participant has none
         // left: give them the first row's receiver, so that every notice can be written and the history
         // alone can tell them apart.
-        for (int row = 1; row <= 7; ++row)
-            if (f.roster.receiverRow(row) == 0)
-                f.roster.setReceiverRow(row, f.roster.receiverRow(row == 1 ? 2 : 1));
-        for (int row = 1; row <= 7; ++row)
+        for (int row = 0; row < 7; ++row)
+            if (f.roster.receiverRow(row) < 0)
+                f.roster.setReceiverRow(row, f.roster.receiverRow(row == 0 ? 1 : 0));
+        for (int row = 0; row < 7; ++row)
             f.roster.setMarked(row, true);
         answerSendDialog(true);
         f.window.findChild<QAction*>("mnuCalculateSend")->trigger();

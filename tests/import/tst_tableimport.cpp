@@ -75,7 +75,6 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         QFETCH(int, leftOut);
         Roster roster;
-        roster.setGridRowCount(2);
         TableImport import(roster);
         import.setBytes(text);
         QCOMPARE(int(import.entries().size()) - import.includedCount(), leftOut);
@@ -90,7 +89,6 @@ private Q_SLOTS:
 
     void reasonsAndCorrections() {
         Roster roster;
-        roster.setGridRowCount(2);
         TableImport import(roster);
         import.setText(QStringLiteral("Name,Email\nAnn,ann-x.org\nAnn,ann@x.org\n"));
         QCOMPARE(import.entries()[0].status, TableImport::Status::Invalid);
@@ -107,7 +105,6 @@ private Q_SLOTS:
 
     void householdJoinsPeopleAlreadyOnTheList() {
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant({}, QStringLiteral("P1"), QStringLiteral("p1@x.org"), {}, false);
         roster.addParticipant(QStringLiteral("1"), QStringLiteral("P2"), QStringLiteral("p2@x.org"), {},
                               false);
@@ -125,7 +122,6 @@ private Q_SLOTS:
 
     void tooManyChangesNothing() {
         Roster roster;
-        roster.setGridRowCount(2);
         QList<NewParticipant> people(Roster::MaxParticipants - 1,
                                      {QString(), QStringLiteral("P"), QStringLiteral("p@x.org"), {}});
         QCOMPARE(roster.appendParticipants(people), Roster::MaxParticipants - 1);
@@ -135,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(import.apply(roster), TableImport::Outcome::TooMany);
         QCOMPARE(roster.participantCount(), Roster::MaxParticipants - 1);
         QVERIFY(!roster.isModified());
-        QVERIFY(roster.text(1, Roster::ExclusionColumn).isEmpty());
+        QVERIFY(roster.text(0, Roster::ExclusionColumn).isEmpty());
     }
 
     // A household of more than half the participants the roster would have cannot be drawn: it is
@@ -158,7 +154,6 @@ private Q_SLOTS:
         QFETCH(int, others);
         QFETCH(bool, refused);
         Roster roster;
-        roster.setGridRowCount(2);
         for (int i = 1; i <= onRoster; ++i)
             roster.addParticipant({}, QStringLiteral("R%1").arg(i), QStringLiteral("r%1@x.org").arg(i), {},
                                   false);
@@ -176,7 +171,7 @@ private Q_SLOTS:
         if (!refused) {
             QCOMPARE(import.apply(roster), TableImport::Outcome::Added);
             QCOMPARE(roster.participantCount(), participants);
-            QCOMPARE(roster.text(onRoster + 1, Roster::ExclusionColumn),
+            QCOMPARE(roster.text(onRoster, Roster::ExclusionColumn),
                      household == 2 ? QString::number(onRoster + 2)
                                     : QStringLiteral("%1,%2").arg(onRoster + 2).arg(onRoster + 3));
             return;
@@ -197,14 +192,13 @@ private Q_SLOTS:
 
     void exportReimportsTheSameList() {
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant({}, QStringLiteral("Zoë Ångström"), QStringLiteral("zoe@x.org"),
                               QStringLiteral("Tea, not coffee\nsize M"), false);
         roster.addParticipant(QStringLiteral("1,3"), QStringLiteral("Berg; Ann"), QStringLiteral("ann@x.org"),
                               {}, false);
         roster.addParticipant(QStringLiteral("2"), QStringLiteral("李雷"), QStringLiteral("li@x.org"), {},
                               false);
-        roster.setText(1, Roster::SantaColumn, QStringLiteral("2"));
+        roster.setReceiverRow(0, 1);
         const QByteArray csv = ListExport::csv(roster);
         QVERIFY(csv.startsWith(
             "\xEF\xBB\xBF\"Participant Name\",\"Email Address\",\"Notes\",\"Exclusions\"\r\n"));
@@ -223,7 +217,6 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         Roster again;
-        again.setGridRowCount(2);
         TableImport import(again);
         import.setBytes(file.readAll());
         QVERIFY(import.hasHeader());
@@ -273,7 +266,6 @@ private Q_SLOTS:
         QFETCH(QByteArray, exported);
         QFETCH(QString, notesBack);
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant(QStringLiteral("2"), QStringLiteral("Cy"), QStringLiteral("cy@x.org"), {},
                               false);
         roster.addParticipant(QStringLiteral("1"), name, QStringLiteral("jo@x.org"), notes, false);
@@ -286,11 +278,10 @@ private Q_SLOTS:
                          qPrintable(cell));
 
         Roster again;
-        again.setGridRowCount(2);
         TableImport import(again);
         import.setBytes(csv);
         QCOMPARE(import.apply(again), TableImport::Outcome::Added);
-        roster.setText(2, Roster::NotesColumn, notesBack);
+        roster.setText(1, Roster::NotesColumn, notesBack);
         QCOMPARE(rosterRows(again), rosterRows(roster));
     }
 

@@ -43,8 +43,10 @@ QString script(const QString& name, const QByteArray& body) {
 void prepareDrawing(WindowFixture& f, const QStringList& names) {
     for (const QString& name : names)
         f.roster.addParticipant({}, name, name.toLower() + QStringLiteral("@guests.example.org"), {}, true);
-    for (int row = 1; row <= names.size(); ++row)
-        f.roster.setText(row, Roster::SantaColumn, QString::number(row % names.size() + 1));
+    QList<int> receivers;
+    for (int row = 0; row < names.size(); ++row)
+        receivers.append((row + 1) % int(names.size()));
+    f.roster.setDrawing(receivers);
     f.controller.draft() = noticeWording();
     f.controller.settings().mailRoute = MailRoute::MailProgram;
     f.controller.settings().senderAddress = QStringLiteral("santa@example.org");
@@ -222,7 +224,7 @@ private Q_SLOTS:
         // First use: the address book file is chosen; cancelling that is a failed sign-on.
         f.window.findChild<QAction*>("mnuAddressBook")->trigger();
         QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("Error Failed to open the address book")));
-        QCOMPARE(f.roster.gridRowCount(), 2);
+        QCOMPARE(f.roster.rowCount(), 0);
 
         f.files.answers = {book};
         QTimer::singleShot(0, [] {
@@ -245,23 +247,23 @@ private Q_SLOTS:
             child<QPushButton>(dialog, "cmdAdd")->click();
         });
         f.window.findChild<QAction*>("mnuAddressBook")->trigger();
-        QCOMPARE(f.roster.gridRowCount(), 3);
-        QCOMPARE(f.roster.text(1, Roster::NameColumn), QStringLiteral("Ann Nan Berg"));
-        QCOMPARE(f.roster.text(1, Roster::EmailColumn), QStringLiteral("ann@x.org"));
-        QCOMPARE(f.roster.text(2, Roster::EmailColumn), QStringLiteral("smtp:bob@x.org"));
-        QCOMPARE(f.roster.text(2, Roster::NumberColumn), QStringLiteral("2"));
-        QVERIFY(f.roster.isHidden(2, Roster::SantaColumn));
+        QCOMPARE(f.roster.rowCount(), 2);
+        QCOMPARE(f.roster.text(0, Roster::NameColumn), QStringLiteral("Ann Nan Berg"));
+        QCOMPARE(f.roster.text(0, Roster::EmailColumn), QStringLiteral("ann@x.org"));
+        QCOMPARE(f.roster.text(1, Roster::EmailColumn), QStringLiteral("smtp:bob@x.org"));
+        QCOMPARE(f.roster.text(1, Roster::NumberColumn), QStringLiteral("2"));
+        QVERIFY(f.roster.isHidden(1, Roster::SantaColumn));
         QVERIFY(f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
         QCOMPARE(SettingsStore::value(QStringLiteral("AddressBookFile")).toString(), book);
 
-        // Cancelling the picker on an empty roster leaves no data row at all.
+        // Cancelling the picker on an empty roster leaves it empty.
         f.prompt.answers = {PromptAnswer::No};
         f.window.findChild<QAction*>("mnuNew")->trigger();
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
         f.window.findChild<QAction*>("mnuAddressBook")->trigger();
-        QCOMPARE(f.roster.gridRowCount(), 1);
+        QCOMPARE(f.roster.rowCount(), 0);
         f.addParticipants(1);
-        QCOMPARE(f.roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
+        QCOMPARE(f.roster.text(0, Roster::NumberColumn), QStringLiteral("1"));
     }
 };
 

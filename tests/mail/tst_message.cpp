@@ -49,12 +49,10 @@ private Q_SLOTS:
 
     void noticeAndGeneralTexts() {
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), QStringLiteral("tea"),
                               false);
         roster.addParticipant({}, QStringLiteral("Bob"), QStringLiteral("bob@x.org"), QString(), false);
-        roster.setText(1, Roster::SantaColumn, QStringLiteral("2"));
-        roster.setText(2, Roster::SantaColumn, QStringLiteral("1"));
+        roster.setDrawing({1, 0});
         MailDraft draft{QString(), QStringLiteral("Body"), QString(), true, QStringLiteral("me@x.org"), true};
         const QString footer =
             QStringLiteral("\r\n\r\n") + QString(65, QLatin1Char('=')) +
@@ -64,17 +62,17 @@ private Q_SLOTS:
         QString spacers;
         for (int i = 0; i < 10; ++i)
             spacers += QStringLiteral("    :\r\n");
-        QCOMPARE(MailTexts::noticeText(roster, 1, draft),
+        QCOMPARE(MailTexts::noticeText(roster, 0, draft),
                  QStringLiteral("Body\r\n") + spacers +
                      QStringLiteral(" Bob\r\n\r\nNotes, Gift Suggestions, or Special "
                                     "Instructions for Bob:\r\n") +
                      footer);
         QVERIFY(
-            MailTexts::noticeText(roster, 2, draft).contains(QStringLiteral("for Ann:\r\ntea\r\n\r\n====")));
-        QCOMPARE(MailTexts::subject(roster, 1, draft), QStringLiteral("Ann "));
+            MailTexts::noticeText(roster, 1, draft).contains(QStringLiteral("for Ann:\r\ntea\r\n\r\n====")));
+        QCOMPARE(MailTexts::subject(roster, 0, draft), QStringLiteral("Ann "));
         QCOMPARE(MailTexts::generalText(draft), QStringLiteral("Body") + footer);
-        QCOMPARE(MailTexts::recipient(roster, 1, draft, false), QStringLiteral("me@x.org"));
-        QCOMPARE(MailTexts::recipient(roster, 1, draft, true), QStringLiteral("ann@x.org"));
+        QCOMPARE(MailTexts::recipient(roster, 0, draft, false), QStringLiteral("me@x.org"));
+        QCOMPARE(MailTexts::recipient(roster, 0, draft, true), QStringLiteral("ann@x.org"));
     }
 
     void messagesAreStandardAndSafe() {

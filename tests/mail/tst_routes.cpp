@@ -107,13 +107,13 @@ private Q_SLOTS:
         SendRun::Kind kind = SendRun::Kind::Notices;
         if (scenario == QLatin1String("re-send to the marked")) {
             f.controller.run().setReSendMode(true);
-            f.roster.setMarked(2, true);
-            f.roster.setMarked(4, true);
+            f.roster.setMarked(1, true);
+            f.roster.setMarked(3, true);
         } else if (scenario == QLatin1String("test mode")) {
             f.controller.draft().testMode = true;
             f.controller.draft().testAddress = QStringLiteral("organiser@example.org");
         } else if (scenario == QLatin1String("unusable address")) {
-            f.roster.setText(2, Roster::EmailColumn, QStringLiteral("-oQ/tmp/x@evil.org"));
+            f.roster.setText(1, Roster::EmailColumn, QStringLiteral("-oQ/tmp/x@evil.org"));
         } else if (scenario == QLatin1String("general message")) {
             kind = SendRun::Kind::GeneralMessage;
         }
@@ -140,11 +140,11 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.lastText().contains(QStringLiteral("cannot be used safely: Bob")),
                  scenario == QLatin1String("unusable address"));
         if (kind == SendRun::Kind::Notices && scenario != QLatin1String("test mode")) {
-            // Each participant is told whom they give to: row r gives to row r + 1.
+            // Each participant is told whom they give to: row r gives to row r + 1, the last to the first.
             for (const QJsonObject& message : server.received()) {
                 const QString to = message["rcpt_tos"].toArray().first().toString();
-                const int row = int(QStringList{"ann", "bob", "cid", "dee"}.indexOf(to.left(3))) + 1;
-                const QString receiver = f.roster.text(row % 4 + 1, Roster::NameColumn);
+                const int row = int(QStringList{"ann", "bob", "cid", "dee"}.indexOf(to.left(3)));
+                const QString receiver = f.roster.text((row + 1) % 4, Roster::NameColumn);
                 QVERIFY(message["body"].toString().contains(QStringLiteral("You give to ") + receiver));
             }
         }

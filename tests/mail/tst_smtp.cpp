@@ -265,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(!recipients(server).contains(QStringLiteral("bob@guests.example.org")));
         QVERIFY(recipients(server).contains(QStringLiteral("dee@guests.example.org")));
         QCOMPARE(run.outcome().notSent.size(), 1);
-        QCOMPARE(run.outcome().notSent[0].row, 2);
+        QCOMPARE(run.outcome().notSent[0].row, 1); // Bob
         QVERIFY(run.outcome().notSent[0].reason.startsWith(QStringLiteral("550")));
         QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("9 Mail Messages Sent to\nAnn;Cid;")));
         QVERIFY(f.prompt.lastText().contains(
@@ -273,9 +273,9 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.messages.back().icon, PromptIcon::Exclamation);
         QVERIFY(f.prompt.messages.back().detail.contains(QStringLiteral("Bob (550")));
 
-        f.roster.setText(2, Roster::EmailColumn, QStringLiteral("bob@elsewhere.example.org"));
+        f.roster.setText(1, Roster::EmailColumn, QStringLiteral("bob@elsewhere.example.org"));
         f.controller.run().setReSendMode(true);
-        f.roster.setMarked(2, true);
+        f.roster.setMarked(1, true);
         SmtpDelivery again(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
         QVERIFY(runToEnd(run, again));
         QCOMPARE(recipients(server).last(), QStringLiteral("bob@elsewhere.example.org"));
@@ -299,11 +299,11 @@ private Q_SLOTS:
         SmtpTestServer server(smtpUtf8 ? QStringList{"--smtputf8"} : QStringList{});
         WindowFixture f(false);
         drawRing(f.roster, f.controller.draft(), {"Ann", "Bob", "Cid", "Dee", "Fay", "Zoë"});
-        f.roster.setText(2, Roster::EmailColumn, QStringLiteral("bob@x.org>\r\nRCPT TO:<thief@evil.org"));
-        f.roster.setText(3, Roster::EmailColumn, QStringLiteral("cid@bücher.example"));
-        f.roster.setText(4, Roster::EmailColumn, QStringLiteral("x:dee@x.org;"));
-        f.roster.setText(5, Roster::EmailColumn, QStringLiteral("fay@x.org,evil@x.org"));
-        f.roster.setText(6, Roster::EmailColumn, QStringLiteral("zoë@x.org"));
+        f.roster.setText(1, Roster::EmailColumn, QStringLiteral("bob@x.org>\r\nRCPT TO:<thief@evil.org"));
+        f.roster.setText(2, Roster::EmailColumn, QStringLiteral("cid@bücher.example"));
+        f.roster.setText(3, Roster::EmailColumn, QStringLiteral("x:dee@x.org;"));
+        f.roster.setText(4, Roster::EmailColumn, QStringLiteral("fay@x.org,evil@x.org"));
+        f.roster.setText(5, Roster::EmailColumn, QStringLiteral("zoë@x.org"));
         useSmtpServer(f.controller.settings(), loopback(server));
         SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
         QVERIFY(runToEnd(f.controller.sending().sendRun(), delivery));

@@ -84,12 +84,13 @@ private Q_SLOTS:
         QCOMPARE(f.files.requests.back().mode, FileRequest::Mode::Save);
 
         QCOMPARE(pageCount(pdf), 4);
-        for (int row = 1; row <= 4; ++row) {
+        for (int page = 1; page <= 4; ++page) {
+            const int row = page - 1;
             QVERIFY(f.roster.isHidden(row, Roster::SantaColumn)); // nothing shows on screen
             const int receiver = f.roster.text(row, Roster::SantaColumn).toInt();
-            QVERIFY(receiver >= 1 && receiver <= 4 && receiver != row);
-            const QString text = pageText(pdf, row);
-            QVERIFY2(text.contains(names[row - 1]), qPrintable(text));
+            QVERIFY(receiver >= 1 && receiver <= 4 && receiver != page);
+            const QString text = pageText(pdf, page);
+            QVERIFY2(text.contains(names[row]), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("You are a Secret Santa for ") + names[receiver - 1]),
                      qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("Notes of ") + names[receiver - 1]), qPrintable(text));
@@ -98,19 +99,19 @@ private Q_SLOTS:
         QVERIFY2(upper > 0.001 && lower > 0.001, qPrintable(QStringLiteral("%1 %2").arg(upper).arg(lower)));
 
         // Re-send mode prints the marked participants' notices of the same drawing again.
-        const QString santa2 = f.roster.text(2, Roster::SantaColumn);
+        const QString santa2 = f.roster.text(1, Roster::SantaColumn);
         f.controller.run().setReSendMode(true);
         f.controller.updateCommandStates();
         QCOMPARE(f.window.findChild<QAction*>("mnuPrintNotices")->text(),
                  QStringLiteral("&Print Notices..."));
-        f.roster.setMarked(2, true);
-        f.roster.setMarked(4, true);
+        f.roster.setMarked(1, true);
+        f.roster.setMarked(3, true);
         const QString again =
             QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("again.pdf"));
         f.files.answers = {again};
         f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
         QCOMPARE(pageCount(again), 2);
-        QCOMPARE(f.roster.text(2, Roster::SantaColumn), santa2);
+        QCOMPARE(f.roster.text(1, Roster::SantaColumn), santa2);
         QVERIFY(pageText(again, 1).contains(names[1]));
         QVERIFY(pageText(again, 2).contains(names[3]));
         QCOMPARE(historyFiles().size(), 4);
@@ -122,10 +123,10 @@ private Q_SLOTS:
         f.files.answers = {krg.absoluteFilePath()};
         f.window.findChild<QAction*>("mnuReSendList")->trigger();
         QVERIFY(f.controller.reSendMode());
-        QCOMPARE(f.roster.text(2, Roster::SantaColumn), santa2);
-        f.roster.setMarked(2, true);
+        QCOMPARE(f.roster.text(1, Roster::SantaColumn), santa2);
+        f.roster.setMarked(1, true);
         const int wrong = santa2 == QLatin1String("1") ? 3 : 1;
-        f.roster.setText(2, Roster::SantaColumn, QString::number(wrong));
+        f.roster.setReceiverRow(1, wrong - 1);
         const QString tampered =
             QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("tampered.pdf"));
         f.files.answers = {tampered};

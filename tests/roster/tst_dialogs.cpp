@@ -156,13 +156,13 @@ private Q_SLOTS:
         if (!over) {
             QVERIFY2(refusal.isEmpty() && f.prompt.messages.isEmpty(), qPrintable(refusal));
             QCOMPARE(f.roster.participantCount(), 1);
-            QCOMPARE(f.roster.text(1, column), expected);
+            QCOMPARE(f.roster.text(0, column), expected);
             return;
         }
         // Nothing of the refused entry is added; an edited participant keeps all of its texts.
         QCOMPARE(f.roster.participantCount(), way == Way::Edit ? 1 : 0);
         if (way == Way::Edit)
-            QCOMPARE(f.roster.text(1, Roster::NameColumn), QStringLiteral("P1"));
+            QCOMPARE(f.roster.text(0, Roster::NameColumn), QStringLiteral("P1"));
         const bool table = way == Way::Paste || way == Way::TableFile;
         QCOMPARE(f.prompt.messages.size(), table ? 0 : 1);
         QVERIFY2(refusal.contains(QStringLiteral("%L1 characters").arg(FieldLimits::limit(field) + 1)),
@@ -195,9 +195,10 @@ private:
         child<QPushButton>(dialog, "cmdAdd")->click();
     }
 
-    static void clickCell(MainWindow& window, int row, int column) {
+    // A click on the cell of participant `number` (counted from 1) in `column`.
+    static void clickCell(MainWindow& window, int number, int column) {
         RosterGrid* grid = window.grid();
-        const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
+        const QRect cell = grid->visualRect(grid->model()->index(number - 1, column));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
@@ -245,11 +246,11 @@ private Q_SLOTS:
             });
         QCOMPARE(prompt.messages.size(), 3);
         QCOMPARE(roster.participantCount(), 3);
-        QCOMPARE(roster.text(1, Roster::NotesColumn), QStringLiteral("Big books"));
-        QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("Bob"));
-        QCOMPARE(roster.text(2, Roster::EmailColumn), QStringLiteral("bob@x.org"));
-        QCOMPARE(roster.text(2, Roster::NotesColumn), QString());
-        QCOMPARE(roster.text(3, Roster::NameColumn), QStringLiteral("Ann"));
+        QCOMPARE(roster.text(0, Roster::NotesColumn), QStringLiteral("Big books"));
+        QCOMPARE(roster.text(1, Roster::NameColumn), QStringLiteral("Bob"));
+        QCOMPARE(roster.text(1, Roster::EmailColumn), QStringLiteral("bob@x.org"));
+        QCOMPARE(roster.text(1, Roster::NotesColumn), QString());
+        QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("Ann"));
         QVERIFY(window.findChild<QAction*>("mnuCalculateView")->isEnabled());
     }
 
@@ -259,7 +260,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 3; ++i)
             roster.addParticipant(QStringLiteral("1"), QStringLiteral("P%1").arg(i),
                                   QStringLiteral("p%1@x.org").arg(i), QStringLiteral("n%1").arg(i), true);
-        roster.setText(3, Roster::SantaColumn, QStringLiteral("2"));
+        roster.setReceiverRow(2, 1);
 
         const QPoint emailCell = window.grid()->visualRect(roster.index(2, Roster::EmailColumn)).center();
         onModal<EditParticipantDialog>(
@@ -279,12 +280,12 @@ private Q_SLOTS:
                 child<QPushButton>(dialog, "cmdSave")->click();
                 QVERIFY(!dialog.isVisible());
             });
-        QCOMPARE(roster.text(3, Roster::NameColumn), QStringLiteral("Pat"));
-        QCOMPARE(roster.text(3, Roster::EmailColumn), QStringLiteral("pat@x.org"));
-        QCOMPARE(roster.text(3, Roster::NotesColumn), QStringLiteral("a b"));
-        QCOMPARE(roster.text(3, Roster::NumberColumn), QStringLiteral("3"));
-        QCOMPARE(roster.text(3, Roster::ExclusionColumn), QStringLiteral("1"));
-        QCOMPARE(roster.text(3, Roster::SantaColumn), QStringLiteral("2"));
+        QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("Pat"));
+        QCOMPARE(roster.text(2, Roster::EmailColumn), QStringLiteral("pat@x.org"));
+        QCOMPARE(roster.text(2, Roster::NotesColumn), QStringLiteral("a b"));
+        QCOMPARE(roster.text(2, Roster::NumberColumn), QStringLiteral("3"));
+        QCOMPARE(roster.text(2, Roster::ExclusionColumn), QStringLiteral("1"));
+        QCOMPARE(roster.text(2, Roster::SantaColumn), QStringLiteral("2"));
 
         // A double click on a name opens nothing (single clicks there mark).
         const QPoint nameCell = window.grid()->visualRect(roster.index(1, Roster::NameColumn)).center();
@@ -310,9 +311,9 @@ private Q_SLOTS:
         prompt.answers = {PromptAnswer::Yes};
         window.findChild<QAction*>("mnuDeleteParticipant")->trigger();
         QCOMPARE(roster.participantCount(), 2);
-        QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("P3"));
+        QCOMPARE(roster.text(1, Roster::NameColumn), QStringLiteral("P3"));
 
-        // The edit dialog's Delete asks nothing; the last participant leaves the numbered placeholder.
+        // The edit dialog's Delete asks nothing; the last participant leaves an empty list.
         const int asked = int(prompt.messages.size());
         for (int left = 2; left >= 1; --left) {
             clickCell(window, 1, Roster::EmailColumn);
@@ -323,9 +324,8 @@ private Q_SLOTS:
                 });
         }
         QCOMPARE(prompt.messages.size(), asked);
-        QCOMPARE(roster.gridRowCount(), 2);
-        QCOMPARE(roster.participantCount(), 0);
-        QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
+        QCOMPARE(roster.rowCount(), 0);
+        QCOMPARE(roster.nextParticipantNumber(), 1);
         QVERIFY(!window.findChild<QAction*>("mnuSave")->isEnabled());
     }
 
@@ -336,14 +336,14 @@ private Q_SLOTS:
             roster.addParticipant({}, QStringLiteral("P%1").arg(i), QStringLiteral("p%1@x.org").arg(i), {},
                                   true);
         clickCell(window, 2, Roster::NameColumn);
-        QVERIFY(roster.isMarked(2));
+        QVERIFY(roster.isMarked(1));
         window.grid()->setFocus();
         QTest::keyClick(window.grid(), Qt::Key_Down);
         QTest::keyClick(window.grid(), Qt::Key_Space);
-        QCOMPARE(roster.markedRows(), (QList<int>{2, 3}));
+        QCOMPARE(roster.markedRows(), (QList<int>{1, 2}));
         QVERIFY(window.findChild<QAction*>("mnuSetGroupExclusion")->isEnabled());
         QTest::keyClick(window.grid(), Qt::Key_Space);
-        QCOMPARE(roster.markedRows(), (QList<int>{2}));
+        QCOMPARE(roster.markedRows(), (QList<int>{1}));
     }
 
     // Eight family members typed in, one address corrected, one person deleted, a household excluded.
@@ -366,7 +366,7 @@ private Q_SLOTS:
                 child<QLineEdit>(dialog, "txtEmailAddress")->setText(QStringLiteral("cyrus@family.org"));
                 child<QPushButton>(dialog, "cmdSave")->click();
             });
-        QCOMPARE(roster.text(3, Roster::EmailColumn), QStringLiteral("cyrus@family.org"));
+        QCOMPARE(roster.text(2, Roster::EmailColumn), QStringLiteral("cyrus@family.org"));
 
         clickCell(window, 4, Roster::EmailColumn);
         prompt.answers = {PromptAnswer::Yes};
@@ -377,7 +377,7 @@ private Q_SLOTS:
             clickCell(window, row, Roster::NameColumn);
         window.findChild<QAction*>("mnuSetGroupExclusion")->trigger();
         QStringList lists;
-        for (int row = 1; row <= 7; ++row)
+        for (int row = 0; row < 7; ++row)
             lists.append(roster.text(row, Roster::ExclusionColumn));
         QCOMPARE(lists, (QStringList{"2,6", "1,6", "", "", "", "1,2", ""}));
         QCOMPARE(roster.markedCount(), 0);
@@ -475,9 +475,9 @@ private Q_SLOTS:
                 QVERIFY(!dialog.isVisible());
             });
         QCOMPARE(f.roster.participantCount(), 40);
-        QCOMPARE(f.roster.text(7, Roster::EmailColumn), QStringLiteral("guest7@party.example.org"));
-        QCOMPARE(f.roster.text(1, Roster::ExclusionColumn), QStringLiteral("2"));
-        QCOMPARE(f.roster.text(40, Roster::ExclusionColumn), QStringLiteral("39"));
+        QCOMPARE(f.roster.text(6, Roster::EmailColumn), QStringLiteral("guest7@party.example.org"));
+        QCOMPARE(f.roster.text(0, Roster::ExclusionColumn), QStringLiteral("2"));
+        QCOMPARE(f.roster.text(39, Roster::ExclusionColumn), QStringLiteral("39"));
         QVERIFY(f.roster.isModified());
         QVERIFY(f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
         QVERIFY(f.prompt.messages.isEmpty());

@@ -19,77 +19,72 @@ class TestRoster : public QObject {
     }
 
 private Q_SLOTS:
-    void additionFillsPlaceholderThenAppends() {
+    void additionAppendsNumberedRows() {
         Roster roster;
-        roster.setGridRowCount(2);
         QCOMPARE(roster.participantCount(), 0);
-        QCOMPARE(roster.text(1, Roster::NumberColumn), QString());
-        QSignalSpy updates(&roster, &Roster::updateButtonEnablesRequested);
+        QCOMPARE(roster.rowCount(), 0);
+        QCOMPARE(roster.text(0, Roster::NumberColumn), QString());
+        QSignalSpy updates(&roster, &Roster::commandsNeedRefresh);
 
         QVERIFY(roster.addParticipant(QStringLiteral("2"), QStringLiteral("Ann"), QStringLiteral("ann@x.org"),
                                       QStringLiteral("books"), true));
-        QCOMPARE(roster.gridRowCount(), 2);
-        QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
-        QCOMPARE(roster.text(1, Roster::ExclusionColumn), QStringLiteral("2"));
-        QCOMPARE(roster.text(1, Roster::NotesColumn), QStringLiteral("books"));
+        QCOMPARE(roster.rowCount(), 1);
+        QCOMPARE(roster.text(0, Roster::NumberColumn), QStringLiteral("1"));
+        QCOMPARE(roster.text(0, Roster::ExclusionColumn), QStringLiteral("2"));
+        QCOMPARE(roster.text(0, Roster::NotesColumn), QStringLiteral("books"));
         QCOMPARE(roster.data(roster.index(0, Roster::NameColumn), Qt::CheckStateRole),
                  QVariant(Qt::Unchecked));
         QVERIFY(roster.flags(roster.index(0, Roster::NameColumn)) & Qt::ItemIsUserCheckable);
         QCOMPARE(roster.data(roster.index(0, Roster::EmailColumn), Qt::CheckStateRole), QVariant());
-        QVERIFY(roster.isHidden(1, Roster::SantaColumn));
+        QVERIFY(roster.isHidden(0, Roster::SantaColumn));
         QCOMPARE(updates.count(), 1);
 
         QVERIFY(roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), {}, false));
-        QCOMPARE(roster.gridRowCount(), 3);
-        QCOMPARE(roster.text(2, Roster::NumberColumn), QStringLiteral("2"));
-        QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("Ann"));
+        QCOMPARE(roster.rowCount(), 2);
+        QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("2"));
+        QCOMPARE(roster.text(1, Roster::NameColumn), QStringLiteral("Ann"));
         QCOMPARE(roster.nextParticipantNumber(), 3);
         QCOMPARE(updates.count(), 1);
     }
 
     void clearListRestartsNumbering() {
         Roster roster;
-        roster.setGridRowCount(2);
         addNamed(roster, 3, QStringLiteral("1"));
-        QSignalSpy updates(&roster, &Roster::updateButtonEnablesRequested);
+        QSignalSpy updates(&roster, &Roster::commandsNeedRefresh);
         roster.clearList();
         QCOMPARE(updates.count(), 1);
-        QCOMPARE(roster.gridRowCount(), 2);
-        QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
-        for (int column = Roster::ExclusionColumn; column < Roster::ColumnCount; ++column)
-            QCOMPARE(roster.text(1, column), QString());
+        QCOMPARE(roster.rowCount(), 0);
         QCOMPARE(roster.participantCount(), 0);
+        QVERIFY(!roster.isModified());
         roster.addParticipant({}, QStringLiteral("Bo"), QStringLiteral("bo@x.org"), {}, false);
-        QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
+        QCOMPARE(roster.text(0, Roster::NumberColumn), QStringLiteral("1"));
         QCOMPARE(roster.nextParticipantNumber(), 2);
     }
 
     void removalRenumbersAndKeepsListsConsistent() {
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant(QStringLiteral("2,4"), QStringLiteral("A"), QStringLiteral("a@x.org"), {},
                               false);
         roster.addParticipant(QStringLiteral("1"), QStringLiteral("B"), QStringLiteral("b@x.org"), {}, false);
         roster.addParticipant(QStringLiteral("2"), QStringLiteral("C"), QStringLiteral("c@x.org"), {}, false);
         roster.addParticipant(QStringLiteral("1,3"), QStringLiteral("D"), QStringLiteral("d@x.org"), {},
                               false);
-        roster.setSelectedRow(2);
-        roster.removeSelectedParticipant();
+        roster.removeParticipant(1);
 
-        QCOMPARE(roster.gridRowCount(), 4);
+        QCOMPARE(roster.rowCount(), 3);
         const QStringList names{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")};
         const QStringList lists{QStringLiteral("3"), QString(), QStringLiteral("1,2")};
-        for (int row = 1; row <= 3; ++row) {
-            QCOMPARE(roster.text(row, Roster::NumberColumn), QString::number(row));
-            QCOMPARE(roster.text(row, Roster::NameColumn), names[row - 1]);
-            QCOMPARE(roster.text(row, Roster::ExclusionColumn), lists[row - 1]);
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(roster.text(row, Roster::NumberColumn), QString::number(row + 1));
+            QCOMPARE(roster.text(row, Roster::NameColumn), names[row]);
+            QCOMPARE(roster.text(row, Roster::ExclusionColumn), lists[row]);
         }
         QCOMPARE(roster.nextParticipantNumber(), 4);
 
-        // A stale selection names no row: nothing happens.
-        roster.setSelectedRow(7);
-        roster.removeSelectedParticipant();
-        QCOMPARE(roster.gridRowCount(), 4);
+        // A stale row names nobody: nothing happens.
+        roster.removeParticipant(6);
+        roster.removeParticipant(-1);
+        QCOMPARE(roster.rowCount(), 3);
     }
 
     // A number named more than once keeps meaning the same participant after a removal.
@@ -107,12 +102,10 @@ private Q_SLOTS:
         QFETCH(int, removed);
         QFETCH(QString, expected);
         Roster roster;
-        roster.setGridRowCount(2);
         addNamed(roster, 5);
-        roster.setText(5, Roster::ExclusionColumn, list);
-        roster.setSelectedRow(removed);
-        roster.removeSelectedParticipant();
-        QCOMPARE(roster.text(4, Roster::ExclusionColumn), expected);
+        roster.setText(4, Roster::ExclusionColumn, list);
+        roster.removeParticipant(removed - 1);
+        QCOMPARE(roster.text(3, Roster::ExclusionColumn), expected);
     }
 
     // The single-pass removal against the cell-by-cell rules, on random rosters whose lists hold every
@@ -125,7 +118,6 @@ private Q_SLOTS:
         for (int round = 0; round < 400; ++round) {
             const int n = 3 + int(random.bounded(25));
             Roster roster;
-            roster.setGridRowCount(2);
             LiteralRoster literal;
             for (int row = 1; row <= n; ++row) {
                 QStringList tokens;
@@ -142,15 +134,14 @@ private Q_SLOTS:
                 literal.number.append(QString::number(row));
                 literal.exclusions.append(list);
             }
-            for (int removal = 0; removal < 3 && roster.gridRowCount() > 2; ++removal) {
-                const int selected = 1 + int(random.bounded(roster.gridRowCount() - 1));
-                roster.setSelectedRow(selected);
-                roster.removeSelectedParticipant();
-                literal.removeParticipant(selected);
-                QCOMPARE(roster.gridRowCount(), literal.rowCount());
-                for (int row = 1; row < roster.gridRowCount(); ++row) {
-                    QCOMPARE(roster.text(row, Roster::NumberColumn), literal.number[row - 1]);
-                    QCOMPARE(roster.text(row, Roster::ExclusionColumn), literal.exclusions[row - 1]);
+            for (int removal = 0; removal < 3 && roster.rowCount() > 1; ++removal) {
+                const int selected = int(random.bounded(roster.rowCount()));
+                roster.removeParticipant(selected);
+                literal.removeParticipant(selected + 1);
+                QCOMPARE(roster.rowCount(), literal.number.size());
+                for (int row = 0; row < roster.rowCount(); ++row) {
+                    QCOMPARE(roster.text(row, Roster::NumberColumn), literal.number[row]);
+                    QCOMPARE(roster.text(row, Roster::ExclusionColumn), literal.exclusions[row]);
                 }
             }
         }
@@ -160,20 +151,18 @@ private Q_SLOTS:
         // Rows 1 and 2 carry numbers 3 and 1 (as a list file from elsewhere might); renumbering moves
         // the lists with them, one rewrite per changed row in row order.
         Roster roster;
-        roster.setGridRowCount(2);
         addNamed(roster, 3);
-        roster.setText(1, Roster::NumberColumn, QStringLiteral("3"));
-        roster.setText(3, Roster::NumberColumn, QStringLiteral("5"));
-        roster.setText(2, Roster::ExclusionColumn, QStringLiteral("3,5,3"));
+        roster.setText(0, Roster::NumberColumn, QStringLiteral("3"));
+        roster.setText(2, Roster::NumberColumn, QStringLiteral("5"));
+        roster.setText(1, Roster::ExclusionColumn, QStringLiteral("3,5,3"));
         roster.renumberParticipants();
-        QCOMPARE(roster.text(1, Roster::NumberColumn), QStringLiteral("1"));
-        QCOMPARE(roster.text(3, Roster::NumberColumn), QStringLiteral("3"));
-        QCOMPARE(roster.text(2, Roster::ExclusionColumn), QStringLiteral("1,3,3"));
+        QCOMPARE(roster.text(0, Roster::NumberColumn), QStringLiteral("1"));
+        QCOMPARE(roster.text(2, Roster::NumberColumn), QStringLiteral("3"));
+        QCOMPARE(roster.text(1, Roster::ExclusionColumn), QStringLiteral("1,3,3"));
     }
 
     void fullRosterRefusesAnAddition() {
         Roster roster;
-        roster.setGridRowCount(2);
         addNamed(roster, Roster::MaxParticipants);
         QCOMPARE(roster.participantCount(), Roster::MaxParticipants);
         QVERIFY(!roster.addParticipant({}, QStringLiteral("One more"), QStringLiteral("m@x.org"), {}, true));
@@ -185,9 +174,8 @@ private Q_SLOTS:
     // coloured, the result column unreadable, earlier marks kept.
     void bulkAdditionIsOneInsertion() {
         Roster roster;
-        roster.setGridRowCount(2);
         addNamed(roster, 5);
-        roster.setMarked(2, true);
+        roster.setMarked(1, true);
         QList<NewParticipant> people;
         for (int i = 0; i < 1000; ++i)
             people.append({QStringLiteral("1"), QStringLiteral("N%1").arg(i), QStringLiteral("n@x.org"),
@@ -198,19 +186,18 @@ private Q_SLOTS:
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(inserted.front().at(1).toInt(), 5);
         QCOMPARE(inserted.front().at(2).toInt(), 1004);
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(roster.gridRowCount(), 1006);
+        QCOMPARE(changed.count(), 0); // the insertion alone tells the views everything
+        QCOMPARE(roster.rowCount(), 1005);
         QCOMPARE(roster.nextParticipantNumber(), 1006);
-        QCOMPARE(roster.text(1005, Roster::NumberColumn), QStringLiteral("1005"));
-        QCOMPARE(roster.text(1005, Roster::NameColumn), QStringLiteral("N999"));
-        QCOMPARE(roster.text(1005, Roster::ExclusionColumn), QStringLiteral("1"));
+        QCOMPARE(roster.text(1004, Roster::NumberColumn), QStringLiteral("1005"));
+        QCOMPARE(roster.text(1004, Roster::NameColumn), QStringLiteral("N999"));
+        QCOMPARE(roster.text(1004, Roster::ExclusionColumn), QStringLiteral("1"));
         QCOMPARE(roster.data(roster.index(1004, Roster::NameColumn), Qt::CheckStateRole),
                  QVariant(Qt::Unchecked));
-        roster.setText(1005, Roster::SantaColumn, QStringLiteral("3"));
-        QVERIFY(roster.isHidden(1005, Roster::SantaColumn));
+        roster.setReceiverRow(1004, 2);
+        QVERIFY(roster.isHidden(1004, Roster::SantaColumn));
         QCOMPARE(roster.data(roster.index(1004, Roster::SantaColumn), Qt::DisplayRole), QVariant());
-        QCOMPARE(roster.markedRows(), (QList<int>{2}));
-        QCOMPARE(roster.currentRow(), 1005);
+        QCOMPARE(roster.markedRows(), (QList<int>{1}));
         QVERIFY(roster.isModified());
 
         // Only as many as fit are added.
@@ -218,48 +205,45 @@ private Q_SLOTS:
         QCOMPARE(roster.appendParticipants(more), Roster::MaxParticipants - 1005);
         QCOMPARE(roster.participantCount(), Roster::MaxParticipants);
 
-        // On an empty roster the placeholder is taken over; nothing at all leaves no data row.
+        // On an empty roster the first one is row 0; nothing at all leaves no row.
         roster.clearList();
         QCOMPARE(roster.appendParticipants({{{}, QStringLiteral("Ann"), {}, {}}}), 1);
-        QCOMPARE(roster.gridRowCount(), 2);
-        QCOMPARE(roster.text(1, Roster::NameColumn), QStringLiteral("Ann"));
+        QCOMPARE(roster.rowCount(), 1);
+        QCOMPARE(roster.text(0, Roster::NameColumn), QStringLiteral("Ann"));
         roster.clearList();
         QCOMPARE(roster.appendParticipants({}), 0);
-        QCOMPARE(roster.gridRowCount(), 1);
+        QCOMPARE(roster.rowCount(), 0);
     }
 
     void hiddenResultCannotBeReadThroughTheModel() {
         Roster roster;
-        roster.setGridRowCount(2);
         addNamed(roster, 2);
-        roster.setText(1, Roster::SantaColumn, QStringLiteral("2"));
+        roster.setReceiverRow(0, 1);
         const QModelIndex secret = roster.index(0, Roster::SantaColumn);
         for (int role = 0; role < Qt::UserRole; ++role)
             QVERIFY2(roster.data(secret, role).toString() != QStringLiteral("2"),
                      qPrintable(QString::number(role)));
         QVERIFY(!(roster.flags(secret) & Qt::ItemIsSelectable));
-        QCOMPARE(roster.text(1, Roster::SantaColumn), QStringLiteral("2"));
+        QCOMPARE(roster.text(0, Roster::SantaColumn), QStringLiteral("2"));
 
         // Revealed, the receiver's name reads normally.
         roster.revealDrawing();
-        QCOMPARE(roster.data(secret, Qt::DisplayRole).toString(), roster.text(2, Roster::NameColumn));
+        QCOMPARE(roster.data(secret, Qt::DisplayRole).toString(), roster.text(1, Roster::NameColumn));
     }
 
     void marksAreCountedAsTheyChange() {
         Roster roster;
-        roster.setGridRowCount(2);
         addNamed(roster, 5);
-        roster.setMarked(2, true);
-        roster.setMarked(4, true);
-        roster.setMarked(4, true);
+        roster.setMarked(1, true);
+        roster.setMarked(3, true);
+        roster.setMarked(3, true);
         QCOMPARE(roster.markedCount(), 2);
         QCOMPARE(roster.data(roster.index(1, Roster::NameColumn), Qt::CheckStateRole), QVariant(Qt::Checked));
-        QCOMPARE(roster.markedRows(), (QList<int>{2, 4}));
-        roster.setSelectedRow(2);
-        roster.removeSelectedParticipant();
+        QCOMPARE(roster.markedRows(), (QList<int>{1, 3}));
+        roster.removeParticipant(1);
         QCOMPARE(roster.markedCount(), 1);
-        QCOMPARE(roster.markedRows(), (QList<int>{3}));
-        roster.setMarked(3, false);
+        QCOMPARE(roster.markedRows(), (QList<int>{2}));
+        roster.setMarked(2, false);
         QCOMPARE(roster.data(roster.index(2, Roster::NameColumn), Qt::CheckStateRole),
                  QVariant(Qt::Unchecked));
         QCOMPARE(roster.markedCount(), 0);

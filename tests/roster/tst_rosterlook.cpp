@@ -1,4 +1,5 @@
 #include "roster/Roster.h"
+#include "roster/RosterCursor.h"
 #include "roster/RosterDelegate.h"
 #include "roster/RosterGrid.h"
 #include "support/TestMain.h"
@@ -63,14 +64,14 @@ private Q_SLOTS:
     void readableOnADarkDesktop_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
-        QTest::newRow("name") << 1 << int(Roster::NameColumn);
-        QTest::newRow("marked name") << 2 << int(Roster::NameColumn);
-        QTest::newRow("address") << 1 << int(Roster::EmailColumn);
-        QTest::newRow("address of a marked participant") << 2 << int(Roster::EmailColumn);
-        QTest::newRow("exclusions") << 1 << int(Roster::ExclusionColumn);
-        QTest::newRow("number") << 1 << int(Roster::NumberColumn);
-        QTest::newRow("notes") << 1 << int(Roster::NotesColumn);
-        QTest::newRow("revealed receiver") << 3 << int(Roster::SantaColumn);
+        QTest::newRow("name") << 0 << int(Roster::NameColumn);
+        QTest::newRow("marked name") << 1 << int(Roster::NameColumn);
+        QTest::newRow("address") << 0 << int(Roster::EmailColumn);
+        QTest::newRow("address of a marked participant") << 1 << int(Roster::EmailColumn);
+        QTest::newRow("exclusions") << 0 << int(Roster::ExclusionColumn);
+        QTest::newRow("number") << 0 << int(Roster::NumberColumn);
+        QTest::newRow("notes") << 0 << int(Roster::NotesColumn);
+        QTest::newRow("revealed receiver") << 2 << int(Roster::SantaColumn);
     }
 
     void readableOnADarkDesktop() {
@@ -79,17 +80,16 @@ private Q_SLOTS:
         const QPalette old = QApplication::palette();
         QApplication::setPalette(darkPalette());
         Roster roster;
-        roster.setGridRowCount(2);
         for (const char* name : {"Ann", "Bob", "Cid", "Dee"})
             roster.addParticipant(QStringLiteral("2"), QString::fromLatin1(name), QStringLiteral("x@x.org"),
                                   QStringLiteral("n"), false);
-        roster.setMarked(2, true);
-        for (int giver = 1; giver <= 4; ++giver)
-            roster.setReceiverRow(giver, giver % 4 + 1);
+        roster.setMarked(1, true);
+        roster.setDrawing({1, 2, 3, 0});
         roster.revealDrawing();
-        RosterGrid grid(roster);
+        RosterCursor cursor(roster);
+        RosterGrid grid(roster, cursor);
         LookingDelegate delegate;
-        const QModelIndex index = roster.index(row - 1, column);
+        const QModelIndex index = roster.index(row, column);
         const QStyleOptionViewItem option = delegate.optionFor(index, &grid);
         QVERIFY(!option.text.isEmpty());
         const QColor text = option.palette.color(QPalette::Text);
@@ -108,11 +108,11 @@ private Q_SLOTS:
     // A mark is the name cell's checked state, which assistive technology reads from the grid.
     void markIsReportedAsChecked() {
         Roster roster;
-        roster.setGridRowCount(2);
         for (const char* name : {"Ann", "Bob", "Cid", "Dee", "Eve"})
             roster.addParticipant({}, QString::fromLatin1(name), QStringLiteral("x@x.org"), {}, false);
-        roster.setMarked(3, true);
-        RosterGrid grid(roster);
+        roster.setMarked(2, true);
+        RosterCursor cursor(roster);
+        RosterGrid grid(roster, cursor);
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&grid);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(marked->state().checked);
         QVERIFY(unmarked->state().checkable);
         QVERIFY(!unmarked->state().checked);
-        roster.setMarked(3, false);
+        roster.setMarked(2, false);
         QVERIFY(!table->cellAt(2, Roster::NameColumn)->state().checked);
         // The hidden result says nothing, and is no check box.
         QAccessibleInterface* secret = table->cellAt(2, Roster::SantaColumn);

@@ -40,14 +40,15 @@ class TestSelection : public QObject {
                                                QStringLiteral("p%1@x.org").arg(i), {}, true);
     }
 
-    static void click(MainController& controller, int row, int column) {
-        controller.roster().setCurrentCell(row, column);
+    // A press on the cell of participant `number` (counted from 1) in `column`.
+    static void click(MainController& controller, int number, int column) {
+        controller.cursor().setCurrentCell(number - 1, column);
         controller.cellPressed();
     }
 
     static QStringList lists(const Roster& roster) {
         QStringList texts;
-        for (int row = 1; row < roster.gridRowCount(); ++row)
+        for (int row = 0; row < roster.participantCount(); ++row)
             texts.append(roster.text(row, Roster::ExclusionColumn));
         return texts;
     }
@@ -80,7 +81,7 @@ private Q_SLOTS:
         MainController controller(prompt, files, dialogs);
         controller.start();
         fill(controller, rows);
-        controller.roster().setText(2, Roster::ExclusionColumn, rowTwoBefore);
+        controller.roster().setText(1, Roster::ExclusionColumn, rowTwoBefore);
         for (int row : {2, 5, 7})
             click(controller, row, Roster::NameColumn);
         QVERIFY(selectionCommandsOn(controller));
@@ -95,12 +96,12 @@ private Q_SLOTS:
         MainController controller(prompt, files, dialogs);
         controller.start();
         fill(controller, 8);
-        controller.roster().setText(5, Roster::ExclusionColumn, QStringLiteral("1"));
+        controller.roster().setText(4, Roster::ExclusionColumn, QStringLiteral("1"));
         for (int row : {5, 8, 3})
             click(controller, row, Roster::NameColumn);
         controller.setIndividualExclusion();
         QCOMPARE(lists(controller.roster()), (QStringList{"", "", "5,8", "", "1", "", "", ""}));
-        QCOMPARE(controller.roster().markedRows(), (QList<int>{3, 5, 8}));
+        QCOMPARE(controller.roster().markedRows(), (QList<int>{2, 4, 7}));
         QVERIFY(selectionCommandsOn(controller));
     }
 
@@ -126,7 +127,7 @@ private Q_SLOTS:
                 for (int t = int(random.bounded(4)); t > 0; --t)
                     tokens.append(random.bounded(8) == 0 ? QStringLiteral("x")
                                                          : QString::number(random.bounded(n + 4)));
-                roster.setText(row, Roster::ExclusionColumn, tokens.join(QLatin1Char(',')));
+                roster.setText(row - 1, Roster::ExclusionColumn, tokens.join(QLatin1Char(',')));
             }
             QList<int> marked;
             for (int row = 1; row <= n; ++row)
@@ -136,7 +137,7 @@ private Q_SLOTS:
                 }
             const QStringList before = lists(roster);
             const bool group = random.bounded(2) == 0;
-            const int current = roster.currentRow();
+            const int current = controller.cursor().currentRow() + 1;
             if (group)
                 controller.setGroupExclusion();
             else
@@ -149,7 +150,7 @@ private Q_SLOTS:
                 const bool rewritten = group ? marked.contains(row) : row == current;
                 const QString expected =
                     rewritten ? literalMerge(before[row - 1], marked, row, n) : before[row - 1];
-                QCOMPARE(roster.text(row, Roster::ExclusionColumn), expected);
+                QCOMPARE(roster.text(row - 1, Roster::ExclusionColumn), expected);
             }
         }
     }
@@ -163,16 +164,16 @@ private Q_SLOTS:
         QCOMPARE(controller.roster().markedCount(), 0);
         QVERIFY(controller.commandStates().enabled(CommandId::EditParticipant));
         QVERIFY(controller.commandStates().enabled(CommandId::DeleteParticipant));
-        QCOMPARE(controller.roster().selectedRow(), 1);
+        QCOMPARE(controller.editing().selectedRow(), 0);
 
         fill(controller, 1);
         click(controller, 1, Roster::NameColumn);
-        QVERIFY(controller.roster().isMarked(1));
+        QVERIFY(controller.roster().isMarked(0));
         QVERIFY(!selectionCommandsOn(controller));
         click(controller, 2, Roster::NameColumn);
         QVERIFY(selectionCommandsOn(controller));
         click(controller, 2, Roster::NameColumn);
-        QVERIFY(!controller.roster().isMarked(2));
+        QVERIFY(!controller.roster().isMarked(1));
         QVERIFY(!selectionCommandsOn(controller));
         click(controller, 3, Roster::NameColumn);
         click(controller, 3, Roster::EmailColumn);
@@ -197,12 +198,12 @@ private Q_SLOTS:
         click(controller, 2, Roster::NameColumn);
         click(controller, 3, Roster::NameColumn);
         click(controller, 4, Roster::EmailColumn);
-        QCOMPARE(controller.roster().markedRows(), (QList<int>{1, 2, 3}));
+        QCOMPARE(controller.roster().markedRows(), (QList<int>{0, 1, 2}));
         QVERIFY(!selectionCommandsOn(controller));
         QVERIFY(controller.commandStates().enabled(CommandId::EditParticipant));
         QVERIFY(!controller.commandStates().enabled(CommandId::DeleteParticipant));
         click(controller, 2, Roster::NameColumn);
-        QCOMPARE(controller.roster().markedRows(), (QList<int>{1, 3}));
+        QCOMPARE(controller.roster().markedRows(), (QList<int>{0, 2}));
     }
 
     void clearCommands() {
@@ -210,12 +211,12 @@ private Q_SLOTS:
         MainController controller(prompt, files, dialogs);
         controller.start();
         fill(controller, 5);
-        controller.roster().setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
+        controller.roster().setText(0, Roster::ExclusionColumn, QStringLiteral("2"));
         click(controller, 3, Roster::NameColumn);
         click(controller, 4, Roster::NameColumn);
         controller.clearSelected();
         QCOMPARE(controller.roster().markedCount(), 0);
-        QCOMPARE(controller.roster().text(1, Roster::ExclusionColumn), QStringLiteral("2"));
+        QCOMPARE(controller.roster().text(0, Roster::ExclusionColumn), QStringLiteral("2"));
         click(controller, 3, Roster::NameColumn);
         controller.clearExclusions();
         QCOMPARE(controller.roster().markedCount(), 0);

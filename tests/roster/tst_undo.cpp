@@ -3,11 +3,15 @@
 #include "roster/RosterSnapshotCommand.h"
 #include "shell/MainController.h"
 #include "storage/ListFile.h"
+#include "storage/SettingKeys.h"
+#include "storage/SettingsStore.h"
 #include "support/RecordingDialogHost.h"
 #include "support/RecordingFileChooser.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QUndoStack>
 
@@ -21,7 +25,7 @@ using Change = std::function<void(MainController&)>;
 QStringList state(MainController& controller) {
     const Roster& roster = controller.roster();
     QStringList rows;
-    for (int row = 1; row < roster.gridRowCount(); ++row) {
+    for (int row = 0; row < roster.participantCount(); ++row) {
         const auto parsed = roster.exclusionIndex().excluded(row);
         const QList<int> expected =
             ExclusionList::validNumbers(roster.text(row, Roster::ExclusionColumn), ExclusionIndex::Largest);
@@ -43,7 +47,7 @@ QStringList state(MainController& controller) {
 }
 
 void click(MainController& controller, int row) {
-    controller.roster().setCurrentCell(row, Roster::NameColumn);
+    controller.cursor().setCurrentCell(row, Roster::NameColumn);
     controller.cellPressed();
 }
 
@@ -88,26 +92,40 @@ private Q_SLOTS:
                         QStringLiteral("more.krg"), false, [&](bool) { return options; }));
             QCOMPARE(c.roster().participantCount(), 8);
         }) << true;
+        QTest::newRow("address-book pick") << Change([this](MainController& c) {
+            const QString home = qEnvironmentVariable("KRINGLET_HOME");
+            QVERIFY(QDir().mkpath(home));
+            const QString book = QDir(home).filePath(QStringLiteral("book.vcf"));
+            QFile file(book);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            SettingsStore::setValue(SettingKey::AddressBookFile, book);
+            dialogs.contacts = {{QStringLiteral("Gus"), QStringLiteral("gus@x.org")},
+                                {QStringLiteral("Hal"), QStringLiteral("hal@x.org")}};
+            c.addFromAddressBook();
+            dialogs.contacts.clear();
+            QCOMPARE(c.roster().participantCount(), 8);
+        }) << true;
         QTest::newRow("edit") << Change([](MainController& c) {
             QCOMPARE(c.editing().save(
-                         3, {QStringLiteral("Cyd"), QStringLiteral("cyd@x.org"), QStringLiteral("new")}),
+                         2, {QStringLiteral("Cyd"), QStringLiteral("cyd@x.org"), QStringLiteral("new")}),
                      ParticipantEditing::Focus::None);
         }) << true;
         QTest::newRow("delete") << Change([](MainController& c) {
-            c.roster().setSelectedRow(2);
+            c.editing().setSelectedRow(1);
             c.editing().deleteSelected();
             QCOMPARE(c.roster().participantCount(), 5);
         }) << true;
-        QTest::newRow("mark") << Change([](MainController& c) { click(c, 4); }) << false;
+        QTest::newRow("mark") << Change([](MainController& c) { click(c, 3); }) << false;
         QTest::newRow("clear marks") << Change([](MainController& c) { c.clearSelected(); }) << false;
         QTest::newRow("group exclusion") << Change([](MainController& c) {
             c.setGroupExclusion();
-            QCOMPARE(c.roster().text(6, Roster::ExclusionColumn), QStringLiteral("1,3,5"));
+            QCOMPARE(c.roster().text(5, Roster::ExclusionColumn), QStringLiteral("1,3,5"));
         }) << true;
         QTest::newRow("individual exclusion") << Change([](MainController& c) {
-            c.roster().setCurrentCell(4, Roster::NotesColumn);
+            c.cursor().setCurrentCell(3, Roster::NotesColumn);
             c.setIndividualExclusion();
-            QCOMPARE(c.roster().text(4, Roster::ExclusionColumn), QStringLiteral("1,5,6"));
+            QCOMPARE(c.roster().text(3, Roster::ExclusionColumn), QStringLiteral("1,5,6"));
         }) << true;
         QTest::newRow("clear exclusions") << Change([](MainController& c) {
             c.clearExclusions();
@@ -115,11 +133,11 @@ private Q_SLOTS:
         }) << true;
         QTest::newRow("reorder") << Change([](MainController& c) {
             RosterSnapshotCommand::record(c.undoStack(), c.roster(), QStringLiteral("Reorder"), [&] {
-                c.roster().setText(1, Roster::ExclusionColumn, QStringLiteral("2,9"));
-                c.roster().setText(6, Roster::NumberColumn, QStringLiteral("9"));
+                c.roster().setText(0, Roster::ExclusionColumn, QStringLiteral("2,9"));
+                c.roster().setText(5, Roster::NumberColumn, QStringLiteral("9"));
                 c.roster().renumberParticipants();
             });
-            QCOMPARE(c.roster().text(1, Roster::ExclusionColumn), QStringLiteral("2,6"));
+            QCOMPARE(c.roster().text(0, Roster::ExclusionColumn), QStringLiteral("2,6"));
         }) << true;
     }
 
@@ -134,9 +152,9 @@ private Q_SLOTS:
         for (int i = 0; i < names.size(); ++i)
             roster.addParticipant(lists[i], names[i], names[i].toLower() + QStringLiteral("@x.org"),
                                   QStringLiteral("note %1").arg(i), true);
-        click(controller, 1);
+        click(controller, 0);
+        click(controller, 4);
         click(controller, 5);
-        click(controller, 6);
         roster.setModified(false); // as a save leaves it
         controller.undoStack().clear();
         QCoreApplication::processEvents();
@@ -172,20 +190,19 @@ private Q_SLOTS:
                                                QStringLiteral("%1@x.org").arg(QString::fromLatin1(name)),
                                                {}}),
                      ParticipantEditing::Focus::None);
-        for (int row = 1; row <= 4; ++row)
-            roster.setReceiverRow(row, row % 4 + 1);
-        roster.setSelectedRow(2);
+        roster.setDrawing({1, 2, 3, 0});
+        controller.editing().setSelectedRow(1);
         controller.editing().deleteSelected();
-        QCOMPARE(roster.receiverRow(1), 0); // Bob left
-        QCOMPARE(roster.text(2, Roster::NameColumn), QStringLiteral("Cid"));
-        QCOMPARE(roster.receiverRow(2), 3); // Cid still gives to Dee, now on row 3
+        QCOMPARE(roster.receiverRow(0), -1); // Bob left
+        QCOMPARE(roster.text(1, Roster::NameColumn), QStringLiteral("Cid"));
+        QCOMPARE(roster.receiverRow(1), 2); // Cid still gives to Dee, now on row 2
         controller.undoStack().undo();
+        QCOMPARE(roster.receiverRow(0), 1);
         QCOMPARE(roster.receiverRow(1), 2);
-        QCOMPARE(roster.receiverRow(2), 3);
-        QCOMPARE(roster.receiverRow(4), 1);
+        QCOMPARE(roster.receiverRow(3), 0);
         roster.revealDrawing();
         controller.undoStack().redo();
-        QCOMPARE(roster.text(3, Roster::SantaColumn), QStringLiteral("Ann"));
+        QCOMPARE(roster.text(2, Roster::SantaColumn), QStringLiteral("Ann"));
     }
 
     // The title's marker follows the stack: back at the saved state the list counts as unchanged; a new
@@ -198,7 +215,7 @@ private Q_SLOTS:
         controller.editing().add({QStringLiteral("Bob"), QStringLiteral("bob@x.org"), {}});
         roster.setModified(false); // saved
         QVERIFY(controller.undoStack().isClean());
-        controller.editing().save(1, {QStringLiteral("Ann B"), QStringLiteral("ann@x.org"), {}});
+        controller.editing().save(0, {QStringLiteral("Ann B"), QStringLiteral("ann@x.org"), {}});
         QVERIFY(roster.isModified());
         controller.undoStack().undo();
         QVERIFY(!roster.isModified());

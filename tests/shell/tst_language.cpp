@@ -340,7 +340,7 @@ private Q_SLOTS:
         WindowFixture f(false);
         drawRing(f.roster, f.controller.draft(), {"Ann", "Bob", "Cid", "Dee", "Eve"});
         f.controller.run().setReSendMode(true);
-        for (int row = 2; row < 2 + count; ++row)
+        for (int row = 1; row < 1 + count; ++row)
             f.roster.setMarked(row, true);
         AppSettings& settings = f.controller.settings();
         useSmtpServer(settings, QStringLiteral("127.0.0.1:%1").arg(server.port()));
@@ -391,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("txtTrailer"))->text(),
                  QStringLiteral("Du bist Wichtel für"));
         // What the organiser typed is never replaced.
-        QCOMPARE(MailTexts::noticeText(roster, 3, draft),
+        QCOMPARE(MailTexts::noticeText(roster, 2, draft),
                  QStringLiteral("Hello!\r\n.\r\nBye\r\n") + spacers +
                      QStringLiteral("You give to Ann\r\n\r\n"
                                     "Notizen, Geschenkideen oder besondere Hinweise für Ann:\r\nLikes Ann") +
@@ -424,7 +424,7 @@ private Q_SLOTS:
         Roster roster;
         MailDraft draft;
         drawRing(roster, draft, {"Ann", "Björn", "Cécile"});
-        roster.setText(2, Roster::ExclusionColumn, QStringLiteral("1"));
+        roster.setText(1, Roster::ExclusionColumn, QStringLiteral("1"));
         const QString english = folder.filePath(QStringLiteral("english.krg"));
         const QString german = folder.filePath(QStringLiteral("german.krg"));
         QVERIFY(ListFile(roster, prompt).write(english, true));

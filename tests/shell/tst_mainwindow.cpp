@@ -61,9 +61,9 @@ class TestMainWindow : public QObject {
     class RenameFirst : public QUndoCommand {
     public:
         RenameFirst(Roster& roster, const QString& name)
-            : m_roster(roster), m_before(roster.text(1, Roster::NameColumn)), m_after(name) {}
-        void redo() override { m_roster.setText(1, Roster::NameColumn, m_after); }
-        void undo() override { m_roster.setText(1, Roster::NameColumn, m_before); }
+            : m_roster(roster), m_before(roster.text(0, Roster::NameColumn)), m_after(name) {}
+        void redo() override { m_roster.setText(0, Roster::NameColumn, m_after); }
+        void undo() override { m_roster.setText(0, Roster::NameColumn, m_before); }
 
     private:
         Roster& m_roster;
@@ -149,9 +149,7 @@ private Q_SLOTS:
         QVERIFY(!window.statusPanelText(2).isEmpty());
         QVERIFY(!window.statusPanelText(3).isEmpty());
         const Roster& roster = window.controller().roster();
-        QCOMPARE(roster.gridRowCount(), 2);
-        for (int column = 0; column < Roster::ColumnCount; ++column)
-            QCOMPARE(roster.text(1, column), QString());
+        QCOMPARE(roster.rowCount(), 0);
         QVERIFY(prompt.messages.isEmpty());
         QVERIFY(QApplication::topLevelWidgets().size() >= 1);
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -354,12 +352,12 @@ private Q_SLOTS:
         MainWindow window(&prompt);
         MainController& controller = window.controller();
         addParticipants(window, participants);
-        for (int row = 2; row < 2 + marked; ++row) {
-            controller.roster().setCurrentCell(row, Roster::NameColumn);
+        for (int row = 1; row < 1 + marked; ++row) {
+            controller.cursor().setCurrentCell(row, Roster::NameColumn);
             controller.cellPressed();
         }
         if (participants > 0)
-            controller.roster().setCurrentCell(1, Roster::NameColumn);
+            controller.cursor().setCurrentCell(0, Roster::NameColumn);
         QCOMPARE(controller.roster().markedCount(), marked);
         if (mode == QLatin1String("re-send"))
             controller.run().setReSendMode(true);
@@ -389,22 +387,22 @@ private Q_SLOTS:
         QVERIFY(!undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         controller.undoStack().push(new RenameFirst(controller.roster(), QStringLiteral("Ann")));
-        QCOMPARE(controller.roster().text(1, Roster::NameColumn), QStringLiteral("Ann"));
+        QCOMPARE(controller.roster().text(0, Roster::NameColumn), QStringLiteral("Ann"));
         QVERIFY(undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         undo->trigger();
-        QCOMPARE(controller.roster().text(1, Roster::NameColumn), QStringLiteral("P1"));
+        QCOMPARE(controller.roster().text(0, Roster::NameColumn), QStringLiteral("P1"));
         QVERIFY(!undo->isEnabled());
         QVERIFY(redo->isEnabled());
         redo->trigger();
-        QCOMPARE(controller.roster().text(1, Roster::NameColumn), QStringLiteral("Ann"));
+        QCOMPARE(controller.roster().text(0, Roster::NameColumn), QStringLiteral("Ann"));
         QVERIFY(undo->isEnabled());
         // While messages go out nothing is taken back.
         controller.run().setSending(true);
         QVERIFY(!undo->isEnabled());
         undo->trigger();
         controller.undo();
-        QCOMPARE(controller.roster().text(1, Roster::NameColumn), QStringLiteral("Ann"));
+        QCOMPARE(controller.roster().text(0, Roster::NameColumn), QStringLiteral("Ann"));
         controller.run().setSending(false);
         QVERIFY(undo->isEnabled());
     }
@@ -436,7 +434,7 @@ private Q_SLOTS:
                  QStringLiteral("Single click Participant Name to select for Re-Send"));
 
         // New List empties the roster and leaves the mode, restoring tooltips, pictures and caption.
-        controller.roster().setMarked(2, true);
+        controller.roster().setMarked(1, true);
         window.findChild<QAction*>("mnuNew")->trigger();
         QVERIFY(!controller.reSendMode());
         QCOMPARE(controller.roster().participantCount(), 0);
@@ -452,10 +450,10 @@ private Q_SLOTS:
         // A command whose action is off does nothing, from its action or its slot.
         addParticipants(window, 2);
         QVERIFY(!window.findChild<QAction*>("mnuSetGroupExclusion")->isEnabled());
+        controller.roster().setMarked(0, true);
         controller.roster().setMarked(1, true);
-        controller.roster().setMarked(2, true);
         controller.setGroupExclusion();
-        QCOMPARE(controller.roster().text(1, Roster::ExclusionColumn), QString());
+        QCOMPARE(controller.roster().text(0, Roster::ExclusionColumn), QString());
     }
 
     void exitRunsTheShutdown() {

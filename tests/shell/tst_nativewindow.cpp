@@ -80,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(area.right() + 1, f.window.width());
         // The last row can be scrolled into view inside the grid.
         grid->scrollToBottom();
-        const QRect last = grid->visualRect(f.roster.index(f.roster.gridRowCount() - 2, 1));
+        const QRect last = grid->visualRect(f.roster.index(f.roster.rowCount() - 1, 1));
         QVERIFY(grid->viewport()->rect().contains(last.bottomLeft()));
         if (grid->horizontalScrollBar()->isVisible()) {
             const QRect bar(grid->horizontalScrollBar()->mapTo(&f.window, QPoint(0, 0)),
@@ -227,15 +227,15 @@ private Q_SLOTS:
         f.addParticipants(3);
         f.window.activateWindow();
         f.window.grid()->setFocus();
-        f.roster.setCurrentCell(2, Roster::EmailColumn);
+        f.controller.cursor().setCurrentCell(1, Roster::EmailColumn);
         QTest::keyClick(f.window.grid(), Qt::Key_F2);
         QCOMPARE(dialogs.calls, QStringList{"editParticipant"});
-        QCOMPARE(f.roster.selectedRow(), 2);
+        QCOMPARE(f.controller.editing().selectedRow(), 1);
         f.prompt.answers = {PromptAnswer::Yes};
-        f.roster.setCurrentCell(3, Roster::EmailColumn);
+        f.controller.cursor().setCurrentCell(2, Roster::EmailColumn);
         QTest::keyClick(f.window.grid(), Qt::Key_Delete);
         QCOMPARE(f.roster.participantCount(), 2);
-        QCOMPARE(f.roster.text(2, Roster::NameColumn), QStringLiteral("P2"));
+        QCOMPARE(f.roster.text(1, Roster::NameColumn), QStringLiteral("P2"));
     }
 
     void loadOptionsCancel_data() {
@@ -263,7 +263,7 @@ private Q_SLOTS:
                     dialog.close();
             }));
         QCOMPARE(f.roster.participantCount(), 2);
-        QCOMPARE(f.roster.text(2, Roster::NameColumn), QStringLiteral("P2"));
+        QCOMPARE(f.roster.text(1, Roster::NameColumn), QStringLiteral("P2"));
         QVERIFY(f.roster.isModified());
         QVERIFY(f.controller.lists().currentFile().isEmpty());
         QVERIFY(f.prompt.messages.isEmpty());
@@ -301,7 +301,7 @@ private Q_SLOTS:
     void fewNamesExplainAClick() {
         WindowFixture f;
         f.addParticipants(3);
-        f.roster.setCurrentCell(1, Roster::NameColumn);
+        f.controller.cursor().setCurrentCell(0, Roster::NameColumn);
         f.controller.cellPressed();
         QVERIFY(f.window.statusPanelText(1).contains(QStringLiteral("at least four")));
     }

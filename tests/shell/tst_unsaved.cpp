@@ -68,7 +68,7 @@ private Q_SLOTS:
         f.window.findChild<QAction*>("mnuOpen")->trigger();
         QVERIFY(asked(f.prompt));
         QCOMPARE(f.roster.participantCount(), 2);
-        QCOMPARE(f.roster.text(1, Roster::NameColumn), QStringLiteral("P1"));
+        QCOMPARE(f.roster.text(0, Roster::NameColumn), QStringLiteral("P1"));
     }
 
     void closingAsks() {

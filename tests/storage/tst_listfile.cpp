@@ -88,7 +88,7 @@ private Q_SLOTS:
             << QStringList{"3|Ann|ann@x.org||books", "1|Bob|bob@x.org||", "2|Cid|cid@x.org||tea, green"}
             << QString();
         QTest::newRow("clear only") << HistoryFile << LoadOptions{true, false, true, false} << false
-                                    << QStringList{"||||"} << QString();
+                                    << QStringList{} << QString();
         QTest::newRow("re-send restores receivers")
             << HistoryFile << defaults << true
             << QStringList{"2,3|Ann|ann@x.org|3|books", "|Bob|bob@x.org|1|", "1|Cid|cid@x.org|2|tea, green"}
@@ -111,18 +111,18 @@ private Q_SLOTS:
             << QByteArray("\"2\",\"Ann\",\"ann@x.org\"\r\n\"\",\"Bob\",\"bob@x.org\"\n") << defaults << false
             << QStringList{"2|Ann|ann@x.org||", "|Bob|bob@x.org||"} << QString();
         QTest::newRow("older file refused for re-send")
-            << QByteArray("\"2\",\"Ann\",\"ann@x.org\"\r\n") << defaults << true << QStringList{"||||"}
+            << QByteArray("\"2\",\"Ann\",\"ann@x.org\"\r\n") << defaults << true << QStringList{}
             << QStringLiteral("Error version of file must be 3.0 or greater");
         QTest::newRow("history without a receiver refused for re-send")
             << QByteArray("\"\",\"Ann\",\"a@x.org\",\"Bob\",\"\"\r\n\"\",\"Bob\",\"b@x.org\",\"\",\"\"\r\n")
-            << defaults << true << QStringList{"||||"}
+            << defaults << true << QStringList{}
             << QStringLiteral("Error file does not contain Secret Santa history information");
-        QTest::newRow("empty file") << QByteArray() << defaults << true << QStringList{"||||"} << QString();
-        QTest::newRow("saved empty roster") << QByteArray("\"\",\"\",\"\",\"\",\"\"\r\n") << defaults << false
-                                            << QStringList{"||||"} << QString();
+        QTest::newRow("empty file") << QByteArray() << defaults << true << QStringList{} << QString();
+        QTest::newRow("saved empty roster")
+            << QByteArray("\"\",\"\",\"\",\"\",\"\"\r\n") << defaults << false << QStringList{} << QString();
         QTest::newRow("record ends early")
             << QByteArray("\"\",\"Ann\",\"a@x.org\",\"\",\"\"\r\n\"\",\"Bob\"") << defaults << false
-            << QStringList{"||||"}
+            << QStringList{}
             << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 2");
         QTest::newRow("stray text after a quote, spaces, unquoted fields")
             << QByteArray(
@@ -151,21 +151,21 @@ private Q_SLOTS:
         QTest::newRow("name too long")
             << QByteArray("\"\",\"Ann\",\"a@x.org\",\"\",\"\"\r\n\"\",\"" + QByteArray(4097, 'n') +
                           "\",\"b@x.org\",\"\",\"\"\r\n")
-            << defaults << false << QStringList{"||||"}
+            << defaults << false << QStringList{}
             << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 2");
         QTest::newRow("address too long")
             << QByteArray("\"\",\"Ann\",\"" + QByteArray(4097, 'a') + "\"\r\n") << defaults << false
-            << QStringList{"||||"}
+            << QStringList{}
             << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 1");
         QTest::newRow("notes too long")
             << QByteArray("\"\",\"Ann\",\"a@x.org\",\"\",\"" + QByteArray(65537, 'o') + "\"\r\n") << defaults
-            << false << QStringList{"||||"}
+            << false << QStringList{}
             << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 1");
         QTest::newRow("windows-1252 from an older copy")
             << QByteArray("\"\",\"Ren\xe9\",\"r@x.org\",\"\",\"\x80 5\"\r\n") << defaults << false
             << QStringList{QStringLiteral("|René|r@x.org||€ 5")} << QString();
         QTest::newRow("binary garbage")
-            << QByteArray("\x00\xff\x01\"\x02,\r\n\x7f", 9) << defaults << false << QStringList{"||||"}
+            << QByteArray("\x00\xff\x01\"\x02,\r\n\x7f", 9) << defaults << false << QStringList{}
             << QStringLiteral("Error while Loading Participant Information from file [%1] on line number 1");
     }
     void loading() {
@@ -176,7 +176,6 @@ private Q_SLOTS:
         QFETCH(QString, message);
         RecordingPrompt prompt;
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant({}, QStringLiteral("Old"), QStringLiteral("old@x.org"), {}, false);
         roster.clearList();
         const QString path = writeFile(QStringLiteral("case.krg"), bytes);
@@ -195,7 +194,6 @@ private Q_SLOTS:
     void missingAndVanishingFiles() {
         RecordingPrompt prompt;
         Roster roster;
-        roster.setGridRowCount(2);
         const QString missing = QDir(DataFolder::path()).filePath(QStringLiteral("missing.krg"));
         QVERIFY(!ListFile(roster, prompt).loadFile(missing, false, [](bool) { return LoadOptions{}; }));
         QCOMPARE(prompt.lastText(),
@@ -244,7 +242,6 @@ private Q_SLOTS:
         QFETCH(bool, clear);
         RecordingPrompt prompt;
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant(QStringLiteral("2"), QStringLiteral("Ann"), QStringLiteral("a@x.org"),
                               QStringLiteral("unsaved"), false);
         roster.addParticipant({}, QStringLiteral("Bob"), QStringLiteral("b@x.org"), {}, false);
@@ -265,7 +262,6 @@ private Q_SLOTS:
     void tooManyRecordsAreRefused() {
         RecordingPrompt prompt;
         Roster roster;
-        roster.setGridRowCount(2);
         QByteArray bytes;
         for (int i = 0; i <= Roster::MaxParticipants; ++i)
             bytes += "\"\",\"N\",\"n@x.org\",\"\",\"\"\r\n";
@@ -279,7 +275,6 @@ private Q_SLOTS:
     void progressIsReported() {
         RecordingPrompt prompt;
         Roster roster;
-        roster.setGridRowCount(2);
         WorkProgress progress;
         QSignalSpy running(&progress, &WorkProgress::runningChanged);
         QSignalSpy steps(&progress, &WorkProgress::progressChanged);
@@ -313,7 +308,6 @@ private Q_SLOTS:
     void roundTripsKeepEveryName() {
         RecordingPrompt prompt;
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant(QStringLiteral("2"), QStringLiteral("Zoë Ærø"), QStringLiteral("zoe@x.org"),
                               QStringLiteral("line one\r\nline two"), false);
         roster.addParticipant(QStringLiteral("1"), QStringLiteral("Bob"), QStringLiteral("bob@x.org"), {},
@@ -352,12 +346,10 @@ private Q_SLOTS:
         const QString saved = QDir(DataFolder::path()).filePath(QStringLiteral("longest.krg"));
         QVERIFY(ListFile(f.roster, f.prompt).writeListFile(saved, false));
         Roster opened;
-        opened.setGridRowCount(2);
         QVERIFY(ListFile(opened, f.prompt).loadFile(saved, false, [](bool) { return LoadOptions{}; }));
         QCOMPARE(rows(opened), before);
 
-        for (const auto& [row, receiver] : {std::pair{1, "3"}, std::pair{2, "1"}, std::pair{3, "2"}})
-            f.roster.setText(row, Roster::SantaColumn, QString::fromLatin1(receiver));
+        f.roster.setDrawing({2, 0, 1});
         const QStringList drawn = rows(f.roster);
         QVERIFY(f.controller.history().saveDrawingHistory());
         f.roster.setModified(false);
@@ -372,7 +364,6 @@ private Q_SLOTS:
     void oversizedFileIsRefusedUnread() {
         RecordingPrompt prompt;
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
         const QString path = writeFile(QStringLiteral("oversized.krg"), {});
         QVERIFY(QFile::resize(path, ListFile::MaxFileBytes + 1)); // sparse: no disk space taken
@@ -409,7 +400,6 @@ private Q_SLOTS:
 #endif
         RecordingPrompt prompt;
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), QStringLiteral("unsaved"),
                               false);
         const QStringList before = rows(roster);
@@ -450,7 +440,6 @@ private Q_SLOTS:
         RecordingPrompt prompt;
         RecordingFileChooser files;
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("ann@x.org"), {}, false);
         QTemporaryDir elsewhere;
         const QString list = elsewhere.filePath(QStringLiteral("family.krg"));
@@ -473,7 +462,6 @@ private Q_SLOTS:
     void failedWriteKeepsTheOldFile() {
         RecordingPrompt prompt;
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
         roster.addParticipant({}, QStringLiteral("Bob"), QStringLiteral("b@x.org"), {}, false);
         const QString path = writeFile(QStringLiteral("good.krg"), HistoryFile);
@@ -518,7 +506,6 @@ private Q_SLOTS:
         }
         RecordingPrompt prompt;
         Roster roster;
-        roster.setGridRowCount(2);
         QList<NewParticipant> people;
         for (int i = 0; i < 4000; ++i)
             people.append(
@@ -556,7 +543,6 @@ private Q_SLOTS:
     void previousExclusionsOfOneGiver() {
         RecordingPrompt prompt;
         Roster roster;
-        roster.setGridRowCount(2);
         QByteArray bytes = "\"\",\"Ann\",\"a@x.org\",\"Bob\",\"\"\r\n";
         for (const char* receiver : {"Bob", "Cid", "Dan", "Bob", "Cid"})
             bytes += QByteArray("\"7\",\"Ann\",\"a@x.org\",\"") + receiver + "\",\"\"\r\n";
@@ -567,10 +553,10 @@ private Q_SLOTS:
             return LoadOptions{true, true, false, true};
         }));
         // Ann's last row (6) takes the receivers Bob, Cid and Dan (rows 7 to 9); each of those excludes Ann.
-        QCOMPARE(roster.text(6, Roster::ExclusionColumn), QStringLiteral("7,8,9"));
-        QCOMPARE(roster.text(1, Roster::ExclusionColumn), QString());
-        QCOMPARE(roster.text(7, Roster::ExclusionColumn), QStringLiteral("6"));
-        QCOMPARE(roster.text(10, Roster::ExclusionColumn), QStringLiteral("6"));
+        QCOMPARE(roster.text(5, Roster::ExclusionColumn), QStringLiteral("7,8,9"));
+        QCOMPARE(roster.text(0, Roster::ExclusionColumn), QString());
+        QCOMPARE(roster.text(6, Roster::ExclusionColumn), QStringLiteral("6"));
+        QCOMPARE(roster.text(9, Roster::ExclusionColumn), QStringLiteral("6"));
     }
 
     void historyPairsNeverReplaceEachOther() {
@@ -578,10 +564,9 @@ private Q_SLOTS:
         for (const char* name : {"Ann", "Bob", "Cid"})
             f.roster.addParticipant({}, QString::fromLatin1(name),
                                     QString::fromLatin1(name).toLower() + "@x.org", {}, true);
-        f.roster.setText(1, Roster::ExclusionColumn, QStringLiteral("2"));
-        f.roster.setText(2, Roster::NameColumn, QStringLiteral("Bob <b>&</b>"));
-        for (const auto& [row, receiver] : {std::pair{1, "3"}, std::pair{2, "1"}, std::pair{3, "2"}})
-            f.roster.setText(row, Roster::SantaColumn, QString::fromLatin1(receiver));
+        f.roster.setText(0, Roster::ExclusionColumn, QStringLiteral("2"));
+        f.roster.setText(1, Roster::NameColumn, QStringLiteral("Bob <b>&</b>"));
+        f.roster.setDrawing({2, 0, 1});
         const QString folder = QDir(DataFolder::path()).filePath(QStringLiteral("History"));
         QDir(folder).removeRecursively();
 
@@ -626,7 +611,6 @@ private Q_SLOTS:
     void logWithoutResultsIsReported() {
         RecordingPrompt prompt;
         Roster roster;
-        roster.setGridRowCount(2);
         roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"), {}, false);
         const QString path = QDir(DataFolder::path()).filePath(QStringLiteral("nolog.htm"));
         QVERIFY(!DrawingLog(roster, prompt).writeDrawingLog(path));

@@ -5,10 +5,10 @@
 #include <QList>
 #include <QStringList>
 
-// Every grid row as its cells in `columns`, joined by "|" (an empty roster's one blank row included).
+// Every participant's row as its cells in `columns`, joined by "|".
 inline QStringList rosterRows(const Roster& roster, const QList<int>& columns) {
     QStringList rows;
-    for (int row = 1; row < roster.gridRowCount(); ++row) {
+    for (int row = 0; row < roster.participantCount(); ++row) {
         QStringList cells;
         for (int column : columns)
             cells.append(roster.text(row, column));

@@ -45,8 +45,10 @@ inline void drawRing(Roster& roster, MailDraft& draft, const QStringList& names)
     for (const QString& name : names)
         roster.addParticipant({}, name, name.left(3).toLower() + QStringLiteral("@guests.example.org"),
                               QStringLiteral("Likes ") + name, true);
-    for (int row = 1; row <= names.size(); ++row)
-        roster.setText(row, Roster::SantaColumn, QString::number(row % names.size() + 1));
+    QList<int> receivers;
+    for (int row = 0; row < names.size(); ++row)
+        receivers.append((row + 1) % int(names.size()));
+    roster.setDrawing(receivers);
     draft.subject = QStringLiteral("Your Secret Santa");
     draft.body = QStringLiteral("Hello!\r\n.\r\nBye");
     draft.trailer = QStringLiteral("You give to");

@@ -63,10 +63,12 @@ bool writeLog(const QString& path, const QList<Person>& people) {
     for (const Person& person : people)
         if (!roster.addParticipant({}, person.name, person.email, person.notes, false))
             return false;
-    if (roster.gridRowCount() - 1 != people.size())
+    if (roster.participantCount() != people.size())
         return false;
-    for (int row = 1; row <= people.size(); ++row)
-        roster.setText(row, Roster::SantaColumn, QString::number(row % people.size() + 1));
+    QList<int> receivers;
+    for (int row = 0; row < people.size(); ++row)
+        receivers.append((row + 1) % int(people.size()));
+    roster.setDrawing(receivers);
     RecordingPrompt prompt;
     return DrawingLog(roster, prompt).writeDrawingLog(path) && prompt.messages.isEmpty();
 }

@@ -73,10 +73,10 @@ bool DemoShots::run() {
     if (!typeParticipants())
         return false;
     save(*m_window, QStringLiteral("main-participants.png"));
-    mark({1, 2});
+    mark({0, 1});
     save(*m_window, QStringLiteral("main-marked.png"));
     m_window->findChild<QAction*>(QStringLiteral("mnuSetGroupExclusion"))->trigger();
-    mark({3, 4});
+    mark({2, 3});
     m_window->findChild<QAction*>(QStringLiteral("mnuSetGroupExclusion"))->trigger();
     save(*m_window, QStringLiteral("main-exclusions.png"));
 
@@ -110,7 +110,7 @@ bool DemoShots::typeParticipants() {
 void DemoShots::mark(const QList<int>& rows) {
     MainController& controller = m_window->controller();
     for (int row : rows) {
-        controller.roster().setCurrentCell(row, Roster::NameColumn);
+        controller.cursor().setCurrentCell(row, Roster::NameColumn);
         controller.cellPressed();
     }
     settle();
@@ -146,7 +146,7 @@ bool DemoShots::reSend() {
     m_prompt.answers.clear();
     if (!controller.reSendMode())
         return fail(QStringLiteral("the stored drawing did not load for re-sending: ") + m_prompt.lastText());
-    mark({3});
+    mark({2});
     save(*m_window, QStringLiteral("main-resend.png"));
     return m_ok;
 }
