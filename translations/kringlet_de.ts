@@ -1094,6 +1094,65 @@ Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre 
     </message>
 </context>
 <context>
+    <name>OAuthAccess</name>
+    <message>
+        <source>The sign-in with %1 could not be read from the system keyring: %2
+Unlock the keyring, or sign in again under Tools-&gt;Setup.</source>
+        <translation>Die Anmeldung bei %1 konnte nicht aus dem Schlüsselbund des Systems gelesen werden: %2
+Entsperre den Schlüsselbund oder melde dich unter Extras-&gt;Einstellungen erneut an.</translation>
+    </message>
+    <message>
+        <source>Nobody is signed in with %1. Sign in under Tools-&gt;Setup.</source>
+        <translation>Niemand ist bei %1 angemeldet. Melde dich unter Extras-&gt;Einstellungen an.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts your sign-in (%2). Sign in again under Tools-&gt;Setup.</source>
+        <translation>%1 nimmt deine Anmeldung nicht mehr an (%2). Melde dich unter Extras-&gt;Einstellungen erneut an.</translation>
+    </message>
+    <message>
+        <source>Kringlet could not renew the sign-in with %1: %2</source>
+        <translation>Kringlet konnte die Anmeldung bei %1 nicht erneuern: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthProfile</name>
+    <message>
+        <source>No provider to sign in with is chosen.</source>
+        <translation>Es ist kein Anbieter zum Anmelden gewählt.</translation>
+    </message>
+    <message>
+        <source>No client ID is set for signing in with %1. Enter the client ID of your organisation&apos;s app under Tools-&gt;Setup (the guide says how to register one).</source>
+        <translation>Für die Anmeldung bei %1 ist keine Client-ID eingetragen. Gib die Client-ID der App deiner Organisation unter Extras-&gt;Einstellungen ein (die Anleitung erklärt, wie man eine registriert).</translation>
+    </message>
+    <message>
+        <source>The sign-in address of %1 is not a secure (https) address.</source>
+        <translation>Die Anmeldeadresse von %1 ist keine sichere (https-)Adresse.</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSignIn</name>
+    <message>
+        <source>Kringlet could not wait for the browser&apos;s answer on this computer.</source>
+        <translation>Kringlet konnte auf diesem Computer nicht auf die Antwort des Browsers warten.</translation>
+    </message>
+    <message>
+        <source>Kringlet is signed in. You can close this page and go back to Kringlet.</source>
+        <translation>Kringlet ist angemeldet. Du kannst diese Seite schließen und zu Kringlet zurückkehren.</translation>
+    </message>
+    <message>
+        <source>The provider signed you in but gave Kringlet no lasting permission to send.</source>
+        <translation>Der Anbieter hat dich angemeldet, Kringlet aber keine dauerhafte Erlaubnis zum Senden gegeben.</translation>
+    </message>
+    <message>
+        <source>The provider did not sign you in: %1</source>
+        <translation>Der Anbieter hat dich nicht angemeldet: %1</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be stored in the system keyring: %1</source>
+        <translation>Die Anmeldung konnte nicht im Schlüsselbund des Systems gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>PaperNotices</name>
     <message>
         <source>Important Secret Santa Message!!</source>
@@ -1597,6 +1656,57 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
     </message>
 </context>
 <context>
+    <name>SignInBox</name>
+    <message>
+        <source>Client ID:</source>
+        <translation>Client-ID:</translation>
+    </message>
+    <message>
+        <source>Sign in...</source>
+        <translation>Anmelden...</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Sign in with Microsoft</source>
+        <translation>Mit Microsoft anmelden</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Mit Google anmelden</translation>
+    </message>
+    <message>
+        <source>Log in with:</source>
+        <translation>Anmelden mit:</translation>
+    </message>
+    <message>
+        <source>the client ID of your organisation&apos;s app</source>
+        <translation>die Client-ID der App deiner Organisation</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Angemeldet als %1</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>Cancel Sign-in</source>
+        <translation>Anmeldung abbrechen</translation>
+    </message>
+    <message>
+        <source>Sign in with %1 in your web browser...</source>
+        <translation>Melde dich in deinem Webbrowser bei %1 an...</translation>
+    </message>
+    <message>
+        <source>(an account at %1)</source>
+        <translation>(ein Konto bei %1)</translation>
+    </message>
+</context>
+<context>
     <name>SmtpDelivery</name>
     <message>
         <source>Re-Connecting to SMTP mail server %1...</source>
@@ -1716,6 +1826,16 @@ Prüfe beides unter Extras-&gt;Einstellungen. Wenn dein Konto die Zwei-Schritt-A
     <message>
         <source>the server cannot take addresses with letters outside ASCII before the @</source>
         <translation>der Server kann keine Adressen mit Nicht-ASCII-Zeichen vor dem @ annehmen</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 does not offer signing in with %2 (OAUTHBEARER or XOAUTH2). Check the server name, or log in with a password under Tools-&gt;Setup.</source>
+        <translation>Der SMTP-Server %1 bietet keine Anmeldung mit %2 an (OAUTHBEARER oder XOAUTH2). Prüfe den Servernamen oder melde dich unter Extras-&gt;Einstellungen mit einem Passwort an.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused your sign-in with %2 (%3).
+Sign in again under Tools-&gt;Setup; if it still fails, your organisation may have turned off sending through SMTP for your account.</source>
+        <translation>Der SMTP-Server %1 hat deine Anmeldung mit %2 abgelehnt (%3).
+Melde dich unter Extras-&gt;Einstellungen erneut an; schlägt es weiter fehl, hat deine Organisation das Senden über SMTP für dein Konto vielleicht abgeschaltet.</translation>
     </message>
 </context>
 <context>

@@ -1094,6 +1094,65 @@ Se marcan los participantes sin aviso y solo a ellos se les envía de nuevo. Si 
     </message>
 </context>
 <context>
+    <name>OAuthAccess</name>
+    <message>
+        <source>The sign-in with %1 could not be read from the system keyring: %2
+Unlock the keyring, or sign in again under Tools-&gt;Setup.</source>
+        <translation>No se pudo leer el inicio de sesión con %1 del llavero del sistema: %2
+Desbloquea el llavero o vuelve a iniciar sesión en Herramientas-&gt;Configuración.</translation>
+    </message>
+    <message>
+        <source>Nobody is signed in with %1. Sign in under Tools-&gt;Setup.</source>
+        <translation>Nadie ha iniciado sesión con %1. Inicia sesión en Herramientas-&gt;Configuración.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts your sign-in (%2). Sign in again under Tools-&gt;Setup.</source>
+        <translation>%1 ya no acepta tu inicio de sesión (%2). Vuelve a iniciar sesión en Herramientas-&gt;Configuración.</translation>
+    </message>
+    <message>
+        <source>Kringlet could not renew the sign-in with %1: %2</source>
+        <translation>Kringlet no pudo renovar el inicio de sesión con %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthProfile</name>
+    <message>
+        <source>No provider to sign in with is chosen.</source>
+        <translation>No se ha elegido ningún proveedor para iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>No client ID is set for signing in with %1. Enter the client ID of your organisation&apos;s app under Tools-&gt;Setup (the guide says how to register one).</source>
+        <translation>No hay ningún ID de cliente para iniciar sesión con %1. Introduce el ID de cliente de la aplicación de tu organización en Herramientas-&gt;Configuración (la guía explica cómo registrar una).</translation>
+    </message>
+    <message>
+        <source>The sign-in address of %1 is not a secure (https) address.</source>
+        <translation>La dirección de inicio de sesión de %1 no es una dirección segura (https).</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSignIn</name>
+    <message>
+        <source>Kringlet could not wait for the browser&apos;s answer on this computer.</source>
+        <translation>Kringlet no pudo esperar la respuesta del navegador en este equipo.</translation>
+    </message>
+    <message>
+        <source>Kringlet is signed in. You can close this page and go back to Kringlet.</source>
+        <translation>Kringlet ha iniciado sesión. Puedes cerrar esta página y volver a Kringlet.</translation>
+    </message>
+    <message>
+        <source>The provider signed you in but gave Kringlet no lasting permission to send.</source>
+        <translation>El proveedor te ha iniciado sesión, pero no ha dado a Kringlet un permiso duradero para enviar.</translation>
+    </message>
+    <message>
+        <source>The provider did not sign you in: %1</source>
+        <translation>El proveedor no te ha iniciado sesión: %1</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be stored in the system keyring: %1</source>
+        <translation>No se pudo guardar el inicio de sesión en el llavero del sistema: %1</translation>
+    </message>
+</context>
+<context>
     <name>PaperNotices</name>
     <message>
         <source>Important Secret Santa Message!!</source>
@@ -1597,6 +1656,57 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
     </message>
 </context>
 <context>
+    <name>SignInBox</name>
+    <message>
+        <source>Client ID:</source>
+        <translation>ID de cliente:</translation>
+    </message>
+    <message>
+        <source>Sign in...</source>
+        <translation>Iniciar sesión...</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Sign in with Microsoft</source>
+        <translation>Iniciar sesión con Microsoft</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Iniciar sesión con Google</translation>
+    </message>
+    <message>
+        <source>Log in with:</source>
+        <translation>Acceder con:</translation>
+    </message>
+    <message>
+        <source>the client ID of your organisation&apos;s app</source>
+        <translation>el ID de cliente de la aplicación de tu organización</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Sesión iniciada como %1</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Sin sesión iniciada</translation>
+    </message>
+    <message>
+        <source>Cancel Sign-in</source>
+        <translation>Cancelar inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Sign in with %1 in your web browser...</source>
+        <translation>Inicia sesión con %1 en tu navegador...</translation>
+    </message>
+    <message>
+        <source>(an account at %1)</source>
+        <translation>(una cuenta de %1)</translation>
+    </message>
+</context>
+<context>
     <name>SmtpDelivery</name>
     <message>
         <source>Re-Connecting to SMTP mail server %1...</source>
@@ -1716,6 +1826,16 @@ Compruébalos en Herramientas-&gt;Configuración. Si tu cuenta usa la verificaci
     <message>
         <source>the server cannot take addresses with letters outside ASCII before the @</source>
         <translation>el servidor no acepta direcciones con letras fuera de ASCII antes de la @</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 does not offer signing in with %2 (OAUTHBEARER or XOAUTH2). Check the server name, or log in with a password under Tools-&gt;Setup.</source>
+        <translation>El servidor SMTP %1 no ofrece iniciar sesión con %2 (OAUTHBEARER o XOAUTH2). Comprueba el nombre del servidor o inicia sesión con una contraseña en Herramientas-&gt;Configuración.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused your sign-in with %2 (%3).
+Sign in again under Tools-&gt;Setup; if it still fails, your organisation may have turned off sending through SMTP for your account.</source>
+        <translation>El servidor SMTP %1 rechazó tu inicio de sesión con %2 (%3).
+Vuelve a iniciar sesión en Herramientas-&gt;Configuración; si sigue fallando, puede que tu organización haya desactivado el envío por SMTP para tu cuenta.</translation>
     </message>
 </context>
 <context>

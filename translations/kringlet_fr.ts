@@ -1094,6 +1094,65 @@ Les participants sans avis sont marqués et eux seuls reçoivent à nouveau leur
     </message>
 </context>
 <context>
+    <name>OAuthAccess</name>
+    <message>
+        <source>The sign-in with %1 could not be read from the system keyring: %2
+Unlock the keyring, or sign in again under Tools-&gt;Setup.</source>
+        <translation>La connexion avec %1 n&apos;a pas pu être lue dans le trousseau du système : %2
+Déverrouillez le trousseau, ou reconnectez-vous dans Outils-&gt;Configuration.</translation>
+    </message>
+    <message>
+        <source>Nobody is signed in with %1. Sign in under Tools-&gt;Setup.</source>
+        <translation>Personne n&apos;est connecté avec %1. Connectez-vous dans Outils-&gt;Configuration.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts your sign-in (%2). Sign in again under Tools-&gt;Setup.</source>
+        <translation>%1 n&apos;accepte plus votre connexion (%2). Reconnectez-vous dans Outils-&gt;Configuration.</translation>
+    </message>
+    <message>
+        <source>Kringlet could not renew the sign-in with %1: %2</source>
+        <translation>Kringlet n&apos;a pas pu renouveler la connexion avec %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthProfile</name>
+    <message>
+        <source>No provider to sign in with is chosen.</source>
+        <translation>Aucun fournisseur de connexion n&apos;est choisi.</translation>
+    </message>
+    <message>
+        <source>No client ID is set for signing in with %1. Enter the client ID of your organisation&apos;s app under Tools-&gt;Setup (the guide says how to register one).</source>
+        <translation>Aucun identifiant client n&apos;est défini pour la connexion avec %1. Saisissez l&apos;identifiant client de l&apos;application de votre organisation dans Outils-&gt;Configuration (le guide explique comment en enregistrer une).</translation>
+    </message>
+    <message>
+        <source>The sign-in address of %1 is not a secure (https) address.</source>
+        <translation>L&apos;adresse de connexion de %1 n&apos;est pas une adresse sécurisée (https).</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSignIn</name>
+    <message>
+        <source>Kringlet could not wait for the browser&apos;s answer on this computer.</source>
+        <translation>Kringlet n&apos;a pas pu attendre la réponse du navigateur sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Kringlet is signed in. You can close this page and go back to Kringlet.</source>
+        <translation>Kringlet est connecté. Vous pouvez fermer cette page et revenir à Kringlet.</translation>
+    </message>
+    <message>
+        <source>The provider signed you in but gave Kringlet no lasting permission to send.</source>
+        <translation>Le fournisseur vous a connecté mais n&apos;a donné à Kringlet aucune autorisation durable d&apos;envoyer.</translation>
+    </message>
+    <message>
+        <source>The provider did not sign you in: %1</source>
+        <translation>Le fournisseur ne vous a pas connecté : %1</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be stored in the system keyring: %1</source>
+        <translation>La connexion n&apos;a pas pu être enregistrée dans le trousseau du système : %1</translation>
+    </message>
+</context>
+<context>
     <name>PaperNotices</name>
     <message>
         <source>Important Secret Santa Message!!</source>
@@ -1597,6 +1656,57 @@ Aucun autre avis n&apos;a été envoyé. Libère de la place sur le disque, puis
     </message>
 </context>
 <context>
+    <name>SignInBox</name>
+    <message>
+        <source>Client ID:</source>
+        <translation>Identifiant client :</translation>
+    </message>
+    <message>
+        <source>Sign in...</source>
+        <translation>Se connecter...</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Sign in with Microsoft</source>
+        <translation>Se connecter avec Microsoft</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Se connecter avec Google</translation>
+    </message>
+    <message>
+        <source>Log in with:</source>
+        <translation>Connexion par :</translation>
+    </message>
+    <message>
+        <source>the client ID of your organisation&apos;s app</source>
+        <translation>l&apos;identifiant client de l&apos;application de votre organisation</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Connecté en tant que %1</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Cancel Sign-in</source>
+        <translation>Annuler la connexion</translation>
+    </message>
+    <message>
+        <source>Sign in with %1 in your web browser...</source>
+        <translation>Connectez-vous à %1 dans votre navigateur...</translation>
+    </message>
+    <message>
+        <source>(an account at %1)</source>
+        <translation>(un compte chez %1)</translation>
+    </message>
+</context>
+<context>
     <name>SmtpDelivery</name>
     <message>
         <source>Re-Connecting to SMTP mail server %1...</source>
@@ -1716,6 +1826,16 @@ Vérifie-les sous Outils-&gt;Configuration. Si ton compte utilise la validation 
     <message>
         <source>the server cannot take addresses with letters outside ASCII before the @</source>
         <translation>le serveur n&apos;accepte pas les adresses contenant des lettres hors ASCII avant le @</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 does not offer signing in with %2 (OAUTHBEARER or XOAUTH2). Check the server name, or log in with a password under Tools-&gt;Setup.</source>
+        <translation>Le serveur SMTP %1 ne propose pas la connexion avec %2 (OAUTHBEARER ou XOAUTH2). Vérifiez le nom du serveur, ou connectez-vous avec un mot de passe dans Outils-&gt;Configuration.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused your sign-in with %2 (%3).
+Sign in again under Tools-&gt;Setup; if it still fails, your organisation may have turned off sending through SMTP for your account.</source>
+        <translation>Le serveur SMTP %1 a refusé votre connexion avec %2 (%3).
+Reconnectez-vous dans Outils-&gt;Configuration ; si cela échoue encore, votre organisation a peut-être désactivé l&apos;envoi par SMTP pour votre compte.</translation>
     </message>
 </context>
 <context>

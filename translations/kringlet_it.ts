@@ -1094,6 +1094,65 @@ I partecipanti senza avviso vengono segnati e solo a loro viene inviato di nuovo
     </message>
 </context>
 <context>
+    <name>OAuthAccess</name>
+    <message>
+        <source>The sign-in with %1 could not be read from the system keyring: %2
+Unlock the keyring, or sign in again under Tools-&gt;Setup.</source>
+        <translation>L&apos;accesso con %1 non è stato letto dal portachiavi del sistema: %2
+Sblocca il portachiavi o accedi di nuovo in Strumenti-&gt;Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Nobody is signed in with %1. Sign in under Tools-&gt;Setup.</source>
+        <translation>Nessuno ha effettuato l&apos;accesso con %1. Accedi in Strumenti-&gt;Impostazioni.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts your sign-in (%2). Sign in again under Tools-&gt;Setup.</source>
+        <translation>%1 non accetta più il tuo accesso (%2). Accedi di nuovo in Strumenti-&gt;Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Kringlet could not renew the sign-in with %1: %2</source>
+        <translation>Kringlet non ha potuto rinnovare l&apos;accesso con %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthProfile</name>
+    <message>
+        <source>No provider to sign in with is chosen.</source>
+        <translation>Non è stato scelto alcun fornitore con cui accedere.</translation>
+    </message>
+    <message>
+        <source>No client ID is set for signing in with %1. Enter the client ID of your organisation&apos;s app under Tools-&gt;Setup (the guide says how to register one).</source>
+        <translation>Non è impostato alcun ID client per accedere con %1. Inserisci l&apos;ID client dell&apos;app della tua organizzazione in Strumenti-&gt;Impostazioni (la guida spiega come registrarne una).</translation>
+    </message>
+    <message>
+        <source>The sign-in address of %1 is not a secure (https) address.</source>
+        <translation>L&apos;indirizzo di accesso di %1 non è un indirizzo sicuro (https).</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSignIn</name>
+    <message>
+        <source>Kringlet could not wait for the browser&apos;s answer on this computer.</source>
+        <translation>Kringlet non ha potuto attendere la risposta del browser su questo computer.</translation>
+    </message>
+    <message>
+        <source>Kringlet is signed in. You can close this page and go back to Kringlet.</source>
+        <translation>Kringlet ha effettuato l&apos;accesso. Puoi chiudere questa pagina e tornare a Kringlet.</translation>
+    </message>
+    <message>
+        <source>The provider signed you in but gave Kringlet no lasting permission to send.</source>
+        <translation>Il fornitore ti ha fatto accedere ma non ha dato a Kringlet un permesso duraturo di inviare.</translation>
+    </message>
+    <message>
+        <source>The provider did not sign you in: %1</source>
+        <translation>Il fornitore non ti ha fatto accedere: %1</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be stored in the system keyring: %1</source>
+        <translation>L&apos;accesso non è stato salvato nel portachiavi del sistema: %1</translation>
+    </message>
+</context>
+<context>
     <name>PaperNotices</name>
     <message>
         <source>Important Secret Santa Message!!</source>
@@ -1597,6 +1656,57 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
     </message>
 </context>
 <context>
+    <name>SignInBox</name>
+    <message>
+        <source>Client ID:</source>
+        <translation>ID client:</translation>
+    </message>
+    <message>
+        <source>Sign in...</source>
+        <translation>Accedi...</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Sign in with Microsoft</source>
+        <translation>Accedi con Microsoft</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Accedi con Google</translation>
+    </message>
+    <message>
+        <source>Log in with:</source>
+        <translation>Accesso con:</translation>
+    </message>
+    <message>
+        <source>the client ID of your organisation&apos;s app</source>
+        <translation>l&apos;ID client dell&apos;app della tua organizzazione</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Accesso effettuato come %1</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Accesso non effettuato</translation>
+    </message>
+    <message>
+        <source>Cancel Sign-in</source>
+        <translation>Annulla accesso</translation>
+    </message>
+    <message>
+        <source>Sign in with %1 in your web browser...</source>
+        <translation>Accedi con %1 nel tuo browser...</translation>
+    </message>
+    <message>
+        <source>(an account at %1)</source>
+        <translation>(un account di %1)</translation>
+    </message>
+</context>
+<context>
     <name>SmtpDelivery</name>
     <message>
         <source>Re-Connecting to SMTP mail server %1...</source>
@@ -1716,6 +1826,16 @@ Controllali in Strumenti-&gt;Impostazioni. Se il tuo account usa la verifica in 
     <message>
         <source>the server cannot take addresses with letters outside ASCII before the @</source>
         <translation>il server non accetta indirizzi con lettere non ASCII prima della @</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 does not offer signing in with %2 (OAUTHBEARER or XOAUTH2). Check the server name, or log in with a password under Tools-&gt;Setup.</source>
+        <translation>Il server SMTP %1 non offre l&apos;accesso con %2 (OAUTHBEARER o XOAUTH2). Controlla il nome del server o accedi con una password in Strumenti-&gt;Impostazioni.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused your sign-in with %2 (%3).
+Sign in again under Tools-&gt;Setup; if it still fails, your organisation may have turned off sending through SMTP for your account.</source>
+        <translation>Il server SMTP %1 ha rifiutato il tuo accesso con %2 (%3).
+Accedi di nuovo in Strumenti-&gt;Impostazioni; se non riesce ancora, la tua organizzazione potrebbe aver disattivato l&apos;invio tramite SMTP per il tuo account.</translation>
     </message>
 </context>
 <context>

@@ -1094,6 +1094,65 @@ De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht
     </message>
 </context>
 <context>
+    <name>OAuthAccess</name>
+    <message>
+        <source>The sign-in with %1 could not be read from the system keyring: %2
+Unlock the keyring, or sign in again under Tools-&gt;Setup.</source>
+        <translation>De aanmelding bij %1 kon niet uit de sleutelbos van het systeem worden gelezen: %2
+Ontgrendel de sleutelbos of meld je opnieuw aan onder Extra-&gt;Instellingen.</translation>
+    </message>
+    <message>
+        <source>Nobody is signed in with %1. Sign in under Tools-&gt;Setup.</source>
+        <translation>Niemand is aangemeld bij %1. Meld je aan onder Extra-&gt;Instellingen.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts your sign-in (%2). Sign in again under Tools-&gt;Setup.</source>
+        <translation>%1 accepteert je aanmelding niet meer (%2). Meld je opnieuw aan onder Extra-&gt;Instellingen.</translation>
+    </message>
+    <message>
+        <source>Kringlet could not renew the sign-in with %1: %2</source>
+        <translation>Kringlet kon de aanmelding bij %1 niet vernieuwen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthProfile</name>
+    <message>
+        <source>No provider to sign in with is chosen.</source>
+        <translation>Er is geen aanbieder gekozen om mee aan te melden.</translation>
+    </message>
+    <message>
+        <source>No client ID is set for signing in with %1. Enter the client ID of your organisation&apos;s app under Tools-&gt;Setup (the guide says how to register one).</source>
+        <translation>Er is geen client-ID ingesteld om aan te melden bij %1. Vul de client-ID van de app van je organisatie in onder Extra-&gt;Instellingen (de handleiding legt uit hoe je er een registreert).</translation>
+    </message>
+    <message>
+        <source>The sign-in address of %1 is not a secure (https) address.</source>
+        <translation>Het aanmeldadres van %1 is geen veilig (https-)adres.</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthSignIn</name>
+    <message>
+        <source>Kringlet could not wait for the browser&apos;s answer on this computer.</source>
+        <translation>Kringlet kon op deze computer niet op het antwoord van de browser wachten.</translation>
+    </message>
+    <message>
+        <source>Kringlet is signed in. You can close this page and go back to Kringlet.</source>
+        <translation>Kringlet is aangemeld. Je kunt deze pagina sluiten en teruggaan naar Kringlet.</translation>
+    </message>
+    <message>
+        <source>The provider signed you in but gave Kringlet no lasting permission to send.</source>
+        <translation>De aanbieder heeft je aangemeld, maar gaf Kringlet geen blijvende toestemming om te verzenden.</translation>
+    </message>
+    <message>
+        <source>The provider did not sign you in: %1</source>
+        <translation>De aanbieder heeft je niet aangemeld: %1</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be stored in the system keyring: %1</source>
+        <translation>De aanmelding kon niet in de sleutelbos van het systeem worden bewaard: %1</translation>
+    </message>
+</context>
+<context>
     <name>PaperNotices</name>
     <message>
         <source>Important Secret Santa Message!!</source>
@@ -1597,6 +1656,57 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
     </message>
 </context>
 <context>
+    <name>SignInBox</name>
+    <message>
+        <source>Client ID:</source>
+        <translation>Client-ID:</translation>
+    </message>
+    <message>
+        <source>Sign in...</source>
+        <translation>Aanmelden...</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Sign in with Microsoft</source>
+        <translation>Aanmelden met Microsoft</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Aanmelden met Google</translation>
+    </message>
+    <message>
+        <source>Log in with:</source>
+        <translation>Aanmelden met:</translation>
+    </message>
+    <message>
+        <source>the client ID of your organisation&apos;s app</source>
+        <translation>de client-ID van de app van je organisatie</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Aangemeld als %1</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Niet aangemeld</translation>
+    </message>
+    <message>
+        <source>Cancel Sign-in</source>
+        <translation>Aanmelden annuleren</translation>
+    </message>
+    <message>
+        <source>Sign in with %1 in your web browser...</source>
+        <translation>Meld je in je webbrowser aan bij %1...</translation>
+    </message>
+    <message>
+        <source>(an account at %1)</source>
+        <translation>(een account bij %1)</translation>
+    </message>
+</context>
+<context>
     <name>SmtpDelivery</name>
     <message>
         <source>Re-Connecting to SMTP mail server %1...</source>
@@ -1716,6 +1826,16 @@ Controleer ze onder Extra-&gt;Instellingen. Gebruikt je account tweestapsverific
     <message>
         <source>the server cannot take addresses with letters outside ASCII before the @</source>
         <translation>de server accepteert geen adressen met niet-ASCII-tekens vóór de @</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 does not offer signing in with %2 (OAUTHBEARER or XOAUTH2). Check the server name, or log in with a password under Tools-&gt;Setup.</source>
+        <translation>De SMTP-server %1 biedt geen aanmelding met %2 aan (OAUTHBEARER of XOAUTH2). Controleer de servernaam, of meld je aan met een wachtwoord onder Extra-&gt;Instellingen.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused your sign-in with %2 (%3).
+Sign in again under Tools-&gt;Setup; if it still fails, your organisation may have turned off sending through SMTP for your account.</source>
+        <translation>De SMTP-server %1 weigerde je aanmelding met %2 (%3).
+Meld je opnieuw aan onder Extra-&gt;Instellingen; lukt het dan nog niet, dan heeft je organisatie verzenden via SMTP voor je account misschien uitgeschakeld.</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,11 @@
 #include "SmtpDelivery.h"
 
+#include "SaslBearer.h"
 #include "common/MailAddress.h"
 #include "storage/AppSettings.h"
 #include "storage/DataFolder.h"
+#include "storage/OAuthAccess.h"
+#include "storage/OAuthProfile.h"
 #include "storage/PasswordVault.h"
 #include "storage/SmtpSettingsCheck.h"
 
@@ -10,6 +13,8 @@
 #include <QHostInfo>
 #include <QSslConfiguration>
 #include <QSslSocket>
+
+#include <utility>
 
 namespace {
 bool isPositive(const QByteArray& reply, char first) {
@@ -87,6 +92,10 @@ void SmtpDelivery::open() {
         m_log.open(DataFolder::sessionLogPath());
         m_log.write(m_logTitle + m_host);
     }
+    if (m_settings.usesSignIn()) {
+        openWithToken();
+        return;
+    }
     if (!m_settings.requiresAuthentication || m_settings.passwordKnown) {
         connectSocket();
         return;
@@ -108,6 +117,26 @@ void SmtpDelivery::open() {
                 connectSocket();
             });
     vault->read();
+}
+
+void SmtpDelivery::openWithToken() {
+    m_tokenRenewed = false;
+    if (!m_access) {
+        // The access token is renewed before the first connection and whenever the server refuses it.
+        m_access = new OAuthAccess(m_settings, this);
+        connect(m_access, &OAuthAccess::ready, this, [this](const QString& token) {
+            if (!std::exchange(m_awaitingToken, false))
+                return; // aborted meanwhile
+            m_accessToken = token;
+            connectSocket();
+        });
+        connect(m_access, &OAuthAccess::failed, this, [this](const QString& reason, bool signInAgain) {
+            if (std::exchange(m_awaitingToken, false))
+                fail(signInAgain ? Refusal::Settings : Refusal::Transient, reason);
+        });
+    }
+    m_awaitingToken = true;
+    m_access->fetch(false);
 }
 
 void SmtpDelivery::connectSocket() {
@@ -175,6 +204,7 @@ void SmtpDelivery::fail(Refusal refusal, const QString& reason) {
 }
 
 void SmtpDelivery::abort() {
+    m_awaitingToken = false;
     dropSocket();
     m_state = State::Closed;
     m_log.flush();
@@ -341,6 +371,24 @@ void SmtpDelivery::handleReply(const QByteArray& reply) {
         m_log.write(QStringLiteral("MAIL AUTH OK"));
         Q_EMIT opened();
         return;
+    case State::AwaitTokenResult:
+        if (reply.startsWith("334")) {
+            // The error challenge: answering it lets the server end the exchange with its refusal.
+            send(SaslBearer::errorChallengeAnswer(m_oauthBearer) + "\r\n",
+                 QStringLiteral("SENT [ (answer to the error challenge) ]"));
+            return;
+        }
+        if (isPositive(reply, '2')) {
+            m_state = State::Ready;
+            m_log.write(QStringLiteral("MAIL AUTH OK"));
+            Q_EMIT opened();
+            return;
+        }
+        if (isPermanent(reply)) {
+            tokenRefused(text);
+            return;
+        }
+        break;
     case State::AwaitSender:
         if (!isPositive(reply, '2')) {
             fail(isPermanent(reply) ? Refusal::Settings : temporary,
@@ -422,6 +470,43 @@ void SmtpDelivery::handleReply(const QByteArray& reply) {
     fail(temporary, tr("The SMTP server %1 could not log you in for now: %2").arg(m_host, text));
 }
 
+void SmtpDelivery::startTokenAuth(const QByteArray& ehloReply) {
+    m_oauthBearer = SmtpReplyBuffer::offers(ehloReply, "AUTH", "OAUTHBEARER");
+    if (!m_oauthBearer && !SmtpReplyBuffer::offers(ehloReply, "AUTH", "XOAUTH2")) {
+        m_log.write(QStringLiteral("MAIL AUTH FAILED"));
+        fail(Refusal::Settings,
+             tr("The SMTP server %1 does not offer signing in with %2 (OAUTHBEARER or XOAUTH2). Check the "
+                "server name, or log in with a password under Tools->Setup.")
+                 .arg(m_host, OAuthProfile::providerName(m_settings.signInMethod)));
+        return;
+    }
+    const QString user = m_settings.loginName();
+    const QByteArray response = m_oauthBearer ? SaslBearer::oauthBearer(user, m_host, m_port, m_accessToken)
+                                              : SaslBearer::xoauth2(user, m_accessToken);
+    const QByteArray mechanism = m_oauthBearer ? "OAUTHBEARER" : "XOAUTH2";
+    m_state = State::AwaitTokenResult;
+    send("AUTH " + mechanism + " " + response.toBase64() + "\r\n",
+         QStringLiteral("SENT [ AUTH %1 ******** ]").arg(QString::fromLatin1(mechanism)));
+}
+
+void SmtpDelivery::tokenRefused(const QString& text) {
+    if (!m_tokenRenewed) {
+        // Most likely the access token expired: renew it once and log in again on a new connection.
+        m_tokenRenewed = true;
+        m_log.write(QStringLiteral("MAIL AUTH TOKEN REFUSED, renewing"));
+        dropSocket();
+        m_state = State::Closed;
+        m_awaitingToken = true;
+        m_access->fetch(true);
+        return;
+    }
+    m_log.write(QStringLiteral("MAIL AUTH FAILED"));
+    fail(Refusal::Settings,
+         tr("The SMTP server %1 refused your sign-in with %2 (%3).\nSign in again under Tools->Setup; if it "
+            "still fails, your organisation may have turned off sending through SMTP for your account.")
+             .arg(m_host, OAuthProfile::providerName(m_settings.signInMethod), text));
+}
+
 void SmtpDelivery::recipientRefused(const QString& reason) {
     m_refusal = reason;
     m_state = State::AwaitReset;
@@ -437,19 +522,24 @@ void SmtpDelivery::afterEhlo(const QByteArray& reply) {
     }
     m_eightBit = SmtpReplyBuffer::offers(reply, "8BITMIME");
     m_smtpUtf8 = SmtpReplyBuffer::offers(reply, "SMTPUTF8");
-    if (!m_settings.requiresAuthentication) {
+    if (!m_settings.requiresAuthentication && !m_settings.usesSignIn()) {
         m_state = State::Ready;
         Q_EMIT opened();
         return;
     }
+    const bool loopback = m_socket && m_socket->peerAddress().isLoopback();
+    if (m_settings.usesSignIn() && (encrypted || loopback)) {
+        startTokenAuth(reply);
+        return;
+    }
+    // Without encryption a token, like a password, is never sent.
     const bool login = SmtpReplyBuffer::offers(reply, "AUTH", "LOGIN");
     const bool plain = SmtpReplyBuffer::offers(reply, "AUTH", "PLAIN");
-    if (!login && !plain) {
+    if (!login && !plain && !m_settings.usesSignIn()) {
         m_log.write(QStringLiteral("MAIL AUTH FAILED"));
         fail(Refusal::Settings, tr("ERROR: SMTP mail server authentication not supported"));
         return;
     }
-    const bool loopback = m_socket && m_socket->peerAddress().isLoopback();
     if (!encrypted && !loopback) {
         // The password would cross the network in the clear.
         m_log.write(QStringLiteral("MAIL AUTH REFUSED: no encryption"));

@@ -8,11 +8,13 @@
 #include <QTimer>
 
 struct AppSettings;
+class OAuthAccess;
 class QSslSocket;
 
 // Delivery through the organiser's SMTP server. Opening connects (TLS from the start on port 465,
 // else STARTTLS when offered), greets with EHLO and, when the settings ask for it, logs in with AUTH
-// LOGIN or AUTH PLAIN, but only over an encrypted connection or to this machine. Every message is one
+// LOGIN or AUTH PLAIN, or with a token from the provider's sign-in (OAUTHBEARER, else XOAUTH2), but only
+// over an encrypted connection or to this machine. Every message is one
 // MAIL FROM, RCPT TO, DATA transaction. Each reply is judged by the command it answers; a recipient
 // refused for good is reported for that message alone, after which the connection is reset and stays
 // usable. Every reply must arrive complete within the time-out from the moment the command was sent,
@@ -54,6 +56,7 @@ private:
         AwaitLoginUser,
         AwaitLoginPassword,
         AwaitAuthResult,
+        AwaitTokenResult,
         Ready,
         AwaitSender,
         AwaitRecipient,
@@ -63,6 +66,7 @@ private:
         AwaitQuit,
     };
 
+    void openWithToken();
     void connectSocket();
     void onReadyRead();
     void onEncrypted();
@@ -70,7 +74,9 @@ private:
     void onTimeout();
     void handleReply(const QByteArray& reply);
     void afterEhlo(const QByteArray& reply);
-    void startAuth();
+    void startTokenAuth(const QByteArray& ehloReply);
+    // The server refused the token: renew it once and connect again, else report.
+    void tokenRefused(const QString& text);
     void send(const QByteArray& line, const QString& logEntry);
     void dropSocket();
     // The session ended after QUIT (answered, hung up or silent): closed() follows.
@@ -98,4 +104,9 @@ private:
     MimeMessage m_message;
     QByteArray m_envelopeTo;
     QString m_refusal; // a recipient's refusal, reported once the reset is answered
+    OAuthAccess* m_access = nullptr;
+    QString m_accessToken;
+    bool m_oauthBearer = false;
+    bool m_tokenRenewed = false;
+    bool m_awaitingToken = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MailRoute.h"
+#include "SignInMethod.h"
 
 #include <QString>
 
@@ -23,6 +24,16 @@ struct AppSettings {
     QString caFile;
     // The sendmail-compatible program; empty finds one on PATH.
     QString sendmailProgram;
+    // Signing in at the provider instead of a password; its refresh token lives in the keyring.
+    SignInMethod signInMethod = SignInMethod::Password;
+    // The client IDs of the apps registered at Microsoft and Google; empty takes the one built in.
+    QString microsoftClientId;
+    QString googleClientId;
+    // The provider's sign-in and token addresses when not its usual ones (an organisation's own tenant).
+    QString oauthAuthorizationUrl;
+    QString oauthTokenUrl;
+    // Who signed in at the provider, as the provider named the account; empty when nobody has.
+    QString signedInAccount;
     // The password lives in the keyring and is fetched when first needed; until then it is unknown.
     bool passwordKnown = false;
 
@@ -32,6 +43,9 @@ struct AppSettings {
         smtpPassword = QString();
         passwordKnown = false;
     }
+
+    // Whether the server is logged in to with a token from the provider instead of a password.
+    bool usesSignIn() const { return signInMethod != SignInMethod::Password; }
 
     // The login name in effect.
     QString loginName() const {

@@ -15,6 +15,15 @@ inline constexpr QLatin1String SMTPAccountName{"SMTPAccountName"};
 inline constexpr QLatin1String SMTPLoginName{"SMTPLoginName"};
 inline constexpr QLatin1String SMTPAccountPassword{"SMTPAccountPassword"};
 inline constexpr QLatin1String SMTPServer{"SMTPServer"};
+// Signing in at the provider ("password", "microsoft", "google"), the client IDs, the provider's addresses
+// when not its usual ones, and who signed in. The refresh token goes to the keyring under SMTPRefreshToken.
+inline constexpr QLatin1String SMTPSignIn{"SMTPSignIn"};
+inline constexpr QLatin1String OAuthClientIdMicrosoft{"OAuthClientIdMicrosoft"};
+inline constexpr QLatin1String OAuthClientIdGoogle{"OAuthClientIdGoogle"};
+inline constexpr QLatin1String OAuthAuthorizationUrl{"OAuthAuthorizationUrl"};
+inline constexpr QLatin1String OAuthTokenUrl{"OAuthTokenUrl"};
+inline constexpr QLatin1String OAuthAccount{"OAuthAccount"};
+inline constexpr QLatin1String SMTPRefreshToken{"SMTPRefreshToken"};
 inline constexpr QLatin1String SMTPTimeoutSeconds{"SMTPTimeoutSeconds"};
 inline constexpr QLatin1String SMTPCaFile{"SMTPCaFile"};
 inline constexpr QLatin1String SendmailProgram{"SendmailProgram"};

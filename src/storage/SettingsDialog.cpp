@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "PasswordVault.h"
 #include "SettingsEditor.h"
+#include "SignInBox.h"
 #include "SmtpSettingsCheck.h"
 #include "common/UserPrompt.h"
 #include "web/DemoPages.h"
@@ -43,8 +44,8 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
       m_explanation(new QPlainTextEdit(this)),
       m_sendTestButton(new QPushButton(tr("Send &Test Message"), this)),
       m_saveButton(new QPushButton(tr("&Save"), this)), m_cancelButton(new QPushButton(tr("&Cancel"), this)),
-      m_keyringLabel(new QLabel(m_smtpGroup)), m_settings(settings), m_prompt(prompt),
-      m_vault(new PasswordVault(this)), m_tester(std::move(tester)) {
+      m_keyringLabel(new QLabel(m_smtpGroup)), m_signInBox(new SignInBox(settings, m_smtpGroup)),
+      m_settings(settings), m_prompt(prompt), m_vault(new PasswordVault(this)), m_tester(std::move(tester)) {
     setObjectName(QStringLiteral("SettingsDialog"));
     setWindowTitle(tr("Settings"));
     for (auto [widget, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
@@ -95,11 +96,12 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
     smtpGrid->addWidget(m_accountEdit, 4, 1);
     smtpGrid->addWidget(m_accountExample, 5, 1);
     smtpGrid->addWidget(m_authenticationCheck, 6, 0, 1, 2);
-    smtpGrid->addWidget(m_passwordLabel, 7, 0);
-    smtpGrid->addWidget(m_passwordEdit, 7, 1);
-    smtpGrid->addWidget(m_keyringLabel, 8, 0, 1, 2);
-    smtpGrid->addWidget(m_loginLabel, 9, 0);
-    smtpGrid->addWidget(m_loginEdit, 9, 1);
+    smtpGrid->addWidget(m_signInBox, 7, 0, 1, 2);
+    smtpGrid->addWidget(m_passwordLabel, 8, 0);
+    smtpGrid->addWidget(m_passwordEdit, 8, 1);
+    smtpGrid->addWidget(m_keyringLabel, 9, 0, 1, 2);
+    smtpGrid->addWidget(m_loginLabel, 10, 0);
+    smtpGrid->addWidget(m_loginEdit, 10, 1);
     m_loginEdit->setPlaceholderText(tr("your email address"));
     auto* typeColumn = new QVBoxLayout(m_routeGroup);
     typeColumn->addWidget(m_smtpRoute);
@@ -151,6 +153,7 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
 
     connect(m_smtpRoute, &QRadioButton::toggled, this, &SettingsDialog::applyEnablingRules);
     connect(m_authenticationCheck, &QCheckBox::toggled, this, &SettingsDialog::applyEnablingRules);
+    connect(m_signInBox, &SignInBox::methodChanged, this, &SettingsDialog::applyEnablingRules);
     connect(m_saveButton, &QPushButton::clicked, this, &SettingsDialog::saveSettings);
     connect(m_sendTestButton, &QPushButton::clicked, this, &SettingsDialog::sendTestMessage);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -164,6 +167,11 @@ void SettingsDialog::applyEnablingRules() {
                                          m_accountEdit, m_loginEdit, m_sendTestButton, m_authenticationCheck})
         widget->setEnabled(smtp);
     const bool password = smtp && m_authenticationCheck->isChecked();
+    m_signInBox->setEnabled(password);
+    // Signing in at the provider takes the password box's place.
+    const bool signIn = m_signInBox->method() != SignInMethod::Password;
+    m_passwordLabel->setVisible(!signIn);
+    m_passwordEdit->setVisible(!signIn);
     m_passwordLabel->setEnabled(password);
     m_passwordEdit->setEnabled(password && m_passwordReady);
 }
@@ -177,6 +185,7 @@ SettingsEditor::Entries SettingsDialog::entries() const {
     entries.password = m_passwordEdit->text();
     entries.requiresAuthentication = m_authenticationCheck->isChecked();
     entries.loginName = m_loginEdit->text();
+    m_signInBox->fill(entries);
     return entries;
 }
 

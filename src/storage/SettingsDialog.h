@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class LinkLabel;
+class SignInBox;
 class UserPrompt;
 
 // How messages are sent: through the organiser's SMTP server (with its settings) or the mail program.
@@ -56,6 +57,7 @@ private:
     QPushButton* m_saveButton;
     QPushButton* m_cancelButton;
     QLabel* m_keyringLabel;
+    SignInBox* m_signInBox;
 
     void applyEnablingRules();
     void saveSettings();

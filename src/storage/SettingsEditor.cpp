@@ -39,6 +39,10 @@ AppSettings SettingsEditor::typed(const Entries& entries, const AppSettings& set
         typed.passwordKnown = true;
     }
     typed.requiresAuthentication = entries.requiresAuthentication;
+    typed.signInMethod = entries.requiresAuthentication ? entries.signInMethod : SignInMethod::Password;
+    typed.microsoftClientId = entries.microsoftClientId;
+    typed.googleClientId = entries.googleClientId;
+    typed.signedInAccount = entries.signedInAccount;
     return typed;
 }
 
@@ -67,6 +71,7 @@ bool SettingsEditor::save(const Entries& entries, AppSettings& settings, UserPro
         vault.write(settings.smtpPassword);
     SettingsStore::setValue(SettingKey::ServerRequiresAuthentication,
                             settings.requiresAuthentication ? 1 : 0);
+    SettingsStore::storeSignIn(settings);
     SettingsStore::setValue(SettingKey::InitSetup, 1);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MailRoute.h"
+#include "SignInMethod.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -22,6 +23,11 @@ public:
         QString password; // as the box shows it: the stored Base64 text, or a newly typed password
         bool requiresAuthentication = false;
         QString loginName; // empty: the e-mail address
+        // Signing in at the provider instead of the password (with the server's authentication on).
+        SignInMethod signInMethod = SignInMethod::Password;
+        QString microsoftClientId{};
+        QString googleClientId{};
+        QString signedInAccount{};
     };
 
     // The six example servers (the second with its submission port) and the "type one in" entry.

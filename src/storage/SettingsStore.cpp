@@ -41,6 +41,14 @@ QString readText(const QString& name) {
     const QVariant value = SettingsStore::value(name);
     return value.isValid() ? value.toString() : QString();
 }
+
+SignInMethod readSignIn() {
+    const QString named = readText(SettingKey::SMTPSignIn);
+    for (const SignInMethodName& method : signInMethodNames)
+        if (named == method.name)
+            return method.method;
+    return SignInMethod::Password;
+}
 } // namespace
 
 AppSettings SettingsStore::load() {
@@ -65,6 +73,12 @@ AppSettings SettingsStore::load() {
         settings.timeoutSeconds = timeout;
     settings.caFile = readText(SettingKey::SMTPCaFile);
     settings.sendmailProgram = readText(SettingKey::SendmailProgram);
+    settings.signInMethod = readSignIn();
+    settings.microsoftClientId = readText(SettingKey::OAuthClientIdMicrosoft);
+    settings.googleClientId = readText(SettingKey::OAuthClientIdGoogle);
+    settings.oauthAuthorizationUrl = readText(SettingKey::OAuthAuthorizationUrl);
+    settings.oauthTokenUrl = readText(SettingKey::OAuthTokenUrl);
+    settings.signedInAccount = readText(SettingKey::OAuthAccount);
     return settings;
 }
 
@@ -119,6 +133,17 @@ void SettingsStore::storeMailRoute(MailRoute route) {
             store.setValue(SettingKey::MailRoute, QString(named.name));
     // Older copies of the program read the route from this flag.
     store.setValue(SettingKey::UseSMTP, route == MailRoute::Smtp ? 1 : 0);
+    keepPrivate(store);
+}
+
+void SettingsStore::storeSignIn(const AppSettings& settings) {
+    QSettings store = openStore();
+    for (const SignInMethodName& named : signInMethodNames)
+        if (named.method == settings.signInMethod)
+            store.setValue(SettingKey::SMTPSignIn, QString(named.name));
+    store.setValue(SettingKey::OAuthClientIdMicrosoft, settings.microsoftClientId);
+    store.setValue(SettingKey::OAuthClientIdGoogle, settings.googleClientId);
+    store.setValue(SettingKey::OAuthAccount, settings.signedInAccount);
     keepPrivate(store);
 }
 

@@ -26,5 +26,7 @@ public:
     // Removes the plain password text once the keyring holds the password.
     // Keeps the mail route by name, and as the older "UseSMTP" flag beside it.
     static void storeMailRoute(MailRoute route);
+    // Keeps the sign-in method by name, the client IDs and who signed in.
+    static void storeSignIn(const AppSettings& settings);
     static void forgetPlainPassword();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ServerProcess.h"
 #include "storage/SettingsStore.h"
 
 #include <QDir>
@@ -29,25 +30,10 @@ public:
             arguments.contains(QStringLiteral("--implicit-tls")))
             args << QStringLiteral("--cert") << certificate() << QStringLiteral("--key") << key();
         args << arguments;
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral("/usr/bin/python3"), args);
-        if (!m_process.waitForStarted(10000))
-            return;
-        while (m_process.waitForReadyRead(15000)) {
-            const QByteArray line = m_process.readLine().trimmed();
-            if (line.startsWith("READY ")) {
-                m_port = line.mid(6).toInt();
-                break;
-            }
-        }
+        m_port = ServerProcess::start(m_process, args);
     }
 
-    ~SmtpTestServer() {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(2000);
-    }
+    ~SmtpTestServer() { ServerProcess::stop(m_process); }
 
     int port() const { return m_port; }
 

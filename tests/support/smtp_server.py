@@ -22,6 +22,11 @@ header names, and the raw message in Base64. Faults are scripted with --fault (s
 Other switches: --refuse-rcpt ADDRESS (550 for that recipient, several allowed), --forward-rcpt ADDRESS (251), --refuse-sender (550 to
 MAIL FROM), --mechanisms LOGIN,PLAIN (the AUTH mechanisms offered), --smtputf8 (offer SMTPUTF8), --ehlo-record
 FILE (the names given to EHLO, one per line).
+
+Sign-in with a token: --mechanisms XOAUTH2,OAUTHBEARER offers those (with --auth naming any user), and
+--oauth-tokens FILE (the valid access tokens as a JSON list, kept by tests/support/oauth_server.py) with
+--oauth-user USER decide which logins succeed; a refused token gets the error challenge, and the client's
+answer to it is appended to --auth-record as a JSON line with the mechanism and outcome of each try.
 """
 import argparse
 import asyncio
@@ -34,7 +39,7 @@ import ssl
 import sys
 
 from aiosmtpd.controller import Controller
-from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+from aiosmtpd.smtp import MISSING, SMTP, AuthResult, LoginPassword
 
 
 class Recorder:
@@ -69,6 +74,48 @@ class Recorder:
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
+    async def auth_XOAUTH2(self, server, args):
+        return await self.bearer(server, args, "XOAUTH2")
+
+    async def auth_OAUTHBEARER(self, server, args):
+        return await self.bearer(server, args, "OAUTHBEARER")
+
+    async def bearer(self, server, args, mechanism):
+        if len(args) == 2:
+            blob = base64.b64decode(args[1])
+        else:
+            blob = await server.challenge_auth("", encode_to_b64=False)
+            if blob is MISSING:
+                return AuthResult(success=False, handled=True)
+        text = blob.decode("utf-8")
+        if mechanism == "OAUTHBEARER":
+            header, _, text = text.partition("\x01")
+            names = [p[2:] for p in header.split(",") if p.startswith("a=")]
+            user = names[0].replace("=2C", ",").replace("=3D", "=") if names else ""
+        fields = dict(p.split("=", 1) for p in text.split("\x01") if "=" in p)
+        if mechanism == "XOAUTH2":
+            user = fields.get("user", "")
+        auth = fields.get("auth", "")
+        token = auth[len("Bearer "):] if auth.startswith("Bearer ") else ""
+        with open(self.args.oauth_tokens, encoding="utf-8") as tokens:
+            valid = set(json.load(tokens))
+        ok = token in valid and user == self.args.oauth_user and (
+            mechanism == "XOAUTH2" or ("host" in fields and "port" in fields))
+        entry = {"mechanism": mechanism, "ok": ok, "user": user}
+        if not ok:
+            status = {"status": "invalid_token" if mechanism == "OAUTHBEARER" else "401", "schemes": "bearer",
+                      "scope": "send"}
+            answer = await server.challenge_auth(json.dumps(status))
+            entry["answer"] = None if answer is MISSING else base64.b64encode(answer).decode("ascii")
+        if self.args.auth_record:
+            with open(self.args.auth_record, "a", encoding="utf-8") as out:
+                out.write(json.dumps(entry) + "\n")
+        if ok:
+            return AuthResult(success=True, auth_data={"mechanism": mechanism})
+        if entry["answer"] is None:
+            return AuthResult(success=False, handled=True)
+        return AuthResult(success=False, handled=False, message="535 5.7.8 Username and Password not accepted")
+
     async def handle_DATA(self, server, session, envelope):
         self.messages += 1
         faults = self.args.fault
@@ -102,6 +149,7 @@ class Recorder:
             "raw": base64.b64encode(raw).decode("ascii"),
             "tls": session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None,
             "authenticated": bool(session.authenticated),
+            "mechanism": session.auth_data.get("mechanism") if isinstance(session.auth_data, dict) else None,
         }
         with open(self.args.record, "a", encoding="utf-8") as out:
             out.write(json.dumps(record) + "\n")
@@ -112,6 +160,11 @@ class Recorder:
 
 class FaultySMTP(SMTP):
     faults = []
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        # Access tokens make long AUTH lines.
+        self.command_size_limits["AUTH"] = 16384
 
     async def push(self, status):
         if isinstance(status, str) and status.startswith("220 ") and not getattr(self, "_greeted", False) and (
@@ -169,6 +222,9 @@ def main():
     parser.add_argument("--mechanisms", default="LOGIN")
     parser.add_argument("--smtputf8", action="store_true")
     parser.add_argument("--ehlo-record")
+    parser.add_argument("--oauth-tokens")
+    parser.add_argument("--oauth-user")
+    parser.add_argument("--auth-record")
     args = parser.parse_args()
 
     FaultySMTP.faults = args.fault
@@ -182,7 +238,8 @@ def main():
         kwargs["authenticator"] = Authenticator(user, password)
         kwargs["auth_require_tls"] = context is not None and not args.implicit_tls
         offered = args.mechanisms.split(",")
-        kwargs["auth_exclude_mechanism"] = [m for m in ("LOGIN", "PLAIN") if m not in offered]
+        kwargs["auth_exclude_mechanism"] = [m for m in ("LOGIN", "PLAIN", "XOAUTH2", "OAUTHBEARER")
+                                          if m not in offered]
     else:
         kwargs["auth_require_tls"] = False
     if context is not None and not args.implicit_tls:
