@@ -1,5 +1,6 @@
 #include "TableImport.h"
 
+#include "ColumnTitles.h"
 #include "TableReader.h"
 #include "roster/ExclusionList.h"
 #include "roster/FieldLimits.h"
@@ -9,6 +10,7 @@
 #include "roster/TextChecks.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -33,27 +35,34 @@ QString personKey(const QString& name, const QString& email) {
     return name + QLatin1Char('\n') + email.toLower();
 }
 
-TableImport::Field fieldForTitle(const QString& title) {
-    const QString lower = title.toLower();
-    const auto has = [&](std::initializer_list<const char*> words) {
-        return std::any_of(words.begin(), words.end(),
-                           [&](const char* word) { return lower.contains(QLatin1String(word)); });
-    };
-    if (has({"exclu"}))
-        return TableImport::Field::Exclusions;
-    if (has({"mail", "address", "adress", "correo"}))
-        return TableImport::Field::Email;
-    if (has({"household", "group", "family", "famil", "team", "house"}))
-        return TableImport::Field::Group;
-    if (has({"note", "gift", "wish", "suggest", "idea", "comment"}))
-        return TableImport::Field::Notes;
-    if (has({"name", "participant", "nom", "person", "who"}))
-        return TableImport::Field::Name;
-    return TableImport::Field::Ignore;
+// Languages that write the family name before the given name.
+bool familyNameFirst(const QLocale& locale) {
+    switch (locale.language()) {
+    case QLocale::Chinese:
+    case QLocale::Japanese:
+    case QLocale::Korean:
+    case QLocale::Hungarian:
+    case QLocale::Vietnamese:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Google writes several addresses of one kind into one cell, separated by " ::: ".
+QString firstOfSeveral(const QString& cell) {
+    const qsizetype at = cell.indexOf(QLatin1String(" ::: "));
+    return at < 0 ? cell : cell.left(at);
 }
 } // namespace
 
-TableImport::TableImport(const Roster& roster, QUndoStack* undo) : m_roster(roster), m_undo(undo) {}
+TableImport::TableImport(const Roster& roster, QUndoStack* undo)
+    : m_roster(roster), m_undo(undo), m_familyFirst(familyNameFirst(QLocale())) {}
+
+void TableImport::setFamilyNameFirst(bool first) {
+    m_familyFirst = first;
+    check();
+}
 
 void TableImport::setBytes(const QByteArray& bytes) {
     setText(TableReader::decode(bytes));
@@ -111,36 +120,81 @@ QString TableImport::columnTitle(int column) const {
 }
 
 void TableImport::guessFields() {
+    using Kind = ColumnTitles::Kind;
     m_fields = QList<Field>(m_columnCount, Field::Ignore);
-    if (m_hasHeader) {
-        for (int column = 0; column < m_columnCount; ++column) {
-            const Field guess = fieldForTitle(columnTitle(column));
-            if (guess != Field::Ignore && columnOf(guess) < 0)
-                m_fields[column] = guess;
+    m_nameParts = {-1, -1, -1};
+    m_otherAddresses.clear();
+    QList<ColumnTitles::Meaning> meanings(m_columnCount);
+    if (m_hasHeader)
+        for (int column = 0; column < m_columnCount; ++column)
+            meanings[column] = ColumnTitles::meaning(columnTitle(column));
+    const auto has = [&](Kind kind) {
+        return std::any_of(meanings.begin(), meanings.end(), [&](const auto& m) { return m.kind == kind; });
+    };
+    // "Nombre" beside "Apellidos" is a first name, "Nom" beside "Prénom" a surname; alone, either is the
+    // name.
+    const bool hasFamily = has(Kind::FamilyName) || has(Kind::FamilyOrName);
+    const bool hasGiven = has(Kind::GivenName) || has(Kind::GivenOrName);
+    for (ColumnTitles::Meaning& meaning : meanings) {
+        if (meaning.kind == Kind::GivenOrName)
+            meaning =
+                hasFamily ? ColumnTitles::Meaning{Kind::GivenName, 0} : ColumnTitles::Meaning{Kind::Name, 2};
+        else if (meaning.kind == Kind::FamilyOrName)
+            meaning =
+                hasGiven ? ColumnTitles::Meaning{Kind::FamilyName, 0} : ColumnTitles::Meaning{Kind::Name, 2};
+    }
+    // The highest-ranked column of a kind, the first among equals; -1 when there is none.
+    const auto best = [&](Kind kind, const QList<int>& passed = {}) {
+        int chosen = -1;
+        for (int column = 0; column < m_columnCount; ++column)
+            if (meanings[column].kind == kind && !passed.contains(column) &&
+                (chosen < 0 || meanings[column].rank > meanings[chosen].rank))
+                chosen = column;
+        return chosen;
+    };
+    const QList<QPair<Kind, Field>> fields = {{Kind::Name, Field::Name},
+                                              {Kind::Email, Field::Email},
+                                              {Kind::Notes, Field::Notes},
+                                              {Kind::Group, Field::Group},
+                                              {Kind::Exclusions, Field::Exclusions}};
+    for (const auto& [kind, field] : fields)
+        if (const int column = best(kind); column >= 0)
+            m_fields[column] = field;
+    m_nameParts = {best(Kind::GivenName), best(Kind::MiddleName), best(Kind::FamilyName)};
+    if (const int email = columnOf(Field::Email); email >= 0) {
+        QList<int> passed = {email};
+        for (int next = best(Kind::Email, passed); next >= 0; next = best(Kind::Email, passed)) {
+            m_otherAddresses.append(next);
+            passed.append(next);
         }
     }
+    const auto free = [&](int column) {
+        return m_fields[column] == Field::Ignore && !m_nameParts.contains(column) &&
+               meanings[column].kind != Kind::Ignore;
+    };
     if (columnOf(Field::Email) < 0) {
         // The column with the most addresses.
-        int best = -1;
+        int bestColumn = -1;
         int bestCount = 0;
         for (int column = 0; column < m_columnCount; ++column) {
-            if (m_fields[column] != Field::Ignore)
+            if (!free(column))
                 continue;
             int count = 0;
             for (qsizetype r = m_hasHeader ? 1 : 0; r < m_records.size(); ++r)
                 if (m_records[r].value(column).contains(QLatin1Char('@')))
                     ++count;
             if (count > bestCount) {
-                best = column;
+                bestColumn = column;
                 bestCount = count;
             }
         }
-        if (best >= 0)
-            m_fields[best] = Field::Email;
+        if (bestColumn >= 0)
+            m_fields[bestColumn] = Field::Email;
     }
-    if (columnOf(Field::Name) < 0) {
+    const bool hasParts = std::any_of(m_nameParts.begin(), m_nameParts.end(), [](int c) { return c >= 0; });
+    if (columnOf(Field::Name) < 0 && !hasParts) {
         for (int column = 0; column < m_columnCount; ++column) {
-            if (m_fields[column] == Field::Ignore) {
+            if (free(column)) {
                 m_fields[column] = Field::Name;
                 break;
             }
@@ -156,6 +210,8 @@ int TableImport::columnOf(Field field) const {
 void TableImport::setField(int column, Field field) {
     if (column < 0 || column >= m_columnCount)
         return;
+    if (field == Field::Email || m_fields[column] == Field::Email)
+        m_otherAddresses.clear(); // the organiser's choice of address column stands alone
     if (field != Field::Ignore)
         for (Field& other : m_fields)
             if (other == field)
@@ -165,9 +221,33 @@ void TableImport::setField(int column, Field field) {
 }
 
 QString TableImport::cell(int record, Field field) const {
-    const int column = columnOf(field);
+    return cellAt(record, columnOf(field));
+}
+
+QString TableImport::cellAt(int record, int column) const {
     // A cell that the export kept from being read as a formula is read as it was written.
     return column < 0 ? QString() : SpreadsheetCell::unguarded(m_records[record].value(column));
+}
+
+QString TableImport::nameOf(int record) const {
+    const QString name = oneLine(cell(record, Field::Name));
+    if (!name.isEmpty())
+        return name;
+    QStringList parts;
+    for (const int column : m_nameParts)
+        if (const QString part = oneLine(cellAt(record, column)); !part.isEmpty())
+            parts.append(part);
+    if (m_familyFirst && parts.size() > 1 && m_nameParts[2] >= 0 &&
+        !oneLine(cellAt(record, m_nameParts[2])).isEmpty())
+        parts.prepend(parts.takeLast());
+    return parts.join(QLatin1Char(' '));
+}
+
+QString TableImport::emailOf(int record) const {
+    QString email = oneLine(firstOfSeveral(cell(record, Field::Email)));
+    for (qsizetype i = 0; email.isEmpty() && i < m_otherAddresses.size(); ++i)
+        email = oneLine(firstOfSeveral(cellAt(record, m_otherAddresses[i])));
+    return email;
 }
 
 void TableImport::check() {
@@ -184,8 +264,8 @@ void TableImport::check() {
     QHash<QString, int> seen;
     for (int record = firstRecord; record < m_records.size(); ++record) {
         Entry entry;
-        entry.name = oneLine(cell(record, Field::Name));
-        entry.email = oneLine(cell(record, Field::Email));
+        entry.name = nameOf(record);
+        entry.email = emailOf(record);
         entry.notes = TextChecks::removeAll(cell(record, Field::Notes), Quote).trimmed();
         entry.group = oneLine(cell(record, Field::Group));
         for (const QString& name : cell(record, Field::Exclusions).split(QLatin1Char('\n'))) {

@@ -62,6 +62,8 @@ public:
     void setHasHeader(bool header);
 
     int columnCount() const { return m_columnCount; }
+    // Whether names assembled from given, middle and family names put the family name first.
+    void setFamilyNameFirst(bool first);
     // The first record's texts when it is a header, else "Column 1", "Column 2", ...
     QString columnTitle(int column) const;
     Field field(int column) const { return m_fields.value(column, Field::Ignore); }
@@ -95,6 +97,11 @@ private:
     void guessFields();
     void check();
     QString cell(int record, Field field) const;
+    QString cellAt(int record, int column) const;
+    // The name column's text, else the given, middle and family names joined.
+    QString nameOf(int record) const;
+    // The address column's text, else the first address of the other address columns.
+    QString emailOf(int record) const;
 
     const Roster& m_roster;
     QUndoStack* m_undo;
@@ -104,6 +111,9 @@ private:
     QList<QStringList> m_records;
     int m_columnCount = 0;
     QList<Field> m_fields;
+    QList<int> m_nameParts;      // given, middle and family name columns, -1 where there is none
+    QList<int> m_otherAddresses; // further address columns, the likeliest first, while the guess holds
+    bool m_familyFirst = false;
     QList<Entry> m_entries;
     QHash<int, bool> m_choices; // entry -> the user's own include choice
     mutable LargeGroup m_largeGroup;

@@ -1,5 +1,6 @@
 #include "TableReader.h"
 
+#include "ColumnTitles.h"
 #include "common/TextEncoding.h"
 
 #include <QHash>
@@ -140,6 +141,8 @@ bool TableReader::looksLikeHeader(const QList<QStringList>& records) {
         if (cell.contains(QLatin1Char('@')))
             return false;
     }
+    if (ColumnTitles::knowsAny(first))
+        return true;
     for (const QString& cell : first) {
         const QString lower = cell.toLower();
         for (const QString& word : words)

@@ -88,6 +88,112 @@ private Q_SLOTS:
             QCOMPARE(roster.nextParticipantNumber(), int(expected.size()) + 1);
     }
 
+    // Files as contact programs and spreadsheets write them: every person with a full name and the right
+    // address, households kept apart from surnames, without a column picked by hand.
+    void layouts_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Google, older layout")
+            << QByteArray(
+                   "Name,Given Name,Additional Name,Family Name,Yomi Name,Name Prefix,Nickname,Notes,"
+                   "Group Membership,E-mail 1 - Type,E-mail 1 - Value,E-mail 2 - Type,E-mail 2 - Value\r\n"
+                   "Ann Berg,Ann,,Berg,,,Annie,Likes tea,* myContacts,* Home,ann@x.org,Work,ann@work.org\r\n"
+                   "Bo Berg,Bo,,Berg,,,,,* myContacts,* Other,bo@x.org ::: bo2@x.org,,\r\n"
+                   "Cy Lund,Cy,,Lund,,,,,* myContacts,,,Work,cy@work.org\r\n")
+            << QStringList{"Ann Berg|ann@x.org||Likes tea", "Bo Berg|bo@x.org||", "Cy Lund|cy@work.org||"};
+        QTest::newRow("Google, 2020 layout")
+            << QByteArray(
+                   "First Name,Middle Name,Last Name,Phonetic First Name,Name Prefix,Name Suffix,Nickname,"
+                   "File As,Organization Name,Birthday,Notes,Labels,E-mail 1 - Label,E-mail 1 - Value,"
+                   "Phone 1 - Label,Phone 1 - Value\r\n"
+                   "Ann,Maria,Berg,,,,,,Acme,,,* myContacts,* Home,ann@x.org,Mobile,+46 70 000\r\n"
+                   "Bo,,Berg,,,,,,,,Size M,* myContacts,Work,bo@x.org,,\r\n"
+                   "Dee,,,,,,,Dee Doe,,,,* myContacts,,dee@x.org,,\r\n")
+            << QStringList{"Ann Maria Berg|ann@x.org||", "Bo Berg|bo@x.org||Size M", "Dee Doe|dee@x.org||"};
+        QTest::newRow("Outlook, Windows-1252")
+            << QByteArray("\"Title\",\"First Name\",\"Middle Name\",\"Last Name\",\"Suffix\",\"Company\","
+                          "\"Business Street\",\"Business Address PO Box\",\"Categories\",\"E-mail Address\","
+                          "\"E-mail Type\",\"E-mail Display Name\",\"E-mail 2 Address\",\"E-mail 2 Type\","
+                          "\"Notes\"\r\n"
+                          "\"\",\"Ren\xE9"
+                          "e\",\"\",\"M\xFCller\",\"\",\"Acme\",\"Main St 1\",\"PO 12\",\"Family\","
+                          "\"renee@x.org\",\"SMTP\",\"Ren\xE9"
+                          "e M\xFCller (renee@x.org)\",\"\",\"\",\"\"\r\n"
+                          "\"\",\"Jon\",\"\",\"Smith\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"jon@y.org\","
+                          "\"SMTP\",\"Books\"\r\n")
+            << QStringList{QStringLiteral("Renée Müller|renee@x.org||"), "Jon Smith|jon@y.org||Books"};
+        const QByteArray thunderbird =
+            "First Name,Last Name,Display Name,Nickname,Primary Email,Secondary Email,Screen Name,Work Phone,"
+            "Home Address,Work Address,Organization,Custom 1,Notes\n"
+            "Ann,Berg,\"Berg, Ann (home)\",annie,ann@x.org,ann@work.org,,555,Road 1,Road 2,Acme,,\n"
+            "Bo,Lund,Bo Lund,,,bo@work.org,,,,,,,\"Wants\nsocks\"\n";
+        QTest::newRow("Thunderbird, comma")
+            << thunderbird
+            << QStringList{"Berg, Ann (home)|ann@x.org||", "Bo Lund|bo@work.org||Wants\nsocks"};
+        QTest::newRow("Thunderbird, tab")
+            << QByteArray(thunderbird).replace("\"Berg, Ann (home)\"", "Berg Ann").replace(',', '\t')
+            << QStringList{"Berg Ann|ann@x.org||", "Bo Lund|bo@work.org||Wants\nsocks"};
+        QTest::newRow("LibreOffice, semicolon, German titles")
+            << QByteArray("Vorname;Nachname;E-Mail-Adresse;Haushalt;Wunschzettel;Ausschl\xC3\xBC"
+                          "sse\n"
+                          "Anna;Berg;anna@x.de;Berg;Buch;\n"
+                          "Ben;Berg;ben@x.de;Berg;;Cleo Wolf\n"
+                          "Cleo;Wolf;cleo@x.de;;;\n"
+                          "Dirk;Berg;dirk@x.de;;;\n")
+            << QStringList{"Anna Berg|anna@x.de|2|Buch", "Ben Berg|ben@x.de|1,3|", "Cleo Wolf|cleo@x.de||",
+                           "Dirk Berg|dirk@x.de||"};
+        QTest::newRow("French titles, Nom beside Prénom")
+            << QByteArray("Pr\xC3\xA9nom;Nom;Courriel;Foyer;Id\xC3\xA9"
+                          "es cadeaux\n"
+                          "Luc;Roy;luc@x.fr;Roy;Vin\nEve;Roy;eve@x.fr;Roy;\nNoe;Roy;noe@x.fr;;\nIsa;Roy;isa@"
+                          "x.fr;;\n")
+            << QStringList{"Luc Roy|luc@x.fr|2|Vin", "Eve Roy|eve@x.fr|1|", "Noe Roy|noe@x.fr||",
+                           "Isa Roy|isa@x.fr||"};
+        QTest::newRow("Spanish titles")
+            << QByteArray("Nombre;Correo electr\xC3\xB3nico;Hogar\nAna Ruiz;ana@x.es;Casa\n"
+                          "Pia;pia@x.es;Casa\nLeo;leo@x.es;\nMar;mar@x.es;\n")
+            << QStringList{"Ana Ruiz|ana@x.es|2|", "Pia|pia@x.es|1|", "Leo|leo@x.es||", "Mar|mar@x.es||"};
+        QTest::newRow("Dutch") << QByteArray("Voornaam,Tussenvoegsel,Achternaam,E-mailadres,Verlanglijst\n"
+                                             "Jan,van,Dijk,jan@x.nl,Fiets\n")
+                               << QStringList{"Jan van Dijk|jan@x.nl||Fiets"};
+        QTest::newRow("Italian") << QByteArray(
+                                        "Nome;Cognome;Indirizzo posta elettronica;Famiglia;Esclusioni\n"
+                                        "Lia;Neri;lia@x.it;;\nUgo;Neri;ugo@x.it;;Lia Neri\n")
+                                 << QStringList{"Lia Neri|lia@x.it||", "Ugo Neri|ugo@x.it|1|"};
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("Excel Unicode Text")
+            << QByteArray(utf16.encode(
+                   QStringLiteral("Name\tE-mail\tHousehold\r\n李雷\tli@x.org\tLi\r\n"
+                                  "韩梅梅\than@x.org\tLi\r\nAnn\tann@x.org\t\r\nBo\tbo@x.org\t\r\n")))
+            << QStringList{QStringLiteral("李雷|li@x.org|2|"), QStringLiteral("韩梅梅|han@x.org|1|"),
+                           "Ann|ann@x.org||", "Bo|bo@x.org||"};
+    }
+    void layouts() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        Roster roster;
+        roster.setGridRowCount(2);
+        TableImport import(roster);
+        import.setFamilyNameFirst(false);
+        import.setBytes(bytes);
+        QCOMPARE(import.apply(roster), TableImport::Outcome::Added);
+        QCOMPARE(rosterRows(roster), expected);
+    }
+
+    // Names from their parts follow the order the language writes them in.
+    void familyNameFirst() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        TableImport import(roster);
+        import.setFamilyNameFirst(true);
+        import.setText(
+            QStringLiteral("First Name,Last Name,E-mail Address\n太郎,山田,taro@x.jp\nKen,,ken@x.jp\n"));
+        QCOMPARE(import.entries()[0].name, QStringLiteral("山田 太郎"));
+        QCOMPARE(import.entries()[1].name, QStringLiteral("Ken"));
+        import.setFamilyNameFirst(false);
+        QCOMPARE(import.entries()[0].name, QStringLiteral("太郎 山田"));
+    }
+
     void reasonsAndCorrections() {
         Roster roster;
         roster.setGridRowCount(2);
