@@ -1,5 +1,6 @@
 #include "TableImport.h"
 
+#include "AddressList.h"
 #include "ColumnTitles.h"
 #include "TableReader.h"
 #include "roster/ExclusionList.h"
@@ -75,6 +76,15 @@ void TableImport::setText(const QString& text) {
 TableImport::Table TableImport::read(const QString& text, const std::function<bool(qsizetype)>& progress) {
     Table table;
     table.text = text;
+    if (const auto addresses = AddressList::parse(text)) {
+        table.records.reserve(addresses->size());
+        for (const AddressList::Address& address : *addresses) {
+            if (address.nameFromAddress)
+                table.namesFromAddresses.insert(int(table.records.size()));
+            table.records.append({address.name, address.email});
+        }
+        return table;
+    }
     table.delimiter = TableReader::detectDelimiter(text);
     table.records = TableReader::parse(text, table.delimiter, 0, progress);
     table.hasHeader = TableReader::looksLikeHeader(table.records);
@@ -86,6 +96,7 @@ void TableImport::setTable(Table table) {
     m_delimiter = table.delimiter;
     m_records = std::move(table.records);
     m_hasHeader = table.hasHeader;
+    m_namesFromAddresses = std::move(table.namesFromAddresses);
     reparse();
 }
 
@@ -94,6 +105,7 @@ void TableImport::setDelimiter(QChar delimiter) {
         return;
     m_delimiter = delimiter;
     m_records = TableReader::parse(m_text, m_delimiter);
+    m_namesFromAddresses.clear();
     reparse();
 }
 
@@ -298,6 +310,9 @@ void TableImport::check() {
                 seen.insert(key, int(m_entries.size()));
             }
         }
+        entry.checkName = m_namesFromAddresses.contains(record) && columnOf(Field::Name) == 0;
+        if (entry.checkName && entry.status == Status::Ok)
+            entry.reason = tr("Name made from the address: please check it");
         entry.included = entry.status == Status::Ok;
         if (entry.status != Status::Invalid)
             entry.included = m_choices.value(int(m_entries.size()), entry.included);
@@ -310,6 +325,8 @@ void TableImport::setValue(int entry, Field field, const QString& value) {
     const int record = entry + (m_hasHeader ? 1 : 0);
     if (column < 0 || entry < 0 || record >= m_records.size())
         return;
+    if (field == Field::Name)
+        m_namesFromAddresses.remove(record);
     QStringList& cells = m_records[record];
     while (cells.size() <= column)
         cells.append(QString());

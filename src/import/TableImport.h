@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,8 @@ public:
         QChar delimiter = QLatin1Char(',');
         QList<QStringList> records;
         bool hasHeader = false;
+        // Records of a mail-style address list whose name is the address's local part.
+        QSet<int> namesFromAddresses;
     };
     // Far more than any real table of participants.
     static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
@@ -40,15 +43,17 @@ public:
         Status status = Status::Ok;
         QString reason;
         bool included = false;
-        int rosterRow = -1;  // the row on the roster this person already has, when flagged
-        int firstEntry = -1; // the earlier entry of the same person, when repeated
+        bool checkName = false; // the name was made from the address: the organiser should look at it
+        int rosterRow = -1;     // the row on the roster this person already has, when flagged
+        int firstEntry = -1;    // the earlier entry of the same person, when repeated
     };
 
     // An import is one step on `undo` when one is given.
     explicit TableImport(const Roster& roster, QUndoStack* undo = nullptr);
 
     void setBytes(const QByteArray& bytes);
-    // Reads the text with the delimiter and header row it seems to have, and guesses the columns.
+    // Reads the text with the delimiter and header row it seems to have, and guesses the columns. A
+    // mail-style address list ("Ann Berg <ann@example.org>, ...") gives a name and an address per person.
     void setText(const QString& text);
     // The reading part of setText, which needs no roster and may run on another thread; `progress`
     // hears of the position reached and may stop the reading (the table is then empty).
@@ -111,6 +116,7 @@ private:
     QList<QStringList> m_records;
     int m_columnCount = 0;
     QList<Field> m_fields;
+    QSet<int> m_namesFromAddresses;
     QList<int> m_nameParts;      // given, middle and family name columns, -1 where there is none
     QList<int> m_otherAddresses; // further address columns, the likeliest first, while the guess holds
     bool m_familyFirst = false;

@@ -1,3 +1,4 @@
+#include "import/AddressList.h"
 #include "import/TableImport.h"
 #include "import/TableReader.h"
 #include "roster/Roster.h"
@@ -167,6 +168,10 @@ private Q_SLOTS:
                                   "韩梅梅\than@x.org\tLi\r\nAnn\tann@x.org\t\r\nBo\tbo@x.org\t\r\n")))
             << QStringList{QStringLiteral("李雷|li@x.org|2|"), QStringLiteral("韩梅梅|han@x.org|1|"),
                            "Ann|ann@x.org||", "Bo|bo@x.org||"};
+        QTest::newRow("To: line") << QByteArray(
+                                         "To: Ann Berg <ann@example.org>, Giorgos P <giorgos@example.gr>")
+                                  << QStringList{"Ann Berg|ann@example.org||",
+                                                 "Giorgos P|giorgos@example.gr||"};
     }
     void layouts() {
         QFETCH(QByteArray, bytes);
@@ -192,6 +197,48 @@ private Q_SLOTS:
         QCOMPARE(import.entries()[1].name, QStringLiteral("Ken"));
         import.setFamilyNameFirst(false);
         QCOMPARE(import.entries()[0].name, QStringLiteral("太郎 山田"));
+    }
+
+    // Pasted or read address lists: one participant per address, the local part standing in for a
+    // missing name and flagged; anything else in the text makes it a table.
+    void addressLists_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected"); // "name|email|flagged"; empty when not an address list
+        QTest::newRow("display names, quoted comma, bare, semicolons and lines")
+            << QStringLiteral(
+                   "\"Berg, Ann\" <ann@x.org>; Bo Lund<bo@x.org>\ncy@x.org,\r\n\"Di \\\"D\\\" O\" <di@x.org>")
+            << QStringList{"Berg, Ann|ann@x.org|0", "Bo Lund|bo@x.org|0", "cy|cy@x.org|1",
+                           "Di \"D\" O|di@x.org|0"};
+        QTest::newRow("headers and comments") << QStringLiteral("An: ann@x.org (Ann at home)\nCc: <bo@x.org>")
+                                              << QStringList{"ann|ann@x.org|1", "bo|bo@x.org|1"};
+        QTest::newRow("a table is no address list") << QStringLiteral("Ann,ann@x.org") << QStringList{};
+        QTest::newRow("unquoted comma in a name") << QStringLiteral("Berg, Ann <ann@x.org>") << QStringList{};
+        QTest::newRow("blank") << QStringLiteral(" \n;") << QStringList{};
+    }
+    void addressLists() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        const auto addresses = AddressList::parse(text);
+        QCOMPARE(addresses.has_value(), !expected.isEmpty());
+        QStringList found;
+        for (const AddressList::Address& address : addresses.value_or(QList<AddressList::Address>{}))
+            found.append(
+                QStringLiteral("%1|%2|%3").arg(address.name, address.email).arg(address.nameFromAddress));
+        QCOMPARE(found, expected);
+    }
+
+    void namesFromAddressesAreFlaggedUntilCorrected() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        TableImport import(roster);
+        import.setText(QStringLiteral("ann.berg@x.org, Bo <bo@x.org>"));
+        QVERIFY(import.entries()[0].checkName);
+        QCOMPARE(import.entries()[0].reason, QStringLiteral("Name made from the address: please check it"));
+        QVERIFY(import.entries()[0].included);
+        QVERIFY(!import.entries()[1].checkName);
+        import.setValue(0, TableImport::Field::Name, QStringLiteral("Ann Berg"));
+        QVERIFY(!import.entries()[0].checkName);
+        QVERIFY(import.entries()[0].reason.isEmpty());
     }
 
     void reasonsAndCorrections() {
