@@ -2,7 +2,10 @@
 
 #include "AddressList.h"
 #include "ColumnTitles.h"
+#include "EncodingDetector.h"
+#include "SpreadsheetReader.h"
 #include "TableReader.h"
+#include "VCardReader.h"
 #include "roster/ExclusionList.h"
 #include "roster/FieldLimits.h"
 #include "roster/Roster.h"
@@ -12,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -65,11 +69,41 @@ void TableImport::setFamilyNameFirst(bool first) {
     check();
 }
 
+TableImport::FileText TableImport::fileText(const QByteArray& bytes, const QByteArray& encoding) {
+    FileText file;
+    if (SpreadsheetReader::isZip(bytes)) {
+        const SpreadsheetReader::Sheet sheet = SpreadsheetReader::read(bytes);
+        if (sheet.records.isEmpty())
+            file.error = sheet.error.isEmpty() ? tr("The sheet is empty.") : sheet.error;
+        else
+            file.text = TableReader::write(sheet.records, QLatin1Char('\t'));
+        return file;
+    }
+    file.encoding = encoding.isEmpty() ? EncodingDetector::detect(bytes) : encoding;
+    file.text = EncodingDetector::decode(bytes, file.encoding);
+    static const QRegularExpression vcard(QStringLiteral(R"(^\s*BEGIN:VCARD)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (vcard.match(file.text).hasMatch()) {
+        // The cards' own encodings count, not the file's.
+        QList<QStringList> records = {{tr("Name"), tr("E-mail")}};
+        for (const VCardReader::Contact& contact : VCardReader::read(bytes, &file.error))
+            records.append({contact.name, contact.email});
+        file.encoding.clear();
+        file.text = records.size() > 1 ? TableReader::write(records, QLatin1Char('\t')) : QString();
+        if (records.size() == 1 && file.error.isEmpty())
+            file.error = tr("None of the cards has an e-mail address.");
+    }
+    return file;
+}
+
 void TableImport::setBytes(const QByteArray& bytes) {
-    setText(TableReader::decode(bytes));
+    FileText file = fileText(bytes);
+    setText(file.text);
+    m_encoding = file.encoding;
 }
 
 void TableImport::setText(const QString& text) {
+    m_encoding.clear();
     setTable(read(text));
 }
 
@@ -343,6 +377,15 @@ void TableImport::setIncluded(int entry, bool included) {
 
 int TableImport::includedCount() const {
     return int(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.included; }));
+}
+
+int TableImport::unreadableCount() const {
+    return int(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) {
+        return e.included &&
+               (EncodingDetector::hasReplacement(e.name) || EncodingDetector::hasReplacement(e.email) ||
+                EncodingDetector::hasReplacement(e.notes) || EncodingDetector::hasReplacement(e.group) ||
+                std::any_of(e.excludes.begin(), e.excludes.end(), EncodingDetector::hasReplacement));
+    }));
 }
 
 TableImport::Outcome TableImport::apply(Roster& roster) const {

@@ -51,7 +51,18 @@ public:
     // An import is one step on `undo` when one is given.
     explicit TableImport(const Roster& roster, QUndoStack* undo = nullptr);
 
+    // A file's contents as text: the first sheet of an .ods or .xlsx file and the contacts of a vCard file
+    // as tab-separated values, any other file in `encoding` (the one detected when none is given).
+    struct FileText {
+        QString text;
+        QByteArray encoding; // empty for spreadsheets and vCards
+        QString error;       // why the file gives no text
+    };
+    static FileText fileText(const QByteArray& bytes, const QByteArray& encoding = {});
+    // Reads a file's bytes as fileText() gives them.
     void setBytes(const QByteArray& bytes);
+    // The encoding the last bytes were read in (empty for text given as text).
+    const QByteArray& encoding() const { return m_encoding; }
     // Reads the text with the delimiter and header row it seems to have, and guesses the columns. A
     // mail-style address list ("Ann Berg <ann@example.org>, ...") gives a name and an address per person.
     void setText(const QString& text);
@@ -82,6 +93,8 @@ public:
     // Includes a flagged entry after all, or leaves out a valid one; invalid entries stay out.
     void setIncluded(int entry, bool included);
     int includedCount() const;
+    // How many included entries hold a character the encoding could not read (U+FFFD).
+    int unreadableCount() const;
 
     // Adds the included entries in one change of the roster, with their exclusions. More than the roster
     // can hold is refused before anything changes, and so is a household or group of more than half the
@@ -111,6 +124,7 @@ private:
     const Roster& m_roster;
     QUndoStack* m_undo;
     QString m_text;
+    QByteArray m_encoding;
     QChar m_delimiter = QLatin1Char(',');
     bool m_hasHeader = false;
     QList<QStringList> m_records;
