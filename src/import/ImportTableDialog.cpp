@@ -68,6 +68,9 @@ ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPromp
     m_readingBar->hide();
     m_previewView->setObjectName(QStringLiteral("grdPreview"));
     m_previewView->setModel(m_model);
+    // Columns as wide as their title and the first rows' texts: a title is never cut off.
+    m_previewView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_previewView->horizontalHeader()->setResizeContentsPrecision(50);
     m_previewView->horizontalHeader()->setStretchLastSection(true);
     m_summaryLabel->setObjectName(QStringLiteral("lblSummary"));
     m_importButton->setObjectName(QStringLiteral("cmdImport"));

@@ -319,9 +319,14 @@ void TableImport::check() {
             if (!excluded.isEmpty())
                 entry.excludes.append(excluded);
         }
-        entry.reason = TextChecks::userNameProblem(entry.name);
+        entry.reason =
+            entry.name.isEmpty() ? tr("The name is empty") : TextChecks::userNameProblem(entry.name);
         if (entry.reason.isEmpty())
             entry.reason = FieldLimits::problem(FieldLimits::Field::Name, entry.name);
+        if (entry.reason.isEmpty() && entry.email.isEmpty())
+            entry.reason = tr("no e-mail address");
+        if (entry.reason.isEmpty() && entry.email.count(QLatin1Char('@')) > 1)
+            entry.reason = tr("Two e-mail addresses in one cell");
         if (entry.reason.isEmpty())
             entry.reason = TextChecks::emailAddressProblem(entry.email);
         if (entry.reason.isEmpty())

@@ -407,6 +407,30 @@ private Q_SLOTS:
         QVERIFY(file.text.isEmpty());
     }
 
+    // Each row left out says what is wrong with it.
+    void reasons_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty name") << QStringLiteral(",ann@x.org") << QStringLiteral("The name is empty");
+        QTest::newRow("no address") << QStringLiteral("Ann,") << QStringLiteral("no e-mail address");
+        QTest::newRow("two addresses") << QStringLiteral("Ann,\"ann@x.org, ann@y.org\"")
+                                       << QStringLiteral("Two e-mail addresses in one cell");
+        QTest::newRow("mistyped address")
+            << QStringLiteral("Ann,ann-x.org") << QStringLiteral("Invalid Email Address Entry");
+    }
+    void reasons() {
+        QFETCH(QString, row);
+        QFETCH(QString, reason);
+        Roster roster;
+        roster.setGridRowCount(2);
+        TableImport import(roster);
+        import.setText(QStringLiteral("Name,Email\n") + row + QStringLiteral("\nBo,bo@x.org\n"));
+        QCOMPARE(import.entries().size(), 2);
+        QCOMPARE(import.entries()[0].status, TableImport::Status::Invalid);
+        QCOMPARE(import.entries()[0].reason, reason);
+        QVERIFY(!import.entries()[0].included);
+    }
+
     void reasonsAndCorrections() {
         Roster roster;
         roster.setGridRowCount(2);

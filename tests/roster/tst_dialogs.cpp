@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -468,6 +469,29 @@ private Q_SLOTS:
         QCOMPARE(f.roster.participantCount(), 3);
         QCOMPARE(f.roster.text(2, Roster::NameColumn), QStringLiteral("佐藤 花子"));
         QVERIFY(QFile::remove(path));
+    }
+
+    // The preview shows every column the import uses, exclusions too, each at least as wide as its title.
+    void previewShowsExclusionsWithWholeTitles() {
+        WindowFixture f;
+        onModal<ImportTableDialog>(
+            [&] { f.window.findChild<QAction*>(QStringLiteral("mnuImportTable"))->trigger(); },
+            [&](ImportTableDialog& dialog) {
+                child<QPlainTextEdit>(dialog, "txtPaste")
+                    ->setPlainText(QStringLiteral("Name;E-Mail;Ausschlüsse\nA;a@x.de;\nB;b@x.de;A\n"));
+                auto* view = child<QTableView>(dialog, "grdPreview");
+                QCOMPARE(view->model()
+                             ->headerData(ImportPreviewModel::ExclusionsColumn, Qt::Horizontal)
+                             .toString(),
+                         QStringLiteral("Exclusions"));
+                QCOMPARE(view->model()->index(1, ImportPreviewModel::ExclusionsColumn).data().toString(),
+                         QStringLiteral("A"));
+                QHeaderView* header = view->horizontalHeader();
+                for (int column = 0; column < ImportPreviewModel::ColumnCount; ++column)
+                    QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                             qPrintable(QString::number(column)));
+                child<QPushButton>(dialog, "cmdCancel")->click();
+            });
     }
 
     // A table file above the largest size read is refused unread, naming both sizes.
