@@ -27,6 +27,10 @@ QString written(const QList<QStringList>& records, QChar delimiter) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // Any file gives either its text or a reason, never both; what it gives reads as a table.
+    const TableImport::FileText file = TableImport::fileText(bytes);
+    if (file.text.isEmpty() == file.error.isEmpty() && !(file.text.isEmpty() && bytes.isEmpty()))
+        __builtin_trap();
     const QString text = TableReader::decode(bytes);
     const QChar delimiter = TableReader::detectDelimiter(text);
     const QList<QStringList> records = TableReader::parse(text, delimiter);

@@ -65,6 +65,13 @@
         <source>Reading the address book %1...</source>
         <translation>Das Adressbuch %1 wird gelesen...</translation>
     </message>
+    <message numerus="yes">
+        <source>(%n cards without an e-mail address were skipped)</source>
+        <translation>
+            <numerusform>(%n Karte ohne E-Mail-Adresse wurde übersprungen)</numerusform>
+            <numerusform>(%n Karten ohne E-Mail-Adresse wurden übersprungen)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AddressBookImport</name>
@@ -103,6 +110,13 @@
     <message>
         <source>Add from Address Book</source>
         <translation>Aus dem Adressbuch hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>Archive</name>
+    <message>
+        <source>The spreadsheet unpacks to more than %L1 MB.</source>
+        <translation>Die Tabelle wird entpackt größer als %L1 MB.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +687,10 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <source>Problem</source>
         <translation>Problem</translation>
     </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Ausschlüsse</translation>
+    </message>
 </context>
 <context>
     <name>ImportTableDialog</name>
@@ -737,10 +755,6 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <translation>Ausschlüsse (Namen)</translation>
     </message>
     <message>
-        <source>Tables and Text (*.csv *.tsv *.txt)</source>
-        <translation>Tabellen und Text (*.csv *.tsv *.txt)</translation>
-    </message>
-    <message>
         <source>All Files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -774,6 +788,25 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>There is not enough memory to read this table.</source>
         <translation>Es ist nicht genug Speicher frei, um diese Tabelle zu lesen.</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Zeichenkodierung</translation>
+    </message>
+    <message>
+        <source>Tables, Spreadsheets and Contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</source>
+        <translation>Tabellen und Kontakte (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>The file holds no table that can be read.</source>
+        <translation>Die Datei enthält keine lesbare Tabelle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the rows to be added hold characters that could not be read, shown as �. Another encoding may read them; you can choose it under &quot;Encoding&quot;. Add them anyway?</source>
+        <translation>
+            <numerusform>%n der hinzuzufügenden Zeilen enthält Zeichen, die nicht gelesen werden konnten (als � gezeigt). Eine andere Zeichenkodierung kann sie vielleicht lesen; Sie können sie unter &quot;Zeichenkodierung&quot; wählen. Trotzdem hinzufügen?</numerusform>
+            <numerusform>%n der hinzuzufügenden Zeilen enthalten Zeichen, die nicht gelesen werden konnten (als � gezeigt). Eine andere Zeichenkodierung kann sie vielleicht lesen; Sie können sie unter &quot;Zeichenkodierung&quot; wählen. Trotzdem hinzufügen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1873,6 +1906,33 @@ Melde dich unter Extras-&gt;Einstellungen erneut an; schlägt es weiter fehl, ha
     </message>
 </context>
 <context>
+    <name>SpreadsheetReader</name>
+    <message>
+        <source>The workbook has no sheet.</source>
+        <translation>Die Arbeitsmappe hat kein Tabellenblatt.</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 rows were read.</source>
+        <translation>Nur die ersten %L1 Zeilen wurden gelesen.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be read: %1</source>
+        <translation>Das Tabellenblatt konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The spreadsheet has no content.</source>
+        <translation>Die Tabelle hat keinen Inhalt.</translation>
+    </message>
+    <message>
+        <source>The zip file could not be opened.</source>
+        <translation>Die ZIP-Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The zip file holds no spreadsheet: save the sheet as CSV.</source>
+        <translation>Die ZIP-Datei enthält keine Tabelle: Speichern Sie das Tabellenblatt als CSV.</translation>
+    </message>
+</context>
+<context>
     <name>TableImport</name>
     <message>
         <source>Column %1</source>
@@ -1893,6 +1953,38 @@ Melde dich unter Extras-&gt;Einstellungen erneut an; schlägt es weiter fehl, ha
     <message>
         <source>Import Participants</source>
         <translation>Teilnehmer importieren</translation>
+    </message>
+    <message>
+        <source>The sheet is empty.</source>
+        <translation>Das Tabellenblatt ist leer.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>None of the cards has an e-mail address.</source>
+        <translation>Keine der Karten hat eine E-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>The name is empty</source>
+        <translation>Der Name ist leer</translation>
+    </message>
+    <message>
+        <source>no e-mail address</source>
+        <translation>keine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Two e-mail addresses in one cell</source>
+        <translation>Zwei E-Mail-Adressen in einer Zelle</translation>
+    </message>
+    <message>
+        <source>Name made from the address: please check it</source>
+        <translation>Name aus der Adresse gebildet: bitte prüfen</translation>
     </message>
 </context>
 <context>

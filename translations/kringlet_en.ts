@@ -10,6 +10,13 @@
             <numerusform>%n contacts in %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>(%n cards without an e-mail address were skipped)</source>
+        <translation>
+            <numerusform>(%n card without an e-mail address was skipped)</numerusform>
+            <numerusform>(%n cards without an e-mail address were skipped)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DrawingFlow</name>
@@ -42,6 +49,13 @@
         <translation>
             <numerusform>%1 of %n row will be added.</numerusform>
             <numerusform>%1 of %n rows will be added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the rows to be added hold characters that could not be read, shown as �. Another encoding may read them; you can choose it under &quot;Encoding&quot;. Add them anyway?</source>
+        <translation>
+            <numerusform>%n of the rows to be added holds characters that could not be read, shown as �. Another encoding may read them; you can choose it under &quot;Encoding&quot;. Add it anyway?</numerusform>
+            <numerusform>%n of the rows to be added hold characters that could not be read, shown as �. Another encoding may read them; you can choose it under &quot;Encoding&quot;. Add them anyway?</numerusform>
         </translation>
     </message>
 </context>

@@ -65,6 +65,13 @@
         <source>Reading the address book %1...</source>
         <translation>Leyendo la libreta de direcciones %1...</translation>
     </message>
+    <message numerus="yes">
+        <source>(%n cards without an e-mail address were skipped)</source>
+        <translation>
+            <numerusform>(se omitió %n tarjeta sin dirección de correo electrónico)</numerusform>
+            <numerusform>(se omitieron %n tarjetas sin dirección de correo electrónico)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AddressBookImport</name>
@@ -103,6 +110,13 @@
     <message>
         <source>Add from Address Book</source>
         <translation>Añadir desde la libreta de direcciones</translation>
+    </message>
+</context>
+<context>
+    <name>Archive</name>
+    <message>
+        <source>The spreadsheet unpacks to more than %L1 MB.</source>
+        <translation>La hoja de cálculo ocupa más de %L1 MB al descomprimirla.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +687,10 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
         <source>Problem</source>
         <translation>Problema</translation>
     </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusiones</translation>
+    </message>
 </context>
 <context>
     <name>ImportTableDialog</name>
@@ -737,10 +755,6 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
         <translation>Exclusiones (nombres)</translation>
     </message>
     <message>
-        <source>Tables and Text (*.csv *.tsv *.txt)</source>
-        <translation>Tablas y texto (*.csv *.tsv *.txt)</translation>
-    </message>
-    <message>
         <source>All Files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
@@ -774,6 +788,25 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>There is not enough memory to read this table.</source>
         <translation>No hay memoria suficiente para leer esta tabla.</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>Tables, Spreadsheets and Contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</source>
+        <translation>Tablas, hojas de cálculo y contactos (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>The file holds no table that can be read.</source>
+        <translation>El archivo no contiene ninguna tabla legible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the rows to be added hold characters that could not be read, shown as �. Another encoding may read them; you can choose it under &quot;Encoding&quot;. Add them anyway?</source>
+        <translation>
+            <numerusform>%n de las filas que se van a añadir contiene caracteres ilegibles, mostrados como �. Otra codificación podría leerlos; puede elegirla en &quot;Codificación&quot;. ¿Añadirla de todos modos?</numerusform>
+            <numerusform>%n de las filas que se van a añadir contienen caracteres ilegibles, mostrados como �. Otra codificación podría leerlos; puede elegirla en &quot;Codificación&quot;. ¿Añadirlas de todos modos?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1873,6 +1906,33 @@ Vuelve a iniciar sesión en Herramientas-&gt;Configuración; si sigue fallando, 
     </message>
 </context>
 <context>
+    <name>SpreadsheetReader</name>
+    <message>
+        <source>The workbook has no sheet.</source>
+        <translation>El libro no tiene ninguna hoja.</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 rows were read.</source>
+        <translation>Solo se leyeron las primeras %L1 filas.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be read: %1</source>
+        <translation>No se pudo leer la hoja: %1</translation>
+    </message>
+    <message>
+        <source>The spreadsheet has no content.</source>
+        <translation>La hoja de cálculo no tiene contenido.</translation>
+    </message>
+    <message>
+        <source>The zip file could not be opened.</source>
+        <translation>No se pudo abrir el archivo zip.</translation>
+    </message>
+    <message>
+        <source>The zip file holds no spreadsheet: save the sheet as CSV.</source>
+        <translation>El archivo zip no contiene ninguna hoja de cálculo: guarde la hoja como CSV.</translation>
+    </message>
+</context>
+<context>
     <name>TableImport</name>
     <message>
         <source>Column %1</source>
@@ -1893,6 +1953,38 @@ Vuelve a iniciar sesión en Herramientas-&gt;Configuración; si sigue fallando, 
     <message>
         <source>Import Participants</source>
         <translation>Importar participantes</translation>
+    </message>
+    <message>
+        <source>The sheet is empty.</source>
+        <translation>La hoja está vacía.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>None of the cards has an e-mail address.</source>
+        <translation>Ninguna de las tarjetas tiene dirección de correo electrónico.</translation>
+    </message>
+    <message>
+        <source>The name is empty</source>
+        <translation>El nombre está vacío</translation>
+    </message>
+    <message>
+        <source>no e-mail address</source>
+        <translation>sin dirección de correo electrónico</translation>
+    </message>
+    <message>
+        <source>Two e-mail addresses in one cell</source>
+        <translation>Dos direcciones de correo electrónico en una celda</translation>
+    </message>
+    <message>
+        <source>Name made from the address: please check it</source>
+        <translation>Nombre tomado de la dirección: compruébelo</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,13 @@
         <source>Reading the address book %1...</source>
         <translation>Lecture du carnet d’adresses %1...</translation>
     </message>
+    <message numerus="yes">
+        <source>(%n cards without an e-mail address were skipped)</source>
+        <translation>
+            <numerusform>(%n fiche sans adresse électronique a été ignorée)</numerusform>
+            <numerusform>(%n fiches sans adresse électronique ont été ignorées)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AddressBookImport</name>
@@ -103,6 +110,13 @@
     <message>
         <source>Add from Address Book</source>
         <translation>Ajouter depuis le carnet d&apos;adresses</translation>
+    </message>
+</context>
+<context>
+    <name>Archive</name>
+    <message>
+        <source>The spreadsheet unpacks to more than %L1 MB.</source>
+        <translation>Le classeur dépasse %L1 Mo une fois décompressé.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +687,10 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
         <source>Problem</source>
         <translation>Problème</translation>
     </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusions</translation>
+    </message>
 </context>
 <context>
     <name>ImportTableDialog</name>
@@ -737,10 +755,6 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
         <translation>Exclusions (noms)</translation>
     </message>
     <message>
-        <source>Tables and Text (*.csv *.tsv *.txt)</source>
-        <translation>Tableaux et texte (*.csv *.tsv *.txt)</translation>
-    </message>
-    <message>
         <source>All Files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
@@ -774,6 +788,25 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>There is not enough memory to read this table.</source>
         <translation>Il n&apos;y a pas assez de mémoire pour lire ce tableau.</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
+    <message>
+        <source>Tables, Spreadsheets and Contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</source>
+        <translation>Tableaux, classeurs et contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>The file holds no table that can be read.</source>
+        <translation>Le fichier ne contient aucun tableau lisible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the rows to be added hold characters that could not be read, shown as �. Another encoding may read them; you can choose it under &quot;Encoding&quot;. Add them anyway?</source>
+        <translation>
+            <numerusform>%n des lignes à ajouter contient des caractères illisibles, affichés comme �. Un autre encodage pourrait les lire ; vous pouvez le choisir sous « Encodage ». L&apos;ajouter quand même ?</numerusform>
+            <numerusform>%n des lignes à ajouter contiennent des caractères illisibles, affichés comme �. Un autre encodage pourrait les lire ; vous pouvez le choisir sous « Encodage ». Les ajouter quand même ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1873,6 +1906,33 @@ Reconnectez-vous dans Outils-&gt;Configuration ; si cela échoue encore, votre o
     </message>
 </context>
 <context>
+    <name>SpreadsheetReader</name>
+    <message>
+        <source>The workbook has no sheet.</source>
+        <translation>Le classeur n&apos;a aucune feuille.</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 rows were read.</source>
+        <translation>Seules les %L1 premières lignes ont été lues.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be read: %1</source>
+        <translation>La feuille n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>The spreadsheet has no content.</source>
+        <translation>Le classeur n&apos;a aucun contenu.</translation>
+    </message>
+    <message>
+        <source>The zip file could not be opened.</source>
+        <translation>Le fichier zip n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The zip file holds no spreadsheet: save the sheet as CSV.</source>
+        <translation>Le fichier zip ne contient aucun classeur : enregistrez la feuille au format CSV.</translation>
+    </message>
+</context>
+<context>
     <name>TableImport</name>
     <message>
         <source>Column %1</source>
@@ -1893,6 +1953,38 @@ Reconnectez-vous dans Outils-&gt;Configuration ; si cela échoue encore, votre o
     <message>
         <source>Import Participants</source>
         <translation>Importer des participants</translation>
+    </message>
+    <message>
+        <source>The sheet is empty.</source>
+        <translation>La feuille est vide.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>None of the cards has an e-mail address.</source>
+        <translation>Aucune des fiches n&apos;a d&apos;adresse électronique.</translation>
+    </message>
+    <message>
+        <source>The name is empty</source>
+        <translation>Le nom est vide</translation>
+    </message>
+    <message>
+        <source>no e-mail address</source>
+        <translation>aucune adresse électronique</translation>
+    </message>
+    <message>
+        <source>Two e-mail addresses in one cell</source>
+        <translation>Deux adresses électroniques dans une cellule</translation>
+    </message>
+    <message>
+        <source>Name made from the address: please check it</source>
+        <translation>Nom tiré de l&apos;adresse : veuillez le vérifier</translation>
     </message>
 </context>
 <context>

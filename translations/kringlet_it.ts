@@ -65,6 +65,13 @@
         <source>Reading the address book %1...</source>
         <translation>Lettura della rubrica %1...</translation>
     </message>
+    <message numerus="yes">
+        <source>(%n cards without an e-mail address were skipped)</source>
+        <translation>
+            <numerusform>(%n scheda senza indirizzo di posta elettronica è stata saltata)</numerusform>
+            <numerusform>(%n schede senza indirizzo di posta elettronica sono state saltate)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AddressBookImport</name>
@@ -103,6 +110,13 @@
     <message>
         <source>Add from Address Book</source>
         <translation>Aggiungi dalla rubrica</translation>
+    </message>
+</context>
+<context>
+    <name>Archive</name>
+    <message>
+        <source>The spreadsheet unpacks to more than %L1 MB.</source>
+        <translation>Il foglio di calcolo supera %L1 MB una volta decompresso.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +687,10 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
         <source>Problem</source>
         <translation>Problema</translation>
     </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Esclusioni</translation>
+    </message>
 </context>
 <context>
     <name>ImportTableDialog</name>
@@ -737,10 +755,6 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
         <translation>Esclusioni (nomi)</translation>
     </message>
     <message>
-        <source>Tables and Text (*.csv *.tsv *.txt)</source>
-        <translation>Tabelle e testo (*.csv *.tsv *.txt)</translation>
-    </message>
-    <message>
         <source>All Files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
@@ -774,6 +788,25 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>There is not enough memory to read this table.</source>
         <translation>Memoria insufficiente per leggere questa tabella.</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codifica</translation>
+    </message>
+    <message>
+        <source>Tables, Spreadsheets and Contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</source>
+        <translation>Tabelle, fogli di calcolo e contatti (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>The file holds no table that can be read.</source>
+        <translation>Il file non contiene una tabella leggibile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the rows to be added hold characters that could not be read, shown as �. Another encoding may read them; you can choose it under &quot;Encoding&quot;. Add them anyway?</source>
+        <translation>
+            <numerusform>%n delle righe da aggiungere contiene caratteri illeggibili, mostrati come �. Un&apos;altra codifica potrebbe leggerli; potete sceglierla in &quot;Codifica&quot;. Aggiungerla comunque?</numerusform>
+            <numerusform>%n delle righe da aggiungere contengono caratteri illeggibili, mostrati come �. Un&apos;altra codifica potrebbe leggerli; potete sceglierla in &quot;Codifica&quot;. Aggiungerle comunque?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1873,6 +1906,33 @@ Accedi di nuovo in Strumenti-&gt;Impostazioni; se non riesce ancora, la tua orga
     </message>
 </context>
 <context>
+    <name>SpreadsheetReader</name>
+    <message>
+        <source>The workbook has no sheet.</source>
+        <translation>La cartella di lavoro non ha fogli.</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 rows were read.</source>
+        <translation>Sono state lette solo le prime %L1 righe.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be read: %1</source>
+        <translation>Impossibile leggere il foglio: %1</translation>
+    </message>
+    <message>
+        <source>The spreadsheet has no content.</source>
+        <translation>Il foglio di calcolo non ha contenuto.</translation>
+    </message>
+    <message>
+        <source>The zip file could not be opened.</source>
+        <translation>Impossibile aprire il file zip.</translation>
+    </message>
+    <message>
+        <source>The zip file holds no spreadsheet: save the sheet as CSV.</source>
+        <translation>Il file zip non contiene un foglio di calcolo: salvate il foglio come CSV.</translation>
+    </message>
+</context>
+<context>
     <name>TableImport</name>
     <message>
         <source>Column %1</source>
@@ -1893,6 +1953,38 @@ Accedi di nuovo in Strumenti-&gt;Impostazioni; se non riesce ancora, la tua orga
     <message>
         <source>Import Participants</source>
         <translation>Importa partecipanti</translation>
+    </message>
+    <message>
+        <source>The sheet is empty.</source>
+        <translation>Il foglio è vuoto.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Posta elettronica</translation>
+    </message>
+    <message>
+        <source>None of the cards has an e-mail address.</source>
+        <translation>Nessuna delle schede ha un indirizzo di posta elettronica.</translation>
+    </message>
+    <message>
+        <source>The name is empty</source>
+        <translation>Il nome è vuoto</translation>
+    </message>
+    <message>
+        <source>no e-mail address</source>
+        <translation>nessun indirizzo di posta elettronica</translation>
+    </message>
+    <message>
+        <source>Two e-mail addresses in one cell</source>
+        <translation>Due indirizzi di posta elettronica in una cella</translation>
+    </message>
+    <message>
+        <source>Name made from the address: please check it</source>
+        <translation>Nome ricavato dall&apos;indirizzo: controllatelo</translation>
     </message>
 </context>
 <context>

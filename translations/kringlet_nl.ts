@@ -65,6 +65,13 @@
         <source>Reading the address book %1...</source>
         <translation>Adresboek %1 wordt gelezen...</translation>
     </message>
+    <message numerus="yes">
+        <source>(%n cards without an e-mail address were skipped)</source>
+        <translation>
+            <numerusform>(%n kaart zonder e-mailadres is overgeslagen)</numerusform>
+            <numerusform>(%n kaarten zonder e-mailadres zijn overgeslagen)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AddressBookImport</name>
@@ -103,6 +110,13 @@
     <message>
         <source>Add from Address Book</source>
         <translation>Toevoegen uit adresboek</translation>
+    </message>
+</context>
+<context>
+    <name>Archive</name>
+    <message>
+        <source>The spreadsheet unpacks to more than %L1 MB.</source>
+        <translation>Het werkblad is uitgepakt groter dan %L1 MB.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +687,10 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <source>Problem</source>
         <translation>Probleem</translation>
     </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Uitsluitingen</translation>
+    </message>
 </context>
 <context>
     <name>ImportTableDialog</name>
@@ -737,10 +755,6 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <translation>Uitsluitingen (namen)</translation>
     </message>
     <message>
-        <source>Tables and Text (*.csv *.tsv *.txt)</source>
-        <translation>Tabellen en tekst (*.csv *.tsv *.txt)</translation>
-    </message>
-    <message>
         <source>All Files (*)</source>
         <translation>Alle bestanden (*)</translation>
     </message>
@@ -774,6 +788,25 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>There is not enough memory to read this table.</source>
         <translation>Er is niet genoeg geheugen om deze tabel te lezen.</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codering</translation>
+    </message>
+    <message>
+        <source>Tables, Spreadsheets and Contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</source>
+        <translation>Tabellen, werkbladen en contacten (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>The file holds no table that can be read.</source>
+        <translation>Het bestand bevat geen leesbare tabel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the rows to be added hold characters that could not be read, shown as �. Another encoding may read them; you can choose it under &quot;Encoding&quot;. Add them anyway?</source>
+        <translation>
+            <numerusform>%n van de toe te voegen rijen bevat tekens die niet gelezen konden worden, getoond als �. Een andere codering kan ze misschien lezen; u kunt die kiezen onder &quot;Codering&quot;. Toch toevoegen?</numerusform>
+            <numerusform>%n van de toe te voegen rijen bevatten tekens die niet gelezen konden worden, getoond als �. Een andere codering kan ze misschien lezen; u kunt die kiezen onder &quot;Codering&quot;. Toch toevoegen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1873,6 +1906,33 @@ Meld je opnieuw aan onder Extra-&gt;Instellingen; lukt het dan nog niet, dan hee
     </message>
 </context>
 <context>
+    <name>SpreadsheetReader</name>
+    <message>
+        <source>The workbook has no sheet.</source>
+        <translation>De werkmap heeft geen werkblad.</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 rows were read.</source>
+        <translation>Alleen de eerste %L1 rijen zijn gelezen.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be read: %1</source>
+        <translation>Het werkblad kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>The spreadsheet has no content.</source>
+        <translation>Het werkblad heeft geen inhoud.</translation>
+    </message>
+    <message>
+        <source>The zip file could not be opened.</source>
+        <translation>Het zipbestand kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>The zip file holds no spreadsheet: save the sheet as CSV.</source>
+        <translation>Het zipbestand bevat geen werkblad: sla het werkblad op als CSV.</translation>
+    </message>
+</context>
+<context>
     <name>TableImport</name>
     <message>
         <source>Column %1</source>
@@ -1893,6 +1953,38 @@ Meld je opnieuw aan onder Extra-&gt;Instellingen; lukt het dan nog niet, dan hee
     <message>
         <source>Import Participants</source>
         <translation>Deelnemers importeren</translation>
+    </message>
+    <message>
+        <source>The sheet is empty.</source>
+        <translation>Het werkblad is leeg.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>None of the cards has an e-mail address.</source>
+        <translation>Geen van de kaarten heeft een e-mailadres.</translation>
+    </message>
+    <message>
+        <source>The name is empty</source>
+        <translation>De naam is leeg</translation>
+    </message>
+    <message>
+        <source>no e-mail address</source>
+        <translation>geen e-mailadres</translation>
+    </message>
+    <message>
+        <source>Two e-mail addresses in one cell</source>
+        <translation>Twee e-mailadressen in één cel</translation>
+    </message>
+    <message>
+        <source>Name made from the address: please check it</source>
+        <translation>Naam gemaakt uit het adres: controleer deze</translation>
     </message>
 </context>
 <context>

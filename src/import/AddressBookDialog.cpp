@@ -90,7 +90,12 @@ void AddressBookDialog::load(const QString& file) {
 
 void AddressBookDialog::showBook(const VCardReader::Book& book) {
     m_contacts = book.contacts;
-    if (book.error.isEmpty())
+    if (book.error.isEmpty() && book.withoutAddress > 0)
+        m_fileLabel->setText(
+            tr("%n contacts in %1", nullptr, int(m_contacts.size())).arg(QDir::toNativeSeparators(m_file)) +
+            QLatin1Char(' ') +
+            tr("(%n cards without an e-mail address were skipped)", nullptr, book.withoutAddress));
+    else if (book.error.isEmpty())
         m_fileLabel->setText(
             tr("%n contacts in %1", nullptr, int(m_contacts.size())).arg(QDir::toNativeSeparators(m_file)));
     else

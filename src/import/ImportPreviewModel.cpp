@@ -58,6 +58,8 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const {
         return entry.notes;
     case GroupColumn:
         return entry.group;
+    case ExclusionsColumn:
+        return entry.excludes.join(QStringLiteral(", "));
     case ProblemColumn:
         return QString(entry.reason).replace(QLatin1Char('\n'), QLatin1Char(' '));
     default:
@@ -97,6 +99,8 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
         return tr("Notes");
     case GroupColumn:
         return tr("Household / Group");
+    case ExclusionsColumn:
+        return tr("Exclusions");
     case ProblemColumn:
         return tr("Problem");
     default:

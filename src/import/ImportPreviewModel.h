@@ -9,7 +9,16 @@
 class ImportPreviewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { AddColumn, NameColumn, EmailColumn, NotesColumn, GroupColumn, ProblemColumn, ColumnCount };
+    enum Column {
+        AddColumn,
+        NameColumn,
+        EmailColumn,
+        NotesColumn,
+        GroupColumn,
+        ExclusionsColumn,
+        ProblemColumn,
+        ColumnCount
+    };
 
     explicit ImportPreviewModel(TableImport& import, QObject* parent = nullptr);
     // After the import changed as a whole (new text, other columns).

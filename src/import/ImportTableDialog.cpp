@@ -1,7 +1,7 @@
 #include "ImportTableDialog.h"
 
+#include "EncodingDetector.h"
 #include "ImportPreviewModel.h"
-#include "TableReader.h"
 #include "common/FileBytes.h"
 #include "common/FileChooser.h"
 #include "common/UserPrompt.h"
@@ -28,7 +28,8 @@
 ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPrompt& prompt, FileChooser& files,
                                      QWidget* parent)
     : QDialog(parent), m_chooseFileButton(new QPushButton(tr("Choose File..."), this)),
-      m_pasteEdit(new QPlainTextEdit(this)), m_delimiterBox(new QComboBox(this)),
+      m_pasteEdit(new QPlainTextEdit(this)), m_encodingLabel(new QLabel(tr("Encoding"), this)),
+      m_encodingBox(new QComboBox(this)), m_delimiterBox(new QComboBox(this)),
       m_headerCheck(new QCheckBox(tr("First row names the columns"), this)), m_nameBox(new QComboBox(this)),
       m_emailBox(new QComboBox(this)), m_notesBox(new QComboBox(this)), m_groupBox(new QComboBox(this)),
       m_exclusionsBox(new QComboBox(this)), m_readingBar(new QProgressBar(this)),
@@ -44,6 +45,12 @@ ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPromp
         tr("Paste names and addresses here, one person a line, for example copied "
            "from a spreadsheet"));
     m_pasteEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_encodingBox->setObjectName(QStringLiteral("cboEncoding"));
+    m_encodingLabel->setBuddy(m_encodingBox);
+    for (const QByteArray& name : EncodingDetector::choices())
+        m_encodingBox->addItem(QString::fromLatin1(name), name);
+    m_encodingLabel->hide();
+    m_encodingBox->hide();
     m_delimiterBox->setObjectName(QStringLiteral("cboDelimiter"));
     m_delimiterBox->addItem(tr("Comma"), QChar(QLatin1Char(',')));
     m_delimiterBox->addItem(tr("Semicolon"), QChar(QLatin1Char(';')));
@@ -61,6 +68,9 @@ ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPromp
     m_readingBar->hide();
     m_previewView->setObjectName(QStringLiteral("grdPreview"));
     m_previewView->setModel(m_model);
+    // Columns as wide as their title and the first rows' texts: a title is never cut off.
+    m_previewView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_previewView->horizontalHeader()->setResizeContentsPrecision(50);
     m_previewView->horizontalHeader()->setStretchLastSection(true);
     m_summaryLabel->setObjectName(QStringLiteral("lblSummary"));
     m_importButton->setObjectName(QStringLiteral("cmdImport"));
@@ -71,6 +81,8 @@ ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPromp
     auto* source = new QHBoxLayout;
     source->addWidget(m_chooseFileButton);
     source->addStretch(1);
+    source->addWidget(m_encodingLabel);
+    source->addWidget(m_encodingBox);
     source->addWidget(new QLabel(tr("Separated by"), this));
     source->addWidget(m_delimiterBox);
     source->addWidget(m_headerCheck);
@@ -96,11 +108,15 @@ ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPromp
         FileRequest request;
         request.mode = FileRequest::Mode::Open;
         request.folder = QDir::homePath();
-        request.filters = {tr("Tables and Text (*.csv *.tsv *.txt)"), tr("All Files (*)")};
+        request.filters = {
+            tr("Tables, Spreadsheets and Contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)"),
+            tr("All Files (*)")};
         const QString chosen = m_files.choose(request);
         if (!chosen.isEmpty())
             loadFile(chosen);
     });
+    connect(m_encodingBox, &QComboBox::activated, this,
+            [this] { showFileText(m_encodingBox->currentData().toByteArray()); });
     connect(m_pasteEdit, &QPlainTextEdit::textChanged, this,
             [this] { readText(m_pasteEdit->toPlainText()); });
     connect(&m_reading, &QFutureWatcherBase::progressValueChanged, m_readingBar, &QProgressBar::setValue);
@@ -135,13 +151,8 @@ void ImportTableDialog::loadFile(const QString& path) {
     try {
         QByteArray bytes;
         if (FileBytes::read(path, bytes, &error, TableImport::MaxFileBytes)) {
-            const QString text = TableReader::decode(bytes);
-            bytes.clear();
-            {
-                const QSignalBlocker blocker(m_pasteEdit);
-                m_pasteEdit->setPlainText(text);
-            }
-            readText(text);
+            m_fileBytes = std::move(bytes);
+            showFileText({});
             return;
         }
     } catch (const std::bad_alloc&) {
@@ -149,6 +160,23 @@ void ImportTableDialog::loadFile(const QString& path) {
     }
     m_prompt.tell(tr("The file %1 could not be read.").arg(QDir::toNativeSeparators(path)),
                   PromptIcon::Critical, PromptButtons::Ok, error);
+}
+
+void ImportTableDialog::showFileText(const QByteArray& encoding) {
+    const TableImport::FileText file = TableImport::fileText(m_fileBytes, encoding);
+    if (!file.error.isEmpty())
+        m_prompt.tell(tr("The file holds no table that can be read."), PromptIcon::Critical,
+                      PromptButtons::Ok, file.error);
+    if (!file.encoding.isEmpty() && m_encodingBox->findData(file.encoding) < 0)
+        m_encodingBox->addItem(QString::fromLatin1(file.encoding), file.encoding);
+    m_encodingBox->setCurrentIndex(m_encodingBox->findData(file.encoding));
+    m_encodingLabel->setVisible(!file.encoding.isEmpty());
+    m_encodingBox->setVisible(!file.encoding.isEmpty());
+    {
+        const QSignalBlocker blocker(m_pasteEdit);
+        m_pasteEdit->setPlainText(file.text);
+    }
+    readText(file.text);
 }
 
 void ImportTableDialog::readText(const QString& text) {
@@ -235,6 +263,14 @@ void ImportTableDialog::showSummary() {
 }
 
 void ImportTableDialog::addParticipants() {
+    if (const int unreadable = m_import.unreadableCount();
+        unreadable > 0 &&
+        m_prompt.tell(
+            tr("%n of the rows to be added hold characters that could not be read, shown as \uFFFD. "
+               "Another encoding may read them; you can choose it under \"Encoding\". Add them anyway?",
+               nullptr, unreadable),
+            PromptIcon::Exclamation, PromptButtons::YesNo) != PromptAnswer::Yes)
+        return;
     const int before = m_roster.participantCount();
     switch (m_import.apply(m_roster)) {
     case TableImport::Outcome::Added:

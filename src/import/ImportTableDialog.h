@@ -39,6 +39,8 @@ public:
 private:
     QPushButton* m_chooseFileButton;
     QPlainTextEdit* m_pasteEdit;
+    QLabel* m_encodingLabel;
+    QComboBox* m_encodingBox;
     QComboBox* m_delimiterBox;
     QCheckBox* m_headerCheck;
     QComboBox* m_nameBox;
@@ -55,6 +57,8 @@ private:
     // Reads a text as the table to preview: at once when it is short, else on a worker thread (a text
     // still being read is dropped for the newer one).
     void readText(const QString& text);
+    // Shows the file's text in `encoding` (the one detected when empty) and reads it.
+    void showFileText(const QByteArray& encoding);
     void tableRead();
     void showTable();
     void showSummary();
@@ -65,6 +69,7 @@ private:
     UserPrompt& m_prompt;
     FileChooser& m_files;
     TableImport m_import;
+    QByteArray m_fileBytes; // the file chosen, read again when another encoding is chosen
     ImportPreviewModel* m_model;
     // The table read on a worker thread; empty when memory ran out.
     struct Reading {

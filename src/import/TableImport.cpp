@@ -1,6 +1,11 @@
 #include "TableImport.h"
 
+#include "AddressList.h"
+#include "ColumnTitles.h"
+#include "EncodingDetector.h"
+#include "SpreadsheetReader.h"
 #include "TableReader.h"
+#include "VCardReader.h"
 #include "roster/ExclusionList.h"
 #include "roster/FieldLimits.h"
 #include "roster/Roster.h"
@@ -9,6 +14,8 @@
 #include "roster/TextChecks.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -33,39 +40,85 @@ QString personKey(const QString& name, const QString& email) {
     return name + QLatin1Char('\n') + email.toLower();
 }
 
-TableImport::Field fieldForTitle(const QString& title) {
-    const QString lower = title.toLower();
-    const auto has = [&](std::initializer_list<const char*> words) {
-        return std::any_of(words.begin(), words.end(),
-                           [&](const char* word) { return lower.contains(QLatin1String(word)); });
-    };
-    if (has({"exclu"}))
-        return TableImport::Field::Exclusions;
-    if (has({"mail", "address", "adress", "correo"}))
-        return TableImport::Field::Email;
-    if (has({"household", "group", "family", "famil", "team", "house"}))
-        return TableImport::Field::Group;
-    if (has({"note", "gift", "wish", "suggest", "idea", "comment"}))
-        return TableImport::Field::Notes;
-    if (has({"name", "participant", "nom", "person", "who"}))
-        return TableImport::Field::Name;
-    return TableImport::Field::Ignore;
+// Languages that write the family name before the given name.
+bool familyNameFirst(const QLocale& locale) {
+    switch (locale.language()) {
+    case QLocale::Chinese:
+    case QLocale::Japanese:
+    case QLocale::Korean:
+    case QLocale::Hungarian:
+    case QLocale::Vietnamese:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Google writes several addresses of one kind into one cell, separated by " ::: ".
+QString firstOfSeveral(const QString& cell) {
+    const qsizetype at = cell.indexOf(QLatin1String(" ::: "));
+    return at < 0 ? cell : cell.left(at);
 }
 } // namespace
 
-TableImport::TableImport(const Roster& roster, QUndoStack* undo) : m_roster(roster), m_undo(undo) {}
+TableImport::TableImport(const Roster& roster, QUndoStack* undo)
+    : m_roster(roster), m_undo(undo), m_familyFirst(familyNameFirst(QLocale())) {}
+
+void TableImport::setFamilyNameFirst(bool first) {
+    m_familyFirst = first;
+    check();
+}
+
+TableImport::FileText TableImport::fileText(const QByteArray& bytes, const QByteArray& encoding) {
+    FileText file;
+    if (SpreadsheetReader::isZip(bytes)) {
+        const SpreadsheetReader::Sheet sheet = SpreadsheetReader::read(bytes);
+        if (sheet.records.isEmpty())
+            file.error = sheet.error.isEmpty() ? tr("The sheet is empty.") : sheet.error;
+        else
+            file.text = TableReader::write(sheet.records, QLatin1Char('\t'));
+        return file;
+    }
+    file.encoding = encoding.isEmpty() ? EncodingDetector::detect(bytes) : encoding;
+    file.text = EncodingDetector::decode(bytes, file.encoding);
+    static const QRegularExpression vcard(QStringLiteral(R"(^\s*BEGIN:VCARD)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (vcard.match(file.text).hasMatch()) {
+        // The cards' own encodings count, not the file's.
+        QList<QStringList> records = {{tr("Name"), tr("E-mail")}};
+        for (const VCardReader::Contact& contact : VCardReader::read(bytes, &file.error))
+            records.append({contact.name, contact.email});
+        file.encoding.clear();
+        file.text = records.size() > 1 ? TableReader::write(records, QLatin1Char('\t')) : QString();
+        if (records.size() == 1 && file.error.isEmpty())
+            file.error = tr("None of the cards has an e-mail address.");
+    }
+    return file;
+}
 
 void TableImport::setBytes(const QByteArray& bytes) {
-    setText(TableReader::decode(bytes));
+    FileText file = fileText(bytes);
+    setText(file.text);
+    m_encoding = file.encoding;
 }
 
 void TableImport::setText(const QString& text) {
+    m_encoding.clear();
     setTable(read(text));
 }
 
 TableImport::Table TableImport::read(const QString& text, const std::function<bool(qsizetype)>& progress) {
     Table table;
     table.text = text;
+    if (const auto addresses = AddressList::parse(text)) {
+        table.records.reserve(addresses->size());
+        for (const AddressList::Address& address : *addresses) {
+            if (address.nameFromAddress)
+                table.namesFromAddresses.insert(int(table.records.size()));
+            table.records.append({address.name, address.email});
+        }
+        return table;
+    }
     table.delimiter = TableReader::detectDelimiter(text);
     table.records = TableReader::parse(text, table.delimiter, 0, progress);
     table.hasHeader = TableReader::looksLikeHeader(table.records);
@@ -77,6 +130,7 @@ void TableImport::setTable(Table table) {
     m_delimiter = table.delimiter;
     m_records = std::move(table.records);
     m_hasHeader = table.hasHeader;
+    m_namesFromAddresses = std::move(table.namesFromAddresses);
     reparse();
 }
 
@@ -85,6 +139,7 @@ void TableImport::setDelimiter(QChar delimiter) {
         return;
     m_delimiter = delimiter;
     m_records = TableReader::parse(m_text, m_delimiter);
+    m_namesFromAddresses.clear();
     reparse();
 }
 
@@ -111,36 +166,81 @@ QString TableImport::columnTitle(int column) const {
 }
 
 void TableImport::guessFields() {
+    using Kind = ColumnTitles::Kind;
     m_fields = QList<Field>(m_columnCount, Field::Ignore);
-    if (m_hasHeader) {
-        for (int column = 0; column < m_columnCount; ++column) {
-            const Field guess = fieldForTitle(columnTitle(column));
-            if (guess != Field::Ignore && columnOf(guess) < 0)
-                m_fields[column] = guess;
+    m_nameParts = {-1, -1, -1};
+    m_otherAddresses.clear();
+    QList<ColumnTitles::Meaning> meanings(m_columnCount);
+    if (m_hasHeader)
+        for (int column = 0; column < m_columnCount; ++column)
+            meanings[column] = ColumnTitles::meaning(columnTitle(column));
+    const auto has = [&](Kind kind) {
+        return std::any_of(meanings.begin(), meanings.end(), [&](const auto& m) { return m.kind == kind; });
+    };
+    // "Nombre" beside "Apellidos" is a first name, "Nom" beside "Prénom" a surname; alone, either is the
+    // name.
+    const bool hasFamily = has(Kind::FamilyName) || has(Kind::FamilyOrName);
+    const bool hasGiven = has(Kind::GivenName) || has(Kind::GivenOrName);
+    for (ColumnTitles::Meaning& meaning : meanings) {
+        if (meaning.kind == Kind::GivenOrName)
+            meaning =
+                hasFamily ? ColumnTitles::Meaning{Kind::GivenName, 0} : ColumnTitles::Meaning{Kind::Name, 2};
+        else if (meaning.kind == Kind::FamilyOrName)
+            meaning =
+                hasGiven ? ColumnTitles::Meaning{Kind::FamilyName, 0} : ColumnTitles::Meaning{Kind::Name, 2};
+    }
+    // The highest-ranked column of a kind, the first among equals; -1 when there is none.
+    const auto best = [&](Kind kind, const QList<int>& passed = {}) {
+        int chosen = -1;
+        for (int column = 0; column < m_columnCount; ++column)
+            if (meanings[column].kind == kind && !passed.contains(column) &&
+                (chosen < 0 || meanings[column].rank > meanings[chosen].rank))
+                chosen = column;
+        return chosen;
+    };
+    const QList<QPair<Kind, Field>> fields = {{Kind::Name, Field::Name},
+                                              {Kind::Email, Field::Email},
+                                              {Kind::Notes, Field::Notes},
+                                              {Kind::Group, Field::Group},
+                                              {Kind::Exclusions, Field::Exclusions}};
+    for (const auto& [kind, field] : fields)
+        if (const int column = best(kind); column >= 0)
+            m_fields[column] = field;
+    m_nameParts = {best(Kind::GivenName), best(Kind::MiddleName), best(Kind::FamilyName)};
+    if (const int email = columnOf(Field::Email); email >= 0) {
+        QList<int> passed = {email};
+        for (int next = best(Kind::Email, passed); next >= 0; next = best(Kind::Email, passed)) {
+            m_otherAddresses.append(next);
+            passed.append(next);
         }
     }
+    const auto free = [&](int column) {
+        return m_fields[column] == Field::Ignore && !m_nameParts.contains(column) &&
+               meanings[column].kind != Kind::Ignore;
+    };
     if (columnOf(Field::Email) < 0) {
         // The column with the most addresses.
-        int best = -1;
+        int bestColumn = -1;
         int bestCount = 0;
         for (int column = 0; column < m_columnCount; ++column) {
-            if (m_fields[column] != Field::Ignore)
+            if (!free(column))
                 continue;
             int count = 0;
             for (qsizetype r = m_hasHeader ? 1 : 0; r < m_records.size(); ++r)
                 if (m_records[r].value(column).contains(QLatin1Char('@')))
                     ++count;
             if (count > bestCount) {
-                best = column;
+                bestColumn = column;
                 bestCount = count;
             }
         }
-        if (best >= 0)
-            m_fields[best] = Field::Email;
+        if (bestColumn >= 0)
+            m_fields[bestColumn] = Field::Email;
     }
-    if (columnOf(Field::Name) < 0) {
+    const bool hasParts = std::any_of(m_nameParts.begin(), m_nameParts.end(), [](int c) { return c >= 0; });
+    if (columnOf(Field::Name) < 0 && !hasParts) {
         for (int column = 0; column < m_columnCount; ++column) {
-            if (m_fields[column] == Field::Ignore) {
+            if (free(column)) {
                 m_fields[column] = Field::Name;
                 break;
             }
@@ -156,6 +256,8 @@ int TableImport::columnOf(Field field) const {
 void TableImport::setField(int column, Field field) {
     if (column < 0 || column >= m_columnCount)
         return;
+    if (field == Field::Email || m_fields[column] == Field::Email)
+        m_otherAddresses.clear(); // the organiser's choice of address column stands alone
     if (field != Field::Ignore)
         for (Field& other : m_fields)
             if (other == field)
@@ -165,9 +267,33 @@ void TableImport::setField(int column, Field field) {
 }
 
 QString TableImport::cell(int record, Field field) const {
-    const int column = columnOf(field);
+    return cellAt(record, columnOf(field));
+}
+
+QString TableImport::cellAt(int record, int column) const {
     // A cell that the export kept from being read as a formula is read as it was written.
     return column < 0 ? QString() : SpreadsheetCell::unguarded(m_records[record].value(column));
+}
+
+QString TableImport::nameOf(int record) const {
+    const QString name = oneLine(cell(record, Field::Name));
+    if (!name.isEmpty())
+        return name;
+    QStringList parts;
+    for (const int column : m_nameParts)
+        if (const QString part = oneLine(cellAt(record, column)); !part.isEmpty())
+            parts.append(part);
+    if (m_familyFirst && parts.size() > 1 && m_nameParts[2] >= 0 &&
+        !oneLine(cellAt(record, m_nameParts[2])).isEmpty())
+        parts.prepend(parts.takeLast());
+    return parts.join(QLatin1Char(' '));
+}
+
+QString TableImport::emailOf(int record) const {
+    QString email = oneLine(firstOfSeveral(cell(record, Field::Email)));
+    for (qsizetype i = 0; email.isEmpty() && i < m_otherAddresses.size(); ++i)
+        email = oneLine(firstOfSeveral(cellAt(record, m_otherAddresses[i])));
+    return email;
 }
 
 void TableImport::check() {
@@ -184,8 +310,8 @@ void TableImport::check() {
     QHash<QString, int> seen;
     for (int record = firstRecord; record < m_records.size(); ++record) {
         Entry entry;
-        entry.name = oneLine(cell(record, Field::Name));
-        entry.email = oneLine(cell(record, Field::Email));
+        entry.name = nameOf(record);
+        entry.email = emailOf(record);
         entry.notes = TextChecks::removeAll(cell(record, Field::Notes), Quote).trimmed();
         entry.group = oneLine(cell(record, Field::Group));
         for (const QString& name : cell(record, Field::Exclusions).split(QLatin1Char('\n'))) {
@@ -193,9 +319,14 @@ void TableImport::check() {
             if (!excluded.isEmpty())
                 entry.excludes.append(excluded);
         }
-        entry.reason = TextChecks::userNameProblem(entry.name);
+        entry.reason =
+            entry.name.isEmpty() ? tr("The name is empty") : TextChecks::userNameProblem(entry.name);
         if (entry.reason.isEmpty())
             entry.reason = FieldLimits::problem(FieldLimits::Field::Name, entry.name);
+        if (entry.reason.isEmpty() && entry.email.isEmpty())
+            entry.reason = tr("no e-mail address");
+        if (entry.reason.isEmpty() && entry.email.count(QLatin1Char('@')) > 1)
+            entry.reason = tr("Two e-mail addresses in one cell");
         if (entry.reason.isEmpty())
             entry.reason = TextChecks::emailAddressProblem(entry.email);
         if (entry.reason.isEmpty())
@@ -218,6 +349,9 @@ void TableImport::check() {
                 seen.insert(key, int(m_entries.size()));
             }
         }
+        entry.checkName = m_namesFromAddresses.contains(record) && columnOf(Field::Name) == 0;
+        if (entry.checkName && entry.status == Status::Ok)
+            entry.reason = tr("Name made from the address: please check it");
         entry.included = entry.status == Status::Ok;
         if (entry.status != Status::Invalid)
             entry.included = m_choices.value(int(m_entries.size()), entry.included);
@@ -230,6 +364,8 @@ void TableImport::setValue(int entry, Field field, const QString& value) {
     const int record = entry + (m_hasHeader ? 1 : 0);
     if (column < 0 || entry < 0 || record >= m_records.size())
         return;
+    if (field == Field::Name)
+        m_namesFromAddresses.remove(record);
     QStringList& cells = m_records[record];
     while (cells.size() <= column)
         cells.append(QString());
@@ -246,6 +382,15 @@ void TableImport::setIncluded(int entry, bool included) {
 
 int TableImport::includedCount() const {
     return int(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.included; }));
+}
+
+int TableImport::unreadableCount() const {
+    return int(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) {
+        return e.included &&
+               (EncodingDetector::hasReplacement(e.name) || EncodingDetector::hasReplacement(e.email) ||
+                EncodingDetector::hasReplacement(e.notes) || EncodingDetector::hasReplacement(e.group) ||
+                std::any_of(e.excludes.begin(), e.excludes.end(), EncodingDetector::hasReplacement));
+    }));
 }
 
 TableImport::Outcome TableImport::apply(Roster& roster) const {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,8 @@ public:
         QChar delimiter = QLatin1Char(',');
         QList<QStringList> records;
         bool hasHeader = false;
+        // Records of a mail-style address list whose name is the address's local part.
+        QSet<int> namesFromAddresses;
     };
     // Far more than any real table of participants.
     static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
@@ -40,15 +43,28 @@ public:
         Status status = Status::Ok;
         QString reason;
         bool included = false;
-        int rosterRow = -1;  // the row on the roster this person already has, when flagged
-        int firstEntry = -1; // the earlier entry of the same person, when repeated
+        bool checkName = false; // the name was made from the address: the organiser should look at it
+        int rosterRow = -1;     // the row on the roster this person already has, when flagged
+        int firstEntry = -1;    // the earlier entry of the same person, when repeated
     };
 
     // An import is one step on `undo` when one is given.
     explicit TableImport(const Roster& roster, QUndoStack* undo = nullptr);
 
+    // A file's contents as text: the first sheet of an .ods or .xlsx file and the contacts of a vCard file
+    // as tab-separated values, any other file in `encoding` (the one detected when none is given).
+    struct FileText {
+        QString text;
+        QByteArray encoding; // empty for spreadsheets and vCards
+        QString error;       // why the file gives no text
+    };
+    static FileText fileText(const QByteArray& bytes, const QByteArray& encoding = {});
+    // Reads a file's bytes as fileText() gives them.
     void setBytes(const QByteArray& bytes);
-    // Reads the text with the delimiter and header row it seems to have, and guesses the columns.
+    // The encoding the last bytes were read in (empty for text given as text).
+    const QByteArray& encoding() const { return m_encoding; }
+    // Reads the text with the delimiter and header row it seems to have, and guesses the columns. A
+    // mail-style address list ("Ann Berg <ann@example.org>, ...") gives a name and an address per person.
     void setText(const QString& text);
     // The reading part of setText, which needs no roster and may run on another thread; `progress`
     // hears of the position reached and may stop the reading (the table is then empty).
@@ -62,6 +78,8 @@ public:
     void setHasHeader(bool header);
 
     int columnCount() const { return m_columnCount; }
+    // Whether names assembled from given, middle and family names put the family name first.
+    void setFamilyNameFirst(bool first);
     // The first record's texts when it is a header, else "Column 1", "Column 2", ...
     QString columnTitle(int column) const;
     Field field(int column) const { return m_fields.value(column, Field::Ignore); }
@@ -75,6 +93,8 @@ public:
     // Includes a flagged entry after all, or leaves out a valid one; invalid entries stay out.
     void setIncluded(int entry, bool included);
     int includedCount() const;
+    // How many included entries hold a character the encoding could not read (U+FFFD).
+    int unreadableCount() const;
 
     // Adds the included entries in one change of the roster, with their exclusions. More than the roster
     // can hold is refused before anything changes, and so is a household or group of more than half the
@@ -95,15 +115,25 @@ private:
     void guessFields();
     void check();
     QString cell(int record, Field field) const;
+    QString cellAt(int record, int column) const;
+    // The name column's text, else the given, middle and family names joined.
+    QString nameOf(int record) const;
+    // The address column's text, else the first address of the other address columns.
+    QString emailOf(int record) const;
 
     const Roster& m_roster;
     QUndoStack* m_undo;
     QString m_text;
+    QByteArray m_encoding;
     QChar m_delimiter = QLatin1Char(',');
     bool m_hasHeader = false;
     QList<QStringList> m_records;
     int m_columnCount = 0;
     QList<Field> m_fields;
+    QSet<int> m_namesFromAddresses;
+    QList<int> m_nameParts;      // given, middle and family name columns, -1 where there is none
+    QList<int> m_otherAddresses; // further address columns, the likeliest first, while the guess holds
+    bool m_familyFirst = false;
     QList<Entry> m_entries;
     QHash<int, bool> m_choices; // entry -> the user's own include choice
     mutable LargeGroup m_largeGroup;

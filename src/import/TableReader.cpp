@@ -1,20 +1,14 @@
 #include "TableReader.h"
 
-#include "common/TextEncoding.h"
+#include "ColumnTitles.h"
+#include "EncodingDetector.h"
 
 #include <QHash>
-#include <QStringDecoder>
 
 #include <array>
 
 QString TableReader::decode(const QByteArray& bytes) {
-    const bool little = bytes.startsWith("\xFF\xFE");
-    if (little || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        const QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
-        return text;
-    }
-    return TextEncoding::decode(bytes);
+    return EncodingDetector::decode(bytes, EncodingDetector::detect(bytes));
 }
 
 QList<QStringList> TableReader::parse(QStringView text, QChar delimiter, int maxRecords,
@@ -99,6 +93,28 @@ QList<QStringList> TableReader::parse(QStringView text, QChar delimiter, int max
     return records;
 }
 
+QString TableReader::write(const QList<QStringList>& records, QChar delimiter) {
+    QString out;
+    for (const QStringList& record : records) {
+        for (qsizetype i = 0; i < record.size(); ++i) {
+            if (i > 0)
+                out += delimiter;
+            const QString& field = record[i];
+            const bool quote = field.contains(delimiter) || field.contains(QLatin1Char('"')) ||
+                               field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n')) ||
+                               (record.size() == 1 && field.trimmed().isEmpty());
+            if (quote)
+                out += QLatin1Char('"') +
+                       QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
+                       QLatin1Char('"');
+            else
+                out += field;
+        }
+        out += QStringLiteral("\r\n");
+    }
+    return out;
+}
+
 QChar TableReader::detectDelimiter(QStringView text) {
     constexpr int Sample = 20;
     const std::array<QChar, 3> candidates = {QLatin1Char('\t'), QLatin1Char(';'), QLatin1Char(',')};
@@ -140,6 +156,8 @@ bool TableReader::looksLikeHeader(const QList<QStringList>& records) {
         if (cell.contains(QLatin1Char('@')))
             return false;
     }
+    if (ColumnTitles::knowsAny(first))
+        return true;
     for (const QString& cell : first) {
         const QString lower = cell.toLower();
         for (const QString& word : words)

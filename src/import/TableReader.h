@@ -12,8 +12,7 @@
 // values with RFC 4180 quoting (quoted fields may hold delimiters, doubled quotes and line breaks).
 class TableReader {
 public:
-    // A byte-order mark (UTF-8 or UTF-16) decides; otherwise valid UTF-8 is UTF-8 and anything else is
-    // Windows-1252, as for list files.
+    // The text in the encoding EncodingDetector finds for it.
     static QString decode(const QByteArray& bytes);
     // Told the position reached now and then during a long read; returning false stops the read.
     using Progress = std::function<bool(qsizetype position)>;
@@ -22,6 +21,9 @@ public:
     // that `progress` stops gives no records.
     static QList<QStringList> parse(QStringView text, QChar delimiter, int maxRecords = 0,
                                     const Progress& progress = {});
+    // The records as text that parse() reads back the same: fields holding the delimiter, a quote or a
+    // line break quoted, quotes doubled, CR LF after each record.
+    static QString write(const QList<QStringList>& records, QChar delimiter);
     // The delimiter that splits the first records most consistently: tab, semicolon or comma.
     static QChar detectDelimiter(QStringView text);
     // Whether the first record names the columns rather than holding a person.

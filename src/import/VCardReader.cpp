@@ -271,7 +271,9 @@ QString preferred(const QList<Property>& properties, const QByteArray& name, con
     return best;
 }
 
-void finishCard(const QList<Property>& properties, bool unicodeFile, QList<VCardReader::Contact>& contacts) {
+// Adds the card's contact; a card without an address is counted instead.
+void finishCard(const QList<Property>& properties, bool unicodeFile, QList<VCardReader::Contact>& contacts,
+                int& withoutAddress) {
     CardContext card;
     card.unicodeFile = unicodeFile;
     for (const Property& property : properties) {
@@ -280,8 +282,10 @@ void finishCard(const QList<Property>& properties, bool unicodeFile, QList<VCard
             break;
     }
     const QString email = preferred(properties, "EMAIL", card);
-    if (email.isEmpty())
+    if (email.isEmpty()) {
+        ++withoutAddress;
         return;
+    }
     QString name = preferred(properties, "FN", card);
     if (name.isEmpty()) {
         for (const Property& property : properties) {
@@ -320,8 +324,9 @@ bool isCardLine(const Property& property, const char* what) {
 }
 } // namespace
 
-QList<VCardReader::Contact> VCardReader::read(const QByteArray& bytes, QString* error) {
+QList<VCardReader::Contact> VCardReader::read(const QByteArray& bytes, QString* error, int* skipped) {
     QList<Contact> contacts;
+    int withoutAddress = 0;
     bool unicodeFile = false;
     const QByteArray text = unicodeAsUtf8(bytes, unicodeFile);
     bool sawCard = false;
@@ -337,7 +342,7 @@ QList<VCardReader::Contact> VCardReader::read(const QByteArray& bytes, QString* 
                 ++nested;
             } else {
                 if (inCard) // a card left without its end line
-                    finishCard(properties, unicodeFile, contacts);
+                    finishCard(properties, unicodeFile, contacts, withoutAddress);
                 inCard = true;
                 properties.clear();
             }
@@ -346,7 +351,7 @@ QList<VCardReader::Contact> VCardReader::read(const QByteArray& bytes, QString* 
             if (nested > 0) {
                 --nested;
             } else if (inCard) {
-                finishCard(properties, unicodeFile, contacts);
+                finishCard(properties, unicodeFile, contacts, withoutAddress);
                 inCard = false;
             }
             agentOpen = false;
@@ -356,7 +361,9 @@ QList<VCardReader::Contact> VCardReader::read(const QByteArray& bytes, QString* 
         }
     }
     if (inCard)
-        finishCard(properties, unicodeFile, contacts);
+        finishCard(properties, unicodeFile, contacts, withoutAddress);
+    if (skipped)
+        *skipped = withoutAddress;
     if (error)
         *error = sawCard || text.trimmed().isEmpty() ? QString() : tr("The file holds no vCard contacts.");
     return contacts;
@@ -367,7 +374,7 @@ VCardReader::Book VCardReader::readFile(const QString& path) {
     try {
         QByteArray bytes;
         if (FileBytes::read(path, bytes, &book.error, MaxFileBytes))
-            book.contacts = read(bytes, &book.error);
+            book.contacts = read(bytes, &book.error, &book.withoutAddress);
     } catch (const std::bad_alloc&) {
         book.contacts.clear();
         book.error = tr("There is not enough memory to read it.");

@@ -17,11 +17,13 @@ public:
     // The contacts of a file, or why the file could not be read.
     struct Book {
         QList<Contact> contacts;
-        QString error; // empty when the file was read
+        QString error;          // empty when the file was read
+        int withoutAddress = 0; // cards left out for having no e-mail address
     };
 
     // Empty text and text with no card in it give no contacts; `error` (when given) says so for the latter.
-    static QList<Contact> read(const QByteArray& bytes, QString* error = nullptr);
+    // `skipped` (when given) is told how many cards were left out for having no address.
+    static QList<Contact> read(const QByteArray& bytes, QString* error = nullptr, int* skipped = nullptr);
     // A file larger than MaxFileBytes, or one that does not fit in memory, gives the reason as its error.
     static Book readFile(const QString& path);
     // Far more than any address book's size.

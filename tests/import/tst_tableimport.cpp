@@ -1,3 +1,5 @@
+#include "import/AddressList.h"
+#include "import/SpreadsheetReader.h"
 #include "import/TableImport.h"
 #include "import/TableReader.h"
 #include "roster/Roster.h"
@@ -6,6 +8,7 @@
 #include "support/RecordingPrompt.h"
 #include "support/RosterRows.h"
 #include "support/TestMain.h"
+#include "support/ZipFiles.h"
 
 #include <QDir>
 #include <QStringEncoder>
@@ -20,6 +23,84 @@ QStringList rosterRows(const Roster& roster) {
         roster, {Roster::NameColumn, Roster::EmailColumn, Roster::ExclusionColumn, Roster::NotesColumn});
 }
 
+QByteArray shiftJis(const QString& text) {
+    QStringEncoder encoder("Shift_JIS");
+    return encoder.encode(text);
+}
+// An .xlsx workbook whose first sheet (stored as sheet2.xml) holds shared strings, rich text, an inline
+// string, a number and a gap; its second sheet is not read.
+QByteArray xlsxFile() {
+    const QByteArray main = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    return zipOf(
+        {{"[Content_Types].xml", "<?xml version=\"1.0\"?><Types "
+                                 "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                 "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>"},
+         {"xl/workbook.xml",
+          "<?xml version=\"1.0\"?><workbook " + main +
+              " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+              "<sheet name=\"G\xC3\xA4ste\" sheetId=\"1\" r:id=\"rId7\"/><sheet name=\"Old\" sheetId=\"2\" "
+              "r:id=\"rId8\"/></sheets></workbook>"},
+         {"xl/_rels/workbook.xml.rels",
+          "<?xml version=\"1.0\"?><Relationships "
+          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId8\" Type=\"worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+          "<Relationship Id=\"rId7\" Type=\"worksheet\" Target=\"worksheets/sheet2.xml\"/></Relationships>"},
+         {"xl/sharedStrings.xml",
+          "<?xml version=\"1.0\"?><sst " + main +
+              " count=\"5\" uniqueCount=\"5\"><si><t>Name</t></si><si><t>E-mail</t></si><si><t>Notes</t></si>"
+              "<si><r><t xml:space=\"preserve\">Ann </t></r><r><rPr><b/></rPr><t>Berg</t></r>"
+              "<rPh><t>X</t></rPh></si><si><t>Group</t></si></sst>"},
+         {"xl/worksheets/sheet1.xml", "<?xml version=\"1.0\"?><worksheet " + main +
+                                          "><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Wrong "
+                                          "sheet</t></is></c></row></sheetData></worksheet>"},
+         {"xl/worksheets/sheet2.xml",
+          "<?xml version=\"1.0\"?><worksheet " + main +
+              "><sheetData>"
+              "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+              "<c r=\"C1\" t=\"s\"><v>2</v></c><c r=\"D1\" t=\"s\"><v>4</v></c></row>"
+              "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>3</v></c><c r=\"B2\" t=\"inlineStr\"><is><t>ann@x.org</t>"
+              "</is></c><c r=\"C2\"><v>42</v></c></row>"
+              "<row r=\"4\"><c r=\"A4\" t=\"str\"><f>A2</f><v>Bo \xC3\x85s</v></c><c r=\"B4\" "
+              "t=\"inlineStr\"><is><t>bo@x.org</t></is></c><c r=\"D4\" t=\"inlineStr\"><is><t>Team "
+              "A</t></is></c></row></sheetData></worksheet>"}});
+}
+
+// An .ods file whose first table has repeated cells and rows, spaces and line breaks in its text.
+QByteArray odsFile() {
+    return zipOf(
+        {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+         {"content.xml",
+          "<?xml version=\"1.0\"?><office:document-content "
+          "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+          "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+          "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+          "<table:table table:name=\"Liste\">"
+          "<table:table-row><table:table-cell><text:p>Name</text:p></table:table-cell>"
+          "<table:table-cell><text:p>E-Mail</text:p></table:table-cell><table:table-cell><text:p>Haushalt</"
+          "text:p>"
+          "</table:table-cell><table:table-cell><text:p>Wunschzettel</text:p></table:table-cell></"
+          "table:table-row>"
+          "<table:table-row><table:table-cell><text:p>Anna<text:s text:c=\"2\"/>M\xC3\xBCller</text:p>"
+          "</table:table-cell><table:table-cell><text:p>anna@x.de</text:p></table:table-cell>"
+          "<table:table-cell table:number-columns-repeated=\"2\"><text:p>Nord</text:p></table:table-cell>"
+          "</table:table-row>"
+          "<table:table-row table:number-rows-repeated=\"3\"><table:table-cell "
+          "table:number-columns-repeated=\"1024\"/></table:table-row>"
+          "<table:table-row><table:table-cell><text:p>Ben</text:p></table:table-cell><table:table-cell "
+          "office:value-type=\"string\"><text:p>ben@x.de</text:p></table:table-cell><table:table-cell>"
+          "<text:p>Nord</text:p></table:table-cell><table:table-cell><text:p>Buch<text:line-break/>Tee</"
+          "text:p>"
+          "</table:table-cell></table:table-row>"
+          "<table:table-row><table:table-cell><text:p>Cleo</text:p></table:table-cell><table:table-cell>"
+          "<text:p>cleo@x.de</text:p></table:table-cell><table:table-cell/><table:table-cell "
+          "office:value-type=\"float\" "
+          "office:value=\"7\"><text:p>7</text:p></table:table-cell></table:table-row>"
+          "<table:table-row><table:table-cell><text:p>Dora</text:p></table:table-cell><table:table-cell>"
+          "<text:p>dora@x.de</text:p></table:table-cell></table:table-row>"
+          "</table:table><table:table table:name=\"Zwei\"><table:table-row><table:table-cell><text:p>Not "
+          "me</text:p></table:table-cell></table:table-row></table:table>"
+          "</office:spreadsheet></office:body></office:document-content>"}});
+}
 } // namespace
 
 class TestTableImport : public QObject {
@@ -85,6 +166,268 @@ private Q_SLOTS:
         QCOMPARE(roster.isModified(), !expected.isEmpty());
         if (!expected.isEmpty())
             QCOMPARE(roster.nextParticipantNumber(), int(expected.size()) + 1);
+    }
+
+    // Files as contact programs and spreadsheets write them: every person with a full name and the right
+    // address, households kept apart from surnames, without a column picked by hand.
+    void layouts_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Google, older layout")
+            << QByteArray(
+                   "Name,Given Name,Additional Name,Family Name,Yomi Name,Name Prefix,Nickname,Notes,"
+                   "Group Membership,E-mail 1 - Type,E-mail 1 - Value,E-mail 2 - Type,E-mail 2 - Value\r\n"
+                   "Ann Berg,Ann,,Berg,,,Annie,Likes tea,* myContacts,* Home,ann@x.org,Work,ann@work.org\r\n"
+                   "Bo Berg,Bo,,Berg,,,,,* myContacts,* Other,bo@x.org ::: bo2@x.org,,\r\n"
+                   "Cy Lund,Cy,,Lund,,,,,* myContacts,,,Work,cy@work.org\r\n")
+            << QStringList{"Ann Berg|ann@x.org||Likes tea", "Bo Berg|bo@x.org||", "Cy Lund|cy@work.org||"};
+        QTest::newRow("Google, 2020 layout")
+            << QByteArray(
+                   "First Name,Middle Name,Last Name,Phonetic First Name,Name Prefix,Name Suffix,Nickname,"
+                   "File As,Organization Name,Birthday,Notes,Labels,E-mail 1 - Label,E-mail 1 - Value,"
+                   "Phone 1 - Label,Phone 1 - Value\r\n"
+                   "Ann,Maria,Berg,,,,,,Acme,,,* myContacts,* Home,ann@x.org,Mobile,+46 70 000\r\n"
+                   "Bo,,Berg,,,,,,,,Size M,* myContacts,Work,bo@x.org,,\r\n"
+                   "Dee,,,,,,,Dee Doe,,,,* myContacts,,dee@x.org,,\r\n")
+            << QStringList{"Ann Maria Berg|ann@x.org||", "Bo Berg|bo@x.org||Size M", "Dee Doe|dee@x.org||"};
+        QTest::newRow("Outlook, Windows-1252")
+            << QByteArray("\"Title\",\"First Name\",\"Middle Name\",\"Last Name\",\"Suffix\",\"Company\","
+                          "\"Business Street\",\"Business Address PO Box\",\"Categories\",\"E-mail Address\","
+                          "\"E-mail Type\",\"E-mail Display Name\",\"E-mail 2 Address\",\"E-mail 2 Type\","
+                          "\"Notes\"\r\n"
+                          "\"\",\"Ren\xE9"
+                          "e\",\"\",\"M\xFCller\",\"\",\"Acme\",\"Main St 1\",\"PO 12\",\"Family\","
+                          "\"renee@x.org\",\"SMTP\",\"Ren\xE9"
+                          "e M\xFCller (renee@x.org)\",\"\",\"\",\"\"\r\n"
+                          "\"\",\"Jon\",\"\",\"Smith\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"jon@y.org\","
+                          "\"SMTP\",\"Books\"\r\n")
+            << QStringList{QStringLiteral("Renée Müller|renee@x.org||"), "Jon Smith|jon@y.org||Books"};
+        const QByteArray thunderbird =
+            "First Name,Last Name,Display Name,Nickname,Primary Email,Secondary Email,Screen Name,Work Phone,"
+            "Home Address,Work Address,Organization,Custom 1,Notes\n"
+            "Ann,Berg,\"Berg, Ann (home)\",annie,ann@x.org,ann@work.org,,555,Road 1,Road 2,Acme,,\n"
+            "Bo,Lund,Bo Lund,,,bo@work.org,,,,,,,\"Wants\nsocks\"\n";
+        QTest::newRow("Thunderbird, comma")
+            << thunderbird
+            << QStringList{"Berg, Ann (home)|ann@x.org||", "Bo Lund|bo@work.org||Wants\nsocks"};
+        QTest::newRow("Thunderbird, tab")
+            << QByteArray(thunderbird).replace("\"Berg, Ann (home)\"", "Berg Ann").replace(',', '\t')
+            << QStringList{"Berg Ann|ann@x.org||", "Bo Lund|bo@work.org||Wants\nsocks"};
+        QTest::newRow("LibreOffice, semicolon, German titles")
+            << QByteArray("Vorname;Nachname;E-Mail-Adresse;Haushalt;Wunschzettel;Ausschl\xC3\xBC"
+                          "sse\n"
+                          "Anna;Berg;anna@x.de;Berg;Buch;\n"
+                          "Ben;Berg;ben@x.de;Berg;;Cleo Wolf\n"
+                          "Cleo;Wolf;cleo@x.de;;;\n"
+                          "Dirk;Berg;dirk@x.de;;;\n")
+            << QStringList{"Anna Berg|anna@x.de|2|Buch", "Ben Berg|ben@x.de|1,3|", "Cleo Wolf|cleo@x.de||",
+                           "Dirk Berg|dirk@x.de||"};
+        QTest::newRow("French titles, Nom beside Prénom")
+            << QByteArray("Pr\xC3\xA9nom;Nom;Courriel;Foyer;Id\xC3\xA9"
+                          "es cadeaux\n"
+                          "Luc;Roy;luc@x.fr;Roy;Vin\nEve;Roy;eve@x.fr;Roy;\nNoe;Roy;noe@x.fr;;\nIsa;Roy;isa@"
+                          "x.fr;;\n")
+            << QStringList{"Luc Roy|luc@x.fr|2|Vin", "Eve Roy|eve@x.fr|1|", "Noe Roy|noe@x.fr||",
+                           "Isa Roy|isa@x.fr||"};
+        QTest::newRow("Spanish titles")
+            << QByteArray("Nombre;Correo electr\xC3\xB3nico;Hogar\nAna Ruiz;ana@x.es;Casa\n"
+                          "Pia;pia@x.es;Casa\nLeo;leo@x.es;\nMar;mar@x.es;\n")
+            << QStringList{"Ana Ruiz|ana@x.es|2|", "Pia|pia@x.es|1|", "Leo|leo@x.es||", "Mar|mar@x.es||"};
+        QTest::newRow("Dutch") << QByteArray("Voornaam,Tussenvoegsel,Achternaam,E-mailadres,Verlanglijst\n"
+                                             "Jan,van,Dijk,jan@x.nl,Fiets\n")
+                               << QStringList{"Jan van Dijk|jan@x.nl||Fiets"};
+        QTest::newRow("Italian") << QByteArray(
+                                        "Nome;Cognome;Indirizzo posta elettronica;Famiglia;Esclusioni\n"
+                                        "Lia;Neri;lia@x.it;;\nUgo;Neri;ugo@x.it;;Lia Neri\n")
+                                 << QStringList{"Lia Neri|lia@x.it||", "Ugo Neri|ugo@x.it|1|"};
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("Excel Unicode Text")
+            << QByteArray(utf16.encode(
+                   QStringLiteral("Name\tE-mail\tHousehold\r\n李雷\tli@x.org\tLi\r\n"
+                                  "韩梅梅\than@x.org\tLi\r\nAnn\tann@x.org\t\r\nBo\tbo@x.org\t\r\n")))
+            << QStringList{QStringLiteral("李雷|li@x.org|2|"), QStringLiteral("韩梅梅|han@x.org|1|"),
+                           "Ann|ann@x.org||", "Bo|bo@x.org||"};
+        QTest::newRow("Thunderbird, Shift-JIS")
+            << shiftJis(QStringLiteral("First Name,Last Name,Display Name,Nickname,Primary Email,Notes\r\n"
+                                       "太郎,山田,山田 太郎,,taro@x.jp,本が好きです\r\n花子,佐藤,佐藤 "
+                                       "花子,,hanako@x.jp,お茶とお菓子\r\n"
+                                       "一郎,鈴木,鈴木 一郎,,ichiro@x.jp,\r\n"))
+            << QStringList{QStringLiteral("山田 太郎|taro@x.jp||本が好きです"),
+                           QStringLiteral("佐藤 花子|hanako@x.jp||お茶とお菓子"),
+                           QStringLiteral("鈴木 一郎|ichiro@x.jp||")};
+        QTest::newRow("Excel .xlsx") << xlsxFile()
+                                     << QStringList{"Ann Berg|ann@x.org||42",
+                                                    QStringLiteral("Bo Ås|bo@x.org||")};
+        QTest::newRow("LibreOffice .ods")
+            << odsFile()
+            << QStringList{QStringLiteral("Anna  Müller|anna@x.de|2|Nord"), "Ben|ben@x.de|1|Buch\nTee",
+                           "Cleo|cleo@x.de||7", "Dora|dora@x.de||"};
+        QTest::newRow("Apple Contacts vCard")
+            << QByteArray(
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Apple Inc.//macOS 13.0//EN\r\nN:Berg;Ann;;;\r\n"
+                   "FN:Ann Berg\r\nitem1.EMAIL;type=INTERNET;type=HOME;type=pref:ann@x.org\r\n"
+                   "item1.X-ABLabel:_$!<Home>!$_\r\nEMAIL;type=INTERNET;type=WORK:ann@work.org\r\nEND:"
+                   "VCARD\r\n"
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lund;Bo;;;\r\nFN:Bo Lund\r\n"
+                   "EMAIL;type=INTERNET;type=WORK:bo@x.org\r\nEND:VCARD\r\n")
+            << QStringList{"Ann Berg|ann@x.org||", "Bo Lund|bo@x.org||"};
+        QTest::newRow("To: line") << QByteArray(
+                                         "To: Ann Berg <ann@example.org>, Giorgos P <giorgos@example.gr>")
+                                  << QStringList{"Ann Berg|ann@example.org||",
+                                                 "Giorgos P|giorgos@example.gr||"};
+    }
+    void layouts() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        Roster roster;
+        roster.setGridRowCount(2);
+        TableImport import(roster);
+        import.setFamilyNameFirst(false);
+        import.setBytes(bytes);
+        QCOMPARE(import.apply(roster), TableImport::Outcome::Added);
+        QCOMPARE(rosterRows(roster), expected);
+    }
+
+    // Names from their parts follow the order the language writes them in.
+    void familyNameFirst() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        TableImport import(roster);
+        import.setFamilyNameFirst(true);
+        import.setText(
+            QStringLiteral("First Name,Last Name,E-mail Address\n太郎,山田,taro@x.jp\nKen,,ken@x.jp\n"));
+        QCOMPARE(import.entries()[0].name, QStringLiteral("山田 太郎"));
+        QCOMPARE(import.entries()[1].name, QStringLiteral("Ken"));
+        import.setFamilyNameFirst(false);
+        QCOMPARE(import.entries()[0].name, QStringLiteral("太郎 山田"));
+    }
+
+    // Pasted or read address lists: one participant per address, the local part standing in for a
+    // missing name and flagged; anything else in the text makes it a table.
+    void addressLists_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected"); // "name|email|flagged"; empty when not an address list
+        QTest::newRow("display names, quoted comma, bare, semicolons and lines")
+            << QStringLiteral(
+                   "\"Berg, Ann\" <ann@x.org>; Bo Lund<bo@x.org>\ncy@x.org,\r\n\"Di \\\"D\\\" O\" <di@x.org>")
+            << QStringList{"Berg, Ann|ann@x.org|0", "Bo Lund|bo@x.org|0", "cy|cy@x.org|1",
+                           "Di \"D\" O|di@x.org|0"};
+        QTest::newRow("headers and comments") << QStringLiteral("An: ann@x.org (Ann at home)\nCc: <bo@x.org>")
+                                              << QStringList{"ann|ann@x.org|1", "bo|bo@x.org|1"};
+        QTest::newRow("a table is no address list") << QStringLiteral("Ann,ann@x.org") << QStringList{};
+        QTest::newRow("unquoted comma in a name") << QStringLiteral("Berg, Ann <ann@x.org>") << QStringList{};
+        QTest::newRow("blank") << QStringLiteral(" \n;") << QStringList{};
+    }
+    void addressLists() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        const auto addresses = AddressList::parse(text);
+        QCOMPARE(addresses.has_value(), !expected.isEmpty());
+        QStringList found;
+        for (const AddressList::Address& address : addresses.value_or(QList<AddressList::Address>{}))
+            found.append(
+                QStringLiteral("%1|%2|%3").arg(address.name, address.email).arg(address.nameFromAddress));
+        QCOMPARE(found, expected);
+    }
+
+    void namesFromAddressesAreFlaggedUntilCorrected() {
+        Roster roster;
+        roster.setGridRowCount(2);
+        TableImport import(roster);
+        import.setText(QStringLiteral("ann.berg@x.org, Bo <bo@x.org>"));
+        QVERIFY(import.entries()[0].checkName);
+        QCOMPARE(import.entries()[0].reason, QStringLiteral("Name made from the address: please check it"));
+        QVERIFY(import.entries()[0].included);
+        QVERIFY(!import.entries()[1].checkName);
+        import.setValue(0, TableImport::Field::Name, QStringLiteral("Ann Berg"));
+        QVERIFY(!import.entries()[0].checkName);
+        QVERIFY(import.entries()[0].reason.isEmpty());
+    }
+
+    // The encoding found is told, and rows with characters it could not read are counted.
+    void encodings_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<int>("unreadable");
+        QTest::newRow("UTF-8") << QByteArray("Name,Email\nZo\xC3\xAB,zoe@x.org\n") << QByteArray("UTF-8")
+                               << 0;
+        QTest::newRow("Windows-1252")
+            << QByteArray("Name,Email\nZo\xEB,zoe@x.org\n") << QByteArray("windows-1252") << 0;
+        QTest::newRow("Shift-JIS")
+            << shiftJis(QStringLiteral(
+                   "名前,メール\n山田 太郎,taro@x.jp\n佐藤 花子,hanako@x.jp\n鈴木 一郎,ichiro@x.jp\n"))
+            << QByteArray("SHIFT_JIS") << 0;
+        QTest::newRow("UTF-8 mark, a byte no UTF-8 has")
+            << QByteArray("\xEF\xBB\xBFName,Email\nA\xFF,a@x.org\nBo,bo@x.org\n") << QByteArray("UTF-8") << 1;
+        QTest::newRow("Windows-1251, enough to tell")
+            << QByteArray("Name,Email\n\xC0\xED\xED\xE0 \xCF\xE5\xF2\xF0\xEE\xE2\xE0,anna@x.ru\n"
+                          "\xC1\xEE\xF0\xE8\xF1 \xC8\xE2\xE0\xED\xEE\xE2,boris@x.ru\n"
+                          "\xD1\xE2\xE5\xF2\xEB\xE0\xED\xE0 \xD1\xEC\xE8\xF0\xED\xEE\xE2\xE0,sveta@x.ru\n"
+                          "\xC4\xEC\xE8\xF2\xF0\xE8\xE9 \xCA\xEE\xE7\xEB\xEE\xE2,dima@x.ru\n")
+            << QByteArray("windows-1251") << 0;
+    }
+    void encodings() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, encoding);
+        QFETCH(int, unreadable);
+        Roster roster;
+        roster.setGridRowCount(2);
+        TableImport import(roster);
+        import.setBytes(bytes);
+        QCOMPARE(import.encoding().toUpper(), encoding.toUpper());
+        QCOMPARE(import.unreadableCount(), unreadable);
+        QVERIFY(import.includedCount() > 0);
+    }
+
+    // Zip files that are no readable spreadsheet give a reason and no rows; a part that would unpack
+    // beyond the cap is not unpacked.
+    void spreadsheetsThatCannotBeRead_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("zip bomb") << zipOf({{"content.xml",
+                                             QByteArray(SpreadsheetReader::MaxPartBytes + 1, ' ')}})
+                                  << QStringLiteral("The spreadsheet unpacks to more than 64 MB.");
+        QTest::newRow("other zip") << zipOf({{"readme.txt", "hello"}})
+                                   << QStringLiteral(
+                                          "The zip file holds no spreadsheet: save the sheet as CSV.");
+        QTest::newRow("cut short") << xlsxFile().left(300)
+                                   << QStringLiteral("The zip file could not be opened.");
+        QTest::newRow("empty sheet")
+            << zipOf({{"content.xml", "<office:document-content "
+                                      "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"/>"}})
+            << QStringLiteral("The sheet is empty.");
+    }
+    void spreadsheetsThatCannotBeRead() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QVERIFY(SpreadsheetReader::isZip(bytes));
+        const TableImport::FileText file = TableImport::fileText(bytes);
+        QCOMPARE(file.error, error);
+        QVERIFY(file.text.isEmpty());
+    }
+
+    // Each row left out says what is wrong with it.
+    void reasons_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty name") << QStringLiteral(",ann@x.org") << QStringLiteral("The name is empty");
+        QTest::newRow("no address") << QStringLiteral("Ann,") << QStringLiteral("no e-mail address");
+        QTest::newRow("two addresses") << QStringLiteral("Ann,\"ann@x.org, ann@y.org\"")
+                                       << QStringLiteral("Two e-mail addresses in one cell");
+        QTest::newRow("mistyped address")
+            << QStringLiteral("Ann,ann-x.org") << QStringLiteral("Invalid Email Address Entry");
+    }
+    void reasons() {
+        QFETCH(QString, row);
+        QFETCH(QString, reason);
+        Roster roster;
+        roster.setGridRowCount(2);
+        TableImport import(roster);
+        import.setText(QStringLiteral("Name,Email\n") + row + QStringLiteral("\nBo,bo@x.org\n"));
+        QCOMPARE(import.entries().size(), 2);
+        QCOMPARE(import.entries()[0].status, TableImport::Status::Invalid);
+        QCOMPARE(import.entries()[0].reason, reason);
+        QVERIFY(!import.entries()[0].included);
     }
 
     void reasonsAndCorrections() {

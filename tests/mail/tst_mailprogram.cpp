@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(QList<VCardReader::Contact>)
@@ -178,6 +179,30 @@ private Q_SLOTS:
                  qPrintable(child<QLabel>(dialog, "lblFile")->text()));
         QCOMPARE(child<QListView>(dialog, "lstContacts")->model()->rowCount(), 0);
         QVERIFY(child<QProgressBar>(dialog, "barReading")->isHidden());
+    }
+
+    // Cards without an address are not offered; the picker says how many were skipped and why.
+    void cardsWithoutAddressAreCounted() {
+        QByteArray cards;
+        for (int i = 0; i < 1000; ++i)
+            cards += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Phone Only " + QByteArray::number(i) +
+                     "\r\nTEL:+1 555 0100\r\nEND:VCARD\r\n";
+        int skipped = -1;
+        QVERIFY(VCardReader::read(cards, nullptr, &skipped).isEmpty());
+        QCOMPARE(skipped, 1000);
+        cards += "BEGIN:VCARD\r\nFN:Ann\r\nEMAIL:ann@x.org\r\nEND:VCARD\r\n";
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("phones.vcf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(cards);
+        file.close();
+        RecordingFileChooser files;
+        AddressBookDialog dialog(path, files, nullptr);
+        QTRY_VERIFY(dialog.isLoaded());
+        QCOMPARE(child<QLabel>(dialog, "lblFile")->text(),
+                 QStringLiteral("1 contact in %1 (1000 cards without an e-mail address were skipped)")
+                     .arg(QDir::toNativeSeparators(path)));
     }
 
     void failingMailPrograms_data() {

@@ -19,11 +19,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTableView>
 #include <QTimer>
 
@@ -419,6 +421,77 @@ private Q_SLOTS:
             });
         QCOMPARE(f.roster.participantCount(), 1);
         QVERIFY(f.prompt.messages.isEmpty());
+    }
+
+    // A file in another encoding shows it; choosing another reads the file again at once, and rows with
+    // characters the encoding could not read are added only when the organiser says so.
+    void tableFileEncodingIsShownAndCanBeChanged() {
+        WindowFixture f;
+        const QString path = homeFile(QStringLiteral("sjis.csv"));
+        QStringEncoder shiftJis("Shift_JIS");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(shiftJis.encode(QStringLiteral("Display Name,Primary Email\r\n山田 太郎,taro@x.jp\r\n"
+                                                  "佐藤 花子,hanako@x.jp\r\n鈴木 一郎,ichiro@x.jp\r\n")));
+        file.close();
+        onModal<ImportTableDialog>(
+            [&] { f.window.findChild<QAction*>(QStringLiteral("mnuImportTable"))->trigger(); },
+            [&](ImportTableDialog& dialog) {
+                auto* encoding = child<QComboBox>(dialog, "cboEncoding");
+                QVERIFY(!encoding->isVisible());
+                dialog.loadFile(path);
+                QVERIFY(encoding->isVisible());
+                QCOMPARE(encoding->currentText().toUpper(), QStringLiteral("SHIFT_JIS"));
+                QAbstractItemModel* preview = child<QTableView>(dialog, "grdPreview")->model();
+                QCOMPARE(preview->index(0, ImportPreviewModel::NameColumn).data().toString(),
+                         QStringLiteral("山田 太郎"));
+
+                encoding->setCurrentIndex(encoding->findData(QByteArray("UTF-8")));
+                Q_EMIT encoding->activated(encoding->currentIndex());
+                QVERIFY(preview->index(0, ImportPreviewModel::NameColumn)
+                            .data()
+                            .toString()
+                            .contains(QChar::ReplacementCharacter));
+                f.prompt.answers = {PromptAnswer::No};
+                child<QPushButton>(dialog, "cmdImport")->click();
+                QVERIFY(dialog.isVisible());
+                QCOMPARE(f.prompt.messages.size(), 1);
+                QVERIFY(f.prompt.lastText().startsWith(
+                    QStringLiteral("3 of the rows to be added hold characters")));
+
+                encoding->setCurrentIndex(encoding->findText(QStringLiteral("Shift_JIS")));
+                Q_EMIT encoding->activated(encoding->currentIndex());
+                QCOMPARE(preview->index(2, ImportPreviewModel::NameColumn).data().toString(),
+                         QStringLiteral("鈴木 一郎"));
+                child<QPushButton>(dialog, "cmdImport")->click();
+            });
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.roster.participantCount(), 3);
+        QCOMPARE(f.roster.text(2, Roster::NameColumn), QStringLiteral("佐藤 花子"));
+        QVERIFY(QFile::remove(path));
+    }
+
+    // The preview shows every column the import uses, exclusions too, each at least as wide as its title.
+    void previewShowsExclusionsWithWholeTitles() {
+        WindowFixture f;
+        onModal<ImportTableDialog>(
+            [&] { f.window.findChild<QAction*>(QStringLiteral("mnuImportTable"))->trigger(); },
+            [&](ImportTableDialog& dialog) {
+                child<QPlainTextEdit>(dialog, "txtPaste")
+                    ->setPlainText(QStringLiteral("Name;E-Mail;Ausschlüsse\nA;a@x.de;\nB;b@x.de;A\n"));
+                auto* view = child<QTableView>(dialog, "grdPreview");
+                QCOMPARE(view->model()
+                             ->headerData(ImportPreviewModel::ExclusionsColumn, Qt::Horizontal)
+                             .toString(),
+                         QStringLiteral("Exclusions"));
+                QCOMPARE(view->model()->index(1, ImportPreviewModel::ExclusionsColumn).data().toString(),
+                         QStringLiteral("A"));
+                QHeaderView* header = view->horizontalHeader();
+                for (int column = 0; column < ImportPreviewModel::ColumnCount; ++column)
+                    QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                             qPrintable(QString::number(column)));
+                child<QPushButton>(dialog, "cmdCancel")->click();
+            });
     }
 
     // A table file above the largest size read is refused unread, naming both sizes.
