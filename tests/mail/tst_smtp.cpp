@@ -249,10 +249,20 @@ private Q_SLOTS:
     }
 
     // A recipient refused for good is reported with the server's reason and the run goes on; 251 is
-    // acceptance. After the address is corrected, re-sending reaches them.
+    // acceptance. After the address is corrected, re-sending reaches them. A server that offers
+    // PIPELINING gets each message's MAIL FROM, RCPT TO and DATA in one write, and the refusals stay exact.
+    void oneRefusedRecipientDoesNotStopTheOthers_data() {
+        QTest::addColumn<bool>("pipelining");
+        QTest::newRow("one command at a time") << false;
+        QTest::newRow("pipelined") << true;
+    }
     void oneRefusedRecipientDoesNotStopTheOthers() {
-        SmtpTestServer server(
-            {"--refuse-rcpt", "bob@guests.example.org", "--forward-rcpt", "dee@guests.example.org"});
+        QFETCH(bool, pipelining);
+        QStringList arguments{"--refuse-rcpt", "bob@guests.example.org", "--forward-rcpt",
+                              "dee@guests.example.org"};
+        if (pipelining)
+            arguments << QStringLiteral("--pipelining");
+        SmtpTestServer server(arguments);
         WindowFixture f(false);
         drawRing(f.roster, f.controller.draft(), Ten);
         useSmtpServer(f.controller.settings(), loopback(server));
@@ -262,6 +272,8 @@ private Q_SLOTS:
             QVERIFY(runToEnd(run, delivery));
         }
         QCOMPARE(server.received().size(), 9);
+        for (const QJsonObject& message : server.received())
+            QCOMPARE(message["pipelined"].toBool(), pipelining);
         QVERIFY(!recipients(server).contains(QStringLiteral("bob@guests.example.org")));
         QVERIFY(recipients(server).contains(QStringLiteral("dee@guests.example.org")));
         QCOMPARE(run.outcome().notSent.size(), 1);

@@ -21,7 +21,8 @@ header names, and the raw message in Base64. Faults are scripted with --fault (s
 
 Other switches: --refuse-rcpt ADDRESS (550 for that recipient, several allowed), --forward-rcpt ADDRESS (251), --refuse-sender (550 to
 MAIL FROM), --mechanisms LOGIN,PLAIN (the AUTH mechanisms offered), --smtputf8 (offer SMTPUTF8), --ehlo-record
-FILE (the names given to EHLO, one per line).
+FILE (the names given to EHLO, one per line), --pipelining (offer PIPELINING; each record then says whether
+RCPT TO and DATA had arrived together with MAIL FROM, in "pipelined").
 """
 import argparse
 import asyncio
@@ -51,12 +52,16 @@ class Recorder:
                 r"\[(IPv6:[0-9a-fA-F:.]+|[0-9.]+)\]|([A-Za-z0-9-]+\.)+[A-Za-z0-9-]+", hostname):
             return ["501 5.5.4 Invalid EHLO argument"]
         session.host_name = hostname
+        if self.args.pipelining:
+            responses.insert(len(responses) - 1, "250-PIPELINING")
         return responses
 
     async def handle_MAIL(self, server, session, envelope, address, mail_options):
         if self.args.refuse_sender:
             return "550 5.7.1 Sender address rejected: not owned by user"
         envelope.mail_from = address
+        # Commands still waiting in the buffer when MAIL FROM is read came in the same write.
+        envelope.pipelined = b"DATA" in bytes(server._reader._buffer)
         envelope.mail_options.extend(mail_options)
         return "250 OK"
 
@@ -102,6 +107,7 @@ class Recorder:
             "raw": base64.b64encode(raw).decode("ascii"),
             "tls": session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None,
             "authenticated": bool(session.authenticated),
+            "pipelined": getattr(envelope, "pipelined", False),
         }
         with open(self.args.record, "a", encoding="utf-8") as out:
             out.write(json.dumps(record) + "\n")
@@ -169,6 +175,7 @@ def main():
     parser.add_argument("--mechanisms", default="LOGIN")
     parser.add_argument("--smtputf8", action="store_true")
     parser.add_argument("--ehlo-record")
+    parser.add_argument("--pipelining", action="store_true")
     args = parser.parse_args()
 
     FaultySMTP.faults = args.fault
