@@ -1,5 +1,6 @@
 #include "SmtpDelivery.h"
 
+#include "CertificateProblem.h"
 #include "common/MailAddress.h"
 #include "storage/AppSettings.h"
 #include "storage/DataFolder.h"
@@ -130,13 +131,7 @@ void SmtpDelivery::connectSocket() {
     connect(socket, &QSslSocket::encrypted, this, &SmtpDelivery::onEncrypted);
     connect(socket, &QAbstractSocket::errorOccurred, this, &SmtpDelivery::onSocketError);
     connect(socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
-        QStringList texts;
-        for (const QSslError& error : errors)
-            texts.append(error.errorString());
-        fail(Refusal::Settings,
-             tr("The secure connection to the SMTP server %1 could not be trusted: %2\n"
-                "Check the server name under Tools->Setup: it must be the name on the server's certificate.")
-                 .arg(m_host, texts.join(QStringLiteral("; "))));
+        fail(Refusal::Settings, CertificateProblem::describe(m_host, errors));
     });
     m_deadline.setInterval(m_settings.timeoutSeconds * 1000);
     m_state = State::AwaitGreeting;
