@@ -106,6 +106,25 @@
     </message>
 </context>
 <context>
+    <name>CertificateProblem</name>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2</source>
+        <translation>Der sicheren Verbindung zum SMTP-Server %1 kann nicht vertraut werden: %2</translation>
+    </message>
+    <message>
+        <source>Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation>Prüfe den Servernamen unter Extras-&gt;Einstellungen: Er muss der Name im Zertifikat des Servers sein.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was issued by an authority this computer does not trust. A provider&apos;s server never shows this: check that you are on the network you think you are. If the server is your organisation&apos;s own, ask its administrator to install its certificate authority on this computer.</source>
+        <translation>Das Zertifikat des Servers wurde von einer Stelle ausgestellt, der dieser Computer nicht vertraut. Der Server eines Anbieters zeigt das nie: Prüfe, ob du im erwarteten Netzwerk bist. Gehört der Server deiner Organisation, bitte deren Administrator, ihre Zertifizierungsstelle auf diesem Computer einzurichten.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid now (expired, not yet valid or revoked); tell the server&apos;s administrator.</source>
+        <translation>Das Zertifikat des Servers ist derzeit nicht gültig (abgelaufen, noch nicht gültig oder widerrufen); verständige den Administrator des Servers.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Kringlet organises a Secret Santa drawing and mails each giver whom to give to.</source>
@@ -622,6 +641,29 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>The file has %L1 MB; at most %L2 MB can be read.</source>
         <translation>Die Datei hat %L1 MB; höchstens %L2 MB können gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FoundSettings</name>
+    <message>
+        <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
+        <translation>Für %1 wurden keine Einstellungen gefunden; frag deinen Anbieter nach seinem SMTP-Server und Port.</translation>
+    </message>
+    <message>
+        <source>Settings for %1 from Kringlet&apos;s list of providers.</source>
+        <translation>Einstellungen für %1 aus Kringlets Liste der Anbieter.</translation>
+    </message>
+    <message>
+        <source>Settings from the mail service records (DNS) of %1.</source>
+        <translation>Einstellungen aus den Mail-Diensteinträgen (DNS) von %1.</translation>
+    </message>
+    <message>
+        <source>Settings from the configuration %1 publishes for mail programs.</source>
+        <translation>Einstellungen aus der Konfiguration, die %1 für Mailprogramme veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>The mail of %1 is handled by %2; these are its settings.</source>
+        <translation>Die Mail von %1 wird von %2 abgewickelt; dies sind dessen Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -1588,12 +1630,31 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
         <source>Test message not sent</source>
         <translation>Testnachricht nicht gesendet</translation>
     </message>
+    <message>
+        <source>&amp;Find Settings</source>
+        <translation>Einstellungen &amp;finden</translation>
+    </message>
+    <message>
+        <source>Looking for the settings of %1...</source>
+        <translation>Suche die Einstellungen für %1...</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditor</name>
     <message>
         <source>&lt; type one in&gt;</source>
         <translation>&lt; selbst eingeben&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFill</name>
+    <message>
+        <source>Use the server %1 and the login name %2 instead of what you typed?</source>
+        <translation>Den Server %1 und den Anmeldenamen %2 statt deiner Eingabe verwenden?</translation>
+    </message>
+    <message>
+        <source>(your email address)</source>
+        <translation>(deine E-Mail-Adresse)</translation>
     </message>
 </context>
 <context>
@@ -1627,12 +1688,6 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
 Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
         <translation>Das SMTP-Passwort konnte nicht aus dem Schlüsselbund des Systems gelesen werden: %1
 Entsperre den Schlüsselbund oder gib das Passwort unter Extras-&gt;Einstellungen erneut ein.</translation>
-    </message>
-    <message>
-        <source>The secure connection to the SMTP server %1 could not be trusted: %2
-Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation>Der sicheren Verbindung zum SMTP-Server %1 kann nicht vertraut werden: %2
-Prüfe den Servernamen unter Extras-&gt;Einstellungen: Er muss der Name im Zertifikat des Servers sein.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>

@@ -106,6 +106,25 @@
     </message>
 </context>
 <context>
+    <name>CertificateProblem</name>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2</source>
+        <translation>No se puede confiar en la conexión segura con el servidor SMTP %1: %2</translation>
+    </message>
+    <message>
+        <source>Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation>Comprueba el nombre del servidor en Herramientas-&gt;Configuración: debe ser el nombre que figura en el certificado del servidor.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was issued by an authority this computer does not trust. A provider&apos;s server never shows this: check that you are on the network you think you are. If the server is your organisation&apos;s own, ask its administrator to install its certificate authority on this computer.</source>
+        <translation>El certificado del servidor lo emitió una autoridad en la que este equipo no confía. El servidor de un proveedor nunca muestra esto: comprueba que estás en la red que crees. Si el servidor es de tu organización, pide a su administrador que instale su autoridad de certificación en este equipo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid now (expired, not yet valid or revoked); tell the server&apos;s administrator.</source>
+        <translation>El certificado del servidor no es válido ahora (caducado, aún no válido o revocado); avisa al administrador del servidor.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Kringlet organises a Secret Santa drawing and mails each giver whom to give to.</source>
@@ -622,6 +641,29 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>The file has %L1 MB; at most %L2 MB can be read.</source>
         <translation>El archivo tiene %L1 MB; se pueden leer como máximo %L2 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>FoundSettings</name>
+    <message>
+        <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
+        <translation>No se encontró configuración para %1; pregunta a tu proveedor por su servidor SMTP y su puerto.</translation>
+    </message>
+    <message>
+        <source>Settings for %1 from Kringlet&apos;s list of providers.</source>
+        <translation>Configuración para %1 de la lista de proveedores de Kringlet.</translation>
+    </message>
+    <message>
+        <source>Settings from the mail service records (DNS) of %1.</source>
+        <translation>Configuración de los registros de servicio de correo (DNS) de %1.</translation>
+    </message>
+    <message>
+        <source>Settings from the configuration %1 publishes for mail programs.</source>
+        <translation>Configuración de la que %1 publica para los programas de correo.</translation>
+    </message>
+    <message>
+        <source>The mail of %1 is handled by %2; these are its settings.</source>
+        <translation>El correo de %1 lo gestiona %2; esta es su configuración.</translation>
     </message>
 </context>
 <context>
@@ -1588,12 +1630,31 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
         <source>Test message not sent</source>
         <translation>Mensaje de prueba no enviado</translation>
     </message>
+    <message>
+        <source>&amp;Find Settings</source>
+        <translation>&amp;Buscar configuración</translation>
+    </message>
+    <message>
+        <source>Looking for the settings of %1...</source>
+        <translation>Buscando la configuración de %1...</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditor</name>
     <message>
         <source>&lt; type one in&gt;</source>
         <translation>&lt; escríbelo tú&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFill</name>
+    <message>
+        <source>Use the server %1 and the login name %2 instead of what you typed?</source>
+        <translation>¿Usar el servidor %1 y el nombre de usuario %2 en lugar de lo que escribiste?</translation>
+    </message>
+    <message>
+        <source>(your email address)</source>
+        <translation>(tu dirección de correo)</translation>
     </message>
 </context>
 <context>
@@ -1627,12 +1688,6 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
 Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
         <translation>No se pudo leer la contraseña SMTP del llavero del sistema: %1
 Desbloquea el llavero o vuelve a escribir la contraseña en Herramientas-&gt;Configuración.</translation>
-    </message>
-    <message>
-        <source>The secure connection to the SMTP server %1 could not be trusted: %2
-Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation>La conexión segura con el servidor SMTP %1 no es de confianza: %2
-Comprueba el nombre del servidor en Herramientas-&gt;Configuración: debe ser el nombre que figura en el certificado del servidor.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>

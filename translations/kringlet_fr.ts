@@ -106,6 +106,25 @@
     </message>
 </context>
 <context>
+    <name>CertificateProblem</name>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2</source>
+        <translation>La connexion sécurisée au serveur SMTP %1 n&apos;est pas digne de confiance : %2</translation>
+    </message>
+    <message>
+        <source>Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation>Vérifie le nom du serveur sous Outils-&gt;Configuration : ce doit être le nom figurant sur le certificat du serveur.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was issued by an authority this computer does not trust. A provider&apos;s server never shows this: check that you are on the network you think you are. If the server is your organisation&apos;s own, ask its administrator to install its certificate authority on this computer.</source>
+        <translation>Le certificat du serveur a été émis par une autorité à laquelle cet ordinateur ne fait pas confiance. Le serveur d&apos;un fournisseur ne montre jamais cela : vérifie que tu es bien sur le réseau attendu. Si le serveur appartient à ton organisation, demande à son administrateur d&apos;installer son autorité de certification sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid now (expired, not yet valid or revoked); tell the server&apos;s administrator.</source>
+        <translation>Le certificat du serveur n&apos;est pas valide actuellement (expiré, pas encore valide ou révoqué) ; préviens l&apos;administrateur du serveur.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Kringlet organises a Secret Santa drawing and mails each giver whom to give to.</source>
@@ -622,6 +641,29 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>The file has %L1 MB; at most %L2 MB can be read.</source>
         <translation>Le fichier fait %L1 Mo ; au plus %L2 Mo peuvent être lus.</translation>
+    </message>
+</context>
+<context>
+    <name>FoundSettings</name>
+    <message>
+        <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
+        <translation>Aucun réglage trouvé pour %1 ; demande à ton fournisseur son serveur SMTP et son port.</translation>
+    </message>
+    <message>
+        <source>Settings for %1 from Kringlet&apos;s list of providers.</source>
+        <translation>Réglages pour %1 tirés de la liste des fournisseurs de Kringlet.</translation>
+    </message>
+    <message>
+        <source>Settings from the mail service records (DNS) of %1.</source>
+        <translation>Réglages tirés des enregistrements de service mail (DNS) de %1.</translation>
+    </message>
+    <message>
+        <source>Settings from the configuration %1 publishes for mail programs.</source>
+        <translation>Réglages tirés de la configuration que %1 publie pour les logiciels de messagerie.</translation>
+    </message>
+    <message>
+        <source>The mail of %1 is handled by %2; these are its settings.</source>
+        <translation>Le courrier de %1 est géré par %2 ; voici ses réglages.</translation>
     </message>
 </context>
 <context>
@@ -1588,12 +1630,31 @@ Aucun autre avis n&apos;a été envoyé. Libère de la place sur le disque, puis
         <source>Test message not sent</source>
         <translation>Message de test non envoyé</translation>
     </message>
+    <message>
+        <source>&amp;Find Settings</source>
+        <translation>&amp;Trouver les réglages</translation>
+    </message>
+    <message>
+        <source>Looking for the settings of %1...</source>
+        <translation>Recherche des réglages de %1...</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditor</name>
     <message>
         <source>&lt; type one in&gt;</source>
         <translation>&lt; saisis-le toi-même&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFill</name>
+    <message>
+        <source>Use the server %1 and the login name %2 instead of what you typed?</source>
+        <translation>Utiliser le serveur %1 et l&apos;identifiant %2 au lieu de ce que tu as saisi ?</translation>
+    </message>
+    <message>
+        <source>(your email address)</source>
+        <translation>(ton adresse e-mail)</translation>
     </message>
 </context>
 <context>
@@ -1627,12 +1688,6 @@ Aucun autre avis n&apos;a été envoyé. Libère de la place sur le disque, puis
 Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
         <translation>Le mot de passe SMTP n&apos;a pas pu être lu dans le trousseau du système : %1
 Déverrouille le trousseau ou saisis à nouveau le mot de passe sous Outils-&gt;Configuration.</translation>
-    </message>
-    <message>
-        <source>The secure connection to the SMTP server %1 could not be trusted: %2
-Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation>La connexion sécurisée au serveur SMTP %1 n&apos;est pas digne de confiance : %2
-Vérifie le nom du serveur sous Outils-&gt;Configuration : il doit correspondre au nom figurant sur le certificat du serveur.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>

@@ -106,6 +106,25 @@
     </message>
 </context>
 <context>
+    <name>CertificateProblem</name>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2</source>
+        <translation>La connessione sicura al server SMTP %1 non è affidabile: %2</translation>
+    </message>
+    <message>
+        <source>Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation>Controlla il nome del server in Strumenti-&gt;Impostazioni: deve essere il nome riportato sul certificato del server.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was issued by an authority this computer does not trust. A provider&apos;s server never shows this: check that you are on the network you think you are. If the server is your organisation&apos;s own, ask its administrator to install its certificate authority on this computer.</source>
+        <translation>Il certificato del server è stato emesso da un&apos;autorità di cui questo computer non si fida. Il server di un provider non lo mostra mai: verifica di essere sulla rete che pensi. Se il server è della tua organizzazione, chiedi all&apos;amministratore di installare la sua autorità di certificazione su questo computer.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid now (expired, not yet valid or revoked); tell the server&apos;s administrator.</source>
+        <translation>Il certificato del server ora non è valido (scaduto, non ancora valido o revocato); avvisa l&apos;amministratore del server.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Kringlet organises a Secret Santa drawing and mails each giver whom to give to.</source>
@@ -622,6 +641,29 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>The file has %L1 MB; at most %L2 MB can be read.</source>
         <translation>Il file ha %L1 MB; si possono leggere al massimo %L2 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>FoundSettings</name>
+    <message>
+        <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
+        <translation>Nessuna impostazione trovata per %1; chiedi al tuo provider il server SMTP e la porta.</translation>
+    </message>
+    <message>
+        <source>Settings for %1 from Kringlet&apos;s list of providers.</source>
+        <translation>Impostazioni per %1 dall&apos;elenco dei provider di Kringlet.</translation>
+    </message>
+    <message>
+        <source>Settings from the mail service records (DNS) of %1.</source>
+        <translation>Impostazioni dai record del servizio di posta (DNS) di %1.</translation>
+    </message>
+    <message>
+        <source>Settings from the configuration %1 publishes for mail programs.</source>
+        <translation>Impostazioni dalla configurazione che %1 pubblica per i programmi di posta.</translation>
+    </message>
+    <message>
+        <source>The mail of %1 is handled by %2; these are its settings.</source>
+        <translation>La posta di %1 è gestita da %2; queste sono le sue impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -1588,12 +1630,31 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
         <source>Test message not sent</source>
         <translation>Messaggio di prova non inviato</translation>
     </message>
+    <message>
+        <source>&amp;Find Settings</source>
+        <translation>&amp;Trova impostazioni</translation>
+    </message>
+    <message>
+        <source>Looking for the settings of %1...</source>
+        <translation>Ricerca delle impostazioni di %1...</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditor</name>
     <message>
         <source>&lt; type one in&gt;</source>
         <translation>&lt; scrivilo tu&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFill</name>
+    <message>
+        <source>Use the server %1 and the login name %2 instead of what you typed?</source>
+        <translation>Usare il server %1 e il nome di accesso %2 invece di quanto hai digitato?</translation>
+    </message>
+    <message>
+        <source>(your email address)</source>
+        <translation>(il tuo indirizzo email)</translation>
     </message>
 </context>
 <context>
@@ -1627,12 +1688,6 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
 Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
         <translation>Impossibile leggere la password SMTP dal portachiavi di sistema: %1
 Sblocca il portachiavi o inserisci di nuovo la password in Strumenti-&gt;Impostazioni.</translation>
-    </message>
-    <message>
-        <source>The secure connection to the SMTP server %1 could not be trusted: %2
-Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation>La connessione sicura al server SMTP %1 non è affidabile: %2
-Controlla il nome del server in Strumenti-&gt;Impostazioni: deve essere il nome indicato nel certificato del server.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>

@@ -106,6 +106,25 @@
     </message>
 </context>
 <context>
+    <name>CertificateProblem</name>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2</source>
+        <translation>De beveiligde verbinding met de SMTP-server %1 is niet te vertrouwen: %2</translation>
+    </message>
+    <message>
+        <source>Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation>Controleer de servernaam onder Extra-&gt;Instellingen: het moet de naam op het certificaat van de server zijn.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was issued by an authority this computer does not trust. A provider&apos;s server never shows this: check that you are on the network you think you are. If the server is your organisation&apos;s own, ask its administrator to install its certificate authority on this computer.</source>
+        <translation>Het certificaat van de server is uitgegeven door een instantie die deze computer niet vertrouwt. De server van een provider toont dit nooit: controleer of je op het netwerk zit dat je denkt. Is de server van je organisatie, vraag de beheerder dan de certificeringsinstantie op deze computer te installeren.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid now (expired, not yet valid or revoked); tell the server&apos;s administrator.</source>
+        <translation>Het certificaat van de server is nu niet geldig (verlopen, nog niet geldig of ingetrokken); meld het de beheerder van de server.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Kringlet organises a Secret Santa drawing and mails each giver whom to give to.</source>
@@ -622,6 +641,29 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>The file has %L1 MB; at most %L2 MB can be read.</source>
         <translation>Het bestand is %L1 MB; er kan hoogstens %L2 MB worden gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>FoundSettings</name>
+    <message>
+        <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
+        <translation>Voor %1 zijn geen instellingen gevonden; vraag je provider om de SMTP-server en poort.</translation>
+    </message>
+    <message>
+        <source>Settings for %1 from Kringlet&apos;s list of providers.</source>
+        <translation>Instellingen voor %1 uit Kringlets lijst van providers.</translation>
+    </message>
+    <message>
+        <source>Settings from the mail service records (DNS) of %1.</source>
+        <translation>Instellingen uit de maildienstrecords (DNS) van %1.</translation>
+    </message>
+    <message>
+        <source>Settings from the configuration %1 publishes for mail programs.</source>
+        <translation>Instellingen uit de configuratie die %1 voor mailprogramma&apos;s publiceert.</translation>
+    </message>
+    <message>
+        <source>The mail of %1 is handled by %2; these are its settings.</source>
+        <translation>De mail van %1 wordt verzorgd door %2; dit zijn de instellingen daarvan.</translation>
     </message>
 </context>
 <context>
@@ -1588,12 +1630,31 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
         <source>Test message not sent</source>
         <translation>Testbericht niet verstuurd</translation>
     </message>
+    <message>
+        <source>&amp;Find Settings</source>
+        <translation>Instellingen &amp;zoeken</translation>
+    </message>
+    <message>
+        <source>Looking for the settings of %1...</source>
+        <translation>Instellingen voor %1 worden gezocht...</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditor</name>
     <message>
         <source>&lt; type one in&gt;</source>
         <translation>&lt; zelf invullen&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFill</name>
+    <message>
+        <source>Use the server %1 and the login name %2 instead of what you typed?</source>
+        <translation>De server %1 en de inlognaam %2 gebruiken in plaats van wat je hebt getypt?</translation>
+    </message>
+    <message>
+        <source>(your email address)</source>
+        <translation>(je e-mailadres)</translation>
     </message>
 </context>
 <context>
@@ -1627,12 +1688,6 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
 Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
         <translation>Het SMTP-wachtwoord kon niet uit de sleutelbos van het systeem worden gelezen: %1
 Ontgrendel de sleutelbos of voer het wachtwoord opnieuw in onder Extra-&gt;Instellingen.</translation>
-    </message>
-    <message>
-        <source>The secure connection to the SMTP server %1 could not be trusted: %2
-Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation>De beveiligde verbinding met de SMTP-server %1 is niet te vertrouwen: %2
-Controleer de servernaam onder Extra-&gt;Instellingen: dit moet de naam op het certificaat van de server zijn.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>
