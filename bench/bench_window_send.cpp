@@ -1,4 +1,5 @@
 #include "BenchReport.h"
+#include "mail/MailDraft.h"
 #include "mail/SendRun.h"
 #include "roster/Roster.h"
 #include "shell/MainController.h"
@@ -8,7 +9,6 @@
 #include "support/RecordingDialogHost.h"
 #include "support/RecordingFileChooser.h"
 #include "support/RecordingPrompt.h"
-#include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
 
 #include <QAction>
@@ -37,7 +37,12 @@ QPair<double, double> timeOneRun() {
     RecordingPrompt prompt;
     RecordingFileChooser chooser;
     RecordingDialogHost dialogs;
-    dialogs.draft = noticeWording();
+    dialogs.draft = MailDraft{QStringLiteral("Your Secret Santa"),
+                              QStringLiteral("Hello!"),
+                              QStringLiteral("You give to"),
+                              false,
+                              {},
+                              true};
     MainWindow window(&prompt, &chooser, &dialogs);
     window.show();
     MainController& main = window.controller();
