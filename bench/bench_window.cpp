@@ -160,7 +160,7 @@ void runWindowBenchmarks(const QStringList& only) {
             open();
             for (int i = 0; i < 1000; ++i)
                 roster.setMarked(1 + i * (Size / 1000), true);
-            main.menuClick(QStringLiteral("mnuSetGroupExclusion"));
+            window.findChild<QAction*>(QStringLiteral("mnuSetGroupExclusion"))->trigger();
             BenchReport::settle();
         },
         [&] { main.undoStack().undo(); }, {"marked=1000"});

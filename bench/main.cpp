@@ -9,6 +9,7 @@ void runUniformityBenchmarks();
 void runListFileBenchmarks();
 void runSmtpBenchmarks();
 void runWindowBenchmarks(const QStringList& only);
+void runWindowSendBenchmark(const QStringList& only);
 void runTableImportBenchmarks();
 void runNoticeBenchmarks();
 void runAddressBookBenchmarks();
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     if (only.isEmpty() || only.contains(QStringLiteral("smtp")))
         runSmtpBenchmarks();
     runWindowBenchmarks(only);
+    runWindowSendBenchmark(only);
     if (only.isEmpty() || only.contains(QStringLiteral("uniformity")))
         runUniformityBenchmarks();
     return 0;

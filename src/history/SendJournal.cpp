@@ -24,14 +24,27 @@ bool isTime(const QByteArray& field) {
 }
 } // namespace
 
-SendJournal::SendJournal(const QString& path) : m_path(path), m_file(path) {}
+SendJournal::SendJournal(const QString& path) : m_path(path), m_file(path) {
+    m_syncTimer.setSingleShot(true);
+    m_syncTimer.setInterval(SyncDelayMs);
+    QObject::connect(&m_syncTimer, &QTimer::timeout, [this] { syncToDisk(); });
+}
+
+SendJournal::~SendJournal() {
+    if (m_syncTimer.isActive())
+        syncToDisk();
+}
 
 QString SendJournal::pathFor(const QString& listFile) {
     const QFileInfo info(listFile);
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".sent"));
 }
 
-bool SendJournal::append(const QByteArray& fields) {
+bool SendJournal::append(const QByteArray& fields, Sync sync) {
+    if (!m_syncError.isEmpty()) {
+        m_error = m_syncError;
+        return false;
+    }
     if (!m_file.isOpen()) {
         // Unbuffered: a line that could not be written is not left behind to be written later.
         if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered,
@@ -54,9 +67,24 @@ bool SendJournal::append(const QByteArray& fields) {
         }
         done += written;
     }
+    if (sync == Sync::Now)
+        return syncToDisk();
+    if (!m_syncTimer.isActive())
+        m_syncTimer.start();
+    return true;
+}
+
+bool SendJournal::syncToDisk() {
+    m_syncTimer.stop();
+    if (!m_syncError.isEmpty() || !m_file.isOpen()) {
+        m_error = m_syncError;
+        return m_syncError.isEmpty();
+    }
+    ++m_syncs;
 #ifdef Q_OS_UNIX
     if (::fsync(m_file.handle()) != 0) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        m_syncError = QString::fromLocal8Bit(std::strerror(errno));
+        m_error = m_syncError;
         return false;
     }
 #endif
@@ -64,23 +92,23 @@ bool SendJournal::append(const QByteArray& fields) {
 }
 
 bool SendJournal::begin(int count) {
-    return append("begin\t" + now() + '\t' + QByteArray::number(count));
+    return append("begin\t" + now() + '\t' + QByteArray::number(count), Sync::Now);
 }
 
 bool SendJournal::handedOver(int row) {
-    return append("handed\t" + QByteArray::number(row) + '\t' + now());
+    return append("handed\t" + QByteArray::number(row) + '\t' + now(), Sync::Soon);
 }
 
 bool SendJournal::record(int row) {
-    return append(QByteArray::number(row) + '\t' + now());
+    return append(QByteArray::number(row) + '\t' + now(), Sync::Soon);
 }
 
 bool SendJournal::refused(int row) {
-    return append("refused\t" + QByteArray::number(row) + '\t' + now());
+    return append("refused\t" + QByteArray::number(row) + '\t' + now(), Sync::Soon);
 }
 
 bool SendJournal::finish() {
-    return append("end\t" + now());
+    return append("end\t" + now(), Sync::Now);
 }
 
 QString SendJournal::failureText() const {

@@ -4,11 +4,16 @@
 #include <QFile>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
 // A record of the notices of one drawing, kept beside the drawing's history pair, so that a run cut off by
 // a crash, a power cut or a full disk can be completed by re-sending to exactly those without a notice.
-// Every line is appended and forced to disk before the program goes on; a line that cannot be written
-// stops the run. It never names a receiver. The lines (CR LF ended, fields split by tabs):
+// Every line is written through to the system before the program goes on, so a crash of the program
+// loses none; a line that cannot be written stops the run. The lines reach the disk itself in groups: the
+// first line waits, and the last, for the disk at once, the others at most SyncDelayMs later, so after a
+// power cut only the notices of that last fraction of a second can be sent again (never left out: a lost
+// line only ever makes a notice count as not yet sent). It never names a receiver. The lines (CR LF ended,
+// fields split by tabs):
 //   begin <time> <count>   a run of `count` notices starts
 //   handed <row> <time>    the row's notice is being finished (before the end of its data): from here on
 //                          the participant may have it, even if no answer ever comes
@@ -20,7 +25,12 @@ class SendJournal {
     Q_DECLARE_TR_FUNCTIONS(SendJournal)
 
 public:
+    // The longest a written line waits for the disk.
+    static constexpr int SyncDelayMs = 200;
+
     explicit SendJournal(const QString& path);
+    ~SendJournal();
+    Q_DISABLE_COPY_MOVE(SendJournal)
 
     // Each returns false when the line could not be put on the disk; errorString() then says why.
     bool begin(int count);
@@ -30,6 +40,9 @@ public:
     bool finish();
     QString errorString() const { return m_error; }
     QString path() const { return m_path; }
+    // How often the lines were forced to the disk, and whether written lines still wait for it.
+    int syncCount() const { return m_syncs; }
+    bool syncPending() const { return m_syncTimer.isActive(); }
     // What the organiser is told when the journal could not be written and the run stopped.
     QString failureText() const;
 
@@ -45,9 +58,15 @@ public:
     static QString pathFor(const QString& listFile);
 
 private:
-    bool append(const QByteArray& fields);
+    enum class Sync { Now, Soon };
+    bool append(const QByteArray& fields, Sync sync);
+    // Forces the written lines to the disk; a failure is kept and stops the next line.
+    bool syncToDisk();
 
     QString m_path;
     QFile m_file;
     QString m_error;
+    QString m_syncError;
+    QTimer m_syncTimer;
+    int m_syncs = 0;
 };

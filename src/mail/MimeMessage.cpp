@@ -42,7 +42,8 @@ QByteArray normalisedLines(const QString& text) {
 } // namespace
 
 QByteArray MimeMessage::encodedWord(const QString& text) {
-    // Encoded words of at most 75 characters, split between whole UTF-8 sequences.
+    // Encoded words of at most 75 characters, split between whole UTF-8 sequences, after a space where
+    // the word holds one (a reader may show a gap where two encoded words meet).
     QByteArray result;
     QByteArray chunk;
     const auto flush = [&] {
@@ -58,8 +59,18 @@ QByteArray MimeMessage::encodedWord(const QString& text) {
         if (text[i].isHighSurrogate() && i + 1 < text.size())
             piece += text[++i];
         const QByteArray bytes = piece.toUtf8();
-        if (chunk.size() + bytes.size() > 45)
+        while (chunk.size() + bytes.size() > 45) {
+            const qsizetype space = chunk.lastIndexOf(' ');
+            if (space <= 0 || space == chunk.size() - 1) {
+                flush();
+                break;
+            }
+            // A space byte is never part of a longer UTF-8 sequence, so the split after it is safe.
+            const QByteArray rest = chunk.mid(space + 1);
+            chunk.truncate(space + 1);
             flush();
+            chunk = rest;
+        }
         chunk += bytes;
     }
     flush();

@@ -1,5 +1,6 @@
 #include "SmtpDelivery.h"
 
+#include "CertificateProblem.h"
 #include "SaslBearer.h"
 #include "common/MailAddress.h"
 #include "storage/AppSettings.h"
@@ -144,6 +145,7 @@ void SmtpDelivery::connectSocket() {
     m_replies.clear();
     m_eightBit = false;
     m_smtpUtf8 = false;
+    m_pipelining = false;
     m_ehloAfterTls = false;
     m_broken = false;
     auto* socket = new QSslSocket(this);
@@ -158,13 +160,7 @@ void SmtpDelivery::connectSocket() {
     connect(socket, &QSslSocket::encrypted, this, &SmtpDelivery::onEncrypted);
     connect(socket, &QAbstractSocket::errorOccurred, this, &SmtpDelivery::onSocketError);
     connect(socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
-        QStringList texts;
-        for (const QSslError& error : errors)
-            texts.append(error.errorString());
-        fail(Refusal::Settings,
-             tr("The secure connection to the SMTP server %1 could not be trusted: %2\n"
-                "Check the server name under Tools->Setup: it must be the name on the server's certificate.")
-                 .arg(m_host, texts.join(QStringLiteral("; "))));
+        fail(Refusal::Settings, CertificateProblem::describe(m_host, errors));
     });
     m_deadline.setInterval(m_settings.timeoutSeconds * 1000);
     m_state = State::AwaitGreeting;
@@ -400,14 +396,26 @@ void SmtpDelivery::handleReply(const QByteArray& reply) {
             return;
         }
         m_state = State::AwaitRecipient;
-        send("RCPT TO:<" + m_envelopeTo + ">\r\n",
-             QStringLiteral("SENT [ RCPT TO:<%1> ]").arg(QString::fromUtf8(m_envelopeTo)));
+        if (m_pipelining)
+            m_deadline.start(); // RCPT TO went out with MAIL FROM
+        else
+            sendRecipient();
         return;
     case State::AwaitRecipient:
         // 250, and 251/252 (forwarded, or accepted without checking), are acceptance.
         if (isPositive(reply, '2')) {
             m_state = State::AwaitDataGoAhead;
-            send("DATA\r\n", QStringLiteral("SENT [ DATA ]"));
+            if (m_pipelining)
+                m_deadline.start(); // DATA went out with MAIL FROM
+            else
+                send("DATA\r\n", QStringLiteral("SENT [ DATA ]"));
+            return;
+        }
+        if (isPermanent(reply) && m_pipelining) {
+            // The DATA sent along is answered next; the reset waits for that answer.
+            m_refusal = text;
+            m_state = State::AwaitDataAfterRefusal;
+            m_deadline.start();
             return;
         }
         if (isPermanent(reply)) {
@@ -433,6 +441,17 @@ void SmtpDelivery::handleReply(const QByteArray& reply) {
         send(".\r\n", QStringLiteral("SENT [ message of %1 bytes ]").arg(bytes.size()));
         return;
     }
+    case State::AwaitDataAfterRefusal:
+        if (reply.startsWith("354")) {
+            // A server that takes data for no recipient: ending the empty message could still deliver
+            // something, so the connection is given up instead. The next message connects again.
+            dropSocket();
+            m_state = State::Closed;
+            Q_EMIT refused(Refusal::Recipient, m_refusal);
+            return;
+        }
+        recipientRefused(m_refusal);
+        return;
     case State::AwaitMessageAccepted:
         if (isPositive(reply, '2')) {
             m_log.write(QStringLiteral("START MAIL_DOT"));
@@ -522,6 +541,7 @@ void SmtpDelivery::afterEhlo(const QByteArray& reply) {
     }
     m_eightBit = SmtpReplyBuffer::offers(reply, "8BITMIME");
     m_smtpUtf8 = SmtpReplyBuffer::offers(reply, "SMTPUTF8");
+    m_pipelining = SmtpReplyBuffer::offers(reply, "PIPELINING");
     if (!m_settings.requiresAuthentication && !m_settings.usesSignIn()) {
         m_state = State::Ready;
         Q_EMIT opened();
@@ -587,8 +607,23 @@ void SmtpDelivery::submit(const MimeMessage& message) {
         parameters += " SMTPUTF8";
     m_state = State::AwaitSender;
     const QByteArray from = message.fromAddress.toUtf8();
+    if (m_pipelining) {
+        // The three commands leave in one write; the log keeps one entry per command.
+        m_socket->write("MAIL FROM:<" + from + ">" + parameters + "\r\nRCPT TO:<" + m_envelopeTo +
+                        ">\r\nDATA\r\n");
+        m_log.write(QStringLiteral("SENT [ MAIL FROM:<%1> ]").arg(message.fromAddress));
+        m_log.write(QStringLiteral("SENT [ RCPT TO:<%1> ]").arg(QString::fromUtf8(m_envelopeTo)));
+        m_log.write(QStringLiteral("SENT [ DATA ]"));
+        m_deadline.start();
+        return;
+    }
     send("MAIL FROM:<" + from + ">" + parameters + "\r\n",
          QStringLiteral("SENT [ MAIL FROM:<%1> ]").arg(message.fromAddress));
+}
+
+void SmtpDelivery::sendRecipient() {
+    send("RCPT TO:<" + m_envelopeTo + ">\r\n",
+         QStringLiteral("SENT [ RCPT TO:<%1> ]").arg(QString::fromUtf8(m_envelopeTo)));
 }
 
 PromptMessage SmtpDelivery::failureMessage(const QString& reason) const {

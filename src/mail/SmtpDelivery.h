@@ -14,12 +14,13 @@ class QSslSocket;
 // Delivery through the organiser's SMTP server. Opening connects (TLS from the start on port 465,
 // else STARTTLS when offered), greets with EHLO and, when the settings ask for it, logs in with AUTH
 // LOGIN or AUTH PLAIN, or with a token from the provider's sign-in (OAUTHBEARER, else XOAUTH2), but only
-// over an encrypted connection or to this machine. Every message is one
-// MAIL FROM, RCPT TO, DATA transaction. Each reply is judged by the command it answers; a recipient
-// refused for good is reported for that message alone, after which the connection is reset and stays
-// usable. Every reply must arrive complete within the time-out from the moment the command was sent,
-// however slowly it trickles in, and no reply may grow beyond 64 KiB. The session log records the
-// conversation, never the password or a message's text.
+// over an encrypted connection or to this machine. Every message is one MAIL FROM, RCPT TO, DATA
+// transaction, sent in one write when the server offers PIPELINING; the replies are then judged one by
+// one, in order, as if each command had waited for its own. Each reply is judged by the command it
+// answers; a recipient refused for good is reported for that message alone, after which the connection is
+// reset and stays usable. Every reply must arrive complete within the time-out from the moment the command
+// was sent, however slowly it trickles in, and no reply may grow beyond 64 KiB. The session log records
+// the conversation, never the password, a token or a message's text.
 class SmtpDelivery : public MailDelivery {
     Q_OBJECT
 public:
@@ -61,6 +62,7 @@ private:
         AwaitSender,
         AwaitRecipient,
         AwaitDataGoAhead,
+        AwaitDataAfterRefusal, // pipelined: the DATA sent along with a refused recipient
         AwaitMessageAccepted,
         AwaitReset,
         AwaitQuit,
@@ -84,6 +86,7 @@ private:
     // Ends the way's use for this attempt and reports why.
     void fail(Refusal refusal, const QString& reason);
     void recipientRefused(const QString& reason);
+    void sendRecipient();
     QString host() const { return m_host; }
     QString replyText(const QByteArray& reply) const;
     QByteArray password() const;
@@ -99,6 +102,7 @@ private:
     quint16 m_port = 25;
     bool m_eightBit = false;
     bool m_smtpUtf8 = false;
+    bool m_pipelining = false; // the server takes MAIL FROM, RCPT TO and DATA in one write
     bool m_ehloAfterTls = false;
     bool m_broken = false;
     MimeMessage m_message;

@@ -47,7 +47,16 @@ void SmtpTestMessage::start(const AppSettings& settings) {
 void SmtpTestMessage::end(bool ok, const QString& text) {
     if (!m_delivery)
         return;
-    const QString conversation = m_delivery->conversation();
+    // The organiser sees what was said with the server; the reason, told above it, is not said twice,
+    // and the log's own entries stay in the log.
+    QStringList exchanged;
+    for (const QString& line : m_delivery->conversation().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString entry = line.trimmed();
+        if (entry.startsWith(QLatin1String("SENT [")) || entry.startsWith(QLatin1String("RECEIVED [")) ||
+            entry.startsWith(QLatin1String("TLS started")))
+            exchanged.append(entry);
+    }
+    const QString conversation = exchanged.join(QLatin1Char('\n'));
     m_delivery->abort();
     m_delivery->disconnect(this);
     // The delivery may be the sender of the signal being handled: it goes once control is back.

@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "PasswordVault.h"
 #include "SettingsEditor.h"
+#include "SettingsFinder.h"
 #include "SignInBox.h"
 #include "SmtpSettingsCheck.h"
 #include "common/UserPrompt.h"
@@ -45,7 +46,10 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
       m_sendTestButton(new QPushButton(tr("Send &Test Message"), this)),
       m_saveButton(new QPushButton(tr("&Save"), this)), m_cancelButton(new QPushButton(tr("&Cancel"), this)),
       m_keyringLabel(new QLabel(m_smtpGroup)), m_signInBox(new SignInBox(settings, m_smtpGroup)),
-      m_settings(settings), m_prompt(prompt), m_vault(new PasswordVault(this)), m_tester(std::move(tester)) {
+      m_findButton(new QPushButton(tr("&Find Settings"), m_smtpGroup)),
+      m_originLabel(new QLabel(m_smtpGroup)), m_settings(settings), m_prompt(prompt),
+      m_vault(new PasswordVault(this)), m_tester(std::move(tester)),
+      m_finder(new SettingsFinder(SettingsFinder::Network{{}, settings.caFile}, this)) {
     setObjectName(QStringLiteral("SettingsDialog"));
     setWindowTitle(tr("Settings"));
     for (auto [widget, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
@@ -60,7 +64,9 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
              {m_authenticationCheck, "chkServerRequiresAuthentication"},
              {m_passwordEdit, "txtAccountPassword"},
              {m_saveButton, "cmdSaveSettings"},
-             {m_cancelButton, "cmdCancel"}})
+             {m_cancelButton, "cmdCancel"},
+             {m_findButton, "cmdFindSettings"},
+             {m_originLabel, "lblSettingsOrigin"}})
         widget->setObjectName(QLatin1String(name));
 
     m_serverBox->setEditable(true);
@@ -95,6 +101,9 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
     smtpGrid->addWidget(m_accountLabel, 4, 0);
     smtpGrid->addWidget(m_accountEdit, 4, 1);
     smtpGrid->addWidget(m_accountExample, 5, 1);
+    smtpGrid->addWidget(m_findButton, 4, 2);
+    smtpGrid->addWidget(m_originLabel, 11, 0, 1, 3);
+    m_originLabel->setWordWrap(true);
     smtpGrid->addWidget(m_authenticationCheck, 6, 0, 1, 2);
     smtpGrid->addWidget(m_signInBox, 7, 0, 1, 2);
     smtpGrid->addWidget(m_passwordLabel, 8, 0);
@@ -157,14 +166,46 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
     connect(m_saveButton, &QPushButton::clicked, this, &SettingsDialog::saveSettings);
     connect(m_sendTestButton, &QPushButton::clicked, this, &SettingsDialog::sendTestMessage);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_findButton, &QPushButton::clicked, this, &SettingsDialog::findSettings);
+    connect(m_accountEdit, &QLineEdit::editingFinished, this, [this] {
+        if (m_accountEdit->text().trimmed() != m_lastSearched)
+            findSettings();
+    });
+    connect(m_finder, &SettingsFinder::found, this, &SettingsDialog::takeFound);
+}
+
+void SettingsDialog::findSettings() {
+    m_lastSearched = m_accountEdit->text().trimmed();
+    if (!m_lastSearched.contains(QLatin1Char('@')))
+        return;
+    m_originLabel->setText(tr("Looking for the settings of %1...").arg(m_lastSearched));
+    m_finder->find(m_lastSearched);
+}
+
+void SettingsDialog::takeFound(const QString& address, const FoundSettings& found) {
+    if (address != m_accountEdit->text().trimmed())
+        return;
+    m_originLabel->setText(found.origin());
+    if (!found.isFound())
+        return;
+    const SettingsFill::Fields fields = SettingsFill::from(found);
+    const SettingsFill::Fields shown{m_serverBox->currentText(), m_loginEdit->text()};
+    if (SettingsFill::replacesTyped(shown, m_filled, fields) &&
+        m_prompt.tell(SettingsFill::question(found), PromptIcon::Question, PromptButtons::YesNo) !=
+            PromptAnswer::Yes)
+        return;
+    m_serverBox->setCurrentText(fields.server);
+    m_loginEdit->setText(fields.login);
+    m_authenticationCheck->setChecked(true);
+    m_filled = fields;
 }
 
 void SettingsDialog::applyEnablingRules() {
     const bool smtp = m_smtpRoute->isChecked();
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{m_serverLabel, m_accountLabel, m_serverExample, m_accountExample,
-                                         m_userNameLabel, m_loginLabel, m_serverBox, m_userNameEdit,
-                                         m_accountEdit, m_loginEdit, m_sendTestButton, m_authenticationCheck})
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_serverLabel, m_accountLabel, m_serverExample, m_accountExample, m_userNameLabel, m_loginLabel,
+             m_serverBox, m_userNameEdit, m_accountEdit, m_loginEdit, m_sendTestButton, m_authenticationCheck,
+             m_findButton})
         widget->setEnabled(smtp);
     const bool password = smtp && m_authenticationCheck->isChecked();
     m_signInBox->setEnabled(password);

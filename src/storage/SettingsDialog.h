@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingsEditor.h"
+#include "SettingsFill.h"
 
 #include <QDialog>
 
@@ -8,6 +9,7 @@
 
 struct AppSettings;
 class PasswordVault;
+class SettingsFinder;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -58,6 +60,8 @@ private:
     QPushButton* m_cancelButton;
     QLabel* m_keyringLabel;
     SignInBox* m_signInBox;
+    QPushButton* m_findButton;
+    QLabel* m_originLabel;
 
     void applyEnablingRules();
     void saveSettings();
@@ -65,10 +69,17 @@ private:
     // The settings as typed, with the password as the servers need it.
     SettingsEditor::Entries entries() const;
     void showTestResult(bool ok, const QString& text, const QString& conversation);
+    // Looks up the settings for the address typed; takeFound() fills them in (asking before it replaces
+    // anything the organiser typed) and says where they came from.
+    void findSettings();
+    void takeFound(const QString& address, const FoundSettings& found);
 
     AppSettings& m_settings;
     UserPrompt& m_prompt;
     PasswordVault* m_vault;
     bool m_passwordReady = true;
     MessageTester m_tester;
+    SettingsFinder* m_finder;
+    SettingsFill::Fields m_filled; // what the finder put into the fields last
+    QString m_lastSearched;
 };

@@ -1,6 +1,7 @@
 #include "SettingsEditor.h"
 
 #include "AppSettings.h"
+#include "MailProviders.h"
 #include "PasswordVault.h"
 #include "SettingKeys.h"
 #include "SettingsStore.h"
@@ -10,13 +11,12 @@
 #include <QStringList>
 
 QStringList SettingsEditor::serverChoices() {
-    return {QStringLiteral("smtp.gmail.com"),
-            QStringLiteral("smtp.office365.com:587"),
-            QStringLiteral("smtp.mail.yahoo.com"),
-            QStringLiteral("smtp.aol.com"),
-            QStringLiteral("smtp.zoho.com"),
-            QStringLiteral("mail.gmx.com"),
-            tr("< type one in>")};
+    // Six large providers from the table, each with its submission port.
+    QStringList choices;
+    for (const char* name : {"Gmail", "Microsoft 365", "Yahoo", "AOL", "Zoho Mail", "GMX"})
+        choices.append(MailProviders::named(QLatin1String(name)).server());
+    choices.append(tr("< type one in>"));
+    return choices;
 }
 
 bool SettingsEditor::passwordTyped(const Entries& entries, const AppSettings& settings) {

@@ -30,7 +30,8 @@ public:
         QString signedInAccount{};
     };
 
-    // The six example servers (the second with its submission port) and the "type one in" entry.
+    // Six example servers, each with its submission port (the second is Microsoft 365's), and the "type
+    // one in" entry.
     static QStringList serverChoices();
 
     // Saves the entries into the settings and the store; false (dialog stays open) when a check failed.

@@ -676,6 +676,34 @@ private Q_SLOTS:
         QCOMPARE(SendJournal::read(path).sent, (QSet<int>{1, 2, 3}));
     }
 
+    // Each line is in the file as soon as it is written (a crash of the program loses none); the disk
+    // gets the first and the last line at once and the ones between in groups, within SyncDelayMs.
+    void journalLinesReachTheDiskInGroups() {
+        const QString path = QDir(DataFolder::historyFolder()).filePath(QStringLiteral("20261216-1200.sent"));
+        SendJournal journal(path);
+        QVERIFY(journal.begin(40));
+        QCOMPARE(journal.syncCount(), 1);
+        QSet<int> written;
+        for (int row = 1; row <= 40; ++row) {
+            QVERIFY(journal.handedOver(row));
+            QVERIFY(journal.record(row));
+            written.insert(row);
+            QCOMPARE(SendJournal::read(path).sent, written);
+        }
+        QVERIFY(journal.refused(41));
+        QCOMPARE(journal.syncCount(), 1);
+        QVERIFY(journal.syncPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!journal.syncPending(), 5 * SendJournal::SyncDelayMs);
+        QCOMPARE(journal.syncCount(), 2);
+        QVERIFY(journal.record(41));
+        QVERIFY(journal.finish());
+        QCOMPARE(journal.syncCount(), 3);
+        QVERIFY(!journal.syncPending());
+        const SendJournal::State state = SendJournal::read(path);
+        QCOMPARE(state.sent.size(), 41);
+        QVERIFY(!state.cutOff);
+    }
+
     // The child half of the next test: a Calculate & Send of ten that the parent kills half-way.
     void childSend() {
         if (!qEnvironmentVariableIsSet("KRNG_CHILD"))

@@ -280,7 +280,6 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, expected);
         Roster roster;
-        roster.setGridRowCount(2);
         TableImport import(roster);
         import.setFamilyNameFirst(false);
         import.setBytes(bytes);
@@ -291,7 +290,6 @@ private Q_SLOTS:
     // Names from their parts follow the order the language writes them in.
     void familyNameFirst() {
         Roster roster;
-        roster.setGridRowCount(2);
         TableImport import(roster);
         import.setFamilyNameFirst(true);
         import.setText(
@@ -332,7 +330,6 @@ private Q_SLOTS:
 
     void namesFromAddressesAreFlaggedUntilCorrected() {
         Roster roster;
-        roster.setGridRowCount(2);
         TableImport import(roster);
         import.setText(QStringLiteral("ann.berg@x.org, Bo <bo@x.org>"));
         QVERIFY(import.entries()[0].checkName);
@@ -371,7 +368,6 @@ private Q_SLOTS:
         QFETCH(QByteArray, encoding);
         QFETCH(int, unreadable);
         Roster roster;
-        roster.setGridRowCount(2);
         TableImport import(roster);
         import.setBytes(bytes);
         QCOMPARE(import.encoding().toUpper(), encoding.toUpper());
@@ -421,7 +417,6 @@ private Q_SLOTS:
         QFETCH(QString, row);
         QFETCH(QString, reason);
         Roster roster;
-        roster.setGridRowCount(2);
         TableImport import(roster);
         import.setText(QStringLiteral("Name,Email\n") + row + QStringLiteral("\nBo,bo@x.org\n"));
         QCOMPARE(import.entries().size(), 2);

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 // What goes on the wire, built without a server: reply framing, the participants' texts, the message
 // and its headers, and the address check.
 class TestMessage : public QObject {
@@ -123,6 +125,40 @@ private Q_SLOTS:
             QVERIFY2(line.size() <= 998, line.left(40).constData());
             QVERIFY(line.isEmpty() || line.endsWith('\r'));
         }
+    }
+
+    // Long names are split into encoded words after a space where there is one, never inside a word
+    // that fits in one encoded word; put together again they give the name.
+    void encodedWordsSplitAtSpaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("wholeWords");
+        const QString names =
+            QString::fromUtf8("Friedrich Wilhelm Viktor Albert von Hohenzollern-Sigmaringen "
+                              "Müller-Lüdenscheidt Øster");
+        QTest::newRow("names") << names << names.split(QLatin1Char(' '));
+        QTest::newRow("one word too long")
+            << QString::fromUtf8("Ä") + QString(80, QLatin1Char('x')) + QStringLiteral(" Hohenzollern")
+            << QStringList{QStringLiteral("Hohenzollern")};
+    }
+    void encodedWordsSplitAtSpaces() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, wholeWords);
+        const QByteArray encoded = MimeMessage::encodedWord(name);
+        QStringList pieces;
+        for (const QByteArray& word : encoded.split('\n')) {
+            const QByteArray trimmed = word.trimmed();
+            QVERIFY(trimmed.startsWith("=?UTF-8?B?") && trimmed.endsWith("?="));
+            QVERIFY(trimmed.size() <= 75);
+            pieces.append(QString::fromUtf8(QByteArray::fromBase64(trimmed.mid(10, trimmed.size() - 12))));
+        }
+        QVERIFY(pieces.size() > 1);
+        QCOMPARE(pieces.join(QString()), name);
+        for (const QString& word : wholeWords)
+            QVERIFY2(std::any_of(pieces.begin(), pieces.end(),
+                                 [&word](const QString& piece) {
+                                     return piece.split(QLatin1Char(' ')).contains(word);
+                                 }),
+                     qPrintable(word + QStringLiteral(" in ") + pieces.join(QLatin1Char('|'))));
     }
 
     // Addresses that could change an SMTP command, a header or a mail program's arguments never pass.

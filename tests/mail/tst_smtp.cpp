@@ -174,6 +174,9 @@ private Q_SLOTS:
         QTest::newRow("untrusted certificate")
             << QStringList{"--tls", "--auth", "santa@example.org:pw", "--no-ca"} << "pw"
             << "The secure connection to the SMTP server 127.0.0.1 could not be trusted: ";
+        QTest::newRow("certificate for another name")
+            << QStringList{"--tls", "--auth", "santa@example.org:pw", "--host-127.0.0.3"} << "pw"
+            << "The secure connection to the SMTP server 127.0.0.3 could not be trusted: ";
         QTest::newRow("unreachable server") << QStringList{"--closed"} << QString()
                                             << "The SMTP server 127.0.0.1 refused the connection on port";
     }
@@ -183,7 +186,9 @@ private Q_SLOTS:
         QFETCH(QString, message);
         const bool trusted = !serverArguments.removeAll(QStringLiteral("--no-ca"));
         const bool closed = serverArguments.removeAll(QStringLiteral("--closed")) > 0;
-        SmtpTestServer server(serverArguments);
+        const bool otherHost = serverArguments.removeAll(QStringLiteral("--host-127.0.0.3")) > 0;
+        const QString host = otherHost ? QStringLiteral("127.0.0.3") : QStringLiteral("127.0.0.1");
+        SmtpTestServer server(serverArguments, host);
         int port = server.port();
         if (closed) {
             QTcpServer probe;
@@ -192,7 +197,7 @@ private Q_SLOTS:
         }
         WindowFixture f(false);
         drawRing(f.roster, f.controller.draft(), {"Ann", "Bob"});
-        useSmtpServer(f.controller.settings(), QStringLiteral("127.0.0.1:%1").arg(port), password);
+        useSmtpServer(f.controller.settings(), QStringLiteral("%1:%2").arg(host).arg(port), password);
         if (trusted)
             f.controller.settings().caFile = SmtpTestServer::certificate();
         SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
@@ -204,6 +209,12 @@ private Q_SLOTS:
         QVERIFY(f.prompt.messages.back().detail.startsWith(QStringLiteral("Not sent to: Ann; Bob.")));
         if (QTest::currentDataTag() == QLatin1String("wrong password"))
             QVERIFY(f.prompt.lastText().contains(QStringLiteral("app password")));
+        // An untrusted issuer is named as such, not as a wrong server name, and the other way round.
+        const bool nameAdvice =
+            f.prompt.lastText().contains(QStringLiteral("must be the name on the server"));
+        const bool issuerAdvice = f.prompt.lastText().contains(QStringLiteral("issued by an authority"));
+        QCOMPARE(nameAdvice, QTest::currentDataTag() == QLatin1String("certificate for another name"));
+        QCOMPARE(issuerAdvice, QTest::currentDataTag() == QLatin1String("untrusted certificate"));
         QVERIFY(f.controller.sending().sendRun().outcome().failed);
         QVERIFY(!f.window.statusPanelText(1).startsWith(QStringLiteral("Connecting")));
         QVERIFY(!f.controller.runActive());
@@ -249,10 +260,20 @@ private Q_SLOTS:
     }
 
     // A recipient refused for good is reported with the server's reason and the run goes on; 251 is
-    // acceptance. After the address is corrected, re-sending reaches them.
+    // acceptance. After the address is corrected, re-sending reaches them. A server that offers
+    // PIPELINING gets each message's MAIL FROM, RCPT TO and DATA in one write, and the refusals stay exact.
+    void oneRefusedRecipientDoesNotStopTheOthers_data() {
+        QTest::addColumn<bool>("pipelining");
+        QTest::newRow("one command at a time") << false;
+        QTest::newRow("pipelined") << true;
+    }
     void oneRefusedRecipientDoesNotStopTheOthers() {
-        SmtpTestServer server(
-            {"--refuse-rcpt", "bob@guests.example.org", "--forward-rcpt", "dee@guests.example.org"});
+        QFETCH(bool, pipelining);
+        QStringList arguments{"--refuse-rcpt", "bob@guests.example.org", "--forward-rcpt",
+                              "dee@guests.example.org"};
+        if (pipelining)
+            arguments << QStringLiteral("--pipelining");
+        SmtpTestServer server(arguments);
         WindowFixture f(false);
         drawRing(f.roster, f.controller.draft(), Ten);
         useSmtpServer(f.controller.settings(), loopback(server));
@@ -262,6 +283,8 @@ private Q_SLOTS:
             QVERIFY(runToEnd(run, delivery));
         }
         QCOMPARE(server.received().size(), 9);
+        for (const QJsonObject& message : server.received())
+            QCOMPARE(message["pipelined"].toBool(), pipelining);
         QVERIFY(!recipients(server).contains(QStringLiteral("bob@guests.example.org")));
         QVERIFY(recipients(server).contains(QStringLiteral("dee@guests.example.org")));
         QCOMPARE(run.outcome().notSent.size(), 1);
@@ -443,6 +466,13 @@ private Q_SLOTS:
         if (QTest::currentDataTag() == QLatin1String("wrong password")) {
             QVERIFY(prompt.messages.back().detail.contains(QStringLiteral("SENT [ AUTH PLAIN ******** ]")));
             QVERIFY(!prompt.messages.back().detail.contains(QStringLiteral("wrong")));
+        }
+        if (!sent) {
+            // The failure is said once, in the organiser's words; the log's own entries stay in the log.
+            const QString detail = prompt.messages.back().detail;
+            QVERIFY2(!detail.contains(QStringLiteral("TestMessage_SMTP")), qPrintable(detail));
+            QVERIFY2(!detail.contains(QStringLiteral("SMTP ERROR")), qPrintable(detail));
+            QVERIFY2(!detail.contains(prompt.lastText().left(40)), qPrintable(detail));
         }
         // Nothing was saved by testing.
         QVERIFY(settings.smtpServer.isEmpty());

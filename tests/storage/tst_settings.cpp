@@ -1,7 +1,9 @@
 #include "storage/DataFolder.h"
+#include "storage/MailProviders.h"
 #include "storage/PasswordVault.h"
 #include "storage/SettingsEditor.h"
 #include "storage/SettingsStore.h"
+#include "storage/SmtpSettingsCheck.h"
 #include "support/Keyring.h"
 #include "support/TestMain.h"
 
@@ -10,6 +12,8 @@ Q_DECLARE_METATYPE(MailRoute)
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -32,6 +36,79 @@ class TestSettings : public QObject {
 
 private Q_SLOTS:
     void init() { wipeStore(); }
+
+    void everyProviderRowIsComplete() {
+        // Every row names a server with its port; TLS from the first byte goes with 465, STARTTLS never.
+        QSet<QString> domains;
+        for (const MailProvider& provider : MailProviders::all()) {
+            QVERIFY2(!provider.host.isEmpty() && provider.port > 0, qPrintable(provider.name));
+            QCOMPARE(provider.encryption == MailProvider::Encryption::Tls, provider.port == 465);
+            QVERIFY2(!provider.domains.isEmpty() || !provider.mailExchangers.isEmpty(),
+                     qPrintable(provider.name));
+            for (const QString& domain : provider.domains) {
+                QVERIFY2(!domains.contains(domain), qPrintable(domain));
+                domains.insert(domain);
+            }
+            QString host;
+            quint16 port = 0;
+            QVERIFY(SmtpSettingsCheck::splitServer(provider.server(), &host, &port));
+            QCOMPARE(port, provider.port);
+        }
+        const QStringList choices = SettingsEditor::serverChoices();
+        QCOMPARE(choices.size(), 7);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(choices[i].contains(QRegularExpression(QStringLiteral(":\\d+$"))),
+                     qPrintable(choices[i]));
+    }
+
+    void providersByDomainAndExchanger_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("byExchanger");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<int>("signIn");
+        const int password = int(MailProvider::SignIn::Password);
+        const int microsoft = int(MailProvider::SignIn::Microsoft);
+        const int google = int(MailProvider::SignIn::Google);
+        QTest::newRow("gmail") << "Santa@GMail.com" << false << "smtp.gmail.com:587"
+                               << "" << google;
+        QTest::newRow("googlemail") << "santa@googlemail.com." << false << "smtp.gmail.com:587"
+                                    << "" << google;
+        QTest::newRow("hotmail") << "santa@hotmail.com" << false << "smtp-mail.outlook.com:587"
+                                 << "" << microsoft;
+        QTest::newRow("me.com") << "santa@me.com" << false << "smtp.mail.me.com:587"
+                                << "" << password;
+        QTest::newRow("orange") << "pere.noel@orange.fr" << false << "smtp.orange.fr:465"
+                                << "pere.noel" << password;
+        QTest::newRow("proton") << "santa@pm.me" << false << "127.0.0.1:1025"
+                                << "" << password;
+        QTest::newRow("unknown") << "santa@example.org" << false << ""
+                                 << "" << password;
+        QTest::newRow("no domain") << "santa@" << false << ""
+                                   << "" << password;
+        QTest::newRow("365 by MX") << "example-org.mail.protection.outlook.com." << true
+                                   << "smtp.office365.com:587"
+                                   << "" << microsoft;
+        QTest::newRow("google by MX") << "ASPMX.L.GOOGLE.COM" << true << "smtp.gmail.com:587"
+                                      << "" << google;
+        QTest::newRow("other MX") << "mx.google.com.example.org" << true << ""
+                                  << "" << password;
+    }
+    void providersByDomainAndExchanger() {
+        QFETCH(QString, given);
+        QFETCH(bool, byExchanger);
+        QFETCH(QString, server);
+        QFETCH(QString, login);
+        QFETCH(int, signIn);
+        const std::optional<MailProvider> provider =
+            byExchanger ? MailProviders::forMailExchanger(given) : MailProviders::forDomain(given);
+        QCOMPARE(provider.has_value(), !server.isEmpty());
+        if (!provider)
+            return;
+        QCOMPARE(provider->server(), server);
+        QCOMPARE(provider->loginFor(given), login);
+        QCOMPARE(int(provider->signIn), signIn);
+    }
 
     void emptyStoreGivesDefaults() {
         const AppSettings settings = SettingsStore::load();

@@ -152,6 +152,52 @@ private Q_SLOTS:
         QVERIFY(!SettingsStore::value(QStringLiteral("SMTPAccountPassword")).isValid());
     }
 
+    // The address fills in the server and login name when the organiser leaves it or presses Find
+    // Settings; a server the organiser typed is replaced only when they agree, and the dialog says where
+    // the settings came from.
+    void theAddressFillsTheServer() {
+        RecordingPrompt prompt;
+        AppSettings settings;
+        settings.mailRoute = MailRoute::Smtp;
+        settings.passwordKnown = true;
+        SettingsDialog dialog(settings, prompt, QString(), nullptr);
+        dialog.show();
+        auto* address = child<QLineEdit>(dialog, "txtAccountName");
+        auto* server = child<QComboBox>(dialog, "cboSMTPServer");
+        auto* login = child<QLineEdit>(dialog, "txtLoginName");
+        auto* origin = child<QLabel>(dialog, "lblSettingsOrigin");
+        address->setFocus();
+        QTest::keyClicks(address, QStringLiteral("pere.noel@orange.fr"));
+        QTest::keyClick(address, Qt::Key_Return);
+        QTRY_COMPARE(server->currentText(), QStringLiteral("smtp.orange.fr:465"));
+        QCOMPARE(login->text(), QStringLiteral("pere.noel"));
+        QVERIFY(child<QCheckBox>(dialog, "chkServerRequiresAuthentication")->isChecked());
+        QVERIFY2(origin->text().contains(QStringLiteral("Orange")), qPrintable(origin->text()));
+        QVERIFY(prompt.messages.isEmpty());
+
+        // What the finder filled in is replaced without a question.
+        address->clear();
+        QTest::keyClicks(address, QStringLiteral("santa@gmail.com"));
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdFindSettings"), Qt::LeftButton);
+        QTRY_COMPARE(server->currentText(), QStringLiteral("smtp.gmail.com:587"));
+        QVERIFY(login->text().isEmpty());
+        QVERIFY(prompt.messages.isEmpty());
+
+        // A server typed by the organiser is kept unless they say otherwise.
+        server->setCurrentText(QStringLiteral("relay.example.org:2525"));
+        address->clear();
+        QTest::keyClicks(address, QStringLiteral("santa@hotmail.com"));
+        prompt.answers = {PromptAnswer::No};
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdFindSettings"), Qt::LeftButton);
+        QTRY_COMPARE(prompt.messages.size(), 1);
+        QVERIFY(prompt.lastText().contains(QStringLiteral("smtp-mail.outlook.com:587")));
+        QCOMPARE(server->currentText(), QStringLiteral("relay.example.org:2525"));
+        prompt.answers = {PromptAnswer::Yes};
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdFindSettings"), Qt::LeftButton);
+        QTRY_COMPARE(server->currentText(), QStringLiteral("smtp-mail.outlook.com:587"));
+        QCOMPARE(prompt.messages.size(), 2);
+    }
+
     void linkPropertiesAndClicks() {
         OpenedUrls opened;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");

@@ -21,7 +21,8 @@ header names, and the raw message in Base64. Faults are scripted with --fault (s
 
 Other switches: --refuse-rcpt ADDRESS (550 for that recipient, several allowed), --forward-rcpt ADDRESS (251), --refuse-sender (550 to
 MAIL FROM), --mechanisms LOGIN,PLAIN (the AUTH mechanisms offered), --smtputf8 (offer SMTPUTF8), --ehlo-record
-FILE (the names given to EHLO, one per line).
+FILE (the names given to EHLO, one per line), --pipelining (offer PIPELINING; each record then says whether
+RCPT TO and DATA had arrived together with MAIL FROM, in "pipelined").
 
 Sign-in with a token: --mechanisms XOAUTH2,OAUTHBEARER offers those (with --auth naming any user), and
 --oauth-tokens FILE (the valid access tokens as a JSON list, kept by tests/support/oauth_server.py) with
@@ -56,12 +57,16 @@ class Recorder:
                 r"\[(IPv6:[0-9a-fA-F:.]+|[0-9.]+)\]|([A-Za-z0-9-]+\.)+[A-Za-z0-9-]+", hostname):
             return ["501 5.5.4 Invalid EHLO argument"]
         session.host_name = hostname
+        if self.args.pipelining:
+            responses.insert(len(responses) - 1, "250-PIPELINING")
         return responses
 
     async def handle_MAIL(self, server, session, envelope, address, mail_options):
         if self.args.refuse_sender:
             return "550 5.7.1 Sender address rejected: not owned by user"
         envelope.mail_from = address
+        # Commands still waiting in the buffer when MAIL FROM is read came in the same write.
+        envelope.pipelined = b"DATA" in bytes(server._reader._buffer)
         envelope.mail_options.extend(mail_options)
         return "250 OK"
 
@@ -150,6 +155,7 @@ class Recorder:
             "tls": session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None,
             "authenticated": bool(session.authenticated),
             "mechanism": session.auth_data.get("mechanism") if isinstance(session.auth_data, dict) else None,
+            "pipelined": getattr(envelope, "pipelined", False),
         }
         with open(self.args.record, "a", encoding="utf-8") as out:
             out.write(json.dumps(record) + "\n")
@@ -225,6 +231,7 @@ def main():
     parser.add_argument("--oauth-tokens")
     parser.add_argument("--oauth-user")
     parser.add_argument("--auth-record")
+    parser.add_argument("--pipelining", action="store_true")
     args = parser.parse_args()
 
     FaultySMTP.faults = args.fault
