@@ -11,17 +11,20 @@
 #include "storage/AppSettings.h"
 #include "storage/LoadOptionsDialog.h"
 #include "storage/SettingsDialog.h"
+#include "support/Contrast.h"
 #include "support/RecordingFileChooser.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
 #include "web/AboutDialog.h"
 #include "web/LicenseDialog.h"
+#include "web/LinkLabel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -29,7 +32,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTextEdit>
 #include <QUndoStack>
 
@@ -252,6 +257,104 @@ private Q_SLOTS:
                     !standsBefore(placeOf(chain[later], dialog.get()), placeOf(chain[earlier], dialog.get())),
                     qPrintable(describe(chain[later]) + QStringLiteral(" stands before ") +
                                describe(chain[earlier]) + QStringLiteral(" but Tab reaches it later")));
+    }
+
+    void dialogsReadOnADarkDesktop_data() { dialogsReadAndTabInOrder_data(); }
+
+    // Under a dark theme every text of every dialog keeps a contrast of 4.5:1 with what lies behind it,
+    // reckoned from the colours each widget paints with.
+    void dialogsReadOnADarkDesktop() {
+        QFETCH(DialogMaker, make);
+        const QPalette old = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        const std::unique_ptr<QDialog> dialog = make();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QStringList poor;
+        int texts = 0;
+        for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(dialog.get()) || !widget->isEnabled())
+                continue;
+            QColor fore;
+            QColor back;
+            auto* label = qobject_cast<QLabel*>(widget);
+            if ((label && !label->text().isEmpty()) || qobject_cast<QCheckBox*>(widget) ||
+                qobject_cast<QRadioButton*>(widget)) {
+                fore = widget->palette().color(widget->foregroundRole());
+                QWidget* filled = widget;
+                while (filled != dialog.get() && !filled->autoFillBackground())
+                    filled = filled->parentWidget();
+                back = filled->palette().color(filled->backgroundRole());
+            } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
+                       qobject_cast<QAbstractItemView*>(widget)) {
+                fore = widget->palette().color(QPalette::Text);
+                back = widget->palette().color(QPalette::Base);
+            } else {
+                continue;
+            }
+            ++texts;
+            if (contrast(fore, back) < 4.5)
+                poor.append(QStringLiteral("%1: %2 on %3").arg(describe(widget), fore.name(), back.name()));
+        }
+        QApplication::setPalette(old);
+        QVERIFY(texts > 0);
+        QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
+    }
+
+    // The table import's rows that are refused or left out keep their colour's contrast on either theme.
+    void importPreviewReadsOnBothThemes_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void importPreviewReadsOnBothThemes() {
+        QFETCH(bool, dark);
+        const QPalette old = QApplication::palette();
+        QPalette light;
+        light.setColor(QPalette::Base, Qt::white);
+        light.setColor(QPalette::Text, Qt::black);
+        QApplication::setPalette(dark ? darkPalette() : light);
+        ImportTableDialog dialog(m_roster, m_undo, m_prompt, m_files, nullptr);
+        dialog.show();
+        dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtPaste"))
+            ->setPlainText(QStringLiteral("Name,Email\nDi,di@x.org\nBo,not an address\nCy,cy@x.org\n"
+                                          "Cy,cy@x.org\n"));
+        auto* view = dialog.findChild<QTableView*>(QStringLiteral("grdPreview"));
+        QTRY_COMPARE(view->model()->rowCount(), 4);
+        const QColor back = view->palette().color(QPalette::Base);
+        int coloured = 0;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QVariant fore = view->model()->index(row, 1).data(Qt::ForegroundRole);
+            if (!fore.isValid())
+                continue;
+            ++coloured;
+            const QColor colour = fore.value<QColor>();
+            QVERIFY2(contrast(colour, back) >= 4.5,
+                     qPrintable(colour.name() + QStringLiteral(" on ") + back.name()));
+        }
+        QApplication::setPalette(old);
+        QCOMPARE(coloured, 2);
+    }
+
+    // A link is reached with Tab, read out by its text and opened with Return or Space.
+    void linkOpensFromTheKeyboard() {
+        AboutDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* link = dialog.findChild<LinkLabel*>(QStringLiteral("URLLink1"));
+        QVERIFY(focusChain(dialog).contains(link));
+        QCOMPARE(accessibleName(link), link->text());
+        QStringList opened;
+        connect(link, &LinkLabel::aboutToOpen, this, [&opened](QString& url, bool& cancel) {
+            opened.append(url);
+            cancel = true;
+        });
+        link->setFocus();
+        QTest::keyClick(link, Qt::Key_Return);
+        QTest::keyClick(link, Qt::Key_Space);
+        QTest::keyClick(link, Qt::Key_A);
+        QCOMPARE(opened, QStringList({link->url(), link->url()}));
     }
 
     // The edit dialog reaches every button, Delete (apart at the left) before Save and Close.
