@@ -82,7 +82,8 @@ void ReSendCommands::markUnsent(const QString& listFile) {
                              "program), but the run was cut off before the answer came.\nSend these notices "
                              "again? Ask first whether it arrived, or the participant may get two.")
                               .arg(unconfirmed.join(QStringLiteral("; "))),
-                          PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
+                          PromptIcon::Question, PromptButtons::YesNo,
+                          PromptVerbs{tr("Send Again"), tr("Don't Send")}) == PromptAnswer::Yes;
     for (int row = 1; row <= participants; ++row)
         m_roster.setMarked(row, !state.sent.contains(row) && (again || !state.unconfirmed.contains(row)));
     const int marked = again ? unsent : unsent - int(unconfirmed.size());

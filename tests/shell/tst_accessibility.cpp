@@ -1,3 +1,4 @@
+#include "common/AppInfo.h"
 #include "common/RunState.h"
 #include "import/AddressBookDialog.h"
 #include "import/ImportTableDialog.h"
@@ -8,6 +9,7 @@
 #include "roster/ManualAdditionDialog.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
+#include "shell/MessageBoxPrompt.h"
 #include "storage/AppSettings.h"
 #include "storage/LoadOptionsDialog.h"
 #include "storage/SettingsDialog.h"
@@ -30,12 +32,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <functional>
@@ -355,6 +359,65 @@ private Q_SLOTS:
         QTest::keyClick(link, Qt::Key_Space);
         QTest::keyClick(link, Qt::Key_A);
         QCOMPARE(opened, QStringList({link->url(), link->url()}));
+    }
+
+    // A message box is titled with the program's name, its question buttons say what they do, and a long
+    // detail waits behind "Show Details..." so the box fits the screen while a short one is shown at once.
+    void messageBoxesSpeakPlainly_data() {
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<bool>("behindDetails");
+        QTest::newRow("short detail") << QStringLiteral("Ann, Bob") << false;
+        QStringList names;
+        for (int i = 0; i < 700; ++i)
+            names.append(QStringLiteral("Person %1").arg(i));
+        QTest::newRow("700 names") << names.join(QStringLiteral(", ")) << true;
+        QTest::newRow("a conversation") << QStringLiteral("220 ok\n").repeated(12) << true;
+    }
+
+    void messageBoxesSpeakPlainly() {
+        QFETCH(QString, detail);
+        QFETCH(bool, behindDetails);
+        MessageBoxPrompt prompt(nullptr);
+        QString title;
+        QStringList buttons;
+        QString detailed;
+        QString informative;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) != QMessageBox::ActionRole)
+                    buttons.append(button->text().remove(QLatin1Char('&')));
+            detailed = box->detailedText();
+            informative = box->informativeText();
+            box->button(QMessageBox::Yes)->click();
+        });
+        PromptMessage message{QStringLiteral("Delete Participant Ann"),
+                              AppInfo::messageTitle(),
+                              PromptIcon::Question,
+                              PromptButtons::YesNoCancel,
+                              detail,
+                              PromptVerbs{QStringLiteral("Delete"), QStringLiteral("Keep")}};
+        QCOMPARE(prompt.ask(message), PromptAnswer::Yes);
+        QCOMPARE(title, QStringLiteral("Kringlet"));
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({"Cancel", "Delete", "Keep"}));
+        QCOMPARE(detailed, behindDetails ? detail : QString());
+        QCOMPARE(informative, behindDetails ? QString() : detail);
+    }
+
+    // Deleting from the edit dialog's command asks with Delete and Cancel.
+    void deleteAsksWithItsVerb() {
+        annRow();
+        m_prompt.messages.clear();
+        m_prompt.answers = {PromptAnswer::No};
+        m_editing.confirmAndDeleteSelected();
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QCOMPARE(m_prompt.messages.front().title, QStringLiteral("Kringlet"));
+        QCOMPARE(m_prompt.messages.front().verbs.yes, QStringLiteral("Delete"));
+        QCOMPARE(m_prompt.messages.front().verbs.no, QStringLiteral("Cancel"));
     }
 
     // The edit dialog reaches every button, Delete (apart at the left) before Save and Close.
