@@ -65,6 +65,14 @@
         <source>Reading the address book %1...</source>
         <translation>Das Adressbuch %1 wird gelesen...</translation>
     </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
 </context>
 <context>
     <name>AddressBookImport</name>
@@ -582,20 +590,20 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
 <context>
     <name>EditParticipantDialog</name>
     <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Edit Selected Participant</source>
         <translation>Ausgewählten Teilnehmer bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -627,10 +635,6 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
 <context>
     <name>GeneralMessageDialog</name>
     <message>
-        <source>Message Text to send</source>
-        <translation>Zu sendender Nachrichtentext</translation>
-    </message>
-    <message>
         <source>Send an Email Message to Participants</source>
         <translation>Den Teilnehmern eine E-Mail senden</translation>
     </message>
@@ -645,6 +649,14 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>to participants notifying them of a Secret Santa drawing they will be a part of.</source>
         <translation>die ihnen ankündigt, dass sie bei einer Wichtel-Auslosung mitmachen.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text to send</source>
+        <translation>&amp;Zu sendender Nachrichtentext</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -677,14 +689,6 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
 <context>
     <name>ImportTableDialog</name>
     <message>
-        <source>Choose File...</source>
-        <translation>Datei auswählen...</translation>
-    </message>
-    <message>
-        <source>First row names the columns</source>
-        <translation>Erste Zeile enthält die Spaltennamen</translation>
-    </message>
-    <message>
         <source>Add Participants</source>
         <translation>Teilnehmer hinzufügen</translation>
     </message>
@@ -711,30 +715,6 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>Tab</source>
         <translation>Tabulator</translation>
-    </message>
-    <message>
-        <source>Separated by</source>
-        <translation>Getrennt durch</translation>
-    </message>
-    <message>
-        <source>Participant Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Email Address</source>
-        <translation>E-Mail-Adresse</translation>
-    </message>
-    <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Notizen / Geschenkideen</translation>
-    </message>
-    <message>
-        <source>Household / Group</source>
-        <translation>Haushalt / Gruppe</translation>
-    </message>
-    <message>
-        <source>Exclusions (names)</source>
-        <translation>Ausschlüsse (Namen)</translation>
     </message>
     <message>
         <source>Tables and Text (*.csv *.tsv *.txt)</source>
@@ -775,6 +755,46 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <source>There is not enough memory to read this table.</source>
         <translation>Es ist nicht genug Speicher frei, um diese Tabelle zu lesen.</translation>
     </message>
+    <message>
+        <source>Choose F&amp;ile...</source>
+        <translation>Date&amp;i auswählen...</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>&amp;Erste Zeile enthält die Spaltennamen</translation>
+    </message>
+    <message>
+        <source>Pasted names and addresses</source>
+        <translation>Eingefügte Namen und Adressen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Se&amp;parated by</source>
+        <translation>&amp;Getrennt durch</translation>
+    </message>
+    <message>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Email Address</source>
+        <translation>&amp;E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;otizen / Geschenkideen</translation>
+    </message>
+    <message>
+        <source>&amp;Household / Group</source>
+        <translation>&amp;Haushalt / Gruppe</translation>
+    </message>
+    <message>
+        <source>E&amp;xclusions (names)</source>
+        <translation>&amp;Ausschlüsse (Namen)</translation>
+    </message>
 </context>
 <context>
     <name>LicenseDialog</name>
@@ -785,6 +805,10 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>License text</source>
+        <translation>Lizenztext</translation>
     </message>
 </context>
 <context>
@@ -816,6 +840,14 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
         <translation>Die Liste %1 existiert nicht mehr; sie wurde aus den zuletzt geöffneten Listen entfernt.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
@@ -911,22 +943,6 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
 <context>
     <name>LoadOptionsDialog</name>
     <message>
-        <source>Clear Current Participants</source>
-        <translation>Aktuelle Teilnehmer entfernen</translation>
-    </message>
-    <message>
-        <source>Add Participants from file to List</source>
-        <translation>Teilnehmer aus der Datei zur Liste hinzufügen</translation>
-    </message>
-    <message>
-        <source>Include Exclusion information in file</source>
-        <translation>Ausschlüsse aus der Datei übernehmen</translation>
-    </message>
-    <message>
-        <source>Add New Exclusions based on results of previous drawing </source>
-        <translation>Neue Ausschlüsse nach den Ergebnissen der früheren Auslosung setzen </translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>
@@ -937,6 +953,22 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Current Participants</source>
+        <translation>Aktue&amp;lle Teilnehmer entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants from file to List</source>
+        <translation>Teilnehmer &amp;aus der Datei zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Include &amp;Exclusion information in file</source>
+        <translation>Ausschlüss&amp;e aus der Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>Add &amp;New Exclusions based on results of previous drawing </source>
+        <translation>&amp;Neue Ausschlüsse nach den Ergebnissen der früheren Auslosung setzen </translation>
     </message>
 </context>
 <context>
@@ -954,16 +986,20 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>Subject Line</source>
-        <translation>Betreff</translation>
-    </message>
-    <message>
         <source>The email subject line.  You can change the wording if you desire.</source>
         <translation>Der Betreff der E-Mail. Du kannst ihn nach Belieben ändern.</translation>
     </message>
     <message>
         <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>Der Text der E-Mail. Hier kannst du alles ergänzen, was alle erfahren sollen.</translation>
+    </message>
+    <message>
+        <source>Su&amp;bject Line</source>
+        <translation>&amp;Betreff</translation>
+    </message>
+    <message>
+        <source>Subject Line, the part Kringlet fills in</source>
+        <translation>Betreffzeile, der Teil, den Kringlet einsetzt</translation>
     </message>
 </context>
 <context>
@@ -1043,9 +1079,17 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     </message>
     <message>
         <source>Sending the notices of the drawing %1 was cut off before it ended. Finish it now?
-The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
+The participants without a notice are marked and the notices are sent again to them alone. If you choose Later, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
         <translation>Das Senden der Benachrichtigungen der Auslosung %1 brach ab, bevor es fertig war. Jetzt abschließen?
-Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre Benachrichtigung noch einmal. Wenn du Nein wählst, kannst du es später mit Extras-&gt;Frühere Auslosung erneut senden... abschließen.</translation>
+Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre Benachrichtigung noch einmal. Wenn du Später wählst, kannst du es später mit Extras-&gt;Frühere Auslosung erneut senden... abschließen.</translation>
+    </message>
+    <message>
+        <source>Finish Now</source>
+        <translation>Jetzt abschließen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
     </message>
 </context>
 <context>
@@ -1070,16 +1114,16 @@ Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre 
 <context>
     <name>ManualAdditionDialog</name>
     <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Manual Addition of Participants</source>
         <translation>Teilnehmer von Hand hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -1150,20 +1194,32 @@ Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre 
         <source>Delete Participant</source>
         <translation>Teilnehmer löschen</translation>
     </message>
+    <message>
+        <source>Add Again</source>
+        <translation>Erneut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantFields</name>
     <message>
-        <source>Participant Name</source>
-        <translation>Name</translation>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Name</translation>
     </message>
     <message>
-        <source>Email Address</source>
-        <translation>E-Mail-Adresse</translation>
+        <source>&amp;Email Address</source>
+        <translation>&amp;E-Mail-Adresse</translation>
     </message>
     <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Notizen / Geschenkideen</translation>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;otizen / Geschenkideen</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1299,14 @@ Send these notices again? Ask first whether it arrived, or the participant may g
         <translation>%1 hat die Benachrichtigung vielleicht schon: Sie wurde dem Server (oder dem Mailprogramm) übergeben, aber das Senden brach ab, bevor die Antwort kam.
 Diese Benachrichtigungen noch einmal senden? Frag zuerst nach, ob sie angekommen ist, sonst bekommt der Teilnehmer sie vielleicht zweimal.</translation>
     </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Send</source>
+        <translation>Nicht senden</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1316,10 +1380,6 @@ Diese Benachrichtigungen noch einmal senden? Frag zuerst nach, ob sie angekommen
         <translation>Die Teilnehmer per E-Mail benachrichtigen</translation>
     </message>
     <message>
-        <source>Message Trailer</source>
-        <translation>Nachrichtenschluss</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Damit sendest du einen Probelauf an eine einzige E-Mail-Adresse, zum Beispiel an deine eigene.</translation>
     </message>
@@ -1340,20 +1400,32 @@ Diese Benachrichtigungen noch einmal senden? Frag zuerst nach, ob sie angekommen
         <translation>Du bist Wichtel für</translation>
     </message>
     <message>
-        <source>Message Text</source>
-        <translation>Nachrichtentext</translation>
-    </message>
-    <message>
-        <source>TestMode: Send all emails to this email address</source>
-        <translation>Testmodus: Alle E-Mails an diese E-Mail-Adresse senden</translation>
-    </message>
-    <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>Die Person, für die du als Wichtel ausgelost wurdest</translation>
     </message>
     <message>
         <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
         <translation>Der Schluss der E-Mail. Diese Zeile nennt die Person, die der Empfänger beschenkt. Du kannst sie nach Belieben umformulieren.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text</source>
+        <translation>&amp;Nachrichtentext</translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email &amp;address</source>
+        <translation>Testmodus: &amp;Alle E-Mails an diese E-Mail-Adresse senden</translation>
+    </message>
+    <message>
+        <source>Message &amp;Trailer</source>
+        <translation>Nachrich&amp;tenschluss</translation>
+    </message>
+    <message>
+        <source>Message Trailer, the part Kringlet fills in</source>
+        <translation>Nachrichtenschluss, der Teil, den Kringlet einsetzt</translation>
+    </message>
+    <message>
+        <source>Test email address</source>
+        <translation>Test-E-Mail-Adresse</translation>
     </message>
 </context>
 <context>
@@ -1493,36 +1565,12 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
         <translation>Versandart</translation>
     </message>
     <message>
-        <source>Send email using my SMTP email server</source>
-        <translation>E-Mails über meinen SMTP-Server senden</translation>
-    </message>
-    <message>
         <source>SMTP Settings:</source>
         <translation>SMTP-Einstellungen:</translation>
     </message>
     <message>
-        <source>Your Outgoing mail (SMTP) Server:</source>
-        <translation>Dein Postausgangsserver (SMTP):</translation>
-    </message>
-    <message>
         <source>example: </source>
         <translation>Beispiel: </translation>
-    </message>
-    <message>
-        <source>Your name:</source>
-        <translation>Dein Name:</translation>
-    </message>
-    <message>
-        <source>Your email address:</source>
-        <translation>Deine E-Mail-Adresse:</translation>
-    </message>
-    <message>
-        <source>My SMTP Server Requires Authentication</source>
-        <translation>Mein SMTP-Server verlangt eine Anmeldung</translation>
-    </message>
-    <message>
-        <source>Your email password:</source>
-        <translation>Dein E-Mail-Passwort:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1557,16 +1605,8 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
         <translation>Das Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden: %1</translation>
     </message>
     <message>
-        <source>Send email using my mail program (sendmail)</source>
-        <translation>E-Mails über mein E-Mail-Programm senden (sendmail)</translation>
-    </message>
-    <message>
         <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
         <translation>Kringlet versendet E-Mails auf eine von zwei Arten: Es verbindet sich mit dem SMTP-Postausgangsserver deines Anbieters, oder es übergibt die Nachrichten an das E-Mail-Programm dieses Systems (sendmail), etwa msmtp, Postfix oder Exim, falls eines eingerichtet ist. Den Namen deines SMTP-Postausgangsservers findest du in den Einstellungen deines E-Mail-Programms oder in den Hilfeseiten deines Anbieters auf dessen Website.</translation>
-    </message>
-    <message>
-        <source>Login name:</source>
-        <translation>Anmeldename:</translation>
     </message>
     <message>
         <source>Send &amp;Test Message</source>
@@ -1587,6 +1627,42 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
     <message>
         <source>Test message not sent</source>
         <translation>Testnachricht nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Send email using my S&amp;MTP email server</source>
+        <translation>E-&amp;Mails über meinen SMTP-Server senden</translation>
+    </message>
+    <message>
+        <source>Your Outgoing mail (SMTP) Se&amp;rver:</source>
+        <translation>Dein Postausgangsse&amp;rver (SMTP):</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Dei&amp;n Name:</translation>
+    </message>
+    <message>
+        <source>Your email &amp;address:</source>
+        <translation>Deine E-M&amp;ail-Adresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Login name:</source>
+        <translation>Anme&amp;ldename:</translation>
+    </message>
+    <message>
+        <source>My SMTP Server Requires A&amp;uthentication</source>
+        <translation>Mein SMTP-Server verlangt eine Anmeld&amp;ung</translation>
+    </message>
+    <message>
+        <source>Your email &amp;password:</source>
+        <translation>Dein E-Mail-&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Send email using my ma&amp;il program (sendmail)</source>
+        <translation>E-Ma&amp;ils über mein E-Mail-Programm senden (sendmail)</translation>
+    </message>
+    <message>
+        <source>How Kringlet sends email</source>
+        <translation>Wie Kringlet E-Mails sendet</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,14 @@
         <source>Reading the address book %1...</source>
         <translation>Adresboek %1 wordt gelezen...</translation>
     </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactpersonen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Zoeken:</translation>
+    </message>
 </context>
 <context>
     <name>AddressBookImport</name>
@@ -582,20 +590,20 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
 <context>
     <name>EditParticipantDialog</name>
     <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
         <source>Edit Selected Participant</source>
         <translation>Gekozen deelnemer bewerken</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Verwij&amp;deren</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
@@ -627,10 +635,6 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
 <context>
     <name>GeneralMessageDialog</name>
     <message>
-        <source>Message Text to send</source>
-        <translation>Te versturen berichttekst</translation>
-    </message>
-    <message>
         <source>Send an Email Message to Participants</source>
         <translation>De deelnemers een e-mail sturen</translation>
     </message>
@@ -645,6 +649,14 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>to participants notifying them of a Secret Santa drawing they will be a part of.</source>
         <translation>die aankondigt dat ze meedoen aan een lootjestrekking.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text to send</source>
+        <translation>&amp;Te versturen berichttekst</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
     </message>
 </context>
 <context>
@@ -677,14 +689,6 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
 <context>
     <name>ImportTableDialog</name>
     <message>
-        <source>Choose File...</source>
-        <translation>Bestand kiezen...</translation>
-    </message>
-    <message>
-        <source>First row names the columns</source>
-        <translation>Eerste rij bevat de kolomnamen</translation>
-    </message>
-    <message>
         <source>Add Participants</source>
         <translation>Deelnemers toevoegen</translation>
     </message>
@@ -711,30 +715,6 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>Tab</source>
         <translation>Tab</translation>
-    </message>
-    <message>
-        <source>Separated by</source>
-        <translation>Gescheiden door</translation>
-    </message>
-    <message>
-        <source>Participant Name</source>
-        <translation>Naam deelnemer</translation>
-    </message>
-    <message>
-        <source>Email Address</source>
-        <translation>E-mailadres</translation>
-    </message>
-    <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Notities / cadeautips</translation>
-    </message>
-    <message>
-        <source>Household / Group</source>
-        <translation>Huishouden / groep</translation>
-    </message>
-    <message>
-        <source>Exclusions (names)</source>
-        <translation>Uitsluitingen (namen)</translation>
     </message>
     <message>
         <source>Tables and Text (*.csv *.tsv *.txt)</source>
@@ -775,6 +755,46 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <source>There is not enough memory to read this table.</source>
         <translation>Er is niet genoeg geheugen om deze tabel te lezen.</translation>
     </message>
+    <message>
+        <source>Choose F&amp;ile...</source>
+        <translation>Bestand k&amp;iezen...</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>&amp;Eerste rij bevat de kolomnamen</translation>
+    </message>
+    <message>
+        <source>Pasted names and addresses</source>
+        <translation>Geplakte namen en adressen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Se&amp;parated by</source>
+        <translation>&amp;Gescheiden door</translation>
+    </message>
+    <message>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Naam deelnemer</translation>
+    </message>
+    <message>
+        <source>&amp;Email Address</source>
+        <translation>&amp;E-mailadres</translation>
+    </message>
+    <message>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;otities / cadeautips</translation>
+    </message>
+    <message>
+        <source>&amp;Household / Group</source>
+        <translation>&amp;Huishouden / groep</translation>
+    </message>
+    <message>
+        <source>E&amp;xclusions (names)</source>
+        <translation>&amp;Uitsluitingen (namen)</translation>
+    </message>
 </context>
 <context>
     <name>LicenseDialog</name>
@@ -785,6 +805,10 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>License text</source>
+        <translation>Licentietekst</translation>
     </message>
 </context>
 <context>
@@ -816,6 +840,14 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
         <translation>De lijst %1 bestaat niet meer; hij is uit de recente lijsten verwijderd.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Niet opslaan</translation>
     </message>
 </context>
 <context>
@@ -911,22 +943,6 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
 <context>
     <name>LoadOptionsDialog</name>
     <message>
-        <source>Clear Current Participants</source>
-        <translation>Huidige deelnemers verwijderen</translation>
-    </message>
-    <message>
-        <source>Add Participants from file to List</source>
-        <translation>Deelnemers uit het bestand aan de lijst toevoegen</translation>
-    </message>
-    <message>
-        <source>Include Exclusion information in file</source>
-        <translation>Uitsluitingen uit het bestand overnemen</translation>
-    </message>
-    <message>
-        <source>Add New Exclusions based on results of previous drawing </source>
-        <translation>Nieuwe uitsluitingen toevoegen op basis van de vorige trekking </translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Doorgaan</translation>
     </message>
@@ -937,6 +953,22 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Current Participants</source>
+        <translation>Huidige dee&amp;lnemers verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants from file to List</source>
+        <translation>Deelnemers uit het best&amp;and aan de lijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Include &amp;Exclusion information in file</source>
+        <translation>Uitsluiting&amp;en uit het bestand overnemen</translation>
+    </message>
+    <message>
+        <source>Add &amp;New Exclusions based on results of previous drawing </source>
+        <translation>&amp;Nieuwe uitsluitingen toevoegen op basis van de vorige trekking </translation>
     </message>
 </context>
 <context>
@@ -954,16 +986,20 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <translation>&amp;Annuleren</translation>
     </message>
     <message>
-        <source>Subject Line</source>
-        <translation>Onderwerp</translation>
-    </message>
-    <message>
         <source>The email subject line.  You can change the wording if you desire.</source>
         <translation>Het onderwerp van de e-mail. Je kunt het naar wens aanpassen.</translation>
     </message>
     <message>
         <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>De tekst van de e-mail. Hier kun je alles toevoegen wat iedereen moet ontvangen.</translation>
+    </message>
+    <message>
+        <source>Su&amp;bject Line</source>
+        <translation>&amp;Onderwerp</translation>
+    </message>
+    <message>
+        <source>Subject Line, the part Kringlet fills in</source>
+        <translation>Onderwerpregel, het deel dat Kringlet invult</translation>
     </message>
 </context>
 <context>
@@ -1043,9 +1079,17 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     </message>
     <message>
         <source>Sending the notices of the drawing %1 was cut off before it ended. Finish it now?
-The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
+The participants without a notice are marked and the notices are sent again to them alone. If you choose Later, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
         <translation>Het versturen van de berichten van trekking %1 werd afgebroken voordat het klaar was. Nu afmaken?
-De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht opnieuw. Als je Nee kiest, kan Extra-&gt;Eerdere trekking opnieuw versturen... het later afmaken.</translation>
+De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht opnieuw. Als je Later kiest, kan Extra-&gt;Eerdere trekking opnieuw versturen... het later afmaken.</translation>
+    </message>
+    <message>
+        <source>Finish Now</source>
+        <translation>Nu afronden</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
     </message>
 </context>
 <context>
@@ -1070,16 +1114,16 @@ De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht
 <context>
     <name>ManualAdditionDialog</name>
     <message>
-        <source>Add</source>
-        <translation>Toevoegen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
         <source>Manual Addition of Participants</source>
         <translation>Deelnemers met de hand toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
@@ -1150,20 +1194,32 @@ De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht
         <source>Delete Participant</source>
         <translation>Deelnemer verwijderen</translation>
     </message>
+    <message>
+        <source>Add Again</source>
+        <translation>Opnieuw toevoegen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantFields</name>
     <message>
-        <source>Participant Name</source>
-        <translation>Naam deelnemer</translation>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Naam deelnemer</translation>
     </message>
     <message>
-        <source>Email Address</source>
-        <translation>E-mailadres</translation>
+        <source>&amp;Email Address</source>
+        <translation>&amp;E-mailadres</translation>
     </message>
     <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Notities / cadeautips</translation>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;otities / cadeautips</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1299,14 @@ Send these notices again? Ask first whether it arrived, or the participant may g
         <translation>%1 heeft het bericht misschien al: het is aan de server (of het mailprogramma) overgedragen, maar het versturen werd afgebroken voordat het antwoord kwam.
 Deze berichten opnieuw versturen? Vraag eerst of het is aangekomen, anders krijgt de deelnemer er misschien twee.</translation>
     </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Opnieuw versturen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Send</source>
+        <translation>Niet versturen</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1316,10 +1380,6 @@ Deze berichten opnieuw versturen? Vraag eerst of het is aangekomen, anders krijg
         <translation>Deelnemers per e-mail op de hoogte brengen</translation>
     </message>
     <message>
-        <source>Message Trailer</source>
-        <translation>Slot van het bericht</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Hiermee stuur je een proef naar één e-mailadres, bijvoorbeeld je eigen adres.</translation>
     </message>
@@ -1340,20 +1400,32 @@ Deze berichten opnieuw versturen? Vraag eerst of het is aangekomen, anders krijg
         <translation>Je hebt het lootje getrokken van</translation>
     </message>
     <message>
-        <source>Message Text</source>
-        <translation>Berichttekst</translation>
-    </message>
-    <message>
-        <source>TestMode: Send all emails to this email address</source>
-        <translation>Testmodus: alle e-mails naar dit e-mailadres sturen</translation>
-    </message>
-    <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>De persoon wiens lootje je hebt getrokken</translation>
     </message>
     <message>
         <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
         <translation>Het slot van de e-mail. Deze regel noemt de persoon wiens lootje de ontvanger heeft getrokken. Je kunt hem naar wens aanpassen.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text</source>
+        <translation>&amp;Berichttekst</translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email &amp;address</source>
+        <translation>Testmodus: &amp;alle e-mails naar dit e-mailadres sturen</translation>
+    </message>
+    <message>
+        <source>Message &amp;Trailer</source>
+        <translation>Slo&amp;t van het bericht</translation>
+    </message>
+    <message>
+        <source>Message Trailer, the part Kringlet fills in</source>
+        <translation>Slotregel, het deel dat Kringlet invult</translation>
+    </message>
+    <message>
+        <source>Test email address</source>
+        <translation>Test-e-mailadres</translation>
     </message>
 </context>
 <context>
@@ -1493,36 +1565,12 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
         <translation>Verzendwijze</translation>
     </message>
     <message>
-        <source>Send email using my SMTP email server</source>
-        <translation>E-mails via mijn SMTP-server versturen</translation>
-    </message>
-    <message>
         <source>SMTP Settings:</source>
         <translation>SMTP-instellingen:</translation>
     </message>
     <message>
-        <source>Your Outgoing mail (SMTP) Server:</source>
-        <translation>Je server voor uitgaande e-mail (SMTP):</translation>
-    </message>
-    <message>
         <source>example: </source>
         <translation>voorbeeld: </translation>
-    </message>
-    <message>
-        <source>Your name:</source>
-        <translation>Je naam:</translation>
-    </message>
-    <message>
-        <source>Your email address:</source>
-        <translation>Je e-mailadres:</translation>
-    </message>
-    <message>
-        <source>My SMTP Server Requires Authentication</source>
-        <translation>Mijn SMTP-server vereist aanmelding</translation>
-    </message>
-    <message>
-        <source>Your email password:</source>
-        <translation>Je e-mailwachtwoord:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1557,16 +1605,8 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
         <translation>Het wachtwoord kon niet in de sleutelbos van het systeem worden opgeslagen: %1</translation>
     </message>
     <message>
-        <source>Send email using my mail program (sendmail)</source>
-        <translation>E-mails via mijn e-mailprogramma (sendmail) versturen</translation>
-    </message>
-    <message>
         <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
         <translation>Kringlet verstuurt e-mail op een van twee manieren: via de SMTP-server voor uitgaande e-mail van je provider, of door de berichten door te geven aan het e-mailprogramma van dit systeem (sendmail), zoals msmtp, Postfix of Exim, als dat is ingesteld. De naam van je SMTP-server voor uitgaande e-mail vind je in de instellingen van je e-mailprogramma of in de hulpinformatie op de website van je provider.</translation>
-    </message>
-    <message>
-        <source>Login name:</source>
-        <translation>Inlognaam:</translation>
     </message>
     <message>
         <source>Send &amp;Test Message</source>
@@ -1587,6 +1627,42 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
     <message>
         <source>Test message not sent</source>
         <translation>Testbericht niet verstuurd</translation>
+    </message>
+    <message>
+        <source>Send email using my S&amp;MTP email server</source>
+        <translation>E-&amp;mails via mijn SMTP-server versturen</translation>
+    </message>
+    <message>
+        <source>Your Outgoing mail (SMTP) Se&amp;rver:</source>
+        <translation>Je se&amp;rver voor uitgaande e-mail (SMTP):</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Je &amp;naam:</translation>
+    </message>
+    <message>
+        <source>Your email &amp;address:</source>
+        <translation>Je e-m&amp;ailadres:</translation>
+    </message>
+    <message>
+        <source>&amp;Login name:</source>
+        <translation>In&amp;lognaam:</translation>
+    </message>
+    <message>
+        <source>My SMTP Server Requires A&amp;uthentication</source>
+        <translation>&amp;Mijn SMTP-server vereist aanmelding</translation>
+    </message>
+    <message>
+        <source>Your email &amp;password:</source>
+        <translation>&amp;Je e-mailwachtwoord:</translation>
+    </message>
+    <message>
+        <source>Send email using my ma&amp;il program (sendmail)</source>
+        <translation>E-ma&amp;ils via mijn e-mailprogramma (sendmail) versturen</translation>
+    </message>
+    <message>
+        <source>How Kringlet sends email</source>
+        <translation>Hoe Kringlet e-mail verstuurt</translation>
     </message>
 </context>
 <context>
