@@ -7,8 +7,9 @@ namespace AppInfo {
 inline const QString productTitle() {
     return QStringLiteral("Kringlet");
 }
+// Every message box is titled with the program's name.
 inline const QString messageTitle() {
-    return QStringLiteral("KRNG");
+    return productTitle();
 }
 inline const QString organisation() {
     return QStringLiteral("Brindlework");

@@ -83,7 +83,8 @@ void ReSendCommands::markUnsent(const QString& listFile) {
                              "program), but the run was cut off before the answer came.\nSend these notices "
                              "again? Ask first whether it arrived, or the participant may get two.")
                               .arg(unconfirmed.join(QStringLiteral("; "))),
-                          PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
+                          PromptIcon::Question, PromptButtons::YesNo,
+                          PromptVerbs{tr("Send Again"), tr("Don't Send")}) == PromptAnswer::Yes;
     for (int place = 1; place <= participants; ++place)
         m_roster.setMarked(place - 1,
                            !state.sent.contains(place) && (again || !state.unconfirmed.contains(place)));

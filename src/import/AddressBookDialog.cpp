@@ -34,6 +34,7 @@ AddressBookDialog::AddressBookDialog(const QString& file, FileChooser& files, QW
     m_matches->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_contactList->setObjectName(QStringLiteral("lstContacts"));
     m_contactList->setModel(m_matches);
+    m_contactList->setAccessibleName(tr("Contacts"));
     m_contactList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_contactList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every line is one line of text: the list need not measure each of them.
@@ -46,7 +47,12 @@ AddressBookDialog::AddressBookDialog(const QString& file, FileChooser& files, QW
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_fileLabel);
     column->addWidget(m_readingBar);
-    column->addWidget(m_searchEdit);
+    auto* search = new QHBoxLayout;
+    auto* searchLabel = new QLabel(tr("&Search:"), this);
+    searchLabel->setBuddy(m_searchEdit);
+    search->addWidget(searchLabel);
+    search->addWidget(m_searchEdit, 1);
+    column->addLayout(search);
     column->addWidget(m_contactList, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_otherFileButton);

@@ -1,6 +1,20 @@
 #include "ImportPreviewModel.h"
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+// A refused row in red and a row left out in amber, each dark on a light theme and light on a dark one,
+// so both keep their contrast with the table's background.
+QColor statusColour(TableImport::Status status) {
+    const bool darkTheme = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+                           QGuiApplication::palette().color(QPalette::Base).lightness() < 128;
+    if (status == TableImport::Status::Invalid)
+        return darkTheme ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x00, 0x20);
+    return darkTheme ? QColor(0xff, 0xc1, 0x07) : QColor(0x8a, 0x4b, 0x00);
+}
+} // namespace
 
 ImportPreviewModel::ImportPreviewModel(TableImport& import, QObject* parent)
     : QAbstractTableModel(parent), m_import(import) {}
@@ -41,11 +55,9 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::CheckStateRole && index.column() == AddColumn)
         return entry.included ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::ForegroundRole) {
-        if (entry.status == TableImport::Status::Invalid)
-            return QColor(Qt::red);
-        if (entry.status != TableImport::Status::Ok)
-            return QColor(176, 96, 0);
-        return {};
+        if (entry.status == TableImport::Status::Ok)
+            return {};
+        return statusColour(entry.status);
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
         return {};

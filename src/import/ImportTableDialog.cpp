@@ -27,10 +27,10 @@
 
 ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPrompt& prompt, FileChooser& files,
                                      QWidget* parent)
-    : QDialog(parent), m_chooseFileButton(new QPushButton(tr("Choose File..."), this)),
-      m_pasteEdit(new QPlainTextEdit(this)), m_encodingLabel(new QLabel(tr("Encoding"), this)),
+    : QDialog(parent), m_chooseFileButton(new QPushButton(tr("Choose F&ile..."), this)),
+      m_pasteEdit(new QPlainTextEdit(this)), m_encodingLabel(new QLabel(tr("E&ncoding"), this)),
       m_encodingBox(new QComboBox(this)), m_delimiterBox(new QComboBox(this)),
-      m_headerCheck(new QCheckBox(tr("First row names the columns"), this)), m_nameBox(new QComboBox(this)),
+      m_headerCheck(new QCheckBox(tr("&First row names the columns"), this)), m_nameBox(new QComboBox(this)),
       m_emailBox(new QComboBox(this)), m_notesBox(new QComboBox(this)), m_groupBox(new QComboBox(this)),
       m_exclusionsBox(new QComboBox(this)), m_readingBar(new QProgressBar(this)),
       m_previewView(new QTableView(this)), m_summaryLabel(new QLabel(this)),
@@ -45,6 +45,7 @@ ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPromp
         tr("Paste names and addresses here, one person a line, for example copied "
            "from a spreadsheet"));
     m_pasteEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_pasteEdit->setAccessibleName(tr("Pasted names and addresses"));
     m_encodingBox->setObjectName(QStringLiteral("cboEncoding"));
     m_encodingLabel->setBuddy(m_encodingBox);
     for (const QByteArray& name : EncodingDetector::choices())
@@ -71,6 +72,7 @@ ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPromp
     // Columns as wide as their title and the first rows' texts: a title is never cut off.
     m_previewView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_previewView->horizontalHeader()->setResizeContentsPrecision(50);
+    m_previewView->setAccessibleName(tr("Preview"));
     m_previewView->horizontalHeader()->setStretchLastSection(true);
     m_summaryLabel->setObjectName(QStringLiteral("lblSummary"));
     m_importButton->setObjectName(QStringLiteral("cmdImport"));
@@ -83,17 +85,19 @@ ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPromp
     source->addStretch(1);
     source->addWidget(m_encodingLabel);
     source->addWidget(m_encodingBox);
-    source->addWidget(new QLabel(tr("Separated by"), this));
+    auto* delimiterLabel = new QLabel(tr("Se&parated by"), this);
+    delimiterLabel->setBuddy(m_delimiterBox);
+    source->addWidget(delimiterLabel);
     source->addWidget(m_delimiterBox);
     source->addWidget(m_headerCheck);
     column->addLayout(source);
     column->addWidget(m_pasteEdit, 1);
     auto* columns = new QFormLayout;
-    columns->addRow(tr("Participant Name"), m_nameBox);
-    columns->addRow(tr("Email Address"), m_emailBox);
-    columns->addRow(tr("Notes / Gift Suggestions"), m_notesBox);
-    columns->addRow(tr("Household / Group"), m_groupBox);
-    columns->addRow(tr("Exclusions (names)"), m_exclusionsBox);
+    columns->addRow(tr("Participant &Name"), m_nameBox);
+    columns->addRow(tr("&Email Address"), m_emailBox);
+    columns->addRow(tr("N&otes / Gift Suggestions"), m_notesBox);
+    columns->addRow(tr("&Household / Group"), m_groupBox);
+    columns->addRow(tr("E&xclusions (names)"), m_exclusionsBox);
     column->addLayout(columns);
     column->addWidget(m_readingBar);
     column->addWidget(m_previewView, 2);
@@ -103,6 +107,12 @@ ImportTableDialog::ImportTableDialog(Roster& roster, QUndoStack& undo, UserPromp
     buttons->addWidget(m_cancelButton);
     column->addLayout(buttons);
     resize(760, 620);
+    // Tab runs top to bottom, left to right.
+    const QList<QWidget*> tabOrder{m_chooseFileButton, m_encodingBox, m_delimiterBox, m_headerCheck, m_pasteEdit,
+                                   m_nameBox,          m_emailBox,     m_notesBox,     m_groupBox,
+                                   m_exclusionsBox,    m_previewView,  m_importButton, m_cancelButton};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(m_chooseFileButton, &QPushButton::clicked, this, [this] {
         FileRequest request;

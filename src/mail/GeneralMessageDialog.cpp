@@ -2,14 +2,16 @@
 
 #include <QGridLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 GeneralMessageDialog::GeneralMessageDialog(MailDraft& draft, QWidget* parent)
-    : MailDraftDialog(draft, tr("Message Text to send"), parent) {
+    : MailDraftDialog(draft, tr("&Message Text to send"), parent) {
     setObjectName(QStringLiteral("GeneralMessageDialog"));
     setWindowTitle(tr("Send an Email Message to Participants"));
     auto* note = new QPlainTextEdit(this);
     note->setObjectName(QStringLiteral("Text1"));
     note->setReadOnly(true);
+    note->setAccessibleName(tr("Note"));
     note->setFrameShape(QFrame::NoFrame);
     note->setBackgroundRole(QPalette::Window);
     note->setPlainText(
@@ -25,5 +27,7 @@ GeneralMessageDialog::GeneralMessageDialog(MailDraft& draft, QWidget* parent)
 
     grid()->addWidget(note, 4, 0, 1, 2);
     addButtonRow(5);
+    setTabOrder(m_bodyEdit, note);
+    setTabOrder(note, m_sendButton);
     resize(640, 400);
 }

@@ -21,7 +21,7 @@ MailDraftDialog::MailDraftDialog(MailDraft& draft, const QString& bodyCaption, Q
     m_sendButton->setObjectName(QStringLiteral("cmdSend"));
     m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
 
-    auto* label1 = new QLabel(tr("Subject Line"), this);
+    auto* label1 = new QLabel(tr("Su&bject Line"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setToolTip(tr("The email subject line.  You can change the wording if you desire."));
     auto* label2 = new QLabel(bodyCaption, this);
@@ -30,7 +30,11 @@ MailDraftDialog::MailDraftDialog(MailDraft& draft, const QString& bodyCaption, Q
         tr("The email message text.  You can add any additional information here that you would like "
            "everyone to receive."));
 
+    label1->setBuddy(m_subjectEdit);
+    label2->setBuddy(m_bodyEdit);
     m_fixedSubjectEdit->setEnabled(false);
+    m_fixedSubjectEdit->setReadOnly(true);
+    m_fixedSubjectEdit->setAccessibleName(tr("Subject Line, the part Kringlet fills in"));
     m_bodyEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_bodyEdit->setTabChangesFocus(true);
     m_sendButton->setDefault(true);

@@ -10,9 +10,9 @@
 #include <QPushButton>
 
 SendDialog::SendDialog(MailDraft& draft, const QString& senderAddress, QWidget* parent)
-    : MailDraftDialog(draft, tr("Message Text"), parent), m_trailerEdit(new QLineEdit(this)),
+    : MailDraftDialog(draft, tr("&Message Text"), parent), m_trailerEdit(new QLineEdit(this)),
       m_fixedTrailerEdit(new QLineEdit(tr("<Person's Name>"), this)),
-      m_testModeCheck(new QCheckBox(tr("TestMode: Send all emails to this email address"), this)),
+      m_testModeCheck(new QCheckBox(tr("TestMode: Send all emails to this email &address"), this)),
       m_testAddressEdit(new QLineEdit(this)) {
     setObjectName(QStringLiteral("SendDialog"));
     setWindowTitle(tr("Send Email Notifications to Participants"));
@@ -21,7 +21,7 @@ SendDialog::SendDialog(MailDraft& draft, const QString& senderAddress, QWidget* 
     m_testModeCheck->setObjectName(QStringLiteral("chkSendOption"));
     m_testAddressEdit->setObjectName(QStringLiteral("txtTestEmailAddress"));
 
-    auto* label4 = new QLabel(tr("Message Trailer"), this);
+    auto* label4 = new QLabel(tr("Message &Trailer"), this);
     label4->setObjectName(QStringLiteral("Label4"));
     label4->setToolTip(
         tr("The email message trailer.  This line identifies the person you are a Secret Santa for.   "
@@ -30,7 +30,11 @@ SendDialog::SendDialog(MailDraft& draft, const QString& senderAddress, QWidget* 
         tr("Allows you to send a trial test to a single email address.  For example your own "
            "email address."));
 
+    label4->setBuddy(m_trailerEdit);
     m_fixedTrailerEdit->setEnabled(false);
+    m_fixedTrailerEdit->setReadOnly(true);
+    m_fixedTrailerEdit->setAccessibleName(tr("Message Trailer, the part Kringlet fills in"));
+    m_testAddressEdit->setAccessibleName(tr("Test email address"));
     m_subjectEdit->setText(tr("Your Secret Santa Information Enclosed"));
     m_bodyEdit->setPlainText(tr("Important Secret Santa Message!!") + QStringLiteral("\r\n\r\n") +
                              tr("The person you have been chosen to be a Secret Santa for") +

@@ -6,8 +6,8 @@
 
 ManualAdditionDialog::ManualAdditionDialog(ParticipantEditing& editing, QWidget* parent)
     : QDialog(parent), m_fields(this, ParticipantFields::dialogGrid(this)),
-      m_addButton(ParticipantFields::plainButton(QStringLiteral("cmdAdd"), tr("Add"), this)),
-      m_closeButton(ParticipantFields::plainButton(QStringLiteral("cmdClose"), tr("Close"), this)),
+      m_addButton(ParticipantFields::plainButton(QStringLiteral("cmdAdd"), tr("&Add"), this)),
+      m_closeButton(ParticipantFields::plainButton(QStringLiteral("cmdClose"), tr("&Close"), this)),
       m_editing(editing) {
     setObjectName(QStringLiteral("ManualAdditionDialog"));
     setWindowTitle(tr("Manual Addition of Participants"));

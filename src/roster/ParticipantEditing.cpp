@@ -48,7 +48,9 @@ ParticipantEditing::Focus ParticipantEditing::add(const Entry& entry) {
         m_prompt.tell(
             QCoreApplication::translate("ParticipantEditing", "%1 <%2> is already on the list. Add again?")
                 .arg(entry.name.trimmed(), entry.email.trimmed()),
-            PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
+            PromptIcon::Question, PromptButtons::YesNo,
+            PromptVerbs{QCoreApplication::translate("ParticipantEditing", "Add Again"),
+                        QCoreApplication::translate("ParticipantEditing", "Cancel")}) != PromptAnswer::Yes)
         return Focus::Unchanged;
     bool added = false;
     RosterSnapshotCommand::record(
@@ -127,7 +129,10 @@ void ParticipantEditing::confirmAndDeleteSelected() {
         return;
     const QString name = m_roster.text(m_selectedRow, Roster::NameColumn);
     if (m_prompt.tell(QCoreApplication::translate("ParticipantEditing", "Delete Participant ") + name,
-                      PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
+                      PromptIcon::Question, PromptButtons::YesNo,
+                      PromptVerbs{QCoreApplication::translate("ParticipantEditing", "Delete"),
+                                  QCoreApplication::translate("ParticipantEditing", "Cancel")}) !=
+        PromptAnswer::Yes)
         return;
     deleteSelected();
 }

@@ -15,7 +15,7 @@ QString tr(const char* text) {
 }
 } // namespace
 
-ParticipantFields::ParticipantFields(QWidget* dialog, QGridLayout* layout, QWidget* beside)
+ParticipantFields::ParticipantFields(QWidget* dialog, QGridLayout* layout)
     : nameEdit(new QLineEdit(dialog)), emailEdit(new QLineEdit(dialog)),
       notesEdit(new QPlainTextEdit(dialog)) {
     nameEdit->setObjectName(QStringLiteral("txtName"));
@@ -26,21 +26,19 @@ ParticipantFields::ParticipantFields(QWidget* dialog, QGridLayout* layout, QWidg
     notesEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     notesEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    auto* nameLabel = new QLabel(tr("Participant Name"), dialog);
-    auto* emailLabel = new QLabel(tr("Email Address"), dialog);
-    auto* notesLabel = new QLabel(tr("Notes / Gift Suggestions"), dialog);
+    auto* nameLabel = new QLabel(tr("Participant &Name"), dialog);
+    auto* emailLabel = new QLabel(tr("&Email Address"), dialog);
+    auto* notesLabel = new QLabel(tr("N&otes / Gift Suggestions"), dialog);
     nameLabel->setBuddy(nameEdit);
     emailLabel->setBuddy(emailEdit);
     notesLabel->setBuddy(notesEdit);
 
     layout->addWidget(nameLabel, 0, 0);
     layout->addWidget(nameEdit, 0, 1);
-    if (beside)
-        layout->addWidget(beside, 0, 2);
     layout->addWidget(emailLabel, 1, 0);
-    layout->addWidget(emailEdit, 1, 1, 1, beside ? 2 : 1);
-    layout->addWidget(notesLabel, 2, 0, 1, 3);
-    layout->addWidget(notesEdit, 3, 0, 1, 3);
+    layout->addWidget(emailEdit, 1, 1);
+    layout->addWidget(notesLabel, 2, 0, 1, 2);
+    layout->addWidget(notesEdit, 3, 0, 1, 2);
     nameEdit->setMinimumWidth(260);
 }
 
@@ -78,8 +76,11 @@ QGridLayout* ParticipantFields::dialogGrid(QWidget* dialog) {
     return grid;
 }
 
-void ParticipantFields::addButtonRow(QWidget* dialog, std::initializer_list<QPushButton*> buttons) {
+void ParticipantFields::addButtonRow(QWidget* dialog, std::initializer_list<QPushButton*> buttons,
+                                     QPushButton* apart) {
     auto* row = new QHBoxLayout;
+    if (apart)
+        row->addWidget(apart);
     row->addStretch(1);
     for (QPushButton* button : buttons)
         row->addWidget(button);

@@ -131,9 +131,9 @@ void MainController::offerToFinishCutOffRun() {
     const PromptAnswer answer = m_prompt.tell(
         tr("Sending the notices of the drawing %1 was cut off before it ended. Finish it now?\nThe "
            "participants without a notice are marked and the notices are sent again to them alone. If you "
-           "choose No, Tools->Re-Send Previous Drawing... can still finish it later.")
+           "choose Later, Tools->Re-Send Previous Drawing... can still finish it later.")
             .arg(QFileInfo(listFile).completeBaseName()),
-        PromptIcon::Question, PromptButtons::YesNo);
+        PromptIcon::Question, PromptButtons::YesNo, PromptVerbs{tr("Finish Now"), tr("Later")});
     if (answer != PromptAnswer::Yes) {
         ReSendCommands::closeRun(listFile);
         return;

@@ -1,9 +1,14 @@
 #include "MessageBoxPrompt.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
 
 MessageBoxPrompt::MessageBoxPrompt(QWidget* parent) : m_parent(parent) {}
+
+bool MessageBoxPrompt::isLong(const QString& detail) {
+    return detail.size() > LongDetailChars || detail.count(QLatin1Char('\n')) >= LongDetailLines;
+}
 
 PromptAnswer MessageBoxPrompt::ask(const PromptMessage& message) {
     QMessageBox box(m_parent);
@@ -11,7 +16,11 @@ PromptAnswer MessageBoxPrompt::ask(const PromptMessage& message) {
     // Messages carry names, addresses and answers from outside: shown as written, never as markup or links.
     box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
-    if (!message.detail.isEmpty()) {
+    if (isLong(message.detail)) {
+        // Long lists (a summary of hundreds of names, a server conversation) go behind "Show Details...",
+        // so the box fits the screen.
+        box.setDetailedText(message.detail);
+    } else if (!message.detail.isEmpty()) {
         box.setInformativeText(message.detail);
         if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
             informative->setTextFormat(Qt::PlainText);
@@ -47,6 +56,12 @@ PromptAnswer MessageBoxPrompt::ask(const PromptMessage& message) {
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         break;
     }
+    if (!message.verbs.yes.isEmpty())
+        if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+            yes->setText(message.verbs.yes);
+    if (!message.verbs.no.isEmpty())
+        if (QAbstractButton* no = box.button(QMessageBox::No))
+            no->setText(message.verbs.no);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return PromptAnswer::Yes;

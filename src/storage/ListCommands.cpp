@@ -26,7 +26,7 @@ bool ListCommands::confirmDiscard() {
     if (m_run.reSendMode() || !m_roster.isModified() || m_roster.participantCount() == 0)
         return true;
     switch (m_prompt.tell(tr("Save changes to the participant list?"), PromptIcon::Question,
-                          PromptButtons::YesNoCancel)) {
+                          PromptButtons::YesNoCancel, PromptVerbs{tr("Save"), tr("Discard")})) {
     case PromptAnswer::Yes:
         return saveInPlace();
     case PromptAnswer::No:

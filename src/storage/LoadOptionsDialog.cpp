@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 
 LoadOptionsDialog::LoadOptionsDialog(bool previousEnabled, QWidget* parent)
-    : QDialog(parent), m_clearListCheck(new QCheckBox(tr("Clear Current Participants"), this)),
-      m_addParticipantsCheck(new QCheckBox(tr("Add Participants from file to List"), this)),
-      m_includeExclusionsCheck(new QCheckBox(tr("Include Exclusion information in file"), this)),
+    : QDialog(parent), m_clearListCheck(new QCheckBox(tr("C&lear Current Participants"), this)),
+      m_addParticipantsCheck(new QCheckBox(tr("&Add Participants from file to List"), this)),
+      m_includeExclusionsCheck(new QCheckBox(tr("Include &Exclusion information in file"), this)),
       m_setExclusionsCheck(
-          new QCheckBox(tr("Add New Exclusions based on results of previous drawing "), this)),
+          new QCheckBox(tr("Add &New Exclusions based on results of previous drawing "), this)),
       m_continueButton(new QPushButton(tr("Continue"), this)),
       m_cancelButton(new QPushButton(tr("Cancel"), this)) {
     setObjectName(QStringLiteral("LoadOptionsDialog"));

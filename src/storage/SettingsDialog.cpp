@@ -27,21 +27,21 @@
 SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const QString& programFolder,
                                QWidget* parent, MessageTester tester)
     : QDialog(parent), m_routeGroup(new QGroupBox(tr("Email Type"), this)),
-      m_smtpRoute(new QRadioButton(tr("Send email using my SMTP email server"), m_routeGroup)),
+      m_smtpRoute(new QRadioButton(tr("Send email using my S&MTP email server"), m_routeGroup)),
       m_smtpGroup(new QGroupBox(tr("SMTP Settings:"), m_routeGroup)),
-      m_serverLabel(new QLabel(tr("Your Outgoing mail (SMTP) Server:"), m_smtpGroup)),
+      m_serverLabel(new QLabel(tr("Your Outgoing mail (SMTP) Se&rver:"), m_smtpGroup)),
       m_serverBox(new QComboBox(m_smtpGroup)),
       m_serverExample(new QLabel(tr("example: ") + QStringLiteral("smtp.example.com"), m_smtpGroup)),
       m_serverListLink(new LinkLabel(m_smtpGroup)),
-      m_userNameLabel(new QLabel(tr("Your name:"), m_smtpGroup)), m_userNameEdit(new QLineEdit(m_smtpGroup)),
-      m_accountLabel(new QLabel(tr("Your email address:"), m_smtpGroup)),
-      m_accountEdit(new QLineEdit(m_smtpGroup)), m_loginLabel(new QLabel(tr("Login name:"), m_smtpGroup)),
+      m_userNameLabel(new QLabel(tr("Your &name:"), m_smtpGroup)), m_userNameEdit(new QLineEdit(m_smtpGroup)),
+      m_accountLabel(new QLabel(tr("Your email &address:"), m_smtpGroup)),
+      m_accountEdit(new QLineEdit(m_smtpGroup)), m_loginLabel(new QLabel(tr("&Login name:"), m_smtpGroup)),
       m_loginEdit(new QLineEdit(m_smtpGroup)),
       m_accountExample(new QLabel(tr("example: ") + QStringLiteral("santa@example.com"), m_smtpGroup)),
-      m_authenticationCheck(new QCheckBox(tr("My SMTP Server Requires Authentication"), m_smtpGroup)),
-      m_passwordLabel(new QLabel(tr("Your email password:"), m_smtpGroup)),
+      m_authenticationCheck(new QCheckBox(tr("My SMTP Server Requires A&uthentication"), m_smtpGroup)),
+      m_passwordLabel(new QLabel(tr("Your email &password:"), m_smtpGroup)),
       m_passwordEdit(new QLineEdit(m_smtpGroup)),
-      m_programRoute(new QRadioButton(tr("Send email using my mail program (sendmail)"), m_routeGroup)),
+      m_programRoute(new QRadioButton(tr("Send email using my ma&il program (sendmail)"), m_routeGroup)),
       m_explanation(new QPlainTextEdit(this)),
       m_sendTestButton(new QPushButton(tr("Send &Test Message"), this)),
       m_saveButton(new QPushButton(tr("&Save"), this)), m_cancelButton(new QPushButton(tr("&Cancel"), this)),
@@ -79,6 +79,7 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
     m_passwordEdit->setContextMenuPolicy(Qt::NoContextMenu);
     m_passwordEdit->setDragEnabled(false);
     m_explanation->setReadOnly(true);
+    m_explanation->setAccessibleName(tr("How Kringlet sends email"));
     m_explanation->setPlainText(
         tr("Kringlet sends email in one of two ways: it connects to your provider's SMTP outgoing mail "
            "server, or it hands the messages to this system's mail program (sendmail), such as msmtp, "
@@ -126,6 +127,21 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
     buttons->addWidget(m_saveButton);
     buttons->addWidget(m_cancelButton);
     column->addLayout(buttons);
+
+    // Each box is read out by its label and reached by the label's key; Tab runs top to bottom.
+    for (auto [label, box] :
+         std::initializer_list<std::pair<QLabel*, QWidget*>>{{m_serverLabel, m_serverBox},
+                                                             {m_userNameLabel, m_userNameEdit},
+                                                             {m_accountLabel, m_accountEdit},
+                                                             {m_passwordLabel, m_passwordEdit},
+                                                             {m_loginLabel, m_loginEdit}})
+        label->setBuddy(box);
+    const QList<QWidget*> tabOrder{m_smtpRoute,    m_serverBox,           m_serverListLink, m_userNameEdit,
+                                   m_accountEdit,  m_authenticationCheck, m_passwordEdit,   m_loginEdit,
+                                   m_programRoute, m_explanation,         m_sendTestButton, m_saveButton,
+                                   m_cancelButton};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     (m_settings.mailRoute == MailRoute::Smtp ? m_smtpRoute : m_programRoute)->setChecked(true);
     m_authenticationCheck->setChecked(m_settings.requiresAuthentication);

@@ -14,6 +14,7 @@ LicenseDialog::LicenseDialog(QWidget* parent) : QDialog(parent) {
     auto* text = new QPlainTextEdit(licenseText(), this);
     text->setObjectName(QStringLiteral("txtLicense"));
     text->setReadOnly(true);
+    text->setAccessibleName(tr("License text"));
     auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     auto* column = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -13,9 +14,10 @@ LinkLabel::LinkLabel(QWidget* parent) : QWidget(parent), m_label(new QLabel(this
     QFont font = m_label->font();
     font.setUnderline(true);
     m_label->setFont(font);
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    m_label->setPalette(palette);
+    // The theme's link colour, light or dark as the desktop is.
+    m_label->setForegroundRole(QPalette::Link);
+    // Reached with Tab and opened with Return or Space, and read out as a link by its text.
+    setFocusPolicy(Qt::StrongFocus);
     m_label->setCursor(Qt::PointingHandCursor);
     m_label->installEventFilter(this);
     setText(WebAddresses::maker());
@@ -29,6 +31,7 @@ QString LinkLabel::text() const {
 
 void LinkLabel::setText(const QString& text) {
     m_label->setText(text);
+    setAccessibleName(text);
     const QFontMetrics metrics(m_label->font());
     m_label->setGeometry(0, 0, metrics.horizontalAdvance(text), metrics.height());
     setMinimumSize(m_label->size());
@@ -70,6 +73,28 @@ bool LinkLabel::eventFilter(QObject* watched, QEvent* event) {
         (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
         open();
     return QWidget::eventFilter(watched, event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        open();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// With the focus the link is shown highlighted, in the theme's colours.
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+    m_label->setAutoFillBackground(true);
+    m_label->setBackgroundRole(QPalette::Highlight);
+    m_label->setForegroundRole(QPalette::HighlightedText);
+    QWidget::focusInEvent(event);
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event) {
+    m_label->setAutoFillBackground(false);
+    m_label->setForegroundRole(QPalette::Link);
+    QWidget::focusOutEvent(event);
 }
 
 void LinkLabel::open() {

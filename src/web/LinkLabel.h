@@ -5,8 +5,8 @@
 
 class QLabel;
 
-// A line of blue, underlined text that opens a web page, or any file with an associated application,
-// when clicked with the left button.
+// A line of underlined text in the theme's link colour that opens a web page, or any file with an associated
+// application, when clicked with the left button or, with the focus on it, by Return or Space.
 class LinkLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -33,6 +33,9 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void applyToolTip();

@@ -801,7 +801,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.messages.size(), 1);
         const PromptMessage& box = f.prompt.messages.front();
         QCOMPARE(box.text, QStringLiteral("Calculation Aborted: You may have too many Exclusions set."));
-        QCOMPARE(box.title, QStringLiteral("KRNG"));
+        QCOMPARE(box.title, QStringLiteral("Kringlet"));
         QCOMPARE(box.icon, PromptIcon::Critical);
         QCOMPARE(box.detail,
                  QStringLiteral("P3 may give to nobody: everyone else is on their exclusion list."));

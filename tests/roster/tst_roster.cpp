@@ -273,7 +273,7 @@ private Q_SLOTS:
         QCOMPARE(prompt.messages.size(), problem.isEmpty() ? 0 : 1);
         if (!problem.isEmpty()) {
             QCOMPARE(prompt.lastText(), problem);
-            QCOMPARE(prompt.messages.back().title, QStringLiteral("KRNG"));
+            QCOMPARE(prompt.messages.back().title, QStringLiteral("Kringlet"));
             QCOMPARE(prompt.messages.back().icon, PromptIcon::Critical);
         }
     }

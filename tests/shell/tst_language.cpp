@@ -291,7 +291,7 @@ private Q_SLOTS:
         window.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
         QCOMPARE(text, QStringLiteral("Änderungen an der Teilnehmerliste speichern?"));
         buttons.sort();
-        QCOMPARE(buttons, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+        QCOMPARE(buttons, (QStringList{"Abbrechen", "Speichern", "Verwerfen"})); // named for what they do
         QCOMPARE(window.controller().roster().participantCount(), 1);
     }
 

@@ -211,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(label->geometry(), QRect(0, 0, QFontMetrics(label->font()).horizontalAdvance(link.text()),
                                           QFontMetrics(label->font()).height()));
         QVERIFY(label->font().underline());
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(label->foregroundRole(), QPalette::Link); // the theme's link colour, light or dark
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(label->toolTip(), QString());
         link.setShowToolTip(true);
