@@ -65,6 +65,14 @@
         <source>Reading the address book %1...</source>
         <translation>Das Adressbuch %1 wird gelesen...</translation>
     </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
     <message numerus="yes">
         <source>(%n cards without an e-mail address were skipped)</source>
         <translation>
@@ -117,6 +125,25 @@
     <message>
         <source>The spreadsheet unpacks to more than %L1 MB.</source>
         <translation>Die Tabelle wird entpackt größer als %L1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateProblem</name>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2</source>
+        <translation>Der sicheren Verbindung zum SMTP-Server %1 kann nicht vertraut werden: %2</translation>
+    </message>
+    <message>
+        <source>Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation>Prüfe den Servernamen unter Extras-&gt;Einstellungen: Er muss der Name im Zertifikat des Servers sein.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was issued by an authority this computer does not trust. A provider&apos;s server never shows this: check that you are on the network you think you are. If the server is your organisation&apos;s own, ask its administrator to install its certificate authority on this computer.</source>
+        <translation>Das Zertifikat des Servers wurde von einer Stelle ausgestellt, der dieser Computer nicht vertraut. Der Server eines Anbieters zeigt das nie: Prüfe, ob du im erwarteten Netzwerk bist. Gehört der Server deiner Organisation, bitte deren Administrator, ihre Zertifizierungsstelle auf diesem Computer einzurichten.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid now (expired, not yet valid or revoked); tell the server&apos;s administrator.</source>
+        <translation>Das Zertifikat des Servers ist derzeit nicht gültig (abgelaufen, noch nicht gültig oder widerrufen); verständige den Administrator des Servers.</translation>
     </message>
 </context>
 <context>
@@ -596,20 +623,20 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
 <context>
     <name>EditParticipantDialog</name>
     <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Edit Selected Participant</source>
         <translation>Ausgewählten Teilnehmer bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -639,11 +666,30 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     </message>
 </context>
 <context>
-    <name>GeneralMessageDialog</name>
+    <name>FoundSettings</name>
     <message>
-        <source>Message Text to send</source>
-        <translation>Zu sendender Nachrichtentext</translation>
+        <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
+        <translation>Für %1 wurden keine Einstellungen gefunden; frag deinen Anbieter nach seinem SMTP-Server und Port.</translation>
     </message>
+    <message>
+        <source>Settings for %1 from Kringlet&apos;s list of providers.</source>
+        <translation>Einstellungen für %1 aus Kringlets Liste der Anbieter.</translation>
+    </message>
+    <message>
+        <source>Settings from the mail service records (DNS) of %1.</source>
+        <translation>Einstellungen aus den Mail-Diensteinträgen (DNS) von %1.</translation>
+    </message>
+    <message>
+        <source>Settings from the configuration %1 publishes for mail programs.</source>
+        <translation>Einstellungen aus der Konfiguration, die %1 für Mailprogramme veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>The mail of %1 is handled by %2; these are its settings.</source>
+        <translation>Die Mail von %1 wird von %2 abgewickelt; dies sind dessen Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralMessageDialog</name>
     <message>
         <source>Send an Email Message to Participants</source>
         <translation>Den Teilnehmern eine E-Mail senden</translation>
@@ -659,6 +705,14 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>to participants notifying them of a Secret Santa drawing they will be a part of.</source>
         <translation>die ihnen ankündigt, dass sie bei einer Wichtel-Auslosung mitmachen.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text to send</source>
+        <translation>&amp;Zu sendender Nachrichtentext</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -695,14 +749,6 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
 <context>
     <name>ImportTableDialog</name>
     <message>
-        <source>Choose File...</source>
-        <translation>Datei auswählen...</translation>
-    </message>
-    <message>
-        <source>First row names the columns</source>
-        <translation>Erste Zeile enthält die Spaltennamen</translation>
-    </message>
-    <message>
         <source>Add Participants</source>
         <translation>Teilnehmer hinzufügen</translation>
     </message>
@@ -729,30 +775,6 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>Tab</source>
         <translation>Tabulator</translation>
-    </message>
-    <message>
-        <source>Separated by</source>
-        <translation>Getrennt durch</translation>
-    </message>
-    <message>
-        <source>Participant Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Email Address</source>
-        <translation>E-Mail-Adresse</translation>
-    </message>
-    <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Notizen / Geschenkideen</translation>
-    </message>
-    <message>
-        <source>Household / Group</source>
-        <translation>Haushalt / Gruppe</translation>
-    </message>
-    <message>
-        <source>Exclusions (names)</source>
-        <translation>Ausschlüsse (Namen)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -790,8 +812,48 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <translation>Es ist nicht genug Speicher frei, um diese Tabelle zu lesen.</translation>
     </message>
     <message>
-        <source>Encoding</source>
-        <translation>Zeichenkodierung</translation>
+        <source>Choose F&amp;ile...</source>
+        <translation>Date&amp;i auswählen...</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>&amp;Erste Zeile enthält die Spaltennamen</translation>
+    </message>
+    <message>
+        <source>Pasted names and addresses</source>
+        <translation>Eingefügte Namen und Adressen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Se&amp;parated by</source>
+        <translation>&amp;Getrennt durch</translation>
+    </message>
+    <message>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Email Address</source>
+        <translation>&amp;E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;otizen / Geschenkideen</translation>
+    </message>
+    <message>
+        <source>&amp;Household / Group</source>
+        <translation>&amp;Haushalt / Gruppe</translation>
+    </message>
+    <message>
+        <source>E&amp;xclusions (names)</source>
+        <translation>&amp;Ausschlüsse (Namen)</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation><translation>&amp;Zeichensatz</translation>amp;Zeichenkodierung</translation>
     </message>
     <message>
         <source>Tables, Spreadsheets and Contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</source>
@@ -804,8 +866,8 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message numerus="yes">
         <source>%n of the rows to be added hold characters that could not be read, shown as �. Another encoding may read them; you can choose it under &quot;Encoding&quot;. Add them anyway?</source>
         <translation>
-            <numerusform>%n der hinzuzufügenden Zeilen enthält Zeichen, die nicht gelesen werden konnten (als � gezeigt). Eine andere Zeichenkodierung kann sie vielleicht lesen; Sie können sie unter &quot;Zeichenkodierung&quot; wählen. Trotzdem hinzufügen?</numerusform>
-            <numerusform>%n der hinzuzufügenden Zeilen enthalten Zeichen, die nicht gelesen werden konnten (als � gezeigt). Eine andere Zeichenkodierung kann sie vielleicht lesen; Sie können sie unter &quot;Zeichenkodierung&quot; wählen. Trotzdem hinzufügen?</numerusform>
+            <numerusform>%n der hinzuzufügenden Zeilen enthält Zeichen, die nicht gelesen werden konnten (als � gezeigt). Eine andere Zeichenkodierung kann sie vielleicht lesen; du kannst sie unter &quot;Zeichenkodierung&quot; wählen. Trotzdem hinzufügen?</numerusform>
+            <numerusform>%n der hinzuzufügenden Zeilen enthalten Zeichen, die nicht gelesen werden konnten (als � gezeigt). Eine andere Zeichenkodierung kann sie vielleicht lesen; du kannst sie unter &quot;Zeichenkodierung&quot; wählen. Trotzdem hinzufügen?</numerusform>
         </translation>
     </message>
 </context>
@@ -818,6 +880,10 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>License text</source>
+        <translation>Lizenztext</translation>
     </message>
 </context>
 <context>
@@ -849,6 +915,14 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
         <translation>Die Liste %1 existiert nicht mehr; sie wurde aus den zuletzt geöffneten Listen entfernt.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
@@ -944,22 +1018,6 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
 <context>
     <name>LoadOptionsDialog</name>
     <message>
-        <source>Clear Current Participants</source>
-        <translation>Aktuelle Teilnehmer entfernen</translation>
-    </message>
-    <message>
-        <source>Add Participants from file to List</source>
-        <translation>Teilnehmer aus der Datei zur Liste hinzufügen</translation>
-    </message>
-    <message>
-        <source>Include Exclusion information in file</source>
-        <translation>Ausschlüsse aus der Datei übernehmen</translation>
-    </message>
-    <message>
-        <source>Add New Exclusions based on results of previous drawing </source>
-        <translation>Neue Ausschlüsse nach den Ergebnissen der früheren Auslosung setzen </translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>
@@ -970,6 +1028,22 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Current Participants</source>
+        <translation>Aktue&amp;lle Teilnehmer entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants from file to List</source>
+        <translation>Teilnehmer &amp;aus der Datei zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Include &amp;Exclusion information in file</source>
+        <translation>Ausschlüss&amp;e aus der Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>Add &amp;New Exclusions based on results of previous drawing </source>
+        <translation>&amp;Neue Ausschlüsse nach den Ergebnissen der früheren Auslosung setzen </translation>
     </message>
 </context>
 <context>
@@ -987,16 +1061,20 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>Subject Line</source>
-        <translation>Betreff</translation>
-    </message>
-    <message>
         <source>The email subject line.  You can change the wording if you desire.</source>
         <translation>Der Betreff der E-Mail. Du kannst ihn nach Belieben ändern.</translation>
     </message>
     <message>
         <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>Der Text der E-Mail. Hier kannst du alles ergänzen, was alle erfahren sollen.</translation>
+    </message>
+    <message>
+        <source>Su&amp;bject Line</source>
+        <translation>&amp;Betreff</translation>
+    </message>
+    <message>
+        <source>Subject Line, the part Kringlet fills in</source>
+        <translation>Betreffzeile, der Teil, den Kringlet einsetzt</translation>
     </message>
 </context>
 <context>
@@ -1076,9 +1154,17 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     </message>
     <message>
         <source>Sending the notices of the drawing %1 was cut off before it ended. Finish it now?
-The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
+The participants without a notice are marked and the notices are sent again to them alone. If you choose Later, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
         <translation>Das Senden der Benachrichtigungen der Auslosung %1 brach ab, bevor es fertig war. Jetzt abschließen?
-Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre Benachrichtigung noch einmal. Wenn du Nein wählst, kannst du es später mit Extras-&gt;Frühere Auslosung erneut senden... abschließen.</translation>
+Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre Benachrichtigung noch einmal. Wenn du Später wählst, kannst du es später mit Extras-&gt;Frühere Auslosung erneut senden... abschließen.</translation>
+    </message>
+    <message>
+        <source>Finish Now</source>
+        <translation>Jetzt abschließen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
     </message>
 </context>
 <context>
@@ -1103,16 +1189,16 @@ Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre 
 <context>
     <name>ManualAdditionDialog</name>
     <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Manual Addition of Participants</source>
         <translation>Teilnehmer von Hand hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -1242,20 +1328,32 @@ Entsperre den Schlüsselbund oder melde dich unter Extras-&gt;Einstellungen erne
         <source>Delete Participant</source>
         <translation>Teilnehmer löschen</translation>
     </message>
+    <message>
+        <source>Add Again</source>
+        <translation>Erneut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantFields</name>
     <message>
-        <source>Participant Name</source>
-        <translation>Name</translation>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Name</translation>
     </message>
     <message>
-        <source>Email Address</source>
-        <translation>E-Mail-Adresse</translation>
+        <source>&amp;Email Address</source>
+        <translation>&amp;E-Mail-Adresse</translation>
     </message>
     <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Notizen / Geschenkideen</translation>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;otizen / Geschenkideen</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1433,14 @@ Send these notices again? Ask first whether it arrived, or the participant may g
         <translation>%1 hat die Benachrichtigung vielleicht schon: Sie wurde dem Server (oder dem Mailprogramm) übergeben, aber das Senden brach ab, bevor die Antwort kam.
 Diese Benachrichtigungen noch einmal senden? Frag zuerst nach, ob sie angekommen ist, sonst bekommt der Teilnehmer sie vielleicht zweimal.</translation>
     </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Send</source>
+        <translation>Nicht senden</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1408,10 +1514,6 @@ Diese Benachrichtigungen noch einmal senden? Frag zuerst nach, ob sie angekommen
         <translation>Die Teilnehmer per E-Mail benachrichtigen</translation>
     </message>
     <message>
-        <source>Message Trailer</source>
-        <translation>Nachrichtenschluss</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Damit sendest du einen Probelauf an eine einzige E-Mail-Adresse, zum Beispiel an deine eigene.</translation>
     </message>
@@ -1432,20 +1534,32 @@ Diese Benachrichtigungen noch einmal senden? Frag zuerst nach, ob sie angekommen
         <translation>Du bist Wichtel für</translation>
     </message>
     <message>
-        <source>Message Text</source>
-        <translation>Nachrichtentext</translation>
-    </message>
-    <message>
-        <source>TestMode: Send all emails to this email address</source>
-        <translation>Testmodus: Alle E-Mails an diese E-Mail-Adresse senden</translation>
-    </message>
-    <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>Die Person, für die du als Wichtel ausgelost wurdest</translation>
     </message>
     <message>
         <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
         <translation>Der Schluss der E-Mail. Diese Zeile nennt die Person, die der Empfänger beschenkt. Du kannst sie nach Belieben umformulieren.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text</source>
+        <translation>&amp;Nachrichtentext</translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email &amp;address</source>
+        <translation>Testmodus: &amp;Alle E-Mails an diese E-Mail-Adresse senden</translation>
+    </message>
+    <message>
+        <source>Message &amp;Trailer</source>
+        <translation>Nachrich&amp;tenschluss</translation>
+    </message>
+    <message>
+        <source>Message Trailer, the part Kringlet fills in</source>
+        <translation>Nachrichtenschluss, der Teil, den Kringlet einsetzt</translation>
+    </message>
+    <message>
+        <source>Test email address</source>
+        <translation>Test-E-Mail-Adresse</translation>
     </message>
 </context>
 <context>
@@ -1585,36 +1699,12 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
         <translation>Versandart</translation>
     </message>
     <message>
-        <source>Send email using my SMTP email server</source>
-        <translation>E-Mails über meinen SMTP-Server senden</translation>
-    </message>
-    <message>
         <source>SMTP Settings:</source>
         <translation>SMTP-Einstellungen:</translation>
     </message>
     <message>
-        <source>Your Outgoing mail (SMTP) Server:</source>
-        <translation>Dein Postausgangsserver (SMTP):</translation>
-    </message>
-    <message>
         <source>example: </source>
         <translation>Beispiel: </translation>
-    </message>
-    <message>
-        <source>Your name:</source>
-        <translation>Dein Name:</translation>
-    </message>
-    <message>
-        <source>Your email address:</source>
-        <translation>Deine E-Mail-Adresse:</translation>
-    </message>
-    <message>
-        <source>My SMTP Server Requires Authentication</source>
-        <translation>Mein SMTP-Server verlangt eine Anmeldung</translation>
-    </message>
-    <message>
-        <source>Your email password:</source>
-        <translation>Dein E-Mail-Passwort:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1649,16 +1739,8 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
         <translation>Das Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden: %1</translation>
     </message>
     <message>
-        <source>Send email using my mail program (sendmail)</source>
-        <translation>E-Mails über mein E-Mail-Programm senden (sendmail)</translation>
-    </message>
-    <message>
         <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
         <translation>Kringlet versendet E-Mails auf eine von zwei Arten: Es verbindet sich mit dem SMTP-Postausgangsserver deines Anbieters, oder es übergibt die Nachrichten an das E-Mail-Programm dieses Systems (sendmail), etwa msmtp, Postfix oder Exim, falls eines eingerichtet ist. Den Namen deines SMTP-Postausgangsservers findest du in den Einstellungen deines E-Mail-Programms oder in den Hilfeseiten deines Anbieters auf dessen Website.</translation>
-    </message>
-    <message>
-        <source>Login name:</source>
-        <translation>Anmeldename:</translation>
     </message>
     <message>
         <source>Send &amp;Test Message</source>
@@ -1680,12 +1762,67 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
         <source>Test message not sent</source>
         <translation>Testnachricht nicht gesendet</translation>
     </message>
+    <message>
+        <source>Send email using my S&amp;MTP email server</source>
+        <translation>E-&amp;Mails über meinen SMTP-Server senden</translation>
+    </message>
+    <message>
+        <source>Your Outgoing mail (SMTP) Se&amp;rver:</source>
+        <translation>Dein Postausgangsse&amp;rver (SMTP):</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Dei&amp;n Name:</translation>
+    </message>
+    <message>
+        <source>Your email &amp;address:</source>
+        <translation>Deine E-M&amp;ail-Adresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Login name:</source>
+        <translation>Anme&amp;ldename:</translation>
+    </message>
+    <message>
+        <source>My SMTP Server Requires A&amp;uthentication</source>
+        <translation>Mein SMTP-Server verlangt eine Anmeld&amp;ung</translation>
+    </message>
+    <message>
+        <source>Your email &amp;password:</source>
+        <translation>Dein E-Mail-&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Send email using my ma&amp;il program (sendmail)</source>
+        <translation>E-Ma&amp;ils über mein E-Mail-Programm senden (sendmail)</translation>
+    </message>
+    <message>
+        <source>How Kringlet sends email</source>
+        <translation>Wie Kringlet E-Mails sendet</translation>
+    </message>
+    <message>
+        <source>&amp;Find Settings</source>
+        <translation>Einstellungen &amp;finden</translation>
+    </message>
+    <message>
+        <source>Looking for the settings of %1...</source>
+        <translation>Suche die Einstellungen für %1...</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditor</name>
     <message>
         <source>&lt; type one in&gt;</source>
         <translation>&lt; selbst eingeben&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFill</name>
+    <message>
+        <source>Use the server %1 and the login name %2 instead of what you typed?</source>
+        <translation>Den Server %1 und den Anmeldenamen %2 statt deiner Eingabe verwenden?</translation>
+    </message>
+    <message>
+        <source>(your email address)</source>
+        <translation>(deine E-Mail-Adresse)</translation>
     </message>
 </context>
 <context>
@@ -1770,12 +1907,6 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
 Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
         <translation>Das SMTP-Passwort konnte nicht aus dem Schlüsselbund des Systems gelesen werden: %1
 Entsperre den Schlüsselbund oder gib das Passwort unter Extras-&gt;Einstellungen erneut ein.</translation>
-    </message>
-    <message>
-        <source>The secure connection to the SMTP server %1 could not be trusted: %2
-Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation>Der sicheren Verbindung zum SMTP-Server %1 kann nicht vertraut werden: %2
-Prüfe den Servernamen unter Extras-&gt;Einstellungen: Er muss der Name im Zertifikat des Servers sein.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>
@@ -1929,7 +2060,7 @@ Melde dich unter Extras-&gt;Einstellungen erneut an; schlägt es weiter fehl, ha
     </message>
     <message>
         <source>The zip file holds no spreadsheet: save the sheet as CSV.</source>
-        <translation>Die ZIP-Datei enthält keine Tabelle: Speichern Sie das Tabellenblatt als CSV.</translation>
+        <translation>Die ZIP-Datei enthält keine Tabelle: Speichere das Tabellenblatt als CSV.</translation>
     </message>
 </context>
 <context>

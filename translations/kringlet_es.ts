@@ -65,6 +65,14 @@
         <source>Reading the address book %1...</source>
         <translation>Leyendo la libreta de direcciones %1...</translation>
     </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
     <message numerus="yes">
         <source>(%n cards without an e-mail address were skipped)</source>
         <translation>
@@ -117,6 +125,25 @@
     <message>
         <source>The spreadsheet unpacks to more than %L1 MB.</source>
         <translation>La hoja de cálculo ocupa más de %L1 MB al descomprimirla.</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateProblem</name>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2</source>
+        <translation>No se puede confiar en la conexión segura con el servidor SMTP %1: %2</translation>
+    </message>
+    <message>
+        <source>Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation>Comprueba el nombre del servidor en Herramientas-&gt;Configuración: debe ser el nombre que figura en el certificado del servidor.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was issued by an authority this computer does not trust. A provider&apos;s server never shows this: check that you are on the network you think you are. If the server is your organisation&apos;s own, ask its administrator to install its certificate authority on this computer.</source>
+        <translation>El certificado del servidor lo emitió una autoridad en la que este equipo no confía. El servidor de un proveedor nunca muestra esto: comprueba que estás en la red que crees. Si el servidor es de tu organización, pide a su administrador que instale su autoridad de certificación en este equipo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid now (expired, not yet valid or revoked); tell the server&apos;s administrator.</source>
+        <translation>El certificado del servidor no es válido ahora (caducado, aún no válido o revocado); avisa al administrador del servidor.</translation>
     </message>
 </context>
 <context>
@@ -596,20 +623,20 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
 <context>
     <name>EditParticipantDialog</name>
     <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Edit Selected Participant</source>
         <translation>Editar el participante seleccionado</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -639,11 +666,30 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     </message>
 </context>
 <context>
-    <name>GeneralMessageDialog</name>
+    <name>FoundSettings</name>
     <message>
-        <source>Message Text to send</source>
-        <translation>Texto del mensaje que se enviará</translation>
+        <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
+        <translation>No se encontró configuración para %1; pregunta a tu proveedor por su servidor SMTP y su puerto.</translation>
     </message>
+    <message>
+        <source>Settings for %1 from Kringlet&apos;s list of providers.</source>
+        <translation>Configuración para %1 de la lista de proveedores de Kringlet.</translation>
+    </message>
+    <message>
+        <source>Settings from the mail service records (DNS) of %1.</source>
+        <translation>Configuración de los registros de servicio de correo (DNS) de %1.</translation>
+    </message>
+    <message>
+        <source>Settings from the configuration %1 publishes for mail programs.</source>
+        <translation>Configuración de la que %1 publica para los programas de correo.</translation>
+    </message>
+    <message>
+        <source>The mail of %1 is handled by %2; these are its settings.</source>
+        <translation>El correo de %1 lo gestiona %2; esta es su configuración.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralMessageDialog</name>
     <message>
         <source>Send an Email Message to Participants</source>
         <translation>Enviar un correo a los participantes</translation>
@@ -659,6 +705,14 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>to participants notifying them of a Secret Santa drawing they will be a part of.</source>
         <translation>que les avise de que participarán en un sorteo del amigo invisible.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text to send</source>
+        <translation>Texto del &amp;mensaje que se enviará</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -695,14 +749,6 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
 <context>
     <name>ImportTableDialog</name>
     <message>
-        <source>Choose File...</source>
-        <translation>Elegir archivo...</translation>
-    </message>
-    <message>
-        <source>First row names the columns</source>
-        <translation>La primera fila contiene los nombres de las columnas</translation>
-    </message>
-    <message>
         <source>Add Participants</source>
         <translation>Añadir participantes</translation>
     </message>
@@ -729,30 +775,6 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>Tab</source>
         <translation>Tabulador</translation>
-    </message>
-    <message>
-        <source>Separated by</source>
-        <translation>Separado por</translation>
-    </message>
-    <message>
-        <source>Participant Name</source>
-        <translation>Nombre del participante</translation>
-    </message>
-    <message>
-        <source>Email Address</source>
-        <translation>Correo electrónico</translation>
-    </message>
-    <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Notas / ideas de regalo</translation>
-    </message>
-    <message>
-        <source>Household / Group</source>
-        <translation>Hogar / grupo</translation>
-    </message>
-    <message>
-        <source>Exclusions (names)</source>
-        <translation>Exclusiones (nombres)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -790,8 +812,48 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
         <translation>No hay memoria suficiente para leer esta tabla.</translation>
     </message>
     <message>
-        <source>Encoding</source>
-        <translation>Codificación</translation>
+        <source>Choose F&amp;ile...</source>
+        <translation>Eleg&amp;ir archivo...</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>La primera &amp;fila contiene los nombres de las columnas</translation>
+    </message>
+    <message>
+        <source>Pasted names and addresses</source>
+        <translation>Nombres y direcciones pegados</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Se&amp;parated by</source>
+        <translation>Se&amp;parado por</translation>
+    </message>
+    <message>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Nombre del participante</translation>
+    </message>
+    <message>
+        <source>&amp;Email Address</source>
+        <translation>Corr&amp;eo electrónico</translation>
+    </message>
+    <message>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;otas / ideas de regalo</translation>
+    </message>
+    <message>
+        <source>&amp;Household / Group</source>
+        <translation>&amp;Hogar / grupo</translation>
+    </message>
+    <message>
+        <source>E&amp;xclusions (names)</source>
+        <translation>E&amp;xclusiones (nombres)</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>Codifi&amp;cación</translation>
     </message>
     <message>
         <source>Tables, Spreadsheets and Contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</source>
@@ -818,6 +880,10 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>License text</source>
+        <translation>Texto de la licencia</translation>
     </message>
 </context>
 <context>
@@ -849,6 +915,14 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
         <translation>La lista %1 ya no existe; se ha quitado de las listas recientes.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
@@ -944,22 +1018,6 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
 <context>
     <name>LoadOptionsDialog</name>
     <message>
-        <source>Clear Current Participants</source>
-        <translation>Quitar los participantes actuales</translation>
-    </message>
-    <message>
-        <source>Add Participants from file to List</source>
-        <translation>Añadir a la lista los participantes del archivo</translation>
-    </message>
-    <message>
-        <source>Include Exclusion information in file</source>
-        <translation>Incluir las exclusiones del archivo</translation>
-    </message>
-    <message>
-        <source>Add New Exclusions based on results of previous drawing </source>
-        <translation>Añadir exclusiones según los resultados del sorteo anterior </translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
@@ -970,6 +1028,22 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Current Participants</source>
+        <translation>Quitar &amp;los participantes actuales</translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants from file to List</source>
+        <translation>&amp;Añadir a la lista los participantes del archivo</translation>
+    </message>
+    <message>
+        <source>Include &amp;Exclusion information in file</source>
+        <translation>Incluir las &amp;exclusiones del archivo</translation>
+    </message>
+    <message>
+        <source>Add &amp;New Exclusions based on results of previous drawing </source>
+        <translation>Añadir exclusio&amp;nes según los resultados del sorteo anterior </translation>
     </message>
 </context>
 <context>
@@ -987,16 +1061,20 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>Subject Line</source>
-        <translation>Asunto</translation>
-    </message>
-    <message>
         <source>The email subject line.  You can change the wording if you desire.</source>
         <translation>El asunto del correo. Puedes cambiarlo si quieres.</translation>
     </message>
     <message>
         <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>El texto del correo. Aquí puedes añadir cualquier información que quieras que reciban todos.</translation>
+    </message>
+    <message>
+        <source>Su&amp;bject Line</source>
+        <translation>&amp;Asunto</translation>
+    </message>
+    <message>
+        <source>Subject Line, the part Kringlet fills in</source>
+        <translation>Línea de asunto, la parte que completa Kringlet</translation>
     </message>
 </context>
 <context>
@@ -1076,9 +1154,17 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     </message>
     <message>
         <source>Sending the notices of the drawing %1 was cut off before it ended. Finish it now?
-The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
+The participants without a notice are marked and the notices are sent again to them alone. If you choose Later, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
         <translation>El envío de los avisos del sorteo %1 se interrumpió antes de terminar. ¿Terminarlo ahora?
-Se marcan los participantes sin aviso y solo a ellos se les envía de nuevo. Si eliges No, Herramientas-&gt;Reenviar un sorteo anterior... puede terminarlo más tarde.</translation>
+Se marcan los participantes sin aviso y solo a ellos se les envía de nuevo. Si eliges Más tarde, Herramientas-&gt;Reenviar un sorteo anterior... puede terminarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Finish Now</source>
+        <translation>Terminar ahora</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
     </message>
 </context>
 <context>
@@ -1103,16 +1189,16 @@ Se marcan los participantes sin aviso y solo a ellos se les envía de nuevo. Si 
 <context>
     <name>ManualAdditionDialog</name>
     <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Manual Addition of Participants</source>
         <translation>Añadir participantes a mano</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1242,20 +1328,32 @@ Desbloquea el llavero o vuelve a iniciar sesión en Herramientas-&gt;Configuraci
         <source>Delete Participant</source>
         <translation>Eliminar participante</translation>
     </message>
+    <message>
+        <source>Add Again</source>
+        <translation>Añadir de nuevo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantFields</name>
     <message>
-        <source>Participant Name</source>
-        <translation>Nombre del participante</translation>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Nombre del participante</translation>
     </message>
     <message>
-        <source>Email Address</source>
-        <translation>Correo electrónico</translation>
+        <source>&amp;Email Address</source>
+        <translation>Corr&amp;eo electrónico</translation>
     </message>
     <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Notas / ideas de regalo</translation>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;otas / ideas de regalo</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1433,14 @@ Send these notices again? Ask first whether it arrived, or the participant may g
         <translation>Puede que %1 ya tenga su aviso: se entregó al servidor (o al programa de correo), pero el envío se interrumpió antes de la respuesta.
 ¿Enviar estos avisos de nuevo? Pregunta primero si llegó, o el participante puede recibir dos.</translation>
     </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Enviar de nuevo</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Send</source>
+        <translation>No enviar</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1408,10 +1514,6 @@ Send these notices again? Ask first whether it arrived, or the participant may g
         <translation>Avisar a los participantes por correo</translation>
     </message>
     <message>
-        <source>Message Trailer</source>
-        <translation>Final del mensaje</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Te permite enviar una prueba a una sola dirección de correo, por ejemplo la tuya.</translation>
     </message>
@@ -1432,20 +1534,32 @@ Send these notices again? Ask first whether it arrived, or the participant may g
         <translation>Eres el amigo invisible de</translation>
     </message>
     <message>
-        <source>Message Text</source>
-        <translation>Texto del mensaje</translation>
-    </message>
-    <message>
-        <source>TestMode: Send all emails to this email address</source>
-        <translation>Modo de prueba: enviar todos los correos a esta dirección</translation>
-    </message>
-    <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>La persona de la que te ha tocado ser amigo invisible</translation>
     </message>
     <message>
         <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
         <translation>El final del correo. Esta línea nombra a la persona de la que el destinatario es amigo invisible. Puedes cambiar la redacción si quieres.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text</source>
+        <translation>Texto del &amp;mensaje</translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email &amp;address</source>
+        <translation>Modo de prueb&amp;a: enviar todos los correos a esta dirección</translation>
+    </message>
+    <message>
+        <source>Message &amp;Trailer</source>
+        <translation>&amp;Final del mensaje</translation>
+    </message>
+    <message>
+        <source>Message Trailer, the part Kringlet fills in</source>
+        <translation>Final del mensaje, la parte que completa Kringlet</translation>
+    </message>
+    <message>
+        <source>Test email address</source>
+        <translation>Dirección de correo de prueba</translation>
     </message>
 </context>
 <context>
@@ -1585,36 +1699,12 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
         <translation>Tipo de envío</translation>
     </message>
     <message>
-        <source>Send email using my SMTP email server</source>
-        <translation>Enviar los correos con mi servidor SMTP</translation>
-    </message>
-    <message>
         <source>SMTP Settings:</source>
         <translation>Configuración SMTP:</translation>
     </message>
     <message>
-        <source>Your Outgoing mail (SMTP) Server:</source>
-        <translation>Tu servidor de correo saliente (SMTP):</translation>
-    </message>
-    <message>
         <source>example: </source>
         <translation>ejemplo: </translation>
-    </message>
-    <message>
-        <source>Your name:</source>
-        <translation>Tu nombre:</translation>
-    </message>
-    <message>
-        <source>Your email address:</source>
-        <translation>Tu dirección de correo:</translation>
-    </message>
-    <message>
-        <source>My SMTP Server Requires Authentication</source>
-        <translation>Mi servidor SMTP requiere autenticación</translation>
-    </message>
-    <message>
-        <source>Your email password:</source>
-        <translation>Tu contraseña de correo:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1649,16 +1739,8 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
         <translation>No se pudo guardar la contraseña en el llavero del sistema: %1</translation>
     </message>
     <message>
-        <source>Send email using my mail program (sendmail)</source>
-        <translation>Enviar los correos con mi programa de correo (sendmail)</translation>
-    </message>
-    <message>
         <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
         <translation>Kringlet envía los correos de una de dos maneras: se conecta al servidor de correo saliente SMTP de tu proveedor, o entrega los mensajes al programa de correo de este sistema (sendmail), como msmtp, Postfix o Exim, si hay uno configurado.  Puedes obtener el nombre de tu servidor de correo saliente SMTP en la configuración de tu cliente de correo, o en la información de soporte del sitio web de tu proveedor de internet.</translation>
-    </message>
-    <message>
-        <source>Login name:</source>
-        <translation>Nombre de inicio de sesión:</translation>
     </message>
     <message>
         <source>Send &amp;Test Message</source>
@@ -1680,12 +1762,67 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
         <source>Test message not sent</source>
         <translation>Mensaje de prueba no enviado</translation>
     </message>
+    <message>
+        <source>Send email using my S&amp;MTP email server</source>
+        <translation>Enviar los correos con &amp;mi servidor SMTP</translation>
+    </message>
+    <message>
+        <source>Your Outgoing mail (SMTP) Se&amp;rver:</source>
+        <translation>Tu se&amp;rvidor de correo saliente (SMTP):</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Tu &amp;nombre:</translation>
+    </message>
+    <message>
+        <source>Your email &amp;address:</source>
+        <translation>&amp;Tu dirección de correo:</translation>
+    </message>
+    <message>
+        <source>&amp;Login name:</source>
+        <translation>&amp;Nombre de inicio de sesión:</translation>
+    </message>
+    <message>
+        <source>My SMTP Server Requires A&amp;uthentication</source>
+        <translation>Mi servidor SMTP req&amp;uiere autenticación</translation>
+    </message>
+    <message>
+        <source>Your email &amp;password:</source>
+        <translation>&amp;Tu contraseña de correo:</translation>
+    </message>
+    <message>
+        <source>Send email using my ma&amp;il program (sendmail)</source>
+        <translation>Env&amp;iar los correos con mi programa de correo (sendmail)</translation>
+    </message>
+    <message>
+        <source>How Kringlet sends email</source>
+        <translation>Cómo envía Kringlet los correos</translation>
+    </message>
+    <message>
+        <source>&amp;Find Settings</source>
+        <translation>&amp;Buscar configuración</translation>
+    </message>
+    <message>
+        <source>Looking for the settings of %1...</source>
+        <translation>Buscando la configuración de %1...</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditor</name>
     <message>
         <source>&lt; type one in&gt;</source>
         <translation>&lt; escríbelo tú&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFill</name>
+    <message>
+        <source>Use the server %1 and the login name %2 instead of what you typed?</source>
+        <translation>¿Usar el servidor %1 y el nombre de usuario %2 en lugar de lo que escribiste?</translation>
+    </message>
+    <message>
+        <source>(your email address)</source>
+        <translation>(tu dirección de correo)</translation>
     </message>
 </context>
 <context>
@@ -1770,12 +1907,6 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
 Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
         <translation>No se pudo leer la contraseña SMTP del llavero del sistema: %1
 Desbloquea el llavero o vuelve a escribir la contraseña en Herramientas-&gt;Configuración.</translation>
-    </message>
-    <message>
-        <source>The secure connection to the SMTP server %1 could not be trusted: %2
-Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation>La conexión segura con el servidor SMTP %1 no es de confianza: %2
-Comprueba el nombre del servidor en Herramientas-&gt;Configuración: debe ser el nombre que figura en el certificado del servidor.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Copyright © Brindlework. Kringlet is free software, licensed under the GNU General Public License version 3 or later. It comes with ABSOLUTELY NO WARRANTY; you may redistribute it under the terms of that licence (see License).</source>
-        <translation>Copyright © Brindlework. Kringlet est un logiciel libre, sous licence GNU General Public License version 3 ou ultérieure. Il est fourni SANS AUCUNE GARANTIE ; tu peux le redistribuer selon les termes de cette licence (voir Licence).</translation>
+        <translation>Copyright © Brindlework. Kringlet est un logiciel libre, sous licence GNU General Public License version 3 ou ultérieure. Il est fourni SANS AUCUNE GARANTIE ; vous pouvez le redistribuer selon les termes de cette licence (voir Licence).</translation>
     </message>
 </context>
 <context>
@@ -65,6 +65,14 @@
         <source>Reading the address book %1...</source>
         <translation>Lecture du carnet d’adresses %1...</translation>
     </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
     <message numerus="yes">
         <source>(%n cards without an e-mail address were skipped)</source>
         <translation>
@@ -77,7 +85,7 @@
     <name>AddressBookImport</name>
     <message>
         <source>Choose your address book (a vCard file exported from your mail program or phone)</source>
-        <translation>Choisis ton carnet d&apos;adresses (un fichier vCard exporté de ton logiciel de messagerie ou de ton téléphone)</translation>
+        <translation>Choisissez votre carnet d&apos;adresses (un fichier vCard exporté de votre logiciel de messagerie ou de votre téléphone)</translation>
     </message>
     <message>
         <source>vCard Files (*.vcf *.vcard)</source>
@@ -101,7 +109,7 @@
     </message>
     <message>
         <source>Error Failed to open the address book, This function may not be available if no address book file can be read, You must add the information by using the manual addition.</source>
-        <translation>Erreur : impossible d&apos;ouvrir le carnet d&apos;adresses. Cette fonction peut être indisponible si aucun fichier de carnet d&apos;adresses ne peut être lu. Tu dois alors ajouter les informations par l&apos;ajout manuel.</translation>
+        <translation>Erreur : impossible d&apos;ouvrir le carnet d&apos;adresses. Cette fonction peut être indisponible si aucun fichier de carnet d&apos;adresses ne peut être lu. Vous devez alors ajouter les informations par l&apos;ajout manuel.</translation>
     </message>
     <message>
         <source>%1 cannot be added from the address book. %2 Nobody was added.</source>
@@ -117,6 +125,25 @@
     <message>
         <source>The spreadsheet unpacks to more than %L1 MB.</source>
         <translation>Le classeur dépasse %L1 Mo une fois décompressé.</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateProblem</name>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2</source>
+        <translation>La connexion sécurisée au serveur SMTP %1 n&apos;est pas digne de confiance : %2</translation>
+    </message>
+    <message>
+        <source>Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation>Vérifie le nom du serveur sous Outils-&gt;Configuration : ce doit être le nom figurant sur le certificat du serveur.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was issued by an authority this computer does not trust. A provider&apos;s server never shows this: check that you are on the network you think you are. If the server is your organisation&apos;s own, ask its administrator to install its certificate authority on this computer.</source>
+        <translation>Le certificat du serveur a été émis par une autorité à laquelle cet ordinateur ne fait pas confiance. Le serveur d&apos;un fournisseur ne montre jamais cela : vérifie que tu es bien sur le réseau attendu. Si le serveur appartient à ton organisation, demande à son administrateur d&apos;installer son autorité de certification sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid now (expired, not yet valid or revoked); tell the server&apos;s administrator.</source>
+        <translation>Le certificat du serveur n&apos;est pas valide actuellement (expiré, pas encore valide ou révoqué) ; préviens l&apos;administrateur du serveur.</translation>
     </message>
 </context>
 <context>
@@ -150,7 +177,7 @@
 Try &quot;kringlet --help&quot; for the options.
 </source>
         <translation>kringlet : %1
-Essaie &quot;kringlet --help&quot; pour voir les options.
+Essayez &quot;kringlet --help&quot; pour voir les options.
 </translation>
     </message>
 </context>
@@ -401,7 +428,7 @@ Essaie &quot;kringlet --help&quot; pour voir les options.
     </message>
     <message>
         <source>Calculation Aborted: You may have too many Exclusions set.</source>
-        <translation>Calcul interrompu : tu as peut-être défini trop d&apos;exclusions.</translation>
+        <translation>Calcul interrompu : vous avez peut-être défini trop d&apos;exclusions.</translation>
     </message>
     <message>
         <source>Calculation Aborted</source>
@@ -413,7 +440,7 @@ Essaie &quot;kringlet --help&quot; pour voir les options.
     </message>
     <message>
         <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
-        <translation>Mode renvoi : clique une fois sur le nom d&apos;un participant pour le marquer pour le renvoi</translation>
+        <translation>Mode renvoi : cliquez une fois sur le nom d&apos;un participant pour le marquer pour le renvoi</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -499,7 +526,7 @@ Essaie &quot;kringlet --help&quot; pour voir les options.
         <source>The drawing could not be kept in the history folder %1: %2
 No notice was sent or printed: make room on the disk or check the folder&apos;s permissions, then try again.</source>
         <translation>Le tirage n&apos;a pas pu être conservé dans le dossier d&apos;historique %1 : %2
-Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disque ou vérifie les droits du dossier, puis réessaie.</translation>
+Aucun avis n&apos;a été envoyé ni imprimé : libérez de la place sur le disque ou vérifiez les droits du dossier, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -596,20 +623,20 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
 <context>
     <name>EditParticipantDialog</name>
     <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Edit Selected Participant</source>
         <translation>Modifier le participant choisi</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Enregi&amp;strer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -639,18 +666,37 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     </message>
 </context>
 <context>
-    <name>GeneralMessageDialog</name>
+    <name>FoundSettings</name>
     <message>
-        <source>Message Text to send</source>
-        <translation>Texte du message à envoyer</translation>
+        <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
+        <translation>Aucun réglage trouvé pour %1 ; demande à ton fournisseur son serveur SMTP et son port.</translation>
     </message>
+    <message>
+        <source>Settings for %1 from Kringlet&apos;s list of providers.</source>
+        <translation>Réglages pour %1 tirés de la liste des fournisseurs de Kringlet.</translation>
+    </message>
+    <message>
+        <source>Settings from the mail service records (DNS) of %1.</source>
+        <translation>Réglages tirés des enregistrements de service mail (DNS) de %1.</translation>
+    </message>
+    <message>
+        <source>Settings from the configuration %1 publishes for mail programs.</source>
+        <translation>Réglages tirés de la configuration que %1 publie pour les logiciels de messagerie.</translation>
+    </message>
+    <message>
+        <source>The mail of %1 is handled by %2; these are its settings.</source>
+        <translation>Le courrier de %1 est géré par %2 ; voici ses réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralMessageDialog</name>
     <message>
         <source>Send an Email Message to Participants</source>
         <translation>Envoyer un e-mail aux participants</translation>
     </message>
     <message>
         <source>NOTE: This email will not include Secret Santa information, it is intended to allow you to send out </source>
-        <translation>REMARQUE : cet e-mail ne contient pas les résultats du tirage. Il te permet d&apos;envoyer </translation>
+        <translation>REMARQUE : cet e-mail ne contient pas les résultats du tirage. Il vous permet d&apos;envoyer </translation>
     </message>
     <message>
         <source>informational messages to the participants.  For Example you may want to send out an informational email </source>
@@ -659,6 +705,14 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>to participants notifying them of a Secret Santa drawing they will be a part of.</source>
         <translation>qui les prévient qu&apos;ils participeront à un tirage au sort du Père Noël secret.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text to send</source>
+        <translation>Texte du &amp;message à envoyer</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -695,14 +749,6 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
 <context>
     <name>ImportTableDialog</name>
     <message>
-        <source>Choose File...</source>
-        <translation>Choisir un fichier...</translation>
-    </message>
-    <message>
-        <source>First row names the columns</source>
-        <translation>La première ligne contient les noms des colonnes</translation>
-    </message>
-    <message>
         <source>Add Participants</source>
         <translation>Ajouter des participants</translation>
     </message>
@@ -716,7 +762,7 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     </message>
     <message>
         <source>Paste names and addresses here, one person a line, for example copied from a spreadsheet</source>
-        <translation>Colle ici les noms et les adresses, une personne par ligne, par exemple copiés depuis un tableur</translation>
+        <translation>Collez ici les noms et les adresses, une personne par ligne, par exemple copiés depuis un tableur</translation>
     </message>
     <message>
         <source>Comma</source>
@@ -729,30 +775,6 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>Tab</source>
         <translation>Tabulation</translation>
-    </message>
-    <message>
-        <source>Separated by</source>
-        <translation>Séparé par</translation>
-    </message>
-    <message>
-        <source>Participant Name</source>
-        <translation>Nom du participant</translation>
-    </message>
-    <message>
-        <source>Email Address</source>
-        <translation>Adresse e-mail</translation>
-    </message>
-    <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Notes / idées de cadeaux</translation>
-    </message>
-    <message>
-        <source>Household / Group</source>
-        <translation>Foyer / groupe</translation>
-    </message>
-    <message>
-        <source>Exclusions (names)</source>
-        <translation>Exclusions (noms)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -790,8 +812,48 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
         <translation>Il n&apos;y a pas assez de mémoire pour lire ce tableau.</translation>
     </message>
     <message>
-        <source>Encoding</source>
-        <translation>Encodage</translation>
+        <source>Choose F&amp;ile...</source>
+        <translation>Cho&amp;isir un fichier...</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>&amp;La première ligne contient les noms des colonnes</translation>
+    </message>
+    <message>
+        <source>Pasted names and addresses</source>
+        <translation>Noms et adresses collés</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Se&amp;parated by</source>
+        <translation>Sé&amp;paré par</translation>
+    </message>
+    <message>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Nom du participant</translation>
+    </message>
+    <message>
+        <source>&amp;Email Address</source>
+        <translation>Adr&amp;esse e-mail</translation>
+    </message>
+    <message>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;otes / idées de cadeaux</translation>
+    </message>
+    <message>
+        <source>&amp;Household / Group</source>
+        <translation>&amp;Foyer / groupe</translation>
+    </message>
+    <message>
+        <source>E&amp;xclusions (names)</source>
+        <translation>E&amp;xclusions (noms)</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>E&amp;ncodage</translation>
     </message>
     <message>
         <source>Tables, Spreadsheets and Contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</source>
@@ -818,6 +880,10 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>License text</source>
+        <translation>Texte de la licence</translation>
     </message>
 </context>
 <context>
@@ -849,6 +915,14 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
         <translation>La liste %1 n&apos;existe plus ; elle a été retirée des listes récentes.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ne pas enregistrer</translation>
     </message>
 </context>
 <context>
@@ -944,22 +1018,6 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
 <context>
     <name>LoadOptionsDialog</name>
     <message>
-        <source>Clear Current Participants</source>
-        <translation>Retirer les participants actuels</translation>
-    </message>
-    <message>
-        <source>Add Participants from file to List</source>
-        <translation>Ajouter à la liste les participants du fichier</translation>
-    </message>
-    <message>
-        <source>Include Exclusion information in file</source>
-        <translation>Reprendre les exclusions du fichier</translation>
-    </message>
-    <message>
-        <source>Add New Exclusions based on results of previous drawing </source>
-        <translation>Ajouter des exclusions d&apos;après les résultats du tirage précédent </translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
@@ -970,6 +1028,22 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Current Participants</source>
+        <translation>Retirer &amp;les participants actuels</translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants from file to List</source>
+        <translation>&amp;Ajouter à la liste les participants du fichier</translation>
+    </message>
+    <message>
+        <source>Include &amp;Exclusion information in file</source>
+        <translation>R&amp;eprendre les exclusions du fichier</translation>
+    </message>
+    <message>
+        <source>Add &amp;New Exclusions based on results of previous drawing </source>
+        <translation>Ajouter des exclusio&amp;ns d&apos;après les résultats du tirage précédent </translation>
     </message>
 </context>
 <context>
@@ -987,16 +1061,20 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>Subject Line</source>
-        <translation>Objet</translation>
-    </message>
-    <message>
         <source>The email subject line.  You can change the wording if you desire.</source>
-        <translation>L&apos;objet de l&apos;e-mail. Tu peux le modifier si tu le souhaites.</translation>
+        <translation>L&apos;objet de l&apos;e-mail. Vous pouvez le modifier si vous le souhaitez.</translation>
     </message>
     <message>
         <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
-        <translation>Le texte de l&apos;e-mail. Tu peux ajouter ici toute information que tu veux transmettre à tous.</translation>
+        <translation>Le texte de l&apos;e-mail. Vous pouvez ajouter ici toute information que vous voulez transmettre à tous.</translation>
+    </message>
+    <message>
+        <source>Su&amp;bject Line</source>
+        <translation>O&amp;bjet</translation>
+    </message>
+    <message>
+        <source>Subject Line, the part Kringlet fills in</source>
+        <translation>Ligne d&apos;objet, la partie que Kringlet remplit</translation>
     </message>
 </context>
 <context>
@@ -1022,18 +1100,18 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     </message>
     <message>
         <source>Invalid SMTP entry, please change setting under the Tools-&gt;Settings menu</source>
-        <translation>Paramètre SMTP non valide, modifie-le dans le menu Outils-&gt;Configuration</translation>
+        <translation>Paramètre SMTP non valide, modifiez-le dans le menu Outils-&gt;Configuration</translation>
     </message>
 </context>
 <context>
     <name>MailTexts</name>
     <message>
         <source>This message was sent to you using the Kringlet</source>
-        <translation>Ce message t&apos;a été envoyé avec Kringlet</translation>
+        <translation>Ce message vous a été envoyé avec Kringlet</translation>
     </message>
     <message>
         <source>Get Your copy at </source>
-        <translation>Obtiens ton propre exemplaire sur </translation>
+        <translation>Obtenez votre propre exemplaire sur </translation>
     </message>
     <message>
         <source>Notes, Gift Suggestions, or Special Instructions for %1:</source>
@@ -1056,7 +1134,7 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     </message>
     <message>
         <source>Single click Participant Name to select for Re-Send</source>
-        <translation>Clique une fois sur le nom d&apos;un participant pour le choisir pour le renvoi</translation>
+        <translation>Cliquez une fois sur le nom d&apos;un participant pour le choisir pour le renvoi</translation>
     </message>
     <message>
         <source>%1[*] — %2</source>
@@ -1076,9 +1154,17 @@ Aucun avis n&apos;a été envoyé ni imprimé : libère de la place sur le disqu
     </message>
     <message>
         <source>Sending the notices of the drawing %1 was cut off before it ended. Finish it now?
-The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
+The participants without a notice are marked and the notices are sent again to them alone. If you choose Later, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
         <translation>L&apos;envoi des avis du tirage %1 a été interrompu avant la fin. Le terminer maintenant ?
-Les participants sans avis sont marqués et eux seuls reçoivent à nouveau leur avis. Si tu choisis Non, Outils-&gt;Renvoyer un tirage précédent... permet de le terminer plus tard.</translation>
+Les participants sans avis sont marqués et eux seuls reçoivent à nouveau leur avis. Si vous choisissez Plus tard, Outils-&gt;Renvoyer un tirage précédent... permet de le terminer plus tard.</translation>
+    </message>
+    <message>
+        <source>Finish Now</source>
+        <translation>Terminer maintenant</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
     </message>
 </context>
 <context>
@@ -1103,16 +1189,16 @@ Les participants sans avis sont marqués et eux seuls reçoivent à nouveau leur
 <context>
     <name>ManualAdditionDialog</name>
     <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Manual Addition of Participants</source>
         <translation>Ajout manuel de participants</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1193,11 +1279,11 @@ Déverrouillez le trousseau, ou reconnectez-vous dans Outils-&gt;Configuration.<
     </message>
     <message>
         <source>You are a Secret Santa for</source>
-        <translation>Tu es le Père Noël secret de</translation>
+        <translation>Vous êtes le Père Noël secret de</translation>
     </message>
     <message>
         <source>There are no notices to print: mark the participants whose notices are wanted.</source>
-        <translation>Il n&apos;y a aucun avis à imprimer : marque les participants dont tu veux les avis.</translation>
+        <translation>Il n&apos;y a aucun avis à imprimer : marquez les participants dont vous voulez les avis.</translation>
     </message>
     <message>
         <source>Secret Santa Notices.pdf</source>
@@ -1242,20 +1328,32 @@ Déverrouillez le trousseau, ou reconnectez-vous dans Outils-&gt;Configuration.<
         <source>Delete Participant</source>
         <translation>Supprimer le participant</translation>
     </message>
+    <message>
+        <source>Add Again</source>
+        <translation>Ajouter à nouveau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantFields</name>
     <message>
-        <source>Participant Name</source>
-        <translation>Nom du participant</translation>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Nom du participant</translation>
     </message>
     <message>
-        <source>Email Address</source>
-        <translation>Adresse e-mail</translation>
+        <source>&amp;Email Address</source>
+        <translation>Adr&amp;esse e-mail</translation>
     </message>
     <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Notes / idées de cadeaux</translation>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;otes / idées de cadeaux</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1368,7 @@ Déverrouillez le trousseau, ou reconnectez-vous dans Outils-&gt;Configuration.<
     </message>
     <message>
         <source>No mail program was found: install and set up one that provides &quot;sendmail&quot; (for example msmtp or postfix), or send through your SMTP server under Tools-&gt;Setup.</source>
-        <translation>Aucun programme de messagerie n&apos;a été trouvé : installe et configure un programme qui fournit &quot;sendmail&quot; (par exemple msmtp ou postfix), ou envoie par ton serveur SMTP sous Outils-&gt;Configuration.</translation>
+        <translation>Aucun programme de messagerie n&apos;a été trouvé : installez et configurez un programme qui fournit &quot;sendmail&quot; (par exemple msmtp ou postfix), ou envoyez par votre serveur SMTP sous Outils-&gt;Configuration.</translation>
     </message>
     <message>
         <source>Starting the mail program...</source>
@@ -1305,7 +1403,7 @@ Déverrouillez le trousseau, ou reconnectez-vous dans Outils-&gt;Configuration.<
     </message>
     <message>
         <source>Re-Send Mode: Single click Participant Name to set for Re-Send</source>
-        <translation>Mode renvoi : clique une fois sur le nom d&apos;un participant pour le marquer pour le renvoi</translation>
+        <translation>Mode renvoi : cliquez une fois sur le nom d&apos;un participant pour le marquer pour le renvoi</translation>
     </message>
     <message>
         <source>Select Previous Drawing Log File from Saved History...</source>
@@ -1325,15 +1423,23 @@ Déverrouillez le trousseau, ou reconnectez-vous dans Outils-&gt;Configuration.<
     <message numerus="yes">
         <source>The %n participants without a notice are marked: press Re-Send to send theirs.</source>
         <translation>
-            <numerusform>%n participant sans avis est marqué : clique sur Renvoyer pour lui envoyer le sien.</numerusform>
-            <numerusform>Les %n participants sans avis sont marqués : clique sur Renvoyer pour leur envoyer le leur.</numerusform>
+            <numerusform>%n participant sans avis est marqué : cliquez sur Renvoyer pour lui envoyer le sien.</numerusform>
+            <numerusform>Les %n participants sans avis sont marqués : cliquez sur Renvoyer pour leur envoyer le leur.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 may already have a notice: it was handed to the server (or the mail program), but the run was cut off before the answer came.
 Send these notices again? Ask first whether it arrived, or the participant may get two.</source>
         <translation>%1 a peut-être déjà son avis : il a été remis au serveur (ou au programme de messagerie), mais l&apos;envoi a été interrompu avant la réponse.
-Envoyer ces avis à nouveau ? Demande d&apos;abord s&apos;il est arrivé, sinon le participant risque d&apos;en recevoir deux.</translation>
+Envoyer ces avis à nouveau ? Demandez d&apos;abord s&apos;il est arrivé, sinon le participant risque d&apos;en recevoir deux.</translation>
+    </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Send</source>
+        <translation>Ne pas envoyer</translation>
     </message>
 </context>
 <context>
@@ -1408,16 +1514,12 @@ Envoyer ces avis à nouveau ? Demande d&apos;abord s&apos;il est arrivé, sinon 
         <translation>Prévenir les participants par e-mail</translation>
     </message>
     <message>
-        <source>Message Trailer</source>
-        <translation>Fin du message</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
-        <translation>Permet d&apos;envoyer un essai à une seule adresse e-mail, par exemple la tienne.</translation>
+        <translation>Permet d&apos;envoyer un essai à une seule adresse e-mail, par exemple la vôtre.</translation>
     </message>
     <message>
         <source>Your Secret Santa Information Enclosed</source>
-        <translation>Ton Père Noël secret : voici pour qui tu es</translation>
+        <translation>Votre Père Noël secret : voici pour qui vous l&apos;êtes</translation>
     </message>
     <message>
         <source>Important Secret Santa Message!!</source>
@@ -1429,23 +1531,35 @@ Envoyer ces avis à nouveau ? Demande d&apos;abord s&apos;il est arrivé, sinon 
     </message>
     <message>
         <source>You are a Secret Santa for</source>
-        <translation>Tu es le Père Noël secret de</translation>
-    </message>
-    <message>
-        <source>Message Text</source>
-        <translation>Texte du message</translation>
-    </message>
-    <message>
-        <source>TestMode: Send all emails to this email address</source>
-        <translation>Mode test : envoyer tous les e-mails à cette adresse</translation>
+        <translation>Vous êtes le Père Noël secret de</translation>
     </message>
     <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
-        <translation>La personne dont tu as été choisi pour être le Père Noël secret</translation>
+        <translation>La personne dont vous avez été choisi pour être le Père Noël secret</translation>
     </message>
     <message>
         <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
-        <translation>La fin de l&apos;e-mail. Cette ligne nomme la personne dont le destinataire est le Père Noël secret. Tu peux la reformuler si tu le souhaites.</translation>
+        <translation>La fin de l&apos;e-mail. Cette ligne nomme la personne dont le destinataire est le Père Noël secret. Vous pouvez la reformuler si vous le souhaitez.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text</source>
+        <translation>Texte du &amp;message</translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email &amp;address</source>
+        <translation>Mode test : envoyer tous les e-m&amp;ails à cette adresse</translation>
+    </message>
+    <message>
+        <source>Message &amp;Trailer</source>
+        <translation>&amp;Fin du message</translation>
+    </message>
+    <message>
+        <source>Message Trailer, the part Kringlet fills in</source>
+        <translation>Fin du message, la partie que Kringlet remplit</translation>
+    </message>
+    <message>
+        <source>Test email address</source>
+        <translation>Adresse e-mail de test</translation>
     </message>
 </context>
 <context>
@@ -1454,7 +1568,7 @@ Envoyer ces avis à nouveau ? Demande d&apos;abord s&apos;il est arrivé, sinon 
         <source>Sending stopped: the record of sent notices %1 could not be written: %2
 No further notice was sent. Make room on the disk, then use Tools-&gt;Re-Send Previous Drawing... to send the rest.</source>
         <translation>Envoi arrêté : le registre des avis envoyés %1 n&apos;a pas pu être écrit : %2
-Aucun autre avis n&apos;a été envoyé. Libère de la place sur le disque, puis choisis Outils-&gt;Renvoyer un tirage précédent... pour envoyer le reste.</translation>
+Aucun autre avis n&apos;a été envoyé. Libérez de la place sur le disque, puis choisissez Outils-&gt;Renvoyer un tirage précédent... pour envoyer le reste.</translation>
     </message>
 </context>
 <context>
@@ -1585,36 +1699,12 @@ Aucun autre avis n&apos;a été envoyé. Libère de la place sur le disque, puis
         <translation>Type d&apos;envoi</translation>
     </message>
     <message>
-        <source>Send email using my SMTP email server</source>
-        <translation>Envoyer les e-mails par mon serveur SMTP</translation>
-    </message>
-    <message>
         <source>SMTP Settings:</source>
         <translation>Paramètres SMTP :</translation>
     </message>
     <message>
-        <source>Your Outgoing mail (SMTP) Server:</source>
-        <translation>Ton serveur d&apos;envoi (SMTP) :</translation>
-    </message>
-    <message>
         <source>example: </source>
         <translation>exemple : </translation>
-    </message>
-    <message>
-        <source>Your name:</source>
-        <translation>Ton nom :</translation>
-    </message>
-    <message>
-        <source>Your email address:</source>
-        <translation>Ton adresse e-mail :</translation>
-    </message>
-    <message>
-        <source>My SMTP Server Requires Authentication</source>
-        <translation>Mon serveur SMTP exige une authentification</translation>
-    </message>
-    <message>
-        <source>Your email password:</source>
-        <translation>Ton mot de passe e-mail :</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1634,7 +1724,7 @@ Aucun autre avis n&apos;a été envoyé. Libère de la place sur le disque, puis
     </message>
     <message>
         <source>The server name normally looks like &quot;mail.&quot; or &quot;smtp.&quot; followed by your provider&apos;s domain, for example smtp.example.com.</source>
-        <translation>Le nom du serveur ressemble en général à &quot;mail.&quot; ou &quot;smtp.&quot; suivi du domaine de ton fournisseur, par exemple smtp.example.com.</translation>
+        <translation>Le nom du serveur ressemble en général à &quot;mail.&quot; ou &quot;smtp.&quot; suivi du domaine de votre fournisseur, par exemple smtp.example.com.</translation>
     </message>
     <message>
         <source>reading from the keyring...</source>
@@ -1642,23 +1732,15 @@ Aucun autre avis n&apos;a été envoyé. Libère de la place sur le disque, puis
     </message>
     <message>
         <source>The stored password could not be read from the system keyring (%1). Type it again to replace it.</source>
-        <translation>Le mot de passe enregistré n&apos;a pas pu être lu dans le trousseau du système (%1). Saisis-le à nouveau pour le remplacer.</translation>
+        <translation>Le mot de passe enregistré n&apos;a pas pu être lu dans le trousseau du système (%1). Saisissez-le à nouveau pour le remplacer.</translation>
     </message>
     <message>
         <source>The password could not be stored in the system keyring: %1</source>
         <translation>Le mot de passe n&apos;a pas pu être enregistré dans le trousseau du système : %1</translation>
     </message>
     <message>
-        <source>Send email using my mail program (sendmail)</source>
-        <translation>Envoyer les e-mails par mon programme de messagerie (sendmail)</translation>
-    </message>
-    <message>
         <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
-        <translation>Kringlet envoie les e-mails de l&apos;une de deux façons : il se connecte au serveur d&apos;envoi SMTP de ton fournisseur, ou il transmet les messages au programme de messagerie de ce système (sendmail), comme msmtp, Postfix ou Exim, s&apos;il y en a un de configuré. Tu peux trouver le nom de ton serveur d&apos;envoi SMTP dans la configuration de ton client de messagerie ou dans les informations d&apos;assistance de ton FAI sur son site web.</translation>
-    </message>
-    <message>
-        <source>Login name:</source>
-        <translation>Identifiant de connexion :</translation>
+        <translation>Kringlet envoie les e-mails de l&apos;une de deux façons : il se connecte au serveur d&apos;envoi SMTP de votre fournisseur, ou il transmet les messages au programme de messagerie de ce système (sendmail), comme msmtp, Postfix ou Exim, s&apos;il y en a un de configuré. Vous pouvez trouver le nom de votre serveur d&apos;envoi SMTP dans la configuration de votre client de messagerie ou dans les informations d&apos;assistance de votre FAI sur son site web.</translation>
     </message>
     <message>
         <source>Send &amp;Test Message</source>
@@ -1666,7 +1748,7 @@ Aucun autre avis n&apos;a été envoyé. Libère de la place sur le disque, puis
     </message>
     <message>
         <source>your email address</source>
-        <translation>ton adresse e-mail</translation>
+        <translation>votre adresse e-mail</translation>
     </message>
     <message>
         <source>Sending...</source>
@@ -1680,12 +1762,67 @@ Aucun autre avis n&apos;a été envoyé. Libère de la place sur le disque, puis
         <source>Test message not sent</source>
         <translation>Message de test non envoyé</translation>
     </message>
+    <message>
+        <source>Send email using my S&amp;MTP email server</source>
+        <translation>Envoyer les e-&amp;mails par mon serveur SMTP</translation>
+    </message>
+    <message>
+        <source>Your Outgoing mail (SMTP) Se&amp;rver:</source>
+        <translation>Vot&amp;re serveur d&apos;envoi (SMTP) :</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Votre &amp;nom :</translation>
+    </message>
+    <message>
+        <source>Your email &amp;address:</source>
+        <translation>Votre &amp;adresse e-mail :</translation>
+    </message>
+    <message>
+        <source>&amp;Login name:</source>
+        <translation>&amp;Identifiant de connexion :</translation>
+    </message>
+    <message>
+        <source>My SMTP Server Requires A&amp;uthentication</source>
+        <translation>Mon serve&amp;ur SMTP exige une authentification</translation>
+    </message>
+    <message>
+        <source>Your email &amp;password:</source>
+        <translation>Votre mot de &amp;passe e-mail :</translation>
+    </message>
+    <message>
+        <source>Send email using my ma&amp;il program (sendmail)</source>
+        <translation>Envoyer les e-ma&amp;ils par mon programme de messagerie (sendmail)</translation>
+    </message>
+    <message>
+        <source>How Kringlet sends email</source>
+        <translation>Comment Kringlet envoie les e-mails</translation>
+    </message>
+    <message>
+        <source>&amp;Find Settings</source>
+        <translation>&amp;Trouver les réglages</translation>
+    </message>
+    <message>
+        <source>Looking for the settings of %1...</source>
+        <translation>Recherche des réglages de %1...</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditor</name>
     <message>
         <source>&lt; type one in&gt;</source>
-        <translation>&lt; saisis-le toi-même&gt;</translation>
+        <translation>&lt; saisissez-le vous-même&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFill</name>
+    <message>
+        <source>Use the server %1 and the login name %2 instead of what you typed?</source>
+        <translation>Utiliser le serveur %1 et l&apos;identifiant %2 au lieu de ce que tu as saisi ?</translation>
+    </message>
+    <message>
+        <source>(your email address)</source>
+        <translation>(ton adresse e-mail)</translation>
     </message>
 </context>
 <context>
@@ -1763,19 +1900,13 @@ Aucun autre avis n&apos;a été envoyé. Libère de la place sur le disque, puis
     </message>
     <message>
         <source>Error Failed to connect to SMTP Server: the server setting &quot;%1&quot; is not a server name with an optional port. Change it under Tools-&gt;Setup.</source>
-        <translation>Erreur : impossible de se connecter au serveur SMTP : le paramètre de serveur &quot;%1&quot; n&apos;est pas un nom de serveur suivi éventuellement d&apos;un port. Modifie-le sous Outils-&gt;Configuration.</translation>
+        <translation>Erreur : impossible de se connecter au serveur SMTP : le paramètre de serveur &quot;%1&quot; n&apos;est pas un nom de serveur suivi éventuellement d&apos;un port. Modifiez-le sous Outils-&gt;Configuration.</translation>
     </message>
     <message>
         <source>The SMTP password could not be read from the system keyring: %1
 Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
         <translation>Le mot de passe SMTP n&apos;a pas pu être lu dans le trousseau du système : %1
-Déverrouille le trousseau ou saisis à nouveau le mot de passe sous Outils-&gt;Configuration.</translation>
-    </message>
-    <message>
-        <source>The secure connection to the SMTP server %1 could not be trusted: %2
-Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation>La connexion sécurisée au serveur SMTP %1 n&apos;est pas digne de confiance : %2
-Vérifie le nom du serveur sous Outils-&gt;Configuration : il doit correspondre au nom figurant sur le certificat du serveur.</translation>
+Déverrouillez le trousseau ou saisissez à nouveau le mot de passe sous Outils-&gt;Configuration.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>
@@ -1783,11 +1914,11 @@ Vérifie le nom du serveur sous Outils-&gt;Configuration : il doit correspondre 
     </message>
     <message>
         <source>The SMTP server %1 could not be found. Check the server name under Tools-&gt;Setup and that this computer is connected to the internet.</source>
-        <translation>Le serveur SMTP %1 est introuvable. Vérifie le nom du serveur sous Outils-&gt;Configuration et que cet ordinateur est connecté à Internet.</translation>
+        <translation>Le serveur SMTP %1 est introuvable. Vérifiez le nom du serveur sous Outils-&gt;Configuration et que cet ordinateur est connecté à Internet.</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the connection on port %2. Check the server name and port under Tools-&gt;Setup (587 with STARTTLS, or 465).</source>
-        <translation>Le serveur SMTP %1 a refusé la connexion sur le port %2. Vérifie le nom du serveur et le port sous Outils-&gt;Configuration (587 avec STARTTLS, ou 465).</translation>
+        <translation>Le serveur SMTP %1 a refusé la connexion sur le port %2. Vérifiez le nom du serveur et le port sous Outils-&gt;Configuration (587 avec STARTTLS, ou 465).</translation>
     </message>
     <message>
         <source>The SMTP server %1 closed the connection.</source>
@@ -1820,7 +1951,7 @@ Vérifie le nom du serveur sous Outils-&gt;Configuration : il doit correspondre 
         <source>The SMTP server %1 refused the sender address %2: %3
 The sender must be the address of the account you log in with; check it under Tools-&gt;Setup.</source>
         <translation>Le serveur SMTP %1 a refusé l&apos;adresse d&apos;expéditeur %2 : %3
-L&apos;expéditeur doit être l&apos;adresse du compte avec lequel tu te connectes ; vérifie-la sous Outils-&gt;Configuration.</translation>
+L&apos;expéditeur doit être l&apos;adresse du compte avec lequel vous vous connectez ; vérifiez-la sous Outils-&gt;Configuration.</translation>
     </message>
     <message>
         <source>The SMTP server %1 refused the message for now: %2</source>
@@ -1834,11 +1965,11 @@ L&apos;expéditeur doit être l&apos;adresse du compte avec lequel tu te connect
         <source>The SMTP server %1 refused the login name or password (%2).
 Check them under Tools-&gt;Setup. If your account uses two-step sign-in, create an app password at your provider and enter it instead of your usual password.</source>
         <translation>Le serveur SMTP %1 a refusé l&apos;identifiant ou le mot de passe (%2).
-Vérifie-les sous Outils-&gt;Configuration. Si ton compte utilise la validation en deux étapes, crée un mot de passe d&apos;application chez ton fournisseur et saisis-le à la place de ton mot de passe habituel.</translation>
+Vérifiez-les sous Outils-&gt;Configuration. Si votre compte utilise la validation en deux étapes, créez un mot de passe d&apos;application chez votre fournisseur et saisissez-le à la place de votre mot de passe habituel.</translation>
     </message>
     <message>
         <source>The SMTP server %1 could not log you in for now: %2</source>
-        <translation>Le serveur SMTP %1 n&apos;a pas pu te connecter pour le moment : %2</translation>
+        <translation>Le serveur SMTP %1 n&apos;a pas pu vous connecter pour le moment : %2</translation>
     </message>
     <message>
         <source>ERROR: SMTP mail server authentication not supported</source>
@@ -1846,7 +1977,7 @@ Vérifie-les sous Outils-&gt;Configuration. Si ton compte utilise la validation 
     </message>
     <message>
         <source>The SMTP server %1 offers no encrypted connection, so Kringlet did not send your password. Use the server&apos;s submission port (587 with STARTTLS, or 465).</source>
-        <translation>Le serveur SMTP %1 ne propose pas de connexion chiffrée, Kringlet n&apos;a donc pas envoyé ton mot de passe. Utilise le port de soumission du serveur (587 avec STARTTLS, ou 465).</translation>
+        <translation>Le serveur SMTP %1 ne propose pas de connexion chiffrée, Kringlet n&apos;a donc pas envoyé votre mot de passe. Utilisez le port de soumission du serveur (587 avec STARTTLS, ou 465).</translation>
     </message>
     <message>
         <source>The connection to the SMTP server %1 was lost.</source>
@@ -1887,7 +2018,7 @@ Reconnectez-vous dans Outils-&gt;Configuration ; si cela échoue encore, votre o
     </message>
     <message>
         <source>Your name must be at least 4 characters long to send through your SMTP server.</source>
-        <translation>Ton nom doit comporter au moins 4 caractères pour envoyer par ton serveur SMTP.</translation>
+        <translation>Votre nom doit comporter au moins 4 caractères pour envoyer par votre serveur SMTP.</translation>
     </message>
 </context>
 <context>
@@ -1898,11 +2029,11 @@ Reconnectez-vous dans Outils-&gt;Configuration ; si cela échoue encore, votre o
     </message>
     <message>
         <source>This is a test message from Kringlet: your settings for sending e-mail work.</source>
-        <translation>Ceci est un message de test de Kringlet : tes réglages d&apos;envoi d&apos;e-mails fonctionnent.</translation>
+        <translation>Ceci est un message de test de Kringlet : vos réglages d&apos;envoi d&apos;e-mails fonctionnent.</translation>
     </message>
     <message>
         <source>The test message was sent to %1. Look for it in your mailbox.</source>
-        <translation>Le message de test a été envoyé à %1. Regarde dans ta boîte de réception.</translation>
+        <translation>Le message de test a été envoyé à %1. Regardez dans votre boîte de réception.</translation>
     </message>
 </context>
 <context>
@@ -2017,7 +2148,7 @@ Reconnectez-vous dans Outils-&gt;Configuration ; si cela échoue encore, votre o
 Failed: You do not appear to be connected to the internet
 </source>
         <translation>Recherche d&apos;une nouvelle version de Kringlet
-Échec : tu ne sembles pas être connecté à Internet
+Échec : vous ne semblez pas être connecté à Internet
 </translation>
     </message>
     <message>
@@ -2027,13 +2158,13 @@ Try again later
 </source>
         <translation>Recherche d&apos;une nouvelle version de Kringlet
 Échec : impossible de vérifier le numéro de la version actuelle
-Réessaie plus tard
+Réessayez plus tard
 </translation>
     </message>
     <message>
         <source>You have the most recent version of Kringlet
 </source>
-        <translation>Tu as la version la plus récente de Kringlet
+        <translation>Vous avez la version la plus récente de Kringlet
 </translation>
     </message>
     <message>
@@ -2042,7 +2173,7 @@ Click on the link on the about dialog to download
 or go to %2
 </source>
         <translation>Une nouvelle version %1 est disponible au téléchargement.
-Clique sur le lien de la fenêtre À propos pour la télécharger
+Cliquez sur le lien de la fenêtre À propos pour la télécharger
 ou va sur %2
 </translation>
     </message>

@@ -65,6 +65,14 @@
         <source>Reading the address book %1...</source>
         <translation>Lettura della rubrica %1...</translation>
     </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Cerca:</translation>
+    </message>
     <message numerus="yes">
         <source>(%n cards without an e-mail address were skipped)</source>
         <translation>
@@ -117,6 +125,25 @@
     <message>
         <source>The spreadsheet unpacks to more than %L1 MB.</source>
         <translation>Il foglio di calcolo supera %L1 MB una volta decompresso.</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateProblem</name>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2</source>
+        <translation>La connessione sicura al server SMTP %1 non è affidabile: %2</translation>
+    </message>
+    <message>
+        <source>Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation>Controlla il nome del server in Strumenti-&gt;Impostazioni: deve essere il nome riportato sul certificato del server.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was issued by an authority this computer does not trust. A provider&apos;s server never shows this: check that you are on the network you think you are. If the server is your organisation&apos;s own, ask its administrator to install its certificate authority on this computer.</source>
+        <translation>Il certificato del server è stato emesso da un&apos;autorità di cui questo computer non si fida. Il server di un provider non lo mostra mai: verifica di essere sulla rete che pensi. Se il server è della tua organizzazione, chiedi all&apos;amministratore di installare la sua autorità di certificazione su questo computer.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid now (expired, not yet valid or revoked); tell the server&apos;s administrator.</source>
+        <translation>Il certificato del server ora non è valido (scaduto, non ancora valido o revocato); avvisa l&apos;amministratore del server.</translation>
     </message>
 </context>
 <context>
@@ -596,20 +623,20 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
 <context>
     <name>EditParticipantDialog</name>
     <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
         <source>Edit Selected Participant</source>
         <translation>Modifica il partecipante selezionato</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -639,11 +666,30 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     </message>
 </context>
 <context>
-    <name>GeneralMessageDialog</name>
+    <name>FoundSettings</name>
     <message>
-        <source>Message Text to send</source>
-        <translation>Testo del messaggio da inviare</translation>
+        <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
+        <translation>Nessuna impostazione trovata per %1; chiedi al tuo provider il server SMTP e la porta.</translation>
     </message>
+    <message>
+        <source>Settings for %1 from Kringlet&apos;s list of providers.</source>
+        <translation>Impostazioni per %1 dall&apos;elenco dei provider di Kringlet.</translation>
+    </message>
+    <message>
+        <source>Settings from the mail service records (DNS) of %1.</source>
+        <translation>Impostazioni dai record del servizio di posta (DNS) di %1.</translation>
+    </message>
+    <message>
+        <source>Settings from the configuration %1 publishes for mail programs.</source>
+        <translation>Impostazioni dalla configurazione che %1 pubblica per i programmi di posta.</translation>
+    </message>
+    <message>
+        <source>The mail of %1 is handled by %2; these are its settings.</source>
+        <translation>La posta di %1 è gestita da %2; queste sono le sue impostazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralMessageDialog</name>
     <message>
         <source>Send an Email Message to Participants</source>
         <translation>Invia un&apos;e-mail ai partecipanti</translation>
@@ -659,6 +705,14 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>to participants notifying them of a Secret Santa drawing they will be a part of.</source>
         <translation>che li avvisa che parteciperanno a un sorteggio del Babbo Natale segreto.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text to send</source>
+        <translation>Testo del &amp;messaggio da inviare</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -695,14 +749,6 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
 <context>
     <name>ImportTableDialog</name>
     <message>
-        <source>Choose File...</source>
-        <translation>Scegli file...</translation>
-    </message>
-    <message>
-        <source>First row names the columns</source>
-        <translation>La prima riga contiene i nomi delle colonne</translation>
-    </message>
-    <message>
         <source>Add Participants</source>
         <translation>Aggiungi partecipanti</translation>
     </message>
@@ -729,30 +775,6 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>Tab</source>
         <translation>Tabulazione</translation>
-    </message>
-    <message>
-        <source>Separated by</source>
-        <translation>Separati da</translation>
-    </message>
-    <message>
-        <source>Participant Name</source>
-        <translation>Nome del partecipante</translation>
-    </message>
-    <message>
-        <source>Email Address</source>
-        <translation>Indirizzo e-mail</translation>
-    </message>
-    <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Note / idee regalo</translation>
-    </message>
-    <message>
-        <source>Household / Group</source>
-        <translation>Famiglia / gruppo</translation>
-    </message>
-    <message>
-        <source>Exclusions (names)</source>
-        <translation>Esclusioni (nomi)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -790,8 +812,48 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
         <translation>Memoria insufficiente per leggere questa tabella.</translation>
     </message>
     <message>
-        <source>Encoding</source>
-        <translation>Codifica</translation>
+        <source>Choose F&amp;ile...</source>
+        <translation>Scegl&amp;i file...</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>&amp;La prima riga contiene i nomi delle colonne</translation>
+    </message>
+    <message>
+        <source>Pasted names and addresses</source>
+        <translation>Nomi e indirizzi incollati</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Se&amp;parated by</source>
+        <translation>Se&amp;parati da</translation>
+    </message>
+    <message>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Nome del partecipante</translation>
+    </message>
+    <message>
+        <source>&amp;Email Address</source>
+        <translation>Indirizzo &amp;e-mail</translation>
+    </message>
+    <message>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;ote / idee regalo</translation>
+    </message>
+    <message>
+        <source>&amp;Household / Group</source>
+        <translation>&amp;Famiglia / gruppo</translation>
+    </message>
+    <message>
+        <source>E&amp;xclusions (names)</source>
+        <translation>&amp;Esclusioni (nomi)</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>Codi&amp;fica</translation>
     </message>
     <message>
         <source>Tables, Spreadsheets and Contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</source>
@@ -818,6 +880,10 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>License text</source>
+        <translation>Testo della licenza</translation>
     </message>
 </context>
 <context>
@@ -849,6 +915,14 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
         <translation>L&apos;elenco %1 non esiste più ed è stato rimosso dagli elenchi recenti.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Non salvare</translation>
     </message>
 </context>
 <context>
@@ -944,22 +1018,6 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
 <context>
     <name>LoadOptionsDialog</name>
     <message>
-        <source>Clear Current Participants</source>
-        <translation>Rimuovi i partecipanti attuali</translation>
-    </message>
-    <message>
-        <source>Add Participants from file to List</source>
-        <translation>Aggiungi all&apos;elenco i partecipanti del file</translation>
-    </message>
-    <message>
-        <source>Include Exclusion information in file</source>
-        <translation>Includi le esclusioni del file</translation>
-    </message>
-    <message>
-        <source>Add New Exclusions based on results of previous drawing </source>
-        <translation>Aggiungi esclusioni in base ai risultati del sorteggio precedente </translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continua</translation>
     </message>
@@ -970,6 +1028,22 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Current Participants</source>
+        <translation>Rimuovi i partecipanti attua&amp;li</translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants from file to List</source>
+        <translation>&amp;Aggiungi all&apos;elenco i partecipanti del file</translation>
+    </message>
+    <message>
+        <source>Include &amp;Exclusion information in file</source>
+        <translation>Includi l&amp;e esclusioni del file</translation>
+    </message>
+    <message>
+        <source>Add &amp;New Exclusions based on results of previous drawing </source>
+        <translation>Aggiu&amp;ngi esclusioni in base ai risultati del sorteggio precedente </translation>
     </message>
 </context>
 <context>
@@ -987,16 +1061,20 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <source>Subject Line</source>
-        <translation>Oggetto</translation>
-    </message>
-    <message>
         <source>The email subject line.  You can change the wording if you desire.</source>
         <translation>L&apos;oggetto dell&apos;e-mail. Puoi cambiarlo se vuoi.</translation>
     </message>
     <message>
         <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>Il testo dell&apos;e-mail. Qui puoi aggiungere tutte le informazioni che vuoi far avere a tutti.</translation>
+    </message>
+    <message>
+        <source>Su&amp;bject Line</source>
+        <translation>&amp;Oggetto</translation>
+    </message>
+    <message>
+        <source>Subject Line, the part Kringlet fills in</source>
+        <translation>Oggetto, la parte che Kringlet compila</translation>
     </message>
 </context>
 <context>
@@ -1076,9 +1154,17 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     </message>
     <message>
         <source>Sending the notices of the drawing %1 was cut off before it ended. Finish it now?
-The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
+The participants without a notice are marked and the notices are sent again to them alone. If you choose Later, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
         <translation>L&apos;invio degli avvisi del sorteggio %1 si è interrotto prima della fine. Completarlo ora?
-I partecipanti senza avviso vengono segnati e solo a loro viene inviato di nuovo. Se scegli No, Strumenti-&gt;Reinvia un sorteggio precedente... può completarlo più tardi.</translation>
+I partecipanti senza avviso vengono segnati e solo a loro viene inviato di nuovo. Se scegli Più tardi, Strumenti-&gt;Reinvia un sorteggio precedente... può completarlo più tardi.</translation>
+    </message>
+    <message>
+        <source>Finish Now</source>
+        <translation>Termina ora</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
     </message>
 </context>
 <context>
@@ -1103,16 +1189,16 @@ I partecipanti senza avviso vengono segnati e solo a loro viene inviato di nuovo
 <context>
     <name>ManualAdditionDialog</name>
     <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
         <source>Manual Addition of Participants</source>
         <translation>Aggiunta manuale di partecipanti</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1242,20 +1328,32 @@ Sblocca il portachiavi o accedi di nuovo in Strumenti-&gt;Impostazioni.</transla
         <source>Delete Participant</source>
         <translation>Elimina partecipante</translation>
     </message>
+    <message>
+        <source>Add Again</source>
+        <translation>Aggiungi di nuovo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantFields</name>
     <message>
-        <source>Participant Name</source>
-        <translation>Nome del partecipante</translation>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Nome del partecipante</translation>
     </message>
     <message>
-        <source>Email Address</source>
-        <translation>Indirizzo e-mail</translation>
+        <source>&amp;Email Address</source>
+        <translation>Indirizzo &amp;e-mail</translation>
     </message>
     <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Note / idee regalo</translation>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;ote / idee regalo</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1433,14 @@ Send these notices again? Ask first whether it arrived, or the participant may g
         <translation>%1 potrebbe avere già il suo avviso: è stato consegnato al server (o al programma di posta), ma l&apos;invio si è interrotto prima della risposta.
 Inviare di nuovo questi avvisi? Chiedi prima se è arrivato, altrimenti il partecipante potrebbe riceverne due.</translation>
     </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Invia di nuovo</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Send</source>
+        <translation>Non inviare</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1408,10 +1514,6 @@ Inviare di nuovo questi avvisi? Chiedi prima se è arrivato, altrimenti il parte
         <translation>Avvisa i partecipanti via e-mail</translation>
     </message>
     <message>
-        <source>Message Trailer</source>
-        <translation>Chiusura del messaggio</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Ti permette di inviare una prova a un solo indirizzo e-mail, per esempio il tuo.</translation>
     </message>
@@ -1432,20 +1534,32 @@ Inviare di nuovo questi avvisi? Chiedi prima se è arrivato, altrimenti il parte
         <translation>Sei il Babbo Natale segreto di</translation>
     </message>
     <message>
-        <source>Message Text</source>
-        <translation>Testo del messaggio</translation>
-    </message>
-    <message>
-        <source>TestMode: Send all emails to this email address</source>
-        <translation>Modalità di prova: invia tutte le e-mail a questo indirizzo</translation>
-    </message>
-    <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>La persona di cui sei stato scelto come Babbo Natale segreto</translation>
     </message>
     <message>
         <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
         <translation>La chiusura dell&apos;e-mail. Questa riga indica la persona di cui il destinatario è il Babbo Natale segreto. Puoi riformularla se vuoi.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text</source>
+        <translation>Testo del &amp;messaggio</translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email &amp;address</source>
+        <translation>Mod&amp;alità di prova: invia tutte le e-mail a questo indirizzo</translation>
+    </message>
+    <message>
+        <source>Message &amp;Trailer</source>
+        <translation>&amp;Chiusura del messaggio</translation>
+    </message>
+    <message>
+        <source>Message Trailer, the part Kringlet fills in</source>
+        <translation>Chiusura del messaggio, la parte che Kringlet compila</translation>
+    </message>
+    <message>
+        <source>Test email address</source>
+        <translation>Indirizzo e-mail di prova</translation>
     </message>
 </context>
 <context>
@@ -1585,36 +1699,12 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
         <translation>Tipo di invio</translation>
     </message>
     <message>
-        <source>Send email using my SMTP email server</source>
-        <translation>Invia le e-mail con il mio server SMTP</translation>
-    </message>
-    <message>
         <source>SMTP Settings:</source>
         <translation>Impostazioni SMTP:</translation>
     </message>
     <message>
-        <source>Your Outgoing mail (SMTP) Server:</source>
-        <translation>Il tuo server di posta in uscita (SMTP):</translation>
-    </message>
-    <message>
         <source>example: </source>
         <translation>esempio: </translation>
-    </message>
-    <message>
-        <source>Your name:</source>
-        <translation>Il tuo nome:</translation>
-    </message>
-    <message>
-        <source>Your email address:</source>
-        <translation>Il tuo indirizzo e-mail:</translation>
-    </message>
-    <message>
-        <source>My SMTP Server Requires Authentication</source>
-        <translation>Il mio server SMTP richiede l&apos;autenticazione</translation>
-    </message>
-    <message>
-        <source>Your email password:</source>
-        <translation>La tua password e-mail:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1649,16 +1739,8 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
         <translation>Impossibile salvare la password nel portachiavi di sistema: %1</translation>
     </message>
     <message>
-        <source>Send email using my mail program (sendmail)</source>
-        <translation>Invia le e-mail con il mio programma di posta (sendmail)</translation>
-    </message>
-    <message>
         <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
         <translation>Kringlet invia le e-mail in uno di due modi: si connette al server di posta in uscita SMTP del tuo provider, oppure passa i messaggi al programma di posta di questo sistema (sendmail), come msmtp, Postfix o Exim, se ce n&apos;è uno configurato. Puoi trovare il nome del tuo server di posta in uscita SMTP nelle impostazioni del tuo client di posta o nelle informazioni di assistenza sul sito web del tuo provider.</translation>
-    </message>
-    <message>
-        <source>Login name:</source>
-        <translation>Nome di accesso:</translation>
     </message>
     <message>
         <source>Send &amp;Test Message</source>
@@ -1680,12 +1762,67 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
         <source>Test message not sent</source>
         <translation>Messaggio di prova non inviato</translation>
     </message>
+    <message>
+        <source>Send email using my S&amp;MTP email server</source>
+        <translation>Invia le e-&amp;mail con il mio server SMTP</translation>
+    </message>
+    <message>
+        <source>Your Outgoing mail (SMTP) Se&amp;rver:</source>
+        <translation>Il tuo se&amp;rver di posta in uscita (SMTP):</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Il tuo &amp;nome:</translation>
+    </message>
+    <message>
+        <source>Your email &amp;address:</source>
+        <translation>Il tuo indirizzo e-m&amp;ail:</translation>
+    </message>
+    <message>
+        <source>&amp;Login name:</source>
+        <translation>&amp;Nome di accesso:</translation>
+    </message>
+    <message>
+        <source>My SMTP Server Requires A&amp;uthentication</source>
+        <translation>Il mio server SMTP richiede l&apos;a&amp;utenticazione</translation>
+    </message>
+    <message>
+        <source>Your email &amp;password:</source>
+        <translation>La tua &amp;password e-mail:</translation>
+    </message>
+    <message>
+        <source>Send email using my ma&amp;il program (sendmail)</source>
+        <translation>&amp;Invia le e-mail con il mio programma di posta (sendmail)</translation>
+    </message>
+    <message>
+        <source>How Kringlet sends email</source>
+        <translation>Come Kringlet invia le e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Find Settings</source>
+        <translation>&amp;Trova impostazioni</translation>
+    </message>
+    <message>
+        <source>Looking for the settings of %1...</source>
+        <translation>Ricerca delle impostazioni di %1...</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditor</name>
     <message>
         <source>&lt; type one in&gt;</source>
         <translation>&lt; scrivilo tu&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFill</name>
+    <message>
+        <source>Use the server %1 and the login name %2 instead of what you typed?</source>
+        <translation>Usare il server %1 e il nome di accesso %2 invece di quanto hai digitato?</translation>
+    </message>
+    <message>
+        <source>(your email address)</source>
+        <translation>(il tuo indirizzo email)</translation>
     </message>
 </context>
 <context>
@@ -1770,12 +1907,6 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
 Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
         <translation>Impossibile leggere la password SMTP dal portachiavi di sistema: %1
 Sblocca il portachiavi o inserisci di nuovo la password in Strumenti-&gt;Impostazioni.</translation>
-    </message>
-    <message>
-        <source>The secure connection to the SMTP server %1 could not be trusted: %2
-Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation>La connessione sicura al server SMTP %1 non è affidabile: %2
-Controlla il nome del server in Strumenti-&gt;Impostazioni: deve essere il nome indicato nel certificato del server.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>

@@ -65,6 +65,14 @@
         <source>Reading the address book %1...</source>
         <translation>Adresboek %1 wordt gelezen...</translation>
     </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactpersonen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Zoeken:</translation>
+    </message>
     <message numerus="yes">
         <source>(%n cards without an e-mail address were skipped)</source>
         <translation>
@@ -117,6 +125,25 @@
     <message>
         <source>The spreadsheet unpacks to more than %L1 MB.</source>
         <translation>Het werkblad is uitgepakt groter dan %L1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateProblem</name>
+    <message>
+        <source>The secure connection to the SMTP server %1 could not be trusted: %2</source>
+        <translation>De beveiligde verbinding met de SMTP-server %1 is niet te vertrouwen: %2</translation>
+    </message>
+    <message>
+        <source>Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
+        <translation>Controleer de servernaam onder Extra-&gt;Instellingen: het moet de naam op het certificaat van de server zijn.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was issued by an authority this computer does not trust. A provider&apos;s server never shows this: check that you are on the network you think you are. If the server is your organisation&apos;s own, ask its administrator to install its certificate authority on this computer.</source>
+        <translation>Het certificaat van de server is uitgegeven door een instantie die deze computer niet vertrouwt. De server van een provider toont dit nooit: controleer of je op het netwerk zit dat je denkt. Is de server van je organisatie, vraag de beheerder dan de certificeringsinstantie op deze computer te installeren.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid now (expired, not yet valid or revoked); tell the server&apos;s administrator.</source>
+        <translation>Het certificaat van de server is nu niet geldig (verlopen, nog niet geldig of ingetrokken); meld het de beheerder van de server.</translation>
     </message>
 </context>
 <context>
@@ -596,20 +623,20 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
 <context>
     <name>EditParticipantDialog</name>
     <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
         <source>Edit Selected Participant</source>
         <translation>Gekozen deelnemer bewerken</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Verwij&amp;deren</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
@@ -639,11 +666,30 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     </message>
 </context>
 <context>
-    <name>GeneralMessageDialog</name>
+    <name>FoundSettings</name>
     <message>
-        <source>Message Text to send</source>
-        <translation>Te versturen berichttekst</translation>
+        <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
+        <translation>Voor %1 zijn geen instellingen gevonden; vraag je provider om de SMTP-server en poort.</translation>
     </message>
+    <message>
+        <source>Settings for %1 from Kringlet&apos;s list of providers.</source>
+        <translation>Instellingen voor %1 uit Kringlets lijst van providers.</translation>
+    </message>
+    <message>
+        <source>Settings from the mail service records (DNS) of %1.</source>
+        <translation>Instellingen uit de maildienstrecords (DNS) van %1.</translation>
+    </message>
+    <message>
+        <source>Settings from the configuration %1 publishes for mail programs.</source>
+        <translation>Instellingen uit de configuratie die %1 voor mailprogramma&apos;s publiceert.</translation>
+    </message>
+    <message>
+        <source>The mail of %1 is handled by %2; these are its settings.</source>
+        <translation>De mail van %1 wordt verzorgd door %2; dit zijn de instellingen daarvan.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralMessageDialog</name>
     <message>
         <source>Send an Email Message to Participants</source>
         <translation>De deelnemers een e-mail sturen</translation>
@@ -659,6 +705,14 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>to participants notifying them of a Secret Santa drawing they will be a part of.</source>
         <translation>die aankondigt dat ze meedoen aan een lootjestrekking.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text to send</source>
+        <translation>&amp;Te versturen berichttekst</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
     </message>
 </context>
 <context>
@@ -695,14 +749,6 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
 <context>
     <name>ImportTableDialog</name>
     <message>
-        <source>Choose File...</source>
-        <translation>Bestand kiezen...</translation>
-    </message>
-    <message>
-        <source>First row names the columns</source>
-        <translation>Eerste rij bevat de kolomnamen</translation>
-    </message>
-    <message>
         <source>Add Participants</source>
         <translation>Deelnemers toevoegen</translation>
     </message>
@@ -729,30 +775,6 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>Tab</source>
         <translation>Tab</translation>
-    </message>
-    <message>
-        <source>Separated by</source>
-        <translation>Gescheiden door</translation>
-    </message>
-    <message>
-        <source>Participant Name</source>
-        <translation>Naam deelnemer</translation>
-    </message>
-    <message>
-        <source>Email Address</source>
-        <translation>E-mailadres</translation>
-    </message>
-    <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Notities / cadeautips</translation>
-    </message>
-    <message>
-        <source>Household / Group</source>
-        <translation>Huishouden / groep</translation>
-    </message>
-    <message>
-        <source>Exclusions (names)</source>
-        <translation>Uitsluitingen (namen)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -790,8 +812,48 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <translation>Er is niet genoeg geheugen om deze tabel te lezen.</translation>
     </message>
     <message>
-        <source>Encoding</source>
-        <translation>Codering</translation>
+        <source>Choose F&amp;ile...</source>
+        <translation>Bestand k&amp;iezen...</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>&amp;Eerste rij bevat de kolomnamen</translation>
+    </message>
+    <message>
+        <source>Pasted names and addresses</source>
+        <translation>Geplakte namen en adressen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Se&amp;parated by</source>
+        <translation>&amp;Gescheiden door</translation>
+    </message>
+    <message>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Naam deelnemer</translation>
+    </message>
+    <message>
+        <source>&amp;Email Address</source>
+        <translation>&amp;E-mailadres</translation>
+    </message>
+    <message>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;otities / cadeautips</translation>
+    </message>
+    <message>
+        <source>&amp;Household / Group</source>
+        <translation>&amp;Huishouden / groep</translation>
+    </message>
+    <message>
+        <source>E&amp;xclusions (names)</source>
+        <translation>&amp;Uitsluitingen (namen)</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>Co&amp;dering</translation>
     </message>
     <message>
         <source>Tables, Spreadsheets and Contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</source>
@@ -818,6 +880,10 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>License text</source>
+        <translation>Licentietekst</translation>
     </message>
 </context>
 <context>
@@ -849,6 +915,14 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>The list %1 no longer exists; it has been removed from the recent lists.</source>
         <translation>De lijst %1 bestaat niet meer; hij is uit de recente lijsten verwijderd.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Niet opslaan</translation>
     </message>
 </context>
 <context>
@@ -944,22 +1018,6 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
 <context>
     <name>LoadOptionsDialog</name>
     <message>
-        <source>Clear Current Participants</source>
-        <translation>Huidige deelnemers verwijderen</translation>
-    </message>
-    <message>
-        <source>Add Participants from file to List</source>
-        <translation>Deelnemers uit het bestand aan de lijst toevoegen</translation>
-    </message>
-    <message>
-        <source>Include Exclusion information in file</source>
-        <translation>Uitsluitingen uit het bestand overnemen</translation>
-    </message>
-    <message>
-        <source>Add New Exclusions based on results of previous drawing </source>
-        <translation>Nieuwe uitsluitingen toevoegen op basis van de vorige trekking </translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Doorgaan</translation>
     </message>
@@ -970,6 +1028,22 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Current Participants</source>
+        <translation>Huidige dee&amp;lnemers verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Participants from file to List</source>
+        <translation>Deelnemers uit het best&amp;and aan de lijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Include &amp;Exclusion information in file</source>
+        <translation>Uitsluiting&amp;en uit het bestand overnemen</translation>
+    </message>
+    <message>
+        <source>Add &amp;New Exclusions based on results of previous drawing </source>
+        <translation>&amp;Nieuwe uitsluitingen toevoegen op basis van de vorige trekking </translation>
     </message>
 </context>
 <context>
@@ -987,16 +1061,20 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
         <translation>&amp;Annuleren</translation>
     </message>
     <message>
-        <source>Subject Line</source>
-        <translation>Onderwerp</translation>
-    </message>
-    <message>
         <source>The email subject line.  You can change the wording if you desire.</source>
         <translation>Het onderwerp van de e-mail. Je kunt het naar wens aanpassen.</translation>
     </message>
     <message>
         <source>The email message text.  You can add any additional information here that you would like everyone to receive.</source>
         <translation>De tekst van de e-mail. Hier kun je alles toevoegen wat iedereen moet ontvangen.</translation>
+    </message>
+    <message>
+        <source>Su&amp;bject Line</source>
+        <translation>&amp;Onderwerp</translation>
+    </message>
+    <message>
+        <source>Subject Line, the part Kringlet fills in</source>
+        <translation>Onderwerpregel, het deel dat Kringlet invult</translation>
     </message>
 </context>
 <context>
@@ -1076,9 +1154,17 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     </message>
     <message>
         <source>Sending the notices of the drawing %1 was cut off before it ended. Finish it now?
-The participants without a notice are marked and the notices are sent again to them alone. If you choose No, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
+The participants without a notice are marked and the notices are sent again to them alone. If you choose Later, Tools-&gt;Re-Send Previous Drawing... can still finish it later.</source>
         <translation>Het versturen van de berichten van trekking %1 werd afgebroken voordat het klaar was. Nu afmaken?
-De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht opnieuw. Als je Nee kiest, kan Extra-&gt;Eerdere trekking opnieuw versturen... het later afmaken.</translation>
+De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht opnieuw. Als je Later kiest, kan Extra-&gt;Eerdere trekking opnieuw versturen... het later afmaken.</translation>
+    </message>
+    <message>
+        <source>Finish Now</source>
+        <translation>Nu afronden</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
     </message>
 </context>
 <context>
@@ -1103,16 +1189,16 @@ De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht
 <context>
     <name>ManualAdditionDialog</name>
     <message>
-        <source>Add</source>
-        <translation>Toevoegen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
         <source>Manual Addition of Participants</source>
         <translation>Deelnemers met de hand toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
@@ -1242,20 +1328,32 @@ Ontgrendel de sleutelbos of meld je opnieuw aan onder Extra-&gt;Instellingen.</t
         <source>Delete Participant</source>
         <translation>Deelnemer verwijderen</translation>
     </message>
+    <message>
+        <source>Add Again</source>
+        <translation>Opnieuw toevoegen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantFields</name>
     <message>
-        <source>Participant Name</source>
-        <translation>Naam deelnemer</translation>
+        <source>Participant &amp;Name</source>
+        <translation>&amp;Naam deelnemer</translation>
     </message>
     <message>
-        <source>Email Address</source>
-        <translation>E-mailadres</translation>
+        <source>&amp;Email Address</source>
+        <translation>&amp;E-mailadres</translation>
     </message>
     <message>
-        <source>Notes / Gift Suggestions</source>
-        <translation>Notities / cadeautips</translation>
+        <source>N&amp;otes / Gift Suggestions</source>
+        <translation>N&amp;otities / cadeautips</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1433,14 @@ Send these notices again? Ask first whether it arrived, or the participant may g
         <translation>%1 heeft het bericht misschien al: het is aan de server (of het mailprogramma) overgedragen, maar het versturen werd afgebroken voordat het antwoord kwam.
 Deze berichten opnieuw versturen? Vraag eerst of het is aangekomen, anders krijgt de deelnemer er misschien twee.</translation>
     </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Opnieuw versturen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Send</source>
+        <translation>Niet versturen</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1408,10 +1514,6 @@ Deze berichten opnieuw versturen? Vraag eerst of het is aangekomen, anders krijg
         <translation>Deelnemers per e-mail op de hoogte brengen</translation>
     </message>
     <message>
-        <source>Message Trailer</source>
-        <translation>Slot van het bericht</translation>
-    </message>
-    <message>
         <source>Allows you to send a trial test to a single email address.  For example your own email address.</source>
         <translation>Hiermee stuur je een proef naar één e-mailadres, bijvoorbeeld je eigen adres.</translation>
     </message>
@@ -1432,20 +1534,32 @@ Deze berichten opnieuw versturen? Vraag eerst of het is aangekomen, anders krijg
         <translation>Je hebt het lootje getrokken van</translation>
     </message>
     <message>
-        <source>Message Text</source>
-        <translation>Berichttekst</translation>
-    </message>
-    <message>
-        <source>TestMode: Send all emails to this email address</source>
-        <translation>Testmodus: alle e-mails naar dit e-mailadres sturen</translation>
-    </message>
-    <message>
         <source>The person you have been chosen to be a Secret Santa for</source>
         <translation>De persoon wiens lootje je hebt getrokken</translation>
     </message>
     <message>
         <source>The email message trailer.  This line identifies the person you are a Secret Santa for.   Change this to read something different if you desire.</source>
         <translation>Het slot van de e-mail. Deze regel noemt de persoon wiens lootje de ontvanger heeft getrokken. Je kunt hem naar wens aanpassen.</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text</source>
+        <translation>&amp;Berichttekst</translation>
+    </message>
+    <message>
+        <source>TestMode: Send all emails to this email &amp;address</source>
+        <translation>Testmodus: &amp;alle e-mails naar dit e-mailadres sturen</translation>
+    </message>
+    <message>
+        <source>Message &amp;Trailer</source>
+        <translation>Slo&amp;t van het bericht</translation>
+    </message>
+    <message>
+        <source>Message Trailer, the part Kringlet fills in</source>
+        <translation>Slotregel, het deel dat Kringlet invult</translation>
+    </message>
+    <message>
+        <source>Test email address</source>
+        <translation>Test-e-mailadres</translation>
     </message>
 </context>
 <context>
@@ -1585,36 +1699,12 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
         <translation>Verzendwijze</translation>
     </message>
     <message>
-        <source>Send email using my SMTP email server</source>
-        <translation>E-mails via mijn SMTP-server versturen</translation>
-    </message>
-    <message>
         <source>SMTP Settings:</source>
         <translation>SMTP-instellingen:</translation>
     </message>
     <message>
-        <source>Your Outgoing mail (SMTP) Server:</source>
-        <translation>Je server voor uitgaande e-mail (SMTP):</translation>
-    </message>
-    <message>
         <source>example: </source>
         <translation>voorbeeld: </translation>
-    </message>
-    <message>
-        <source>Your name:</source>
-        <translation>Je naam:</translation>
-    </message>
-    <message>
-        <source>Your email address:</source>
-        <translation>Je e-mailadres:</translation>
-    </message>
-    <message>
-        <source>My SMTP Server Requires Authentication</source>
-        <translation>Mijn SMTP-server vereist aanmelding</translation>
-    </message>
-    <message>
-        <source>Your email password:</source>
-        <translation>Je e-mailwachtwoord:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1649,16 +1739,8 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
         <translation>Het wachtwoord kon niet in de sleutelbos van het systeem worden opgeslagen: %1</translation>
     </message>
     <message>
-        <source>Send email using my mail program (sendmail)</source>
-        <translation>E-mails via mijn e-mailprogramma (sendmail) versturen</translation>
-    </message>
-    <message>
         <source>Kringlet sends email in one of two ways: it connects to your provider&apos;s SMTP outgoing mail server, or it hands the messages to this system&apos;s mail program (sendmail), such as msmtp, Postfix or Exim, when one is set up.  You can get your SMTP outgoing email server name from your email client setup, or from your ISP&apos;s support information on their website.</source>
         <translation>Kringlet verstuurt e-mail op een van twee manieren: via de SMTP-server voor uitgaande e-mail van je provider, of door de berichten door te geven aan het e-mailprogramma van dit systeem (sendmail), zoals msmtp, Postfix of Exim, als dat is ingesteld. De naam van je SMTP-server voor uitgaande e-mail vind je in de instellingen van je e-mailprogramma of in de hulpinformatie op de website van je provider.</translation>
-    </message>
-    <message>
-        <source>Login name:</source>
-        <translation>Inlognaam:</translation>
     </message>
     <message>
         <source>Send &amp;Test Message</source>
@@ -1680,12 +1762,67 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
         <source>Test message not sent</source>
         <translation>Testbericht niet verstuurd</translation>
     </message>
+    <message>
+        <source>Send email using my S&amp;MTP email server</source>
+        <translation>E-&amp;mails via mijn SMTP-server versturen</translation>
+    </message>
+    <message>
+        <source>Your Outgoing mail (SMTP) Se&amp;rver:</source>
+        <translation>Je se&amp;rver voor uitgaande e-mail (SMTP):</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Je &amp;naam:</translation>
+    </message>
+    <message>
+        <source>Your email &amp;address:</source>
+        <translation>Je e-m&amp;ailadres:</translation>
+    </message>
+    <message>
+        <source>&amp;Login name:</source>
+        <translation>In&amp;lognaam:</translation>
+    </message>
+    <message>
+        <source>My SMTP Server Requires A&amp;uthentication</source>
+        <translation>&amp;Mijn SMTP-server vereist aanmelding</translation>
+    </message>
+    <message>
+        <source>Your email &amp;password:</source>
+        <translation>&amp;Je e-mailwachtwoord:</translation>
+    </message>
+    <message>
+        <source>Send email using my ma&amp;il program (sendmail)</source>
+        <translation>E-ma&amp;ils via mijn e-mailprogramma (sendmail) versturen</translation>
+    </message>
+    <message>
+        <source>How Kringlet sends email</source>
+        <translation>Hoe Kringlet e-mail verstuurt</translation>
+    </message>
+    <message>
+        <source>&amp;Find Settings</source>
+        <translation>Instellingen &amp;zoeken</translation>
+    </message>
+    <message>
+        <source>Looking for the settings of %1...</source>
+        <translation>Instellingen voor %1 worden gezocht...</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditor</name>
     <message>
         <source>&lt; type one in&gt;</source>
         <translation>&lt; zelf invullen&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFill</name>
+    <message>
+        <source>Use the server %1 and the login name %2 instead of what you typed?</source>
+        <translation>De server %1 en de inlognaam %2 gebruiken in plaats van wat je hebt getypt?</translation>
+    </message>
+    <message>
+        <source>(your email address)</source>
+        <translation>(je e-mailadres)</translation>
     </message>
 </context>
 <context>
@@ -1770,12 +1907,6 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
 Unlock the keyring, or enter the password again under Tools-&gt;Setup.</source>
         <translation>Het SMTP-wachtwoord kon niet uit de sleutelbos van het systeem worden gelezen: %1
 Ontgrendel de sleutelbos of voer het wachtwoord opnieuw in onder Extra-&gt;Instellingen.</translation>
-    </message>
-    <message>
-        <source>The secure connection to the SMTP server %1 could not be trusted: %2
-Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation>De beveiligde verbinding met de SMTP-server %1 is niet te vertrouwen: %2
-Controleer de servernaam onder Extra-&gt;Instellingen: dit moet de naam op het certificaat van de server zijn.</translation>
     </message>
     <message>
         <source>The SMTP server %1 sent a reply longer than any server may send.</source>
