@@ -853,7 +853,7 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     </message>
     <message>
         <source>E&amp;ncoding</source>
-        <translation><translation>&amp;Zeichensatz</translation>amp;Zeichenkodierung</translation>
+        <translation>&amp;Zeichenkodierung</translation>
     </message>
     <message>
         <source>Tables, Spreadsheets and Contacts (*.csv *.tsv *.txt *.ods *.xlsx *.vcf *.vcard)</source>
