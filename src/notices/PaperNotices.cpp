@@ -1,13 +1,15 @@
 #include "PaperNotices.h"
 
+#include "NoticeSheets.h"
 #include "common/FileChooser.h"
 #include "common/UserPrompt.h"
-#include "mail/MailTexts.h"
 #include "roster/Roster.h"
 #include "storage/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 QString tr(const char* text) {
@@ -20,22 +22,44 @@ PaperNotices::PaperNotices(const Roster& roster, const MailDraft& draft, UserPro
     : m_roster(roster), m_draft(draft), m_prompt(prompt), m_files(files), m_steps(std::move(steps)) {}
 
 QList<NoticePage> PaperNotices::pages(const Roster& roster, const MailDraft& draft, bool markedOnly) {
-    MailDraft wording = draft;
-    if (wording.body.isEmpty() && wording.trailer.isEmpty()) {
-        wording.body = tr("Important Secret Santa Message!!");
-        wording.trailer = tr("You are a Secret Santa for");
-    }
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    QString opening;
+    for (const QString& line : draft.body.split(lineBreak))
+        if (opening = line.trimmed(); !opening.isEmpty())
+            break;
+    if (opening.isEmpty())
+        opening = tr("Important Secret Santa Message!!");
+    const QString trailer = draft.trailer.isEmpty() ? tr("You are a Secret Santa for") : draft.trailer;
     QList<NoticePage> pages;
     for (int row = 1; row < roster.gridRowCount(); ++row) {
         if (markedOnly && !roster.isMarked(row))
             continue;
-        bool ok = false;
-        const QString text = MailTexts::noticeText(roster, row, wording, &ok);
-        if (ok)
-            pages.append({roster.text(row, Roster::NameColumn), text, row,
-                          roster.text(MailTexts::receiverRow(roster, row), Roster::NameColumn)});
+        const int receiver = roster.receiverRow(row);
+        if (receiver != 0)
+            pages.append({roster.text(row, Roster::NameColumn), opening, trailer,
+                          roster.text(receiver, Roster::NameColumn),
+                          roster.text(receiver, Roster::NotesColumn), row});
     }
     return pages;
+}
+
+bool PaperNotices::acceptLayout(const NoticeSheets& sheets) {
+    const QString names = QLocale().createSeparatedList(sheets.continued);
+    if (!sheets.continued.isEmpty() &&
+        m_prompt.tell(
+            tr("Some notices do not fit on one sheet and go on to further sheets for the same person, "
+               "each folded the same way: %1. Hand each of them all of their sheets.\n\nPrint the "
+               "notices?")
+                .arg(names),
+            PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
+        return false;
+    if (!sheets.clipped.isEmpty() &&
+        m_prompt.tell(tr("These names are too long to print whole on the outside of a notice: %1.\n\nPrint "
+                         "the notices anyway?")
+                          .arg(QLocale().createSeparatedList(sheets.clipped)),
+                      PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
+        return false;
+    return true;
 }
 
 void PaperNotices::printNotices() {
@@ -48,6 +72,9 @@ void PaperNotices::printNotices() {
                       PromptIcon::Exclamation);
         return;
     }
+    const NoticeSheets sheets = NoticeSheets::lay(notices, QPageSize(QPageSize::A4));
+    if (!acceptLayout(sheets))
+        return;
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.folder = DataFolder::path();
@@ -67,7 +94,7 @@ void PaperNotices::printNotices() {
         return;
     }
     QString error;
-    if (!m_steps.writePdf(path, notices, error))
+    if (!m_steps.writePdf(path, sheets, error))
         m_prompt.tell(tr("Error while attempting to save information to file [") +
                           QDir::toNativeSeparators(path) + QLatin1Char(']'),
                       PromptIcon::Critical, PromptButtons::Ok, error);

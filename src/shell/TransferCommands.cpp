@@ -40,7 +40,7 @@ void TransferCommands::printNotices(MainController& controller, UserPrompt& prom
                 &problem))
             return problem;
         for (const NoticePage& page : pages)
-            if (problem = drawn.disagreement(page.row, page.outside, page.receiver); !problem.isEmpty())
+            if (problem = drawn.disagreement(page.row, page.giver, page.receiver); !problem.isEmpty())
                 return problem;
         return QString();
     };
