@@ -12,17 +12,18 @@
 void runNoticeBenchmarks() {
     const int n = 1000;
     Roster roster;
-    roster.setGridRowCount(2);
     for (int row = 1; row <= n; ++row) {
         roster.addParticipant({}, QStringLiteral("Participant %1").arg(row),
                               QStringLiteral("p%1@example.org").arg(row),
                               QStringLiteral("Books, tea and a warm scarf"), false);
-        roster.setText(row, Roster::SantaColumn, QString::number(row % n + 1));
     }
+    for (int row = 1; row <= n; ++row)
+        roster.setReceiverRow(row, row % n + 1);
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("notices.pdf"));
     MailDraft draft;
     bool ok = true;
+    const qsizetype notices = PaperNotices::pages(roster, draft, false).size();
     const double ms = BenchReport::medianMs(5, {}, [&] {
         QString error;
         const NoticeSheets sheets =
@@ -32,5 +33,7 @@ void runNoticeBenchmarks() {
     BenchReport::print(QStringLiteral("print-notices"), QString::number(n),
                        {QStringLiteral("median_ms=") + BenchReport::ms(ms),
                         QStringLiteral("pdf_kb=%1").arg(QFileInfo(path).size() / 1024),
-                        QStringLiteral("ok=%1").arg(ok ? 1 : 0), QStringLiteral("target_ms=2000")});
+                        QStringLiteral("notices=%1").arg(notices),
+                        QStringLiteral("ok=%1").arg(ok && notices == n ? 1 : 0),
+                        QStringLiteral("target_ms=2000")});
 }

@@ -6,7 +6,7 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qt6-svg
           qtkeychain-qt6-dev qt6-tools-dev qt6-l10n-tools gnome-keyring dbus ccache)
 if [[ "${1:-}" == "test" ]]; then
     packages+=(dbus-x11 libsecret-tools python3 python3-aiosmtpd msmtp openssl clang libclang-rt-14-dev chromium
-              poppler-utils desktop-file-utils appstream libxml2-utils shared-mime-info qt6-translations-l10n)
+              poppler-utils fonts-wqy-microhei cups printer-driver-cups-pdf desktop-file-utils appstream libxml2-utils shared-mime-info qt6-translations-l10n)
 fi
 if [[ "${1:-}" == "run" ]]; then
     packages+=(xvfb)

@@ -1,5 +1,7 @@
 #include "NoticeSheets.h"
 
+#include "GlyphCoverage.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -52,6 +54,9 @@ public:
     }
     double lineHeight(const QFont& font) const {
         return QFontMetricsF(font, const_cast<QPdfWriter*>(&m_writer)).lineSpacing() * 72 / Dpi;
+    }
+    QStringList missing(const QStringList& texts) const {
+        return GlyphCoverage::missing(texts, font(Body, false), const_cast<QPdfWriter*>(&m_writer));
     }
     double ascent(const QFont& font) const {
         return QFontMetricsF(font, const_cast<QPdfWriter*>(&m_writer)).ascent() * 72 / Dpi;
@@ -189,6 +194,7 @@ NoticeSheets NoticeSheets::lay(const QList<NoticePage>& pages, const QPageSize& 
     static const Measure measure;
     NoticeSheets result;
     result.layout = FoldLayout(paper.size(QPageSize::Point));
+    QStringList texts = foldInstructions();
     for (const NoticePage& page : pages) {
         const qsizetype first = result.sheets.size();
         Flow flow(measure, result.layout, result.sheets, page);
@@ -216,6 +222,8 @@ NoticeSheets NoticeSheets::lay(const QList<NoticePage>& pages, const QPageSize& 
         }
         if (!whole)
             result.clipped.append(page.giver);
+        texts << page.giver << page.opening << page.trailer << page.receiver << page.notes;
     }
+    result.missing = measure.missing(texts);
     return result;
 }

@@ -45,6 +45,8 @@ public:
     // The givers whose notice takes more than one sheet, and those whose name could not be fitted whole.
     QStringList continued;
     QStringList clipped;
+    // The characters no installed font can print.
+    QStringList missing;
     // The texts printed on every sheet beside the notice: the fold instructions.
     static QStringList foldInstructions();
 };

@@ -1,6 +1,9 @@
 #include "PaperNotices.h"
 
+#include "NoticePainter.h"
+#include "NoticePaper.h"
 #include "NoticeSheets.h"
+#include "common/DialogHost.h"
 #include "common/FileChooser.h"
 #include "common/UserPrompt.h"
 #include "roster/Roster.h"
@@ -9,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QPagedPaintDevice>
 #include <QRegularExpression>
 
 namespace {
@@ -18,8 +22,9 @@ QString tr(const char* text) {
 } // namespace
 
 PaperNotices::PaperNotices(const Roster& roster, const MailDraft& draft, UserPrompt& prompt,
-                           FileChooser& files, Steps steps)
-    : m_roster(roster), m_draft(draft), m_prompt(prompt), m_files(files), m_steps(std::move(steps)) {}
+                           FileChooser& files, DialogHost& dialogs, Steps steps)
+    : m_roster(roster), m_draft(draft), m_prompt(prompt), m_files(files), m_dialogs(dialogs),
+      m_steps(std::move(steps)) {}
 
 QList<NoticePage> PaperNotices::pages(const Roster& roster, const MailDraft& draft, bool markedOnly) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
@@ -53,6 +58,14 @@ bool PaperNotices::acceptLayout(const NoticeSheets& sheets) {
                 .arg(names),
             PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
         return false;
+    if (!sheets.missing.isEmpty() &&
+        m_prompt.tell(
+            tr("No font on this computer has these characters, so they would print as empty boxes: "
+               "%1\n\nA font for them can be installed first (for Chinese, Japanese and Korean, for "
+               "example the package fonts-noto-cjk).\n\nPrint the notices anyway?")
+                .arg(sheets.missing.join(QLatin1Char(' '))),
+            PromptIcon::Exclamation, PromptButtons::YesNo) != PromptAnswer::Yes)
+        return false;
     if (!sheets.clipped.isEmpty() &&
         m_prompt.tell(tr("These names are too long to print whole on the outside of a notice: %1.\n\nPrint "
                          "the notices anyway?")
@@ -72,17 +85,31 @@ void PaperNotices::printNotices() {
                       PromptIcon::Exclamation);
         return;
     }
-    const NoticeSheets sheets = NoticeSheets::lay(notices, QPageSize(QPageSize::A4));
+    const NoticeOutput output = m_dialogs.chooseNoticeOutput(NoticePaper::forLocale(QLocale()));
+    if (output.kind == NoticeOutput::Kind::None)
+        return;
+    QPageSize paper(output.paper);
+    std::unique_ptr<QPagedPaintDevice> printer;
+    if (output.kind == NoticeOutput::Kind::Printer) {
+        printer = m_dialogs.choosePrinter(paper);
+        if (!printer)
+            return;
+        paper = printer->pageLayout().pageSize(); // as the print dialog left it
+    }
+    const NoticeSheets sheets = NoticeSheets::lay(notices, paper);
     if (!acceptLayout(sheets))
         return;
-    FileRequest request;
-    request.mode = FileRequest::Mode::Save;
-    request.folder = DataFolder::path();
-    request.proposedName = tr("Secret Santa Notices.pdf");
-    request.filters = {tr("PDF Files (*.pdf)")};
-    const QString path = m_files.choose(request);
-    if (path.isEmpty())
-        return;
+    QString path;
+    if (!printer) {
+        FileRequest request;
+        request.mode = FileRequest::Mode::Save;
+        request.folder = DataFolder::path();
+        request.proposedName = tr("Secret Santa Notices.pdf");
+        request.filters = {tr("PDF Files (*.pdf)")};
+        path = m_files.choose(request);
+        if (path.isEmpty())
+            return;
+    }
     // The drawing is kept before any notice exists, so it can be printed or sent again later.
     if (const QString failure = m_steps.saveHistory(); !failure.isEmpty()) {
         m_prompt.tell(failure, PromptIcon::Critical);
@@ -94,6 +121,12 @@ void PaperNotices::printNotices() {
         return;
     }
     QString error;
+    if (printer) {
+        if (!NoticePainter::paint(*printer, sheets, error))
+            m_prompt.tell(tr("The notices could not be printed."), PromptIcon::Critical, PromptButtons::Ok,
+                          error);
+        return;
+    }
     if (!m_steps.writePdf(path, sheets, error))
         m_prompt.tell(tr("Error while attempting to save information to file [") +
                           QDir::toNativeSeparators(path) + QLatin1Char(']'),

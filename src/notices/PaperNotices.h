@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class DialogHost;
 class FileChooser;
 class Roster;
 class UserPrompt;
@@ -25,7 +26,8 @@ struct NoticePage {
 };
 
 // "Calculate && Print Notices...": draws as Calculate & Send does, keeps the drawing in the history and
-// writes one PDF page per participant, for a party where not everyone reads e-mail. In re-send mode
+// prints a folded notice per participant, on a printer or into a PDF file, for a party where not everyone
+// reads e-mail. In re-send mode
 // ("Print Notices...") it prints the marked participants' notices of the loaded drawing.
 class PaperNotices {
 public:
@@ -42,7 +44,7 @@ public:
     };
 
     PaperNotices(const Roster& roster, const MailDraft& draft, UserPrompt& prompt, FileChooser& files,
-                 Steps steps);
+                 DialogHost& dialogs, Steps steps);
 
     void printNotices();
     // The notices of the drawing in the roster: every giver, or only the marked ones. The wording is the
@@ -59,5 +61,6 @@ private:
     const MailDraft& m_draft;
     UserPrompt& m_prompt;
     FileChooser& m_files;
+    DialogHost& m_dialogs;
     Steps m_steps;
 };

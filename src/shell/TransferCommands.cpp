@@ -45,5 +45,7 @@ void TransferCommands::printNotices(MainController& controller, UserPrompt& prom
         return QString();
     };
     steps.writePdf = &NoticePdf::write;
-    PaperNotices(controller.roster(), controller.draft(), prompt, files, std::move(steps)).printNotices();
+    PaperNotices(controller.roster(), controller.draft(), prompt, files, controller.dialogs(),
+                 std::move(steps))
+        .printNotices();
 }

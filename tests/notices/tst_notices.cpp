@@ -1,8 +1,10 @@
 #include "notices/FoldLayout.h"
+#include "notices/NoticePaper.h"
 #include "notices/NoticePdf.h"
 #include "notices/NoticeSheets.h"
 #include "notices/PaperNotices.h"
 #include "storage/DataFolder.h"
+#include "support/RecordingDialogHost.h"
 #include "support/SendHelpers.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -189,6 +192,16 @@ QString noteLines(const QString& words, int count) {
         lines.append(QStringLiteral("L%1 ").arg(i) + words);
     return lines.join(QStringLiteral("\r\n"));
 }
+
+// A page rendered in grey at a low resolution.
+QImage rendered(const QString& pdf, int page) {
+    const QString base = QFileInfo(pdf).absolutePath() + QStringLiteral("/rendered");
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+         QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+         QStringLiteral("-png"), pdf, base});
+    return QImage(base + QStringLiteral(".png"));
+}
 } // namespace
 
 class TestNotices : public QObject {
@@ -258,6 +271,14 @@ private Q_SLOTS:
         const FoldLayout& layout = notices.layout;
         QCOMPARE(layout.page(), QPageSize(QPageSize::PageSizeId(paper)).size(QPageSize::Point));
         QVERIFY(notices.clipped.isEmpty());
+        QVERIFY2(notices.missing.isEmpty(), qPrintable(notices.missing.join(QLatin1Char(' '))));
+        // Every font the text needed, the fallback fonts of other scripts too, is in the file.
+        const QStringList fonts =
+            run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(fonts.size() > 2, qPrintable(fonts.join(QLatin1Char('\n'))));
+        for (const QString& font : fonts.mid(2))
+            QVERIFY2(font.contains(QRegularExpression(QStringLiteral("Identity-H\\s+yes"))),
+                     qPrintable(font));
 
         // Folded along both lines, the four quarters lie on the front quarter, four layers deep.
         using P = FoldLayout::Panel;
@@ -318,7 +339,8 @@ private Q_SLOTS:
     }
 
     void printsOneFoldedNoticePerParticipant() {
-        WindowFixture f;
+        RecordingDialogHost host; // Save as PDF on A4
+        WindowFixture f(true, &host);
         const QStringList names = {QStringLiteral("Zoë Ångström"), QStringLiteral("Дмитрий Петров"),
                                    QStringLiteral("Αλέξης"), QStringLiteral("Ann Berg")};
         for (const QString& name : names)
@@ -397,7 +419,8 @@ private Q_SLOTS:
 
     // Without the history pair nothing is printed, and the drawing commands stay as they were.
     void aHistoryThatCannotBeWrittenStopsThePrint() {
-        WindowFixture f;
+        RecordingDialogHost host; // Save as PDF on A4
+        WindowFixture f(true, &host);
         for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")})
             f.roster.addParticipant({}, name, QStringLiteral("guest@x.org"), {}, true);
         const QString folder = DataFolder::historyFolder();
@@ -419,7 +442,8 @@ private Q_SLOTS:
 
     // The paper carries the organiser's first line and trailer, and nothing that was meant for mail.
     void thePaperHasItsOwnWording() {
-        WindowFixture f;
+        RecordingDialogHost host; // Save as PDF on A4
+        WindowFixture f(true, &host);
         f.roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"),
                                 QStringLiteral("Likes tea"), true);
         f.roster.addParticipant({}, QStringLiteral("Bob"), QStringLiteral("b@x.org"),
@@ -447,7 +471,8 @@ private Q_SLOTS:
 
     // Notes too long for one sheet go on to a second one for the same person, after the organiser is told.
     void notesThatDoNotFitGoOnToAnotherSheet() {
-        WindowFixture f;
+        RecordingDialogHost host; // Save as PDF on A4
+        WindowFixture f(true, &host);
         f.roster.addParticipant({}, QStringLiteral("Ann"), QStringLiteral("a@x.org"),
                                 noteLines(QStringLiteral("tea"), 60), true);
         f.roster.addParticipant({}, QStringLiteral("Bob"), QStringLiteral("b@x.org"), QStringLiteral("books"),
@@ -487,6 +512,162 @@ private Q_SLOTS:
             QVERIFY2(all.contains(QStringLiteral("L%1 tea").arg(i)), qPrintable(QString::number(i)));
         QCOMPARE(all.count(QStringLiteral("Secret Santa, sheet 1 of 2")), 1);
         QCOMPARE(all.count(QStringLiteral("Secret Santa, sheet 2 of 2")), 1);
+    }
+
+    // A character no font can draw is named before anything is printed, instead of printing a box.
+    void charactersWithoutAFontAreNamed() {
+        RecordingDialogHost host; // Save as PDF on A4
+        WindowFixture f(true, &host);
+        // A private-use character: no font on a usual system draws it.
+        const QString unknown = QString::fromUcs4(U"\U0010FFFD");
+        f.roster.addParticipant({}, QStringLiteral("Ann ") + unknown, QStringLiteral("a@x.org"), {}, true);
+        f.roster.addParticipant({}, QStringLiteral("Bob 王"), QStringLiteral("b@x.org"), {}, true);
+        const QString pdf = QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("boxes.pdf"));
+        f.files.answers = {pdf};
+        f.prompt.answers = {PromptAnswer::No};
+        f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QVERIFY2(
+            f.prompt.lastText().startsWith(QStringLiteral("No font on this computer has these characters")),
+            qPrintable(f.prompt.lastText()));
+        QVERIFY2(f.prompt.lastText().contains(QStringLiteral(": ") + unknown + QStringLiteral("\n")),
+                 qPrintable(f.prompt.lastText()));
+        QVERIFY(f.files.requests.isEmpty());
+        QVERIFY(!QFile::exists(pdf));
+        f.prompt.answers = {PromptAnswer::Yes};
+        f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
+        QCOMPARE(pageCount(pdf), 2);
+    }
+
+    // Letter where it is the usual paper, A4 elsewhere.
+    void thePaperFollowsTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("United States") << QStringLiteral("en_US") << int(QPageSize::Letter);
+        QTest::newRow("Canada, English") << QStringLiteral("en_CA") << int(QPageSize::Letter);
+        QTest::newRow("Canada, French") << QStringLiteral("fr_CA") << int(QPageSize::Letter);
+        QTest::newRow("United Kingdom") << QStringLiteral("en_GB") << int(QPageSize::A4);
+        QTest::newRow("Germany") << QStringLiteral("de_DE") << int(QPageSize::A4);
+        QTest::newRow("Mexico") << QStringLiteral("es_MX") << int(QPageSize::A4);
+    }
+
+    void thePaperFollowsTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(int, paper);
+        QCOMPARE(int(NoticePaper::forLocale(QLocale(locale))), paper);
+    }
+
+    // The dialog proposes the locale's paper; the paper chosen there is the PDF's.
+    void theChosenPaperIsPrinted() {
+        RecordingDialogHost host;
+        WindowFixture f(true, &host);
+        f.addParticipants(3);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        host.noticeOutput = {NoticeOutput::Kind::Pdf, QPageSize::Letter};
+        const QString pdf =
+            QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("letter.pdf"));
+        f.files.answers = {pdf};
+        f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
+        QLocale::setDefault(before);
+        QCOMPARE(host.proposedPaper, QPageSize::Letter);
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QStringLiteral("612 x 792 pts (letter)")), qPrintable(info));
+
+        // Cancelled, nothing is asked for, kept or written.
+        host.noticeOutput = {};
+        const qsizetype kept = historyFiles().size();
+        f.files.requests.clear();
+        f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
+        QVERIFY(f.files.requests.isEmpty());
+        QCOMPARE(historyFiles().size(), kept);
+    }
+
+    // "Print..." through a real CUPS queue whose backend writes the job as a PDF file: the folded notices
+    // arrive as pages, after the history pair was written.
+    void printsThroughCups() {
+        const QDir out(QStringLiteral(KRNG_CUPS_OUT));
+        if (QFile reason(out.filePath(QStringLiteral("unavailable"))); reason.open(QIODevice::ReadOnly))
+            QSKIP(qPrintable(QStringLiteral("No CUPS queue to print to: ") +
+                             QString::fromUtf8(reason.readAll())));
+        if (!run(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral(KRNG_CUPS_QUEUE)})
+                 .contains(QStringLiteral("enabled")))
+            QSKIP("The CUPS queue was not set up: run the test through ctest, whose fixture cups_queue adds "
+                  "it.");
+        const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+
+        RecordingDialogHost host;
+        host.noticeOutput = {NoticeOutput::Kind::Printer, QPageSize::A4};
+        host.printer = [](const QPageSize& paper) {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setPrinterName(QStringLiteral(KRNG_CUPS_QUEUE));
+            printer->setPageSize(paper);
+            printer->setFullPage(true);
+            printer->setDocName(QStringLiteral("notices"));
+            return std::unique_ptr<QPagedPaintDevice>(std::move(printer));
+        };
+        WindowFixture f(true, &host);
+        const QStringList names = {QStringLiteral("Ann"), QStringLiteral("Дмитрий"),
+                                   QStringLiteral("王小明")};
+        for (const QString& name : names)
+            f.roster.addParticipant({}, name, QStringLiteral("guest@x.org"), QStringLiteral("Likes tea"),
+                                    true);
+        const qsizetype kept = historyFiles().size();
+        f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
+        QVERIFY2(f.prompt.messages.isEmpty(), qPrintable(f.prompt.lastText()));
+        QCOMPARE(host.calls, (QStringList{QStringLiteral("noticeOutput"), QStringLiteral("printer")}));
+        QVERIFY(f.files.requests.isEmpty());
+        QCOMPARE(historyFiles().size(), kept + 2);
+
+        QStringList printed;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (printed = out.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time)).size() >
+                before.size(),
+            60000);
+        const QString pdf = out.filePath(printed.front());
+        QTRY_COMPARE_WITH_TIMEOUT(pageCount(pdf), 3, 20000); // the backend may still be writing
+        QVERIFY2(run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("(A4)")), qPrintable(pdf));
+        // The printer's pages look as the same notices written as a PDF by the program itself.
+        const NoticeSheets sheets = NoticeSheets::lay(
+            PaperNotices::pages(f.roster, f.controller.draft(), false), QPageSize(QPageSize::A4));
+        const QString direct =
+            QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("direct.pdf"));
+        QString error;
+        QVERIFY2(NoticePdf::write(direct, sheets, error), qPrintable(error));
+        // The texts must match; the back's pattern is only dark (printers draw it in their own way).
+        const FoldLayout layout(QPageSize(QPageSize::A4).size(QPageSize::Point));
+        for (int page = 1; page <= 3; ++page) {
+            const QImage printedPage = rendered(pdf, page);
+            const QImage directPage = rendered(direct, page);
+            QCOMPARE(printedPage.size(), directPage.size());
+            const double scale = directPage.width() / layout.page().width();
+            const QRectF back = layout.quarter(FoldLayout::Panel::Back);
+            const QRectF backPixels(back.topLeft() * scale, back.size() * scale);
+            double difference = 0;
+            double ink = 0;
+            double backInk = 0;
+            double count = 0;
+            double backCount = 0;
+            for (int y = 0; y < directPage.height(); ++y)
+                for (int x = 0; x < directPage.width(); ++x) {
+                    const double printedInk = 1 - qGray(printedPage.pixel(x, y)) / 255.0;
+                    if (backPixels.adjusted(-2, -2, 2, 2).contains(QPointF(x, y))) {
+                        backInk += printedInk;
+                        ++backCount;
+                        continue;
+                    }
+                    difference += std::abs(printedInk - (1 - qGray(directPage.pixel(x, y)) / 255.0));
+                    ink += printedInk;
+                    ++count;
+                }
+            QVERIFY2(difference / count < 0.02 && ink / count > 0.005 && backInk / backCount > 0.4,
+                     qPrintable(QStringLiteral("%1 %2 %3")
+                                    .arg(difference / count)
+                                    .arg(ink / count)
+                                    .arg(backInk / backCount)));
+        }
+        const QFileInfo krg(QDir(DataFolder::historyFolder()).filePath(historyFiles().back()));
+        QVERIFY(krg.lastModified() <= QFileInfo(pdf).lastModified());
     }
 
     void unwritableFileIsReported() {
