@@ -1,5 +1,6 @@
 #include "BenchReport.h"
 #include "notices/NoticePdf.h"
+#include "notices/NoticeSheets.h"
 #include "notices/PaperNotices.h"
 #include "roster/Roster.h"
 
@@ -7,7 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-// A thousand folded notices of a drawing, from the roster to the finished PDF.
+// A thousand folded notices, laid out and written of a drawing, from the roster to the finished PDF.
 void runNoticeBenchmarks() {
     const int n = 1000;
     Roster roster;
@@ -24,12 +25,17 @@ void runNoticeBenchmarks() {
     const QString path = QDir(folder.path()).filePath(QStringLiteral("notices.pdf"));
     MailDraft draft;
     bool ok = true;
+    const qsizetype notices = PaperNotices::pages(roster, draft, false).size();
     const double ms = BenchReport::medianMs(5, {}, [&] {
         QString error;
-        ok = NoticePdf::write(path, PaperNotices::pages(roster, draft, false), error) && ok;
+        const NoticeSheets sheets =
+            NoticeSheets::lay(PaperNotices::pages(roster, draft, false), QPageSize(QPageSize::A4));
+        ok = NoticePdf::write(path, sheets, error) && ok;
     });
     BenchReport::print(QStringLiteral("print-notices"), QString::number(n),
                        {QStringLiteral("median_ms=") + BenchReport::ms(ms),
                         QStringLiteral("pdf_kb=%1").arg(QFileInfo(path).size() / 1024),
-                        QStringLiteral("ok=%1").arg(ok ? 1 : 0), QStringLiteral("target_ms=2000")});
+                        QStringLiteral("notices=%1").arg(notices),
+                        QStringLiteral("ok=%1").arg(ok && notices == n ? 1 : 0),
+                        QStringLiteral("target_ms=2000")});
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "LoadOptions.h"
+#include "NoticeOutput.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QUrl>
+
+#include <memory>
+
+class QPagedPaintDevice;
 
 struct MailDraft;
 
@@ -31,4 +36,8 @@ public:
     // The settings dialog; saving changes the program's settings at once.
     virtual void showSettings() = 0;
     virtual void showAbout() = 0;
+    // Printed notices: the paper (the locale's proposed) and whether they go to a printer or a PDF file;
+    // then the system's print dialog for that paper, which gives the chosen printer, or none if cancelled.
+    virtual NoticeOutput chooseNoticeOutput(QPageSize::PageSizeId proposed) = 0;
+    virtual std::unique_ptr<QPagedPaintDevice> choosePrinter(const QPageSize& paper) = 0;
 };

@@ -56,6 +56,7 @@ public:
     SendCommands& sending() { return m_sending; }
     ReSendCommands& reSend() { return m_reSend; }
     AppSettings& settings() { return m_settings; }
+    DialogHost& dialogs() { return m_dialogs; }
     // Progress of long work on list files, shown by the window.
     WorkProgress& work() { return m_work; }
     // The folder the program's own pages ("Demos") are opened from.

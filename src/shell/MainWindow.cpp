@@ -10,6 +10,8 @@
 #include "mail/GeneralMessageDialog.h"
 #include "mail/SendDialog.h"
 #include "mail/SmtpTestMessage.h"
+#include "notices/NoticeOutputDialog.h"
+#include "notices/SystemPrinter.h"
 #include "roster/EditParticipantDialog.h"
 #include "roster/ManualAdditionDialog.h"
 #include "roster/RosterGrid.h"
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPagedPaintDevice>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -418,6 +421,16 @@ void MainWindow::showSettings() {
 void MainWindow::showAbout() {
     AboutDialog dialog(this);
     dialog.exec();
+}
+
+NoticeOutput MainWindow::chooseNoticeOutput(QPageSize::PageSizeId proposed) {
+    NoticeOutputDialog dialog(proposed, this);
+    dialog.exec();
+    return dialog.output();
+}
+
+std::unique_ptr<QPagedPaintDevice> MainWindow::choosePrinter(const QPageSize& paper) {
+    return SystemPrinter::choose(paper, this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

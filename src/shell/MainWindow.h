@@ -55,6 +55,8 @@ public:
     bool openUrl(const QUrl& url) override;
     void showSettings() override;
     void showAbout() override;
+    NoticeOutput chooseNoticeOutput(QPageSize::PageSizeId proposed) override;
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(const QPageSize& paper) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

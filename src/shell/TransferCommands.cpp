@@ -40,10 +40,12 @@ void TransferCommands::printNotices(MainController& controller, UserPrompt& prom
                 &problem))
             return problem;
         for (const NoticePage& page : pages)
-            if (problem = drawn.disagreement(page.row, page.outside, page.receiver); !problem.isEmpty())
+            if (problem = drawn.disagreement(page.row, page.giver, page.receiver); !problem.isEmpty())
                 return problem;
         return QString();
     };
     steps.writePdf = &NoticePdf::write;
-    PaperNotices(controller.roster(), controller.draft(), prompt, files, std::move(steps)).printNotices();
+    PaperNotices(controller.roster(), controller.draft(), prompt, files, controller.dialogs(),
+                 std::move(steps))
+        .printNotices();
 }

@@ -4,7 +4,10 @@
 #include "mail/MailDraft.h"
 
 #include <QList>
+#include <QPagedPaintDevice>
 #include <QStringList>
+
+#include <functional>
 #include <optional>
 
 // Answers the dialogs of the command logic with prepared values and records what was asked.
@@ -30,6 +33,15 @@ public:
     }
     void showSettings() override { calls.append(QStringLiteral("settings")); }
     void showAbout() override { calls.append(QStringLiteral("about")); }
+    NoticeOutput chooseNoticeOutput(QPageSize::PageSizeId proposed) override {
+        calls.append(QStringLiteral("noticeOutput"));
+        proposedPaper = proposed;
+        return noticeOutput;
+    }
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(const QPageSize& paper) override {
+        calls.append(QStringLiteral("printer"));
+        return printer ? printer(paper) : nullptr;
+    }
 
     QStringList calls;
     std::optional<MailDraft> draft; // the organiser presses Send with this wording
@@ -37,6 +49,9 @@ public:
     bool lastPreviousEnabled = false;
     QList<QPair<QString, QString>> contacts;
     QList<QUrl> opened;
+    NoticeOutput noticeOutput{NoticeOutput::Kind::Pdf, QPageSize::A4};
+    QPageSize::PageSizeId proposedPaper = QPageSize::Custom;
+    std::function<std::unique_ptr<QPagedPaintDevice>(const QPageSize&)> printer; // as if picked in the dialog
 
 private:
     void answer(const QString& call, MailDraft& target) {
