@@ -1202,14 +1202,75 @@ Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre 
     </message>
 </context>
 <context>
+    <name>NoticeOutputDialog</name>
+    <message>
+        <source>Print Notices</source>
+        <translation>Nachrichten drucken</translation>
+    </message>
+    <message>
+        <source>Each notice is one sheet, folded twice along its printed lines so that only the giver&apos;s name shows.</source>
+        <translation>Jede Nachricht ist ein Blatt, zweimal entlang der gedruckten Linien gefaltet, sodass nur der Name des Schenkenden zu sehen ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als P&amp;DF speichern...</translation>
+    </message>
+</context>
+<context>
+    <name>NoticePainter</name>
+    <message>
+        <source>The pages could not be started.</source>
+        <translation>Die Seiten konnten nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Eine neue Seite konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The pages could not be finished.</source>
+        <translation>Die Seiten konnten nicht abgeschlossen werden.</translation>
+    </message>
+</context>
+<context>
     <name>NoticePdf</name>
     <message>
         <source>Secret Santa Notices</source>
         <translation>Wichtel-Benachrichtigungen</translation>
     </message>
+</context>
+<context>
+    <name>NoticeSheets</name>
     <message>
-        <source>The PDF could not be started.</source>
-        <translation>Das PDF konnte nicht angelegt werden.</translation>
+        <source>Continued from the sheet before.</source>
+        <translation>Fortsetzung vom vorigen Blatt.</translation>
+    </message>
+    <message>
+        <source>1. Fold back along line 1, printed side out, so that this half goes behind the name.</source>
+        <translation>1. Entlang Linie 1 nach hinten falten, bedruckte Seite außen, sodass diese Hälfte hinter den Namen kommt.</translation>
+    </message>
+    <message>
+        <source>2. Fold back along line 2, so that only the name shows: the notice is inside.</source>
+        <translation>2. Entlang Linie 2 nach hinten falten, sodass nur der Name zu sehen ist: die Nachricht liegt innen.</translation>
+    </message>
+    <message>
+        <source>Notes, Gift Suggestions, or Special Instructions for %1:</source>
+        <translation>Notizen, Geschenkideen oder besondere Hinweise für %1:</translation>
+    </message>
+    <message>
+        <source>Secret Santa</source>
+        <translation>Wichteln</translation>
+    </message>
+    <message>
+        <source>Secret Santa, sheet %1 of %2</source>
+        <translation>Wichteln, Blatt %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1361,38 @@ Entsperre den Schlüsselbund oder melde dich unter Extras-&gt;Einstellungen erne
     <message>
         <source>Nothing was printed: %1</source>
         <translation>Es wurde nichts gedruckt: %1</translation>
+    </message>
+    <message>
+        <source>Some notices do not fit on one sheet and go on to further sheets for the same person, each folded the same way: %1. Hand each of them all of their sheets.
+
+Print the notices?</source>
+        <translation>Einige Nachrichten passen nicht auf ein Blatt und werden auf weiteren Blättern für dieselbe Person fortgesetzt, die genauso gefaltet werden: %1. Geben Sie jeder dieser Personen alle ihre Blätter.
+
+Nachrichten drucken?</translation>
+    </message>
+    <message>
+        <source>No font on this computer has these characters, so they would print as empty boxes: %1
+
+A font for them can be installed first (for Chinese, Japanese and Korean, for example the package fonts-noto-cjk).
+
+Print the notices anyway?</source>
+        <translation>Keine Schrift auf diesem Computer enthält diese Zeichen, sie würden als leere Kästchen gedruckt: %1
+
+Zuerst kann eine Schrift dafür installiert werden (für Chinesisch, Japanisch und Koreanisch zum Beispiel das Paket fonts-noto-cjk).
+
+Nachrichten trotzdem drucken?</translation>
+    </message>
+    <message>
+        <source>These names are too long to print whole on the outside of a notice: %1.
+
+Print the notices anyway?</source>
+        <translation>Diese Namen sind zu lang, um ganz auf die Außenseite einer Nachricht gedruckt zu werden: %1.
+
+Nachrichten trotzdem drucken?</translation>
+    </message>
+    <message>
+        <source>The notices could not be printed.</source>
+        <translation>Die Nachrichten konnten nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>

@@ -1202,14 +1202,75 @@ Se marcan los participantes sin aviso y solo a ellos se les envía de nuevo. Si 
     </message>
 </context>
 <context>
+    <name>NoticeOutputDialog</name>
+    <message>
+        <source>Print Notices</source>
+        <translation>Imprimir avisos</translation>
+    </message>
+    <message>
+        <source>Each notice is one sheet, folded twice along its printed lines so that only the giver&apos;s name shows.</source>
+        <translation>Cada aviso es una hoja, doblada dos veces por sus líneas impresas para que solo se vea el nombre de quien regala.</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+</context>
+<context>
+    <name>NoticePainter</name>
+    <message>
+        <source>The pages could not be started.</source>
+        <translation>No se pudieron empezar las páginas.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>No se pudo empezar una página nueva.</translation>
+    </message>
+    <message>
+        <source>The pages could not be finished.</source>
+        <translation>No se pudieron terminar las páginas.</translation>
+    </message>
+</context>
+<context>
     <name>NoticePdf</name>
     <message>
         <source>Secret Santa Notices</source>
         <translation>Avisos del amigo invisible</translation>
     </message>
+</context>
+<context>
+    <name>NoticeSheets</name>
     <message>
-        <source>The PDF could not be started.</source>
-        <translation>No se pudo crear el PDF.</translation>
+        <source>Continued from the sheet before.</source>
+        <translation>Continúa de la hoja anterior.</translation>
+    </message>
+    <message>
+        <source>1. Fold back along line 1, printed side out, so that this half goes behind the name.</source>
+        <translation>1. Doble hacia atrás por la línea 1, con la cara impresa hacia fuera, para que esta mitad quede detrás del nombre.</translation>
+    </message>
+    <message>
+        <source>2. Fold back along line 2, so that only the name shows: the notice is inside.</source>
+        <translation>2. Doble hacia atrás por la línea 2, para que solo se vea el nombre: el aviso queda dentro.</translation>
+    </message>
+    <message>
+        <source>Notes, Gift Suggestions, or Special Instructions for %1:</source>
+        <translation>Notas, ideas de regalo o instrucciones especiales para %1:</translation>
+    </message>
+    <message>
+        <source>Secret Santa</source>
+        <translation>Amigo invisible</translation>
+    </message>
+    <message>
+        <source>Secret Santa, sheet %1 of %2</source>
+        <translation>Amigo invisible, hoja %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1361,38 @@ Desbloquea el llavero o vuelve a iniciar sesión en Herramientas-&gt;Configuraci
     <message>
         <source>Nothing was printed: %1</source>
         <translation>No se imprimió nada: %1</translation>
+    </message>
+    <message>
+        <source>Some notices do not fit on one sheet and go on to further sheets for the same person, each folded the same way: %1. Hand each of them all of their sheets.
+
+Print the notices?</source>
+        <translation>Algunos avisos no caben en una hoja y continúan en más hojas para la misma persona, dobladas de la misma manera: %1. Entregue a cada una todas sus hojas.
+
+¿Imprimir los avisos?</translation>
+    </message>
+    <message>
+        <source>No font on this computer has these characters, so they would print as empty boxes: %1
+
+A font for them can be installed first (for Chinese, Japanese and Korean, for example the package fonts-noto-cjk).
+
+Print the notices anyway?</source>
+        <translation>Ninguna fuente de este ordenador tiene estos caracteres, así que se imprimirían como cuadros vacíos: %1
+
+Puede instalar antes una fuente para ellos (para chino, japonés y coreano, por ejemplo el paquete fonts-noto-cjk).
+
+¿Imprimir los avisos de todos modos?</translation>
+    </message>
+    <message>
+        <source>These names are too long to print whole on the outside of a notice: %1.
+
+Print the notices anyway?</source>
+        <translation>Estos nombres son demasiado largos para imprimirse enteros en el exterior de un aviso: %1.
+
+¿Imprimir los avisos de todos modos?</translation>
+    </message>
+    <message>
+        <source>The notices could not be printed.</source>
+        <translation>No se pudieron imprimir los avisos.</translation>
     </message>
 </context>
 <context>

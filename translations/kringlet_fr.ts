@@ -1202,14 +1202,75 @@ Les participants sans avis sont marqués et eux seuls reçoivent à nouveau leur
     </message>
 </context>
 <context>
+    <name>NoticeOutputDialog</name>
+    <message>
+        <source>Print Notices</source>
+        <translation>Imprimer les messages</translation>
+    </message>
+    <message>
+        <source>Each notice is one sheet, folded twice along its printed lines so that only the giver&apos;s name shows.</source>
+        <translation>Chaque message tient sur une feuille, pliée deux fois le long des lignes imprimées pour que seul le nom de celui qui offre reste visible.</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier :</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+</context>
+<context>
+    <name>NoticePainter</name>
+    <message>
+        <source>The pages could not be started.</source>
+        <translation>Les pages n&apos;ont pas pu être commencées.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Une nouvelle page n&apos;a pas pu être commencée.</translation>
+    </message>
+    <message>
+        <source>The pages could not be finished.</source>
+        <translation>Les pages n&apos;ont pas pu être terminées.</translation>
+    </message>
+</context>
+<context>
     <name>NoticePdf</name>
     <message>
         <source>Secret Santa Notices</source>
         <translation>Avis du Père Noël secret</translation>
     </message>
+</context>
+<context>
+    <name>NoticeSheets</name>
     <message>
-        <source>The PDF could not be started.</source>
-        <translation>La création du PDF n&apos;a pas pu démarrer.</translation>
+        <source>Continued from the sheet before.</source>
+        <translation>Suite de la feuille précédente.</translation>
+    </message>
+    <message>
+        <source>1. Fold back along line 1, printed side out, so that this half goes behind the name.</source>
+        <translation>1. Pliez vers l&apos;arrière le long de la ligne 1, face imprimée à l&apos;extérieur, pour que cette moitié passe derrière le nom.</translation>
+    </message>
+    <message>
+        <source>2. Fold back along line 2, so that only the name shows: the notice is inside.</source>
+        <translation>2. Pliez vers l&apos;arrière le long de la ligne 2, pour que seul le nom reste visible : le message est à l&apos;intérieur.</translation>
+    </message>
+    <message>
+        <source>Notes, Gift Suggestions, or Special Instructions for %1:</source>
+        <translation>Notes, idées de cadeaux ou instructions particulières pour %1 :</translation>
+    </message>
+    <message>
+        <source>Secret Santa</source>
+        <translation>Père Noël secret</translation>
+    </message>
+    <message>
+        <source>Secret Santa, sheet %1 of %2</source>
+        <translation>Père Noël secret, feuille %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1361,38 @@ Déverrouillez le trousseau, ou reconnectez-vous dans Outils-&gt;Configuration.<
     <message>
         <source>Nothing was printed: %1</source>
         <translation>Rien n&apos;a été imprimé : %1</translation>
+    </message>
+    <message>
+        <source>Some notices do not fit on one sheet and go on to further sheets for the same person, each folded the same way: %1. Hand each of them all of their sheets.
+
+Print the notices?</source>
+        <translation>Certains messages ne tiennent pas sur une feuille et continuent sur d&apos;autres feuilles pour la même personne, pliées de la même façon : %1. Remettez à chacune de ces personnes toutes ses feuilles.
+
+Imprimer les messages ?</translation>
+    </message>
+    <message>
+        <source>No font on this computer has these characters, so they would print as empty boxes: %1
+
+A font for them can be installed first (for Chinese, Japanese and Korean, for example the package fonts-noto-cjk).
+
+Print the notices anyway?</source>
+        <translation>Aucune police de cet ordinateur ne contient ces caractères ; ils seraient imprimés comme des cases vides : %1
+
+Vous pouvez d&apos;abord installer une police pour eux (pour le chinois, le japonais et le coréen, par exemple le paquet fonts-noto-cjk).
+
+Imprimer quand même les messages ?</translation>
+    </message>
+    <message>
+        <source>These names are too long to print whole on the outside of a notice: %1.
+
+Print the notices anyway?</source>
+        <translation>Ces noms sont trop longs pour être imprimés en entier à l&apos;extérieur d&apos;un message : %1.
+
+Imprimer quand même les messages ?</translation>
+    </message>
+    <message>
+        <source>The notices could not be printed.</source>
+        <translation>Les messages n&apos;ont pas pu être imprimés.</translation>
     </message>
 </context>
 <context>

@@ -1202,14 +1202,75 @@ I partecipanti senza avviso vengono segnati e solo a loro viene inviato di nuovo
     </message>
 </context>
 <context>
+    <name>NoticeOutputDialog</name>
+    <message>
+        <source>Print Notices</source>
+        <translation>Stampa avvisi</translation>
+    </message>
+    <message>
+        <source>Each notice is one sheet, folded twice along its printed lines so that only the giver&apos;s name shows.</source>
+        <translation>Ogni avviso è un foglio, piegato due volte lungo le linee stampate così che si veda solo il nome di chi regala.</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Carta:</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Stampa...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Salva come P&amp;DF...</translation>
+    </message>
+</context>
+<context>
+    <name>NoticePainter</name>
+    <message>
+        <source>The pages could not be started.</source>
+        <translation>Non è stato possibile iniziare le pagine.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Non è stato possibile iniziare una nuova pagina.</translation>
+    </message>
+    <message>
+        <source>The pages could not be finished.</source>
+        <translation>Non è stato possibile completare le pagine.</translation>
+    </message>
+</context>
+<context>
     <name>NoticePdf</name>
     <message>
         <source>Secret Santa Notices</source>
         <translation>Avvisi del Babbo Natale segreto</translation>
     </message>
+</context>
+<context>
+    <name>NoticeSheets</name>
     <message>
-        <source>The PDF could not be started.</source>
-        <translation>Impossibile creare il PDF.</translation>
+        <source>Continued from the sheet before.</source>
+        <translation>Continua dal foglio precedente.</translation>
+    </message>
+    <message>
+        <source>1. Fold back along line 1, printed side out, so that this half goes behind the name.</source>
+        <translation>1. Piegare all&apos;indietro lungo la linea 1, lato stampato all&apos;esterno, così che questa metà vada dietro al nome.</translation>
+    </message>
+    <message>
+        <source>2. Fold back along line 2, so that only the name shows: the notice is inside.</source>
+        <translation>2. Piegare all&apos;indietro lungo la linea 2, così che si veda solo il nome: l&apos;avviso è all&apos;interno.</translation>
+    </message>
+    <message>
+        <source>Notes, Gift Suggestions, or Special Instructions for %1:</source>
+        <translation>Note, idee regalo o istruzioni particolari per %1:</translation>
+    </message>
+    <message>
+        <source>Secret Santa</source>
+        <translation>Babbo Natale segreto</translation>
+    </message>
+    <message>
+        <source>Secret Santa, sheet %1 of %2</source>
+        <translation>Babbo Natale segreto, foglio %1 di %2</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1361,38 @@ Sblocca il portachiavi o accedi di nuovo in Strumenti-&gt;Impostazioni.</transla
     <message>
         <source>Nothing was printed: %1</source>
         <translation>Non è stato stampato nulla: %1</translation>
+    </message>
+    <message>
+        <source>Some notices do not fit on one sheet and go on to further sheets for the same person, each folded the same way: %1. Hand each of them all of their sheets.
+
+Print the notices?</source>
+        <translation>Alcuni avvisi non stanno in un foglio e continuano su altri fogli per la stessa persona, piegati allo stesso modo: %1. Consegnare a ciascuno tutti i suoi fogli.
+
+Stampare gli avvisi?</translation>
+    </message>
+    <message>
+        <source>No font on this computer has these characters, so they would print as empty boxes: %1
+
+A font for them can be installed first (for Chinese, Japanese and Korean, for example the package fonts-noto-cjk).
+
+Print the notices anyway?</source>
+        <translation>Nessun carattere tipografico di questo computer contiene questi caratteri, che verrebbero stampati come riquadri vuoti: %1
+
+Si può prima installare un carattere per essi (per cinese, giapponese e coreano, ad esempio il pacchetto fonts-noto-cjk).
+
+Stampare comunque gli avvisi?</translation>
+    </message>
+    <message>
+        <source>These names are too long to print whole on the outside of a notice: %1.
+
+Print the notices anyway?</source>
+        <translation>Questi nomi sono troppo lunghi per essere stampati interi all&apos;esterno di un avviso: %1.
+
+Stampare comunque gli avvisi?</translation>
+    </message>
+    <message>
+        <source>The notices could not be printed.</source>
+        <translation>Non è stato possibile stampare gli avvisi.</translation>
     </message>
 </context>
 <context>

@@ -1202,14 +1202,75 @@ De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht
     </message>
 </context>
 <context>
+    <name>NoticeOutputDialog</name>
+    <message>
+        <source>Print Notices</source>
+        <translation>Berichten afdrukken</translation>
+    </message>
+    <message>
+        <source>Each notice is one sheet, folded twice along its printed lines so that only the giver&apos;s name shows.</source>
+        <translation>Elk bericht is één blad, twee keer gevouwen langs de afgedrukte lijnen zodat alleen de naam van de gever zichtbaar is.</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Opslaan als P&amp;DF...</translation>
+    </message>
+</context>
+<context>
+    <name>NoticePainter</name>
+    <message>
+        <source>The pages could not be started.</source>
+        <translation>De pagina&apos;s konden niet worden begonnen.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Er kon geen nieuwe pagina worden begonnen.</translation>
+    </message>
+    <message>
+        <source>The pages could not be finished.</source>
+        <translation>De pagina&apos;s konden niet worden afgerond.</translation>
+    </message>
+</context>
+<context>
     <name>NoticePdf</name>
     <message>
         <source>Secret Santa Notices</source>
         <translation>Lootjesbriefjes</translation>
     </message>
+</context>
+<context>
+    <name>NoticeSheets</name>
     <message>
-        <source>The PDF could not be started.</source>
-        <translation>De PDF kon niet worden gemaakt.</translation>
+        <source>Continued from the sheet before.</source>
+        <translation>Vervolg van het vorige blad.</translation>
+    </message>
+    <message>
+        <source>1. Fold back along line 1, printed side out, so that this half goes behind the name.</source>
+        <translation>1. Vouw naar achteren langs lijn 1, bedrukte kant buiten, zodat deze helft achter de naam komt.</translation>
+    </message>
+    <message>
+        <source>2. Fold back along line 2, so that only the name shows: the notice is inside.</source>
+        <translation>2. Vouw naar achteren langs lijn 2, zodat alleen de naam zichtbaar is: het bericht zit binnenin.</translation>
+    </message>
+    <message>
+        <source>Notes, Gift Suggestions, or Special Instructions for %1:</source>
+        <translation>Notities, cadeautips of speciale aanwijzingen voor %1:</translation>
+    </message>
+    <message>
+        <source>Secret Santa</source>
+        <translation>Lootjes</translation>
+    </message>
+    <message>
+        <source>Secret Santa, sheet %1 of %2</source>
+        <translation>Lootjes, blad %1 van %2</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1361,38 @@ Ontgrendel de sleutelbos of meld je opnieuw aan onder Extra-&gt;Instellingen.</t
     <message>
         <source>Nothing was printed: %1</source>
         <translation>Er is niets afgedrukt: %1</translation>
+    </message>
+    <message>
+        <source>Some notices do not fit on one sheet and go on to further sheets for the same person, each folded the same way: %1. Hand each of them all of their sheets.
+
+Print the notices?</source>
+        <translation>Sommige berichten passen niet op één blad en gaan verder op meer bladen voor dezelfde persoon, op dezelfde manier gevouwen: %1. Geef ieder van hen al hun bladen.
+
+De berichten afdrukken?</translation>
+    </message>
+    <message>
+        <source>No font on this computer has these characters, so they would print as empty boxes: %1
+
+A font for them can be installed first (for Chinese, Japanese and Korean, for example the package fonts-noto-cjk).
+
+Print the notices anyway?</source>
+        <translation>Geen lettertype op deze computer heeft deze tekens, dus ze zouden als lege vakjes worden afgedrukt: %1
+
+Eerst kan er een lettertype voor worden geïnstalleerd (voor Chinees, Japans en Koreaans bijvoorbeeld het pakket fonts-noto-cjk).
+
+De berichten toch afdrukken?</translation>
+    </message>
+    <message>
+        <source>These names are too long to print whole on the outside of a notice: %1.
+
+Print the notices anyway?</source>
+        <translation>Deze namen zijn te lang om helemaal op de buitenkant van een bericht te worden afgedrukt: %1.
+
+De berichten toch afdrukken?</translation>
+    </message>
+    <message>
+        <source>The notices could not be printed.</source>
+        <translation>De berichten konden niet worden afgedrukt.</translation>
     </message>
 </context>
 <context>
