@@ -509,7 +509,7 @@ private Q_SLOTS:
         QFETCH(QString, server);
         QFETCH(QString, userName);
         RecordingDialogHost dialogs;
-        dialogs.draft = MailDraft{QStringLiteral("Party"), QStringLiteral("Friday"), {}, false, {}, true};
+        dialogs.draft.emplace(MailDraft{QStringLiteral("Party"), QStringLiteral("Friday"), {}, false, {}, true});
         WindowFixture f(false, &dialogs);
         drawRing(f.roster, f.controller.draft(), {"Ann", "Bob"});
         useSmtpServer(f.controller.settings(), server);

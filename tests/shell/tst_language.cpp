@@ -377,12 +377,10 @@ private Q_SLOTS:
         // The printed notices start from the default words when the organiser typed none.
         const QList<NoticePage> pages = PaperNotices::pages(roster, MailDraft{}, false);
         QCOMPARE(pages.size(), 3);
-        QCOMPARE(pages[0].inside,
-                 QStringLiteral("Wichtige Wichtel-Nachricht!!\r\n") + spacers +
-                     QStringLiteral("Du bist Wichtel für Bob\r\n\r\n"
-                                    "Notizen, Geschenkideen oder besondere Hinweise für Bob:\r\n"
-                                    "Likes Bob") +
-                     footer);
+        QCOMPARE(pages[0].opening, QStringLiteral("Wichtige Wichtel-Nachricht!!"));
+        QCOMPARE(pages[0].trailer, QStringLiteral("Du bist Wichtel für"));
+        QCOMPARE(pages[0].receiver, QStringLiteral("Bob"));
+        QCOMPARE(pages[0].notes, QStringLiteral("Likes Bob"));
         // The mail dialog's defaults are German too.
         MailDraft typed;
         SendDialog dialog(typed, QStringLiteral("me@x.org"), nullptr);
