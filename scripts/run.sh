@@ -4,6 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh run
+if [[ $EUID -eq 0 ]]; then
+    echo "Note: Kringlet is being started as root. Run this script as your normal user: it asks for sudo only" \
+         "to install missing packages, and a browser refuses to open the guides for root."
+fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKRNG_BUILD_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)"

@@ -1921,10 +1921,6 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr√
 <context>
     <name>SignInBox</name>
     <message>
-        <source>Client ID:</source>
-        <translation>Client-ID:</translation>
-    </message>
-    <message>
         <source>Sign in...</source>
         <translation>Anmelden...</translation>
     </message>
@@ -1939,10 +1935,6 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr√
     <message>
         <source>Sign in with Google</source>
         <translation>Mit Google anmelden</translation>
-    </message>
-    <message>
-        <source>Log in with:</source>
-        <translation>Anmelden mit:</translation>
     </message>
     <message>
         <source>the client ID of your organisation&apos;s app</source>
@@ -1967,6 +1959,14 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr√
     <message>
         <source>(an account at %1)</source>
         <translation>(ein Konto bei %1)</translation>
+    </message>
+    <message>
+        <source>Client I&amp;D:</source>
+        <translation>Client-I&amp;D:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g in with:</source>
+        <translation>Anmelden &amp;mit:</translation>
     </message>
 </context>
 <context>

@@ -1921,10 +1921,6 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
 <context>
     <name>SignInBox</name>
     <message>
-        <source>Client ID:</source>
-        <translation>ID de cliente:</translation>
-    </message>
-    <message>
         <source>Sign in...</source>
         <translation>Iniciar sesión...</translation>
     </message>
@@ -1939,10 +1935,6 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
     <message>
         <source>Sign in with Google</source>
         <translation>Iniciar sesión con Google</translation>
-    </message>
-    <message>
-        <source>Log in with:</source>
-        <translation>Acceder con:</translation>
     </message>
     <message>
         <source>the client ID of your organisation&apos;s app</source>
@@ -1967,6 +1959,14 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
     <message>
         <source>(an account at %1)</source>
         <translation>(una cuenta de %1)</translation>
+    </message>
+    <message>
+        <source>Client I&amp;D:</source>
+        <translation>I&amp;D de cliente:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g in with:</source>
+        <translation>Acceder c&amp;on:</translation>
     </message>
 </context>
 <context>

@@ -1921,10 +1921,6 @@ Aucun autre avis n&apos;a été envoyé. Libérez de la place sur le disque, pui
 <context>
     <name>SignInBox</name>
     <message>
-        <source>Client ID:</source>
-        <translation>Identifiant client :</translation>
-    </message>
-    <message>
         <source>Sign in...</source>
         <translation>Se connecter...</translation>
     </message>
@@ -1939,10 +1935,6 @@ Aucun autre avis n&apos;a été envoyé. Libérez de la place sur le disque, pui
     <message>
         <source>Sign in with Google</source>
         <translation>Se connecter avec Google</translation>
-    </message>
-    <message>
-        <source>Log in with:</source>
-        <translation>Connexion par :</translation>
     </message>
     <message>
         <source>the client ID of your organisation&apos;s app</source>
@@ -1967,6 +1959,14 @@ Aucun autre avis n&apos;a été envoyé. Libérez de la place sur le disque, pui
     <message>
         <source>(an account at %1)</source>
         <translation>(un compte chez %1)</translation>
+    </message>
+    <message>
+        <source>Client I&amp;D:</source>
+        <translation>Identifiant c&amp;lient :</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g in with:</source>
+        <translation>Conne&amp;xion par :</translation>
     </message>
 </context>
 <context>

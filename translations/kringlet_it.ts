@@ -1921,10 +1921,6 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
 <context>
     <name>SignInBox</name>
     <message>
-        <source>Client ID:</source>
-        <translation>ID client:</translation>
-    </message>
-    <message>
         <source>Sign in...</source>
         <translation>Accedi...</translation>
     </message>
@@ -1939,10 +1935,6 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
     <message>
         <source>Sign in with Google</source>
         <translation>Accedi con Google</translation>
-    </message>
-    <message>
-        <source>Log in with:</source>
-        <translation>Accesso con:</translation>
     </message>
     <message>
         <source>the client ID of your organisation&apos;s app</source>
@@ -1967,6 +1959,14 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
     <message>
         <source>(an account at %1)</source>
         <translation>(un account di %1)</translation>
+    </message>
+    <message>
+        <source>Client I&amp;D:</source>
+        <translation>I&amp;D client:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g in with:</source>
+        <translation>Accesso c&amp;on:</translation>
     </message>
 </context>
 <context>

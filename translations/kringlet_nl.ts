@@ -1921,10 +1921,6 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
 <context>
     <name>SignInBox</name>
     <message>
-        <source>Client ID:</source>
-        <translation>Client-ID:</translation>
-    </message>
-    <message>
         <source>Sign in...</source>
         <translation>Aanmelden...</translation>
     </message>
@@ -1939,10 +1935,6 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
     <message>
         <source>Sign in with Google</source>
         <translation>Aanmelden met Google</translation>
-    </message>
-    <message>
-        <source>Log in with:</source>
-        <translation>Aanmelden met:</translation>
     </message>
     <message>
         <source>the client ID of your organisation&apos;s app</source>
@@ -1967,6 +1959,14 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
     <message>
         <source>(an account at %1)</source>
         <translation>(een account bij %1)</translation>
+    </message>
+    <message>
+        <source>Client I&amp;D:</source>
+        <translation>Client-I&amp;D:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g in with:</source>
+        <translation>Aanmelden &amp;met:</translation>
     </message>
 </context>
 <context>

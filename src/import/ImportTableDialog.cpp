@@ -154,6 +154,9 @@ ImportTableDialog::~ImportTableDialog() {
     // A reading still under way stops at its next step.
     m_reading.cancel();
     m_reading.waitForFinished();
+    // The preview measures its rows while the dialog hides on the way out; the rows it reads belong to
+    // m_import, which goes before the dialog's child widgets do.
+    m_previewView->setModel(nullptr);
 }
 
 void ImportTableDialog::loadFile(const QString& path) {

@@ -136,10 +136,11 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
                                                              {m_passwordLabel, m_passwordEdit},
                                                              {m_loginLabel, m_loginEdit}})
         label->setBuddy(box);
-    const QList<QWidget*> tabOrder{m_smtpRoute,    m_serverBox,           m_serverListLink, m_userNameEdit,
-                                   m_accountEdit,  m_authenticationCheck, m_passwordEdit,   m_loginEdit,
-                                   m_programRoute, m_explanation,         m_sendTestButton, m_saveButton,
-                                   m_cancelButton};
+    QList<QWidget*> tabOrder{m_smtpRoute,   m_serverBox,  m_serverListLink,     m_userNameEdit,
+                             m_accountEdit, m_findButton, m_authenticationCheck};
+    tabOrder += m_signInBox->inputs();
+    tabOrder += {m_passwordEdit,   m_loginEdit,  m_programRoute, m_explanation,
+                 m_sendTestButton, m_saveButton, m_cancelButton};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

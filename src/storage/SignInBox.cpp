@@ -12,7 +12,7 @@
 
 SignInBox::SignInBox(const AppSettings& settings, QWidget* parent)
     : QWidget(parent), m_settings(settings), m_methodBox(new QComboBox(this)),
-      m_clientIdLabel(new QLabel(tr("Client ID:"), this)), m_clientIdEdit(new QLineEdit(this)),
+      m_clientIdLabel(new QLabel(tr("Client I&D:"), this)), m_clientIdEdit(new QLineEdit(this)),
       m_signInButton(new QPushButton(tr("Sign in..."), this)), m_statusLabel(new QLabel(this)),
       m_signIn(new OAuthSignIn(this)), m_microsoftId(settings.microsoftClientId),
       m_googleId(settings.googleClientId), m_accountMethod(settings.signInMethod),
@@ -25,7 +25,7 @@ SignInBox::SignInBox(const AppSettings& settings, QWidget* parent)
     m_methodBox->addItem(tr("Password"), int(SignInMethod::Password));
     m_methodBox->addItem(tr("Sign in with Microsoft"), int(SignInMethod::Microsoft));
     m_methodBox->addItem(tr("Sign in with Google"), int(SignInMethod::Google));
-    auto* label = new QLabel(tr("Log in with:"), this);
+    auto* label = new QLabel(tr("Lo&g in with:"), this);
     label->setBuddy(m_methodBox);
     m_clientIdLabel->setBuddy(m_clientIdEdit);
 
@@ -124,4 +124,8 @@ void SignInBox::signInFinished(bool ok, const QString& account, const QString& e
     m_account =
         account.isEmpty() ? tr("(an account at %1)").arg(OAuthProfile::providerName(m_shown)) : account;
     showAccount();
+}
+
+QList<QWidget*> SignInBox::inputs() const {
+    return {m_methodBox, m_signInButton, m_clientIdEdit};
 }

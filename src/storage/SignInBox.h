@@ -24,6 +24,8 @@ public:
     SignInMethod method() const;
     // Puts the choice, the client IDs and who signed in into the entries.
     void fill(SettingsEditor::Entries& entries) const;
+    // Its inputs in the order Tab reaches them, top to bottom.
+    QList<QWidget*> inputs() const;
 
 Q_SIGNALS:
     void methodChanged();

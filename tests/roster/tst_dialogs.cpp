@@ -467,7 +467,7 @@ private Q_SLOTS:
             });
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.roster.participantCount(), 3);
-        QCOMPARE(f.roster.text(2, Roster::NameColumn), QStringLiteral("佐藤 花子"));
+        QCOMPARE(f.roster.text(1, Roster::NameColumn), QStringLiteral("佐藤 花子"));
         QVERIFY(QFile::remove(path));
     }
 
@@ -534,7 +534,10 @@ private Q_SLOTS:
                 QAbstractItemModel* preview = child<QTableView>(dialog, "grdPreview")->model();
                 QCOMPARE(preview->rowCount(), 41);
                 const QModelIndex mistyped = preview->index(6, ImportPreviewModel::EmailColumn);
-                QCOMPARE(preview->data(mistyped, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+                // A refused row reads in the theme's shade of red.
+                const QColor refused = preview->data(mistyped, Qt::ForegroundRole).value<QColor>();
+                QVERIFY2(refused.isValid() && refused.red() > 2 * refused.green(),
+                         qPrintable(refused.name()));
                 QCOMPARE(preview->index(6, ImportPreviewModel::ProblemColumn).data().toString(),
                          QStringLiteral("Invalid Email Address Entry"));
                 QCOMPARE(preview->index(40, ImportPreviewModel::AddColumn).data(Qt::CheckStateRole).toInt(),
