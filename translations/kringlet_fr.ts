@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>Check the server name under Tools-&gt;Setup: it must be the name on the server&apos;s certificate.</source>
-        <translation>Vérifie le nom du serveur sous Outils-&gt;Configuration : ce doit être le nom figurant sur le certificat du serveur.</translation>
+        <translation>Vérifiez le nom du serveur sous Outils-&gt;Configuration : ce doit être le nom figurant sur le certificat du serveur.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate was issued by an authority this computer does not trust. A provider&apos;s server never shows this: check that you are on the network you think you are. If the server is your organisation&apos;s own, ask its administrator to install its certificate authority on this computer.</source>
-        <translation>Le certificat du serveur a été émis par une autorité à laquelle cet ordinateur ne fait pas confiance. Le serveur d&apos;un fournisseur ne montre jamais cela : vérifie que tu es bien sur le réseau attendu. Si le serveur appartient à ton organisation, demande à son administrateur d&apos;installer son autorité de certification sur cet ordinateur.</translation>
+        <translation>Le certificat du serveur a été émis par une autorité à laquelle cet ordinateur ne fait pas confiance. Le serveur d&apos;un fournisseur ne montre jamais cela : vérifiez que vous êtes bien sur le réseau attendu. Si le serveur appartient à votre organisation, demandez à son administrateur d&apos;installer son autorité de certification sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not valid now (expired, not yet valid or revoked); tell the server&apos;s administrator.</source>
@@ -669,7 +669,7 @@ Aucun avis n&apos;a été envoyé ni imprimé : libérez de la place sur le disq
     <name>FoundSettings</name>
     <message>
         <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
-        <translation>Aucun réglage trouvé pour %1 ; demande à ton fournisseur son serveur SMTP et son port.</translation>
+        <translation>Aucun réglage trouvé pour %1 ; demandez à votre fournisseur son serveur SMTP et son port.</translation>
     </message>
     <message>
         <source>Settings for %1 from Kringlet&apos;s list of providers.</source>
@@ -1911,11 +1911,11 @@ Aucun autre avis n&apos;a été envoyé. Libérez de la place sur le disque, pui
     <name>SettingsFill</name>
     <message>
         <source>Use the server %1 and the login name %2 instead of what you typed?</source>
-        <translation>Utiliser le serveur %1 et l&apos;identifiant %2 au lieu de ce que tu as saisi ?</translation>
+        <translation>Utiliser le serveur %1 et l&apos;identifiant %2 au lieu de ce que vous avez saisi ?</translation>
     </message>
     <message>
         <source>(your email address)</source>
-        <translation>(ton adresse e-mail)</translation>
+        <translation>(votre adresse e-mail)</translation>
     </message>
 </context>
 <context>
