@@ -2,6 +2,7 @@
 #include "common/UserPrompt.h"
 #include "roster/Roster.h"
 #include "storage/ListFile.h"
+#include "support/RingDrawing.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -24,10 +25,7 @@ void fill(Roster& roster, int n) {
                               false);
     }
     // A drawing's result, so the file carries receivers for the previous-exclusions pass.
-    QList<int> receivers;
-    for (int row = 0; row < n; ++row)
-        receivers.append((row + 1) % n);
-    roster.setDrawing(receivers);
+    roster.setDrawing(ringDrawing(n));
 }
 } // namespace
 

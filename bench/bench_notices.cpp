@@ -3,6 +3,7 @@
 #include "notices/NoticeSheets.h"
 #include "notices/PaperNotices.h"
 #include "roster/Roster.h"
+#include "support/RingDrawing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,10 +18,7 @@ void runNoticeBenchmarks() {
                               QStringLiteral("p%1@example.org").arg(row),
                               QStringLiteral("Books, tea and a warm scarf"), false);
     }
-    QList<int> receivers;
-    for (int row = 0; row < n; ++row)
-        receivers.append((row + 1) % n);
-    roster.setDrawing(receivers);
+    roster.setDrawing(ringDrawing(n));
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("notices.pdf"));
     MailDraft draft;

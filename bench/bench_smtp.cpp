@@ -6,6 +6,7 @@
 #include "mail/SmtpDelivery.h"
 #include "roster/Roster.h"
 #include "storage/AppSettings.h"
+#include "support/RingDrawing.h"
 #include "support/SmtpTestServer.h"
 
 #include <QElapsedTimer>
@@ -31,10 +32,7 @@ QPair<double, double> timeOneRun(int count, bool tls) {
     for (int row = 1; row <= count; ++row)
         roster.addParticipant({}, QStringLiteral("Participant %1").arg(row),
                               QStringLiteral("p%1@example.org").arg(row), QStringLiteral("Books"), false);
-    QList<int> receivers;
-    for (int row = 0; row < count; ++row)
-        receivers.append((row + 1) % count);
-    roster.setDrawing(receivers);
+    roster.setDrawing(ringDrawing(count));
     AppSettings settings;
     settings.mailRoute = MailRoute::Smtp;
     settings.smtpServer = QStringLiteral("127.0.0.1:%1").arg(server.port());

@@ -4,6 +4,7 @@
 #include "mail/MailProgram.h"
 #include "mail/ProgramDelivery.h"
 #include "storage/SettingsStore.h"
+#include "support/RingDrawing.h"
 #include "support/SendHelpers.h"
 #include "support/SmtpTestServer.h"
 #include "support/TestMain.h"
@@ -44,10 +45,7 @@ QString script(const QString& name, const QByteArray& body) {
 void prepareDrawing(WindowFixture& f, const QStringList& names) {
     for (const QString& name : names)
         f.roster.addParticipant({}, name, name.toLower() + QStringLiteral("@guests.example.org"), {}, true);
-    QList<int> receivers;
-    for (int row = 0; row < names.size(); ++row)
-        receivers.append((row + 1) % int(names.size()));
-    f.roster.setDrawing(receivers);
+    f.roster.setDrawing(ringDrawing(int(names.size())));
     f.controller.draft() = noticeWording();
     f.controller.settings().mailRoute = MailRoute::MailProgram;
     f.controller.settings().senderAddress = QStringLiteral("santa@example.org");

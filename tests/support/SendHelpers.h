@@ -5,6 +5,7 @@
 #include "roster/Roster.h"
 #include "storage/AppSettings.h"
 #include "storage/DataFolder.h"
+#include "support/RingDrawing.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,10 +46,7 @@ inline void drawRing(Roster& roster, MailDraft& draft, const QStringList& names)
     for (const QString& name : names)
         roster.addParticipant({}, name, name.left(3).toLower() + QStringLiteral("@guests.example.org"),
                               QStringLiteral("Likes ") + name, true);
-    QList<int> receivers;
-    for (int row = 0; row < names.size(); ++row)
-        receivers.append((row + 1) % int(names.size()));
-    roster.setDrawing(receivers);
+    roster.setDrawing(ringDrawing(int(names.size())));
     draft.subject = QStringLiteral("Your Secret Santa");
     draft.body = QStringLiteral("Hello!\r\n.\r\nBye");
     draft.trailer = QStringLiteral("You give to");

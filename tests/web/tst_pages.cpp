@@ -2,6 +2,7 @@
 #include "roster/Roster.h"
 #include "support/HeadlessBrowser.h"
 #include "support/RecordingPrompt.h"
+#include "support/RingDrawing.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -65,10 +66,7 @@ bool writeLog(const QString& path, const QList<Person>& people) {
             return false;
     if (roster.participantCount() != people.size())
         return false;
-    QList<int> receivers;
-    for (int row = 0; row < people.size(); ++row)
-        receivers.append((row + 1) % int(people.size()));
-    roster.setDrawing(receivers);
+    roster.setDrawing(ringDrawing(int(people.size())));
     RecordingPrompt prompt;
     return DrawingLog(roster, prompt).writeDrawingLog(path) && prompt.messages.isEmpty();
 }
