@@ -1917,6 +1917,14 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
         <source>(your email address)</source>
         <translation>(deine E-Mail-Adresse)</translation>
     </message>
+    <message>
+        <source>Use the server %1, the login name %2 and signing in with %3 instead of what you typed?</source>
+        <translation>Den Server %1, den Anmeldenamen %2 und die Anmeldung bei %3 statt deiner Eingabe verwenden?</translation>
+    </message>
+    <message>
+        <source>Log in with an app password from your Google account, or choose &quot;Sign in with Google&quot; and enter the client ID of your organisation&apos;s app.</source>
+        <translation>Melde dich mit einem App-Passwort deines Google-Kontos an, oder wähle „Mit Google anmelden“ und gib die Client-ID der App deiner Organisation ein.</translation>
+    </message>
 </context>
 <context>
     <name>SignInBox</name>

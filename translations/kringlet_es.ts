@@ -1917,6 +1917,14 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
         <source>(your email address)</source>
         <translation>(tu dirección de correo)</translation>
     </message>
+    <message>
+        <source>Use the server %1, the login name %2 and signing in with %3 instead of what you typed?</source>
+        <translation>¿Usar el servidor %1, el nombre de usuario %2 y el inicio de sesión con %3 en lugar de lo que escribiste?</translation>
+    </message>
+    <message>
+        <source>Log in with an app password from your Google account, or choose &quot;Sign in with Google&quot; and enter the client ID of your organisation&apos;s app.</source>
+        <translation>Inicia sesión con una contraseña de aplicación de tu cuenta de Google, o elige «Iniciar sesión con Google» e introduce el ID de cliente de la aplicación de tu organización.</translation>
+    </message>
 </context>
 <context>
     <name>SignInBox</name>

@@ -1917,6 +1917,14 @@ Aucun autre avis n&apos;a été envoyé. Libérez de la place sur le disque, pui
         <source>(your email address)</source>
         <translation>(votre adresse e-mail)</translation>
     </message>
+    <message>
+        <source>Use the server %1, the login name %2 and signing in with %3 instead of what you typed?</source>
+        <translation>Utiliser le serveur %1, l&apos;identifiant %2 et la connexion avec %3 au lieu de ce que vous avez saisi ?</translation>
+    </message>
+    <message>
+        <source>Log in with an app password from your Google account, or choose &quot;Sign in with Google&quot; and enter the client ID of your organisation&apos;s app.</source>
+        <translation>Connectez-vous avec un mot de passe d&apos;application de votre compte Google, ou choisissez « Se connecter avec Google » et saisissez l&apos;identifiant client de l&apos;application de votre organisation.</translation>
+    </message>
 </context>
 <context>
     <name>SignInBox</name>

@@ -1917,6 +1917,14 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
         <source>(your email address)</source>
         <translation>(il tuo indirizzo email)</translation>
     </message>
+    <message>
+        <source>Use the server %1, the login name %2 and signing in with %3 instead of what you typed?</source>
+        <translation>Usare il server %1, il nome di accesso %2 e l&apos;accesso con %3 invece di quanto hai digitato?</translation>
+    </message>
+    <message>
+        <source>Log in with an app password from your Google account, or choose &quot;Sign in with Google&quot; and enter the client ID of your organisation&apos;s app.</source>
+        <translation>Accedi con una password per le app del tuo account Google, oppure scegli «Accedi con Google» e inserisci l&apos;ID client dell&apos;app della tua organizzazione.</translation>
+    </message>
 </context>
 <context>
     <name>SignInBox</name>

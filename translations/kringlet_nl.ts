@@ -1917,6 +1917,14 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
         <source>(your email address)</source>
         <translation>(je e-mailadres)</translation>
     </message>
+    <message>
+        <source>Use the server %1, the login name %2 and signing in with %3 instead of what you typed?</source>
+        <translation>De server %1, de inlognaam %2 en aanmelden bij %3 gebruiken in plaats van wat je hebt getypt?</translation>
+    </message>
+    <message>
+        <source>Log in with an app password from your Google account, or choose &quot;Sign in with Google&quot; and enter the client ID of your organisation&apos;s app.</source>
+        <translation>Meld je aan met een app-wachtwoord van je Google-account, of kies ‘Aanmelden met Google’ en vul de client-ID van de app van je organisatie in.</translation>
+    </message>
 </context>
 <context>
     <name>SignInBox</name>

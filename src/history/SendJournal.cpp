@@ -27,12 +27,45 @@ bool isTime(const QByteArray& field) {
 SendJournal::SendJournal(const QString& path) : m_path(path), m_file(path) {
     m_syncTimer.setSingleShot(true);
     m_syncTimer.setInterval(SyncDelayMs);
-    QObject::connect(&m_syncTimer, &QTimer::timeout, [this] { syncToDisk(); });
+    QObject::connect(&m_syncTimer, &QTimer::timeout, [this] { syncInBackground(); });
 }
 
 SendJournal::~SendJournal() {
+    collectBackgroundSync(true);
     if (m_syncTimer.isActive())
         syncToDisk();
+}
+
+bool SendJournal::syncPending() const {
+    return m_syncTimer.isActive() ||
+           (m_backgroundSync.valid() &&
+            m_backgroundSync.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+}
+
+void SendJournal::collectBackgroundSync(bool wait) {
+    if (!m_backgroundSync.valid())
+        return;
+    if (!wait && m_backgroundSync.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    const int error = m_backgroundSync.get();
+    if (error != 0 && m_syncError.isEmpty())
+        m_syncError = QString::fromLocal8Bit(std::strerror(error));
+}
+
+void SendJournal::syncInBackground() {
+    collectBackgroundSync(false);
+    if (!m_syncError.isEmpty() || !m_file.isOpen())
+        return;
+    if (m_backgroundSync.valid()) {
+        // The sync under way may have missed the latest lines: they go with the next one.
+        m_syncTimer.start();
+        return;
+    }
+    ++m_syncs;
+#ifdef Q_OS_UNIX
+    m_backgroundSync = std::async(std::launch::async,
+                                  [handle = m_file.handle()] { return ::fsync(handle) == 0 ? 0 : errno; });
+#endif
 }
 
 QString SendJournal::pathFor(const QString& listFile) {
@@ -41,6 +74,7 @@ QString SendJournal::pathFor(const QString& listFile) {
 }
 
 bool SendJournal::append(const QByteArray& fields, Sync sync) {
+    collectBackgroundSync(sync == Sync::Now);
     if (!m_syncError.isEmpty()) {
         m_error = m_syncError;
         return false;
@@ -76,6 +110,7 @@ bool SendJournal::append(const QByteArray& fields, Sync sync) {
 
 bool SendJournal::syncToDisk() {
     m_syncTimer.stop();
+    collectBackgroundSync(true);
     if (!m_syncError.isEmpty() || !m_file.isOpen()) {
         m_error = m_syncError;
         return m_syncError.isEmpty();

@@ -6,13 +6,16 @@
 #include <QString>
 #include <QTimer>
 
+#include <future>
+
 // A record of the notices of one drawing, kept beside the drawing's history pair, so that a run cut off by
 // a crash, a power cut or a full disk can be completed by re-sending to exactly those without a notice.
 // Every line is written through to the system before the program goes on, so a crash of the program
 // loses none; a line that cannot be written stops the run. The lines reach the disk itself in groups: the
-// first line waits, and the last, for the disk at once, the others at most SyncDelayMs later, so after a
-// power cut only the notices of that last fraction of a second can be sent again (never left out: a lost
-// line only ever makes a notice count as not yet sent). It never names a receiver. The lines (CR LF ended,
+// first line waits, and the last, for the disk at once; the others are forced there in the background at
+// most SyncDelayMs later, without holding up the window, so after a power cut only the notices of that
+// last fraction of a second can be sent again (never left out: a lost line only ever makes a notice count
+// as not yet sent). It never names a receiver. The lines (CR LF ended,
 // fields split by tabs):
 //   begin <time> <count>   a run of `count` notices starts
 //   handed <row> <time>    the row's notice is being finished (before the end of its data): from here on
@@ -42,7 +45,7 @@ public:
     QString path() const { return m_path; }
     // How often the lines were forced to the disk, and whether written lines still wait for it.
     int syncCount() const { return m_syncs; }
-    bool syncPending() const { return m_syncTimer.isActive(); }
+    bool syncPending() const;
     // What the organiser is told when the journal could not be written and the run stopped.
     QString failureText() const;
 
@@ -60,13 +63,18 @@ public:
 private:
     enum class Sync { Now, Soon };
     bool append(const QByteArray& fields, Sync sync);
-    // Forces the written lines to the disk; a failure is kept and stops the next line.
+    // Forces the written lines to the disk, waiting for it; a failure is kept and stops the next line.
     bool syncToDisk();
+    // Starts forcing the written lines to the disk in the background (after the one under way).
+    void syncInBackground();
+    // Takes the outcome of the background sync once it is over (or, with `wait`, waits for it).
+    void collectBackgroundSync(bool wait);
 
     QString m_path;
     QFile m_file;
     QString m_error;
     QString m_syncError;
     QTimer m_syncTimer;
+    std::future<int> m_backgroundSync; // the error number of the background sync, 0 when it succeeded
     int m_syncs = 0;
 };

@@ -6,12 +6,16 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 // One way for messages to leave the machine: through an SMTP server or through the system's mail
 // program. The send loop opens the way once, submits one message at a time and waits for the answer,
 // and closes the way at the end:
 //   open()          -> opened()   or refused(...)
 //   submit(message) -> handingOver() once it is about to be finished, then accepted() or refused(...)
 //   close()         -> closed()
+// While a message is under way the loop may name the one it will submit next (expectNext), so that a way
+// that can start it early does; the loop then submits exactly that message.
 // abort() drops the way at once and emits nothing more.
 class MailDelivery : public QObject {
     Q_OBJECT
@@ -31,6 +35,8 @@ public:
 
     virtual void open() = 0;
     virtual void submit(const MimeMessage& message) = 0;
+    // The message that follows the one under way, or none (the run ends, or is being stopped).
+    virtual void expectNext(const std::optional<MimeMessage>& next) { Q_UNUSED(next) }
     virtual void close() = 0;
     virtual void abort() = 0;
 

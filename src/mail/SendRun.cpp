@@ -98,6 +98,8 @@ void SendRun::stop() {
     if (!m_delivery || m_stopRequested)
         return;
     m_stopRequested = true;
+    m_expectedRow = -1;
+    m_delivery->expectNext(std::nullopt);
     m_run.setStatusText(tr("Stopping after the message under way..."));
     if (m_current < 0 && !m_closing) {
         // Nothing is under way (a pause, or the way still opening): end now.
@@ -128,45 +130,75 @@ void SendRun::submitNext() {
     }
     while (m_next < m_rows.size()) {
         const int row = m_rows[m_next];
-        const bool general = m_kind == Kind::GeneralMessage;
-        const QString address = MailTexts::recipient(m_roster, row, m_draft, general).trimmed();
-        if (!MailAddress::isValid(address)) {
+        MimeMessage message;
+        QString reason;
+        const Readiness readiness = row == m_expectedRow ? Readiness::Ready : prepare(row, message, reason);
+        if (row == m_expectedRow)
+            message = m_expected;
+        m_expectedRow = -1;
+        switch (readiness) {
+        case Readiness::Unusable:
             m_outcome.notSent.append({row, QString()});
             ++m_next;
             reportProgress();
             continue;
-        }
-        bool ok = true;
-        const QString text =
-            general ? MailTexts::generalText(m_draft) : MailTexts::noticeText(m_roster, row, m_draft, &ok);
-        if (!ok) {
+        case Readiness::Unwritable:
             m_delivery->abort();
             endWithFailure(tr("Error while attempting to send messages"));
             return;
+        case Readiness::Disagrees:
+            endOnDisagreement(row, reason);
+            return;
+        case Readiness::Ready:
+            break;
         }
-        if (m_drawn) {
-            const int receiver = MailTexts::receiverRow(m_roster, row);
-            const QString disagreement = m_drawn->disagreement(row, nameOf(row), nameOf(receiver));
-            if (!disagreement.isEmpty()) {
-                endOnDisagreement(row, disagreement);
-                return;
-            }
-        }
-        MimeMessage message;
-        message.fromName = m_settings.senderName;
-        message.fromAddress = m_settings.senderAddress.trimmed();
-        message.toName = nameOf(row);
-        message.toAddress = address;
-        message.subject = MailTexts::subject(m_roster, row, m_draft);
-        message.body = text;
         m_current = row;
         ++m_number;
         m_run.setStatusText(m_delivery->sendingText(m_number, int(m_rows.size()), nameOf(row), reSend()));
         m_delivery->submit(message);
+        if (m_delivery && m_current == row)
+            expectNextMessage();
         return;
     }
     m_closing = true;
     m_delivery->close();
+}
+
+SendRun::Readiness SendRun::prepare(int row, MimeMessage& message, QString& reason) const {
+    const bool general = m_kind == Kind::GeneralMessage;
+    const QString address = MailTexts::recipient(m_roster, row, m_draft, general).trimmed();
+    if (!MailAddress::isValid(address))
+        return Readiness::Unusable;
+    bool ok = true;
+    const QString text =
+        general ? MailTexts::generalText(m_draft) : MailTexts::noticeText(m_roster, row, m_draft, &ok);
+    if (!ok)
+        return Readiness::Unwritable;
+    if (m_drawn) {
+        const int receiver = MailTexts::receiverRow(m_roster, row);
+        reason = m_drawn->disagreement(row, nameOf(row), nameOf(receiver));
+        if (!reason.isEmpty())
+            return Readiness::Disagrees;
+    }
+    message.fromName = m_settings.senderName;
+    message.fromAddress = m_settings.senderAddress.trimmed();
+    message.toName = nameOf(row);
+    message.toAddress = address;
+    message.subject = MailTexts::subject(m_roster, row, m_draft);
+    message.body = text;
+    return Readiness::Ready;
+}
+
+void SendRun::expectNextMessage() {
+    // Only a message that will certainly be submitted next is named; anything else is found out in turn.
+    QString reason;
+    if (m_stopRequested || m_next + 1 >= m_rows.size() ||
+        prepare(m_rows[m_next + 1], m_expected, reason) != Readiness::Ready) {
+        m_delivery->expectNext(std::nullopt);
+        return;
+    }
+    m_expectedRow = m_rows[m_next + 1];
+    m_delivery->expectNext(m_expected);
 }
 
 bool SendRun::journal(bool (SendJournal::*write)(int), int row) {

@@ -80,6 +80,12 @@ private:
     void onRefused(MailDelivery::Refusal refusal, const QString& reason);
     void onClosed();
     void submitNext();
+    enum class Readiness { Ready, Unusable, Unwritable, Disagrees };
+    // The message for `row`, or why there is none: an address that cannot be used safely, a text that
+    // cannot be written, or a notice that disagrees with the drawing kept in the history (`reason`).
+    Readiness prepare(int row, MimeMessage& message, QString& reason) const;
+    // Names the next row's message to the delivery while this one is under way.
+    void expectNextMessage();
     void pauseAndReopen(const QString& reason);
     void endWithFailure(const QString& reason);
     void endOnDisagreement(int row, const QString& reason);
@@ -100,7 +106,9 @@ private:
     Kind m_kind = Kind::Notices;
     QList<int> m_rows;
     qsizetype m_next = 0;
-    int m_current = -1;    // the row whose message is under way, -1 when none
+    int m_current = -1;     // the row whose message is under way, -1 when none
+    int m_expectedRow = -1; // the row whose message the delivery expects next, -1 when none
+    MimeMessage m_expected;
     bool m_handed = false; // the message under way was handed over
     int m_number = 0;      // messages handed over, for the status text
     bool m_everOpened = false;

@@ -173,6 +173,8 @@ void SmtpDelivery::connectSocket() {
 
 void SmtpDelivery::dropSocket() {
     m_deadline.stop();
+    m_expected.reset();
+    m_sentAhead.reset();
     if (!m_socket)
         return;
     QSslSocket* socket = m_socket;
@@ -207,7 +209,9 @@ void SmtpDelivery::abort() {
 }
 
 void SmtpDelivery::close() {
-    if (!m_socket || m_state != State::Ready) {
+    // A transaction whose commands went out ahead has no text yet: hanging up makes the server drop it,
+    // where anything sent now would be read as its text.
+    if (!m_socket || m_state != State::Ready || m_sentAhead) {
         saidGoodbye();
         return;
     }
@@ -438,7 +442,18 @@ void SmtpDelivery::handleReply(const QByteArray& reply) {
         if (!m_socket)
             return; // aborted: without its final "." the server drops the message
         m_state = State::AwaitMessageAccepted;
-        send(".\r\n", QStringLiteral("SENT [ message of %1 bytes ]").arg(bytes.size()));
+        QByteArray end = ".\r\n";
+        m_log.write(QStringLiteral("SENT [ message of %1 bytes ]").arg(bytes.size()));
+        // The next message's commands may follow the end of data in the same write (RFC 2920).
+        QString refusal;
+        if (const std::optional<Envelope> next =
+                m_pipelining && m_expected ? envelopeOf(*m_expected, refusal) : std::nullopt) {
+            end += pipelinedCommands(*next);
+            m_sentAhead = m_expected;
+        }
+        m_expected.reset();
+        m_socket->write(end);
+        m_deadline.start();
         return;
     }
     case State::AwaitDataAfterRefusal:
@@ -580,45 +595,77 @@ void SmtpDelivery::afterEhlo(const QByteArray& reply) {
     send("AUTH PLAIN " + response + "\r\n", QStringLiteral("SENT [ AUTH PLAIN ******** ]"));
 }
 
+std::optional<SmtpDelivery::Envelope> SmtpDelivery::envelopeOf(const MimeMessage& message,
+                                                               QString& refusal) const {
+    Envelope envelope;
+    envelope.to = MailAddress::withAsciiDomain(message.toAddress);
+    if (envelope.to.isEmpty()) {
+        refusal = tr("the address's domain has no valid international form");
+        return std::nullopt;
+    }
+    const bool international =
+        !MailAddress::hasAsciiLocalPart(envelope.to) || !MailAddress::hasAsciiLocalPart(message.fromAddress);
+    if (international && !m_smtpUtf8) {
+        refusal = tr("the server cannot take addresses with letters outside ASCII before the @");
+        return std::nullopt;
+    }
+    envelope.from = "MAIL FROM:<" + message.fromAddress.toUtf8() + ">";
+    if (m_eightBit)
+        envelope.from += " BODY=8BITMIME";
+    if (international)
+        envelope.from += " SMTPUTF8";
+    envelope.recipient = "RCPT TO:<" + envelope.to.toUtf8() + ">";
+    return envelope;
+}
+
+QByteArray SmtpDelivery::pipelinedCommands(const Envelope& envelope) {
+    m_log.write(QStringLiteral("SENT [ %1 ]")
+                    .arg(QString::fromUtf8(envelope.from.left(envelope.from.indexOf('>') + 1))));
+    m_log.write(QStringLiteral("SENT [ %1 ]").arg(QString::fromUtf8(envelope.recipient)));
+    m_log.write(QStringLiteral("SENT [ DATA ]"));
+    return envelope.from + "\r\n" + envelope.recipient + "\r\nDATA\r\n";
+}
+
+void SmtpDelivery::expectNext(const std::optional<MimeMessage>& next) {
+    m_expected = next;
+}
+
 void SmtpDelivery::submit(const MimeMessage& message) {
     if (!m_socket || m_state != State::Ready || m_broken) {
         fail(Refusal::Transient, tr("The connection to the SMTP server %1 was lost.").arg(m_host));
         return;
     }
-    m_message = message;
-    const QString to = MailAddress::withAsciiDomain(message.toAddress);
-    if (to.isEmpty()) {
-        Q_EMIT refused(Refusal::Recipient, tr("the address's domain has no valid international form"));
-        return;
-    }
-    const bool international =
-        !MailAddress::hasAsciiLocalPart(to) || !MailAddress::hasAsciiLocalPart(message.fromAddress);
-    if (international && !m_smtpUtf8) {
-        Q_EMIT refused(Refusal::Recipient,
-                       tr("the server cannot take addresses with letters outside ASCII before the @"));
-        return;
-    }
-    m_message.toAddress = to;
-    m_envelopeTo = to.toUtf8();
-    QByteArray parameters;
-    if (m_eightBit)
-        parameters += " BODY=8BITMIME";
-    if (international)
-        parameters += " SMTPUTF8";
-    m_state = State::AwaitSender;
-    const QByteArray from = message.fromAddress.toUtf8();
-    if (m_pipelining) {
-        // The three commands leave in one write; the log keeps one entry per command.
-        m_socket->write("MAIL FROM:<" + from + ">" + parameters + "\r\nRCPT TO:<" + m_envelopeTo +
-                        ">\r\nDATA\r\n");
-        m_log.write(QStringLiteral("SENT [ MAIL FROM:<%1> ]").arg(message.fromAddress));
-        m_log.write(QStringLiteral("SENT [ RCPT TO:<%1> ]").arg(QString::fromUtf8(m_envelopeTo)));
-        m_log.write(QStringLiteral("SENT [ DATA ]"));
+    const std::optional<MimeMessage> ahead = std::exchange(m_sentAhead, std::nullopt);
+    QString refusal;
+    const std::optional<Envelope> envelope = envelopeOf(message, refusal);
+    if (ahead) {
+        // Its commands went out with the end of the message before; their replies are judged now.
+        if (!envelope || ahead->toAddress != message.toAddress || ahead->fromAddress != message.fromAddress) {
+            fail(Refusal::Transient, tr("The connection to the SMTP server %1 was lost.").arg(m_host));
+            return;
+        }
+        m_message = message;
+        m_message.toAddress = envelope->to;
+        m_envelopeTo = envelope->to.toUtf8();
+        m_state = State::AwaitSender;
         m_deadline.start();
         return;
     }
-    send("MAIL FROM:<" + from + ">" + parameters + "\r\n",
-         QStringLiteral("SENT [ MAIL FROM:<%1> ]").arg(message.fromAddress));
+    if (!envelope) {
+        Q_EMIT refused(Refusal::Recipient, refusal);
+        return;
+    }
+    m_message = message;
+    m_message.toAddress = envelope->to;
+    m_envelopeTo = envelope->to.toUtf8();
+    m_state = State::AwaitSender;
+    if (m_pipelining) {
+        // The three commands leave in one write; the log keeps one entry per command.
+        m_socket->write(pipelinedCommands(*envelope));
+        m_deadline.start();
+        return;
+    }
+    send(envelope->from + "\r\n", QStringLiteral("SENT [ MAIL FROM:<%1> ]").arg(message.fromAddress));
 }
 
 void SmtpDelivery::sendRecipient() {

@@ -16,7 +16,10 @@ class QSslSocket;
 // LOGIN or AUTH PLAIN, or with a token from the provider's sign-in (OAUTHBEARER, else XOAUTH2), but only
 // over an encrypted connection or to this machine. Every message is one MAIL FROM, RCPT TO, DATA
 // transaction, sent in one write when the server offers PIPELINING; the replies are then judged one by
-// one, in order, as if each command had waited for its own. Each reply is judged by the command it
+// one, in order, as if each command had waited for its own. With PIPELINING, the next message's three
+// commands also go along with the end of the message before it, so each message costs one round trip;
+// should the run end there instead, the connection is dropped before that message has any text, and the
+// server discards it. Each reply is judged by the command it
 // answers; a recipient refused for good is reported for that message alone, after which the connection is
 // reset and stays usable. Every reply must arrive complete within the time-out from the moment the command
 // was sent, however slowly it trickles in, and no reply may grow beyond 64 KiB. The session log records
@@ -33,6 +36,7 @@ public:
 
     void open() override;
     void submit(const MimeMessage& message) override;
+    void expectNext(const std::optional<MimeMessage>& next) override;
     void close() override;
     void abort() override;
     QString openingText(bool again) const override;
@@ -87,6 +91,15 @@ private:
     void fail(Refusal refusal, const QString& reason);
     void recipientRefused(const QString& reason);
     void sendRecipient();
+    struct Envelope {
+        QString to;           // the recipient's address, its domain in ASCII
+        QByteArray from;      // MAIL FROM:<...> and its parameters
+        QByteArray recipient; // RCPT TO:<...>
+    };
+    // The envelope of `message`, or why the server cannot take it (`refusal`).
+    std::optional<Envelope> envelopeOf(const MimeMessage& message, QString& refusal) const;
+    // The three commands of a pipelined transaction, logged one entry each.
+    QByteArray pipelinedCommands(const Envelope& envelope);
     QString host() const { return m_host; }
     QString replyText(const QByteArray& reply) const;
     QByteArray password() const;
@@ -106,6 +119,8 @@ private:
     bool m_ehloAfterTls = false;
     bool m_broken = false;
     MimeMessage m_message;
+    std::optional<MimeMessage> m_expected;  // the message the run submits next
+    std::optional<MimeMessage> m_sentAhead; // the message whose commands went out ahead of its submission
     QByteArray m_envelopeTo;
     QString m_refusal; // a recipient's refusal, reported once the reset is answered
     OAuthAccess* m_access = nullptr;

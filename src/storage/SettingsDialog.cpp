@@ -205,15 +205,20 @@ void SettingsDialog::takeFound(const QString& address, const FoundSettings& foun
     m_originLabel->setText(found.origin());
     if (!found.isFound())
         return;
-    const SettingsFill::Fields fields = SettingsFill::from(found);
-    const SettingsFill::Fields shown{m_serverBox->currentText(), m_loginEdit->text()};
+    const SettingsFill::Fields fields =
+        SettingsFill::from(found, m_signInBox->hasClientId(SignInMethod::Google));
+    const SettingsFill::Fields shown{m_serverBox->currentText(), m_loginEdit->text(), m_signInBox->method()};
     if (SettingsFill::replacesTyped(shown, m_filled, fields) &&
-        m_prompt.tell(SettingsFill::question(found), PromptIcon::Question, PromptButtons::YesNo) !=
+        m_prompt.tell(SettingsFill::question(found, fields), PromptIcon::Question, PromptButtons::YesNo) !=
             PromptAnswer::Yes)
         return;
     m_serverBox->setCurrentText(fields.server);
     m_loginEdit->setText(fields.login);
     m_authenticationCheck->setChecked(true);
+    m_signInBox->setMethod(fields.signIn);
+    const QString note = SettingsFill::signInNote(found, fields);
+    if (!note.isEmpty())
+        m_originLabel->setText(found.origin() + QLatin1Char(' ') + note);
     m_filled = fields;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FoundSettings.h"
+#include "SignInMethod.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,13 +15,19 @@ public:
     struct Fields {
         QString server;
         QString login;
+        SignInMethod signIn = SignInMethod::Password;
     };
 
-    // The fields that `found` gives an address (its login name: empty for the address itself).
-    static Fields from(const FoundSettings& found) { return {found.server, found.loginName}; }
+    // The fields that `found` gives an address (its login name: empty for the address itself). Microsoft
+    // accounts sign in at Microsoft, since their servers are turning passwords away; Google accounts do
+    // so only when a client ID to sign in through is known (`googleClientKnown`), and otherwise keep
+    // logging in with an app password.
+    static Fields from(const FoundSettings& found, bool googleClientKnown);
     // Whether filling `found` in would replace something the organiser typed: a field neither empty, nor
     // as filled in before, nor already as found.
     static bool replacesTyped(const Fields& shown, const Fields& filledBefore, const Fields& found);
     // The question put to the organiser before that happens.
-    static QString question(const FoundSettings& found);
+    static QString question(const FoundSettings& found, const Fields& fields);
+    // What Setup adds to where the settings came from when the provider's sign-in is not chosen.
+    static QString signInNote(const FoundSettings& found, const Fields& fields);
 };

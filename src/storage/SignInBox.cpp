@@ -49,8 +49,23 @@ SignInMethod SignInBox::method() const {
     return SignInMethod(m_methodBox->currentData().toInt());
 }
 
+void SignInBox::setMethod(SignInMethod method) {
+    m_methodBox->setCurrentIndex(m_methodBox->findData(int(method)));
+}
+
 QString& SignInBox::clientIdOf(SignInMethod method) {
     return method == SignInMethod::Google ? m_googleId : m_microsoftId;
+}
+
+QString SignInBox::clientIdOf(SignInMethod method) const {
+    if (method == m_shown)
+        return m_clientIdEdit->text().trimmed();
+    return method == SignInMethod::Google ? m_googleId : m_microsoftId;
+}
+
+bool SignInBox::hasClientId(SignInMethod method) const {
+    return method != SignInMethod::Password &&
+           !(clientIdOf(method).isEmpty() && OAuthProfile::builtInClientId(method).isEmpty());
 }
 
 void SignInBox::methodSwitched() {

@@ -22,6 +22,9 @@ public:
     SignInBox(const AppSettings& settings, QWidget* parent);
 
     SignInMethod method() const;
+    void setMethod(SignInMethod method);
+    // Whether a client ID to sign in through is typed or built in for `method`.
+    bool hasClientId(SignInMethod method) const;
     // Puts the choice, the client IDs and who signed in into the entries.
     void fill(SettingsEditor::Entries& entries) const;
     // Its inputs in the order Tab reaches them, top to bottom.
@@ -36,6 +39,7 @@ private:
     void signInFinished(bool ok, const QString& account, const QString& error);
     void showAccount();
     QString& clientIdOf(SignInMethod method);
+    QString clientIdOf(SignInMethod method) const;
 
     const AppSettings& m_settings;
     QComboBox* m_methodBox;

@@ -362,9 +362,16 @@ private Q_SLOTS:
     }
 
     // The organiser stops a run: the message under way is finished, nothing more leaves, and the report
-    // names exactly who was not sent.
+    // names exactly who was not sent. With PIPELINING the next message's commands have already gone out
+    // with the end of the last one; the connection is dropped before that message has any text.
+    void aRunCanBeStopped_data() {
+        QTest::addColumn<bool>("pipelining");
+        QTest::newRow("one command at a time") << false;
+        QTest::newRow("pipelined") << true;
+    }
     void aRunCanBeStopped() {
-        SmtpTestServer server;
+        QFETCH(bool, pipelining);
+        SmtpTestServer server(pipelining ? QStringList{"--pipelining"} : QStringList{});
         WindowFixture f(false);
         drawRing(f.roster, f.controller.draft(), Ten);
         useSmtpServer(f.controller.settings(), loopback(server));
@@ -376,6 +383,7 @@ private Q_SLOTS:
         SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
         QVERIFY(runToEnd(run, delivery));
         QCOMPARE(server.received().size(), 3);
+        QCOMPARE(delivery.conversation().count(QStringLiteral("SENT [ DATA ]")), pipelining ? 4 : 3);
         QVERIFY(run.outcome().stopped);
         QVERIFY(f.window.findChild<QAction*>("mnuStopSending")
                     ->shortcuts()
@@ -509,7 +517,8 @@ private Q_SLOTS:
         QFETCH(QString, server);
         QFETCH(QString, userName);
         RecordingDialogHost dialogs;
-        dialogs.draft.emplace(MailDraft{QStringLiteral("Party"), QStringLiteral("Friday"), {}, false, {}, true});
+        dialogs.draft.emplace(
+            MailDraft{QStringLiteral("Party"), QStringLiteral("Friday"), {}, false, {}, true});
         WindowFixture f(false, &dialogs);
         drawRing(f.roster, f.controller.draft(), {"Ann", "Bob"});
         useSmtpServer(f.controller.settings(), server);

@@ -3,6 +3,7 @@
 #include "storage/SettingsDialog.h"
 #include "storage/SettingsEditor.h"
 #include "storage/SettingsStore.h"
+#include "storage/SignInMethod.h"
 #include "support/Keyring.h"
 #include "support/OpenedUrls.h"
 #include "support/RecordingPrompt.h"
@@ -182,6 +183,10 @@ private Q_SLOTS:
         QTRY_COMPARE(server->currentText(), QStringLiteral("smtp.gmail.com:587"));
         QVERIFY(login->text().isEmpty());
         QVERIFY(prompt.messages.isEmpty());
+        // Without a client ID for Google, Gmail keeps the (app) password, and Setup says how else.
+        auto* signIn = child<QComboBox>(dialog, "cboSignIn");
+        QCOMPARE(SignInMethod(signIn->currentData().toInt()), SignInMethod::Password);
+        QVERIFY2(origin->text().contains(QStringLiteral("app password")), qPrintable(origin->text()));
 
         // A server typed by the organiser is kept unless they say otherwise.
         server->setCurrentText(QStringLiteral("relay.example.org:2525"));
@@ -196,6 +201,38 @@ private Q_SLOTS:
         QTest::mouseClick(child<QPushButton>(dialog, "cmdFindSettings"), Qt::LeftButton);
         QTRY_COMPARE(server->currentText(), QStringLiteral("smtp-mail.outlook.com:587"));
         QCOMPARE(prompt.messages.size(), 2);
+        // Microsoft accounts sign in at Microsoft: the sign-in takes the password box's place.
+        QCOMPARE(SignInMethod(signIn->currentData().toInt()), SignInMethod::Microsoft);
+        QVERIFY(child<QLineEdit>(dialog, "txtAccountPassword")->isHidden());
+        QVERIFY(!child<QPushButton>(dialog, "cmdSignIn")->isHidden());
+
+        // A sign-in the organiser chose is not switched without a question either.
+        signIn->setCurrentIndex(signIn->findData(int(SignInMethod::Google)));
+        address->clear();
+        QTest::keyClicks(address, QStringLiteral("santa@gmx.de"));
+        prompt.answers = {PromptAnswer::No};
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdFindSettings"), Qt::LeftButton);
+        QTRY_COMPARE(prompt.messages.size(), 3);
+        QCOMPARE(SignInMethod(signIn->currentData().toInt()), SignInMethod::Google);
+    }
+
+    void gmailSignsInWithGoogleWhenAClientIdIsKnown() {
+        RecordingPrompt prompt;
+        AppSettings settings;
+        settings.mailRoute = MailRoute::Smtp;
+        settings.passwordKnown = true;
+        settings.googleClientId = QStringLiteral("1234-example.apps.googleusercontent.com");
+        SettingsDialog dialog(settings, prompt, QString(), nullptr);
+        dialog.show();
+        auto* address = child<QLineEdit>(dialog, "txtAccountName");
+        QTest::keyClicks(address, QStringLiteral("santa@googlemail.com"));
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdFindSettings"), Qt::LeftButton);
+        QTRY_COMPARE(child<QComboBox>(dialog, "cboSMTPServer")->currentText(),
+                     QStringLiteral("smtp.gmail.com:587"));
+        QCOMPARE(SignInMethod(child<QComboBox>(dialog, "cboSignIn")->currentData().toInt()),
+                 SignInMethod::Google);
+        QVERIFY(child<QLineEdit>(dialog, "txtAccountPassword")->isHidden());
+        QVERIFY(prompt.messages.isEmpty());
     }
 
     void linkPropertiesAndClicks() {
