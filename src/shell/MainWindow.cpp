@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "UpdatePacer.h"
+
 #include "FileDialogChooser.h"
 #include "MainController.h"
 #include "MessageBoxPrompt.h"
@@ -65,7 +67,10 @@ MainWindow::MainWindow(UserPrompt* prompt, FileChooser* files, DialogHost* dialo
     const CommandStates& states = m_controller->commandStates();
     connect(&states, &CommandStates::changed, this, &MainWindow::showCommandState);
     connect(&states, &CommandStates::gridToolTipChanged, m_grid, &QWidget::setToolTip);
-    connect(m_controller, &MainController::statusTextChanged, m_statusPanel, &QLabel::setText);
+    // A send run changes the status and the progress for every message; the window shows them paced.
+    auto* statusPacer =
+        new UpdatePacer([this] { m_statusPanel->setText(m_controller->run().statusText()); }, this);
+    connect(m_controller, &MainController::statusTextChanged, statusPacer, &UpdatePacer::request);
     connect(m_controller, &MainController::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_controller, &MainController::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_controller->lists(), &ListCommands::fileStateChanged, this, &MainWindow::fillRecentMenu);
@@ -79,7 +84,18 @@ MainWindow::MainWindow(UserPrompt* prompt, FileChooser* files, DialogHost* dialo
         m_progress->setRange(0, qMax(1, total));
         m_progress->setValue(done);
     };
-    connect(&m_controller->sending().sendRun(), &SendRun::progressChanged, this, showProgress);
+    auto* progressPacer =
+        new UpdatePacer([this, showProgress] { showProgress(m_sent.first, m_sent.second); }, this);
+    connect(&m_controller->sending().sendRun(), &SendRun::progressChanged, progressPacer,
+            [this, progressPacer](int done, int total) {
+                m_sent = {done, total};
+                progressPacer->request();
+            });
+    connect(&m_controller->run(), &RunState::sendingChanged, this,
+            [statusPacer, progressPacer](bool sending) {
+                statusPacer->setPaced(sending);
+                progressPacer->setPaced(sending);
+            });
     // Long work on a list file runs on this thread: whenever it reports progress the window gets to paint,
     // so it never stands frozen and unpainted.
     connect(&m_controller->work(), &WorkProgress::runningChanged, m_progress, &QWidget::setVisible);

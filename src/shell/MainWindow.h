@@ -97,4 +97,5 @@ private:
     std::array<QAction*, CommandCount> m_actions{};
     QHash<int, QIcon> m_images;
     QElapsedTimer m_lastPaint;
+    QPair<int, int> m_sent; // the send run's progress: done, of how many
 };

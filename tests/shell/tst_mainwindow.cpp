@@ -1,10 +1,13 @@
 #include "common/CommandTable.h"
+#include "common/RunState.h"
 #include "common/WorkProgress.h"
+#include "mail/SendRun.h"
 #include "roster/HeaderFormat.h"
 #include "roster/RosterGrid.h"
 #include "shell/MainController.h"
 #include "shell/MainWindow.h"
 #include "shell/MessageBoxPrompt.h"
+#include "shell/SendCommands.h"
 #include "storage/SettingsStore.h"
 #include "support/Keyring.h"
 #include "support/RecordingPrompt.h"
@@ -530,6 +533,37 @@ private Q_SLOTS:
         QVERIFY(bar->isHidden());
         QCOMPARE(window.statusPanelText(1), QStringLiteral("Ready"));
         QCOMPARE(window.controller().roster().participantCount(), 3000);
+    }
+
+    // A send run changes the status and the progress for every message: the window shows the first change
+    // at once and folds the ones that follow quickly into the latest; when the run ends, its last words
+    // show at once.
+    void sendingStatusIsPacedAndEndsExact() {
+        RecordingPrompt prompt;
+        MainWindow window(&prompt);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* bar = window.findChild<QProgressBar*>(QStringLiteral("sbProgress"));
+        RunState& run = window.controller().run();
+        SendRun& sendRun = window.controller().sending().sendRun();
+        run.setSending(true);
+        run.setStatusText(QStringLiteral("Sending 1"));
+        Q_EMIT sendRun.progressChanged(1, 3);
+        QCOMPARE(window.statusPanelText(1), QStringLiteral("Sending 1"));
+        QCOMPARE(bar->value(), 1);
+        run.setStatusText(QStringLiteral("Sending 2"));
+        run.setStatusText(QStringLiteral("Sending 3"));
+        Q_EMIT sendRun.progressChanged(2, 3);
+        QCOMPARE(window.statusPanelText(1), QStringLiteral("Sending 1"));
+        QTRY_COMPARE(window.statusPanelText(1), QStringLiteral("Sending 3"));
+        QTRY_COMPARE(bar->value(), 2);
+        Q_EMIT sendRun.progressChanged(3, 3);
+        run.setStatusText(QStringLiteral("3 Mail Messages Sent"));
+        run.setSending(false);
+        QCOMPARE(window.statusPanelText(1), QStringLiteral("3 Mail Messages Sent"));
+        QCOMPARE(bar->value(), 3);
+        run.setStatusText(QStringLiteral("Ready"));
+        QCOMPARE(window.statusPanelText(1), QStringLiteral("Ready"));
     }
 };
 
