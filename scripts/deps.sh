@@ -8,7 +8,7 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qt6-svg
 if [[ "${1:-}" == "test" ]]; then
     packages+=(dbus-x11 libsecret-tools python3 python3-aiosmtpd msmtp openssl clang libclang-rt-14-dev chromium
               poppler-utils fonts-wqy-microhei cups printer-driver-cups-pdf desktop-file-utils appstream
-              libxml2-utils shared-mime-info qt6-translations-l10n python3-dnslib)
+              libxml2-utils shared-mime-info qt6-translations-l10n python3-dnslib lintian dpkg-dev)
 fi
 if [[ "${1:-}" == "run" ]]; then
     packages+=(xvfb)

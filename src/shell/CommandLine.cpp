@@ -18,7 +18,8 @@ CommandLine::CommandLine(const QStringList& arguments) {
         m_error = parser.errorText();
         return;
     }
-    m_help = parser.isSet(help);
+    // Qt adds "--help-all" beside "--help" for its own options too; it is answered with the same help.
+    m_help = parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
     m_version = parser.isSet(version);
     m_helpText = parser.helpText();
     m_files = parser.positionalArguments();

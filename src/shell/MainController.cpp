@@ -355,9 +355,11 @@ void MainController::showSetup() {
 
 void MainController::showGuide(CommandId page) {
     // A guide that cannot be opened (a missing page, no viewer) is reported by the window.
+    // The page in the program's language when there is one.
     const QString path = DemoPages::pathOf(page);
     if (!path.isEmpty())
-        m_dialogs.openUrl(DemoPages::address(m_programFolder, path));
+        m_dialogs.openUrl(
+            DemoPages::address(m_programFolder, DemoPages::inLanguage(m_programFolder, path, QLocale())));
 }
 
 void MainController::openWebSite() {

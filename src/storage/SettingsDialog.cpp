@@ -73,7 +73,9 @@ SettingsDialog::SettingsDialog(AppSettings& settings, UserPrompt& prompt, const 
     m_serverBox->addItems(SettingsEditor::serverChoices());
     m_serverListLink->setText(tr("List of SMTP Servers"));
     m_serverListLink->setUrl(
-        DemoPages::address(programFolder, DemoPages::smtpServersPage()).toString(QUrl::FullyEncoded));
+        DemoPages::address(programFolder,
+                           DemoPages::inLanguage(programFolder, DemoPages::smtpServersPage(), QLocale()))
+            .toString(QUrl::FullyEncoded));
     // The password is shown masked and can be neither copied nor dragged out.
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     m_passwordEdit->setContextMenuPolicy(Qt::NoContextMenu);

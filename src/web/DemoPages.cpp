@@ -1,5 +1,7 @@
 #include "DemoPages.h"
 
+#include <QFileInfo>
+
 const QList<DemoPages::Page>& DemoPages::pages() {
     static const QList<Page> table = {
         {CommandId::DemoSetup, QStringLiteral("/Demos/email-setup.htm")},
@@ -21,6 +23,16 @@ QString DemoPages::pathOf(CommandId command) {
 
 QString DemoPages::smtpServersPage() {
     return QStringLiteral("/Demos/smtp-servers.htm");
+}
+
+QString DemoPages::inLanguage(const QString& programFolder, const QString& pagePath, const QLocale& locale) {
+    // English is the pages' own language, kept directly in Demos.
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return pagePath;
+    const qsizetype name = pagePath.lastIndexOf(u'/') + 1;
+    const QString translated =
+        pagePath.left(name) + QLocale::languageToCode(locale.language()) + u'/' + pagePath.mid(name);
+    return QFileInfo(programFolder + translated).isFile() ? translated : pagePath;
 }
 
 QUrl DemoPages::address(const QString& programFolder, const QString& pagePath) {

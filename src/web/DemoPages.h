@@ -3,6 +3,7 @@
 #include "common/CommandId.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QUrl>
 
@@ -20,6 +21,10 @@ public:
     static QString pathOf(CommandId command);
     // The mail providers' outgoing servers ("List of SMTP Servers" in the settings).
     static QString smtpServersPage();
+
+    // The page a reader of locale's language reads: the same page in that language's folder
+    // ("/Demos/de/faq.htm" for "/Demos/faq.htm") when the program folder has it, else the English page.
+    static QString inLanguage(const QString& programFolder, const QString& pagePath, const QLocale& locale);
 
     // "file:" followed by the program folder and the page's path, exactly as they are: every character
     // of the folder's path stays part of the path (a space, "#" or "%" included).

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,14 +59,26 @@ private Q_SLOTS:
 
     void filesLandInTheStandardPlaces_data() {
         QTest::addColumn<QString>("path");
-        for (const char* path :
-             {"bin/kringlet", "share/applications/kringlet.desktop", "share/mime/packages/kringlet-mime.xml",
-              "share/icons/hicolor/scalable/apps/kringlet.svg",
-              "share/metainfo/com.brindlework.kringlet.metainfo.xml", "share/man/man1/kringlet.1",
-              "share/kringlet/Demos/the-basics.htm", "share/kringlet/Demos/email-setup.htm",
-              "share/kringlet/translations/kringlet_de.qm", "share/kringlet/translations/kringlet_fr.qm",
-              "share/kringlet/translations/kringlet_es.qm", "share/kringlet/translations/kringlet_nl.qm",
-              "share/kringlet/translations/kringlet_it.qm", "share/kringlet/translations/kringlet_en.qm"})
+        for (const char* path : {"bin/kringlet",
+                                 "share/applications/kringlet.desktop",
+                                 "share/mime/packages/kringlet-mime.xml",
+                                 "share/icons/hicolor/scalable/apps/kringlet.svg",
+                                 "share/metainfo/com.brindlework.kringlet.metainfo.xml",
+                                 "share/man/man1/kringlet.1.gz",
+                                 "share/doc/kringlet/copyright",
+                                 "share/doc/kringlet/changelog.gz",
+                                 "share/kringlet/Demos/the-basics.htm",
+                                 "share/kringlet/Demos/email-setup.htm",
+                                 "share/kringlet/Demos/de/the-basics.htm",
+                                 "share/kringlet/Demos/de/images/main-empty.png",
+                                 "share/kringlet/Demos/fr/email-setup.htm",
+                                 "share/kringlet/Demos/fr/images/settings-smtp.png",
+                                 "share/kringlet/translations/kringlet_de.qm",
+                                 "share/kringlet/translations/kringlet_fr.qm",
+                                 "share/kringlet/translations/kringlet_es.qm",
+                                 "share/kringlet/translations/kringlet_nl.qm",
+                                 "share/kringlet/translations/kringlet_it.qm",
+                                 "share/kringlet/translations/kringlet_en.qm"})
             QTest::newRow(path) << QString::fromLatin1(path);
     }
     void filesLandInTheStandardPlaces() {
@@ -120,6 +133,80 @@ private Q_SLOTS:
         QFile globs(mime + QStringLiteral("/globs2"));
         QVERIFY(globs.open(QIODevice::ReadOnly));
         QVERIFY(globs.readAll().contains(":application/x-kringlet-list:*.krg"));
+    }
+
+    // The manual page is compressed as Debian wants it (gzip -9n: no file name or time inside) and lists
+    // every option the program's own help names.
+    void manualPageListsEveryOption() {
+        const QString page = m_prefix + QStringLiteral("/share/man/man1/kringlet.1.gz");
+        QFile compressed(page);
+        QVERIFY(compressed.open(QIODevice::ReadOnly));
+        const QByteArray header = compressed.read(10);
+        QVERIFY(header.startsWith("\x1f\x8b\x08"));
+        QCOMPARE(int(header[3]) & 0x08, 0);           // no original file name
+        QCOMPARE(header.mid(4, 4), QByteArray(4, 0)); // no time stamp
+        QCOMPARE(int(header[8]), 2);                  // the best compression
+        const Run text = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), page});
+        QCOMPARE(text.exitCode, 0);
+        QFile source(QStringLiteral(KRNG_SOURCE_DIR "/data/man/kringlet.1"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QCOMPARE(text.output, QString::fromUtf8(source.readAll()));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const Run help =
+            run(m_prefix + QStringLiteral("/bin/kringlet"), {QStringLiteral("--help")}, environment);
+        QVERIFY2(help.exitCode == 0, qPrintable(help.output));
+        const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[a-z][a-z-]*)"));
+        QStringList options;
+        for (const QRegularExpressionMatch& match : option.globalMatch(help.output))
+            options.append(match.captured(1));
+        for (const char* expected : {"-h", "--help", "-v", "--version", "--lang"})
+            QVERIFY2(options.contains(QLatin1String(expected)), qPrintable(help.output));
+        for (const QString& name : std::as_const(options)) {
+            // The page writes each hyphen as roff's "\-".
+            QString roff = name;
+            roff.replace(u'-', QStringLiteral("\\-"));
+            QVERIFY2(text.output.contains(roff),
+                     qPrintable(name + QStringLiteral(" is not in the manual page")));
+        }
+    }
+
+    // The Debian package that cpack makes holds the copyright file, the compressed manual page and the
+    // changelog, and lintian finds no error in it.
+    void debianPackagePassesLintian() {
+        const QString lintian = tool("lintian");
+        if (lintian.isEmpty())
+            QSKIP("lintian is not installed (Debian package lintian)");
+        QTemporaryDir out;
+        const QString cpack = QFileInfo(QStringLiteral(KRNG_CMAKE)).dir().filePath(QStringLiteral("cpack"));
+        const Run package =
+            run(cpack,
+                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                 QStringLiteral(KRNG_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out.path()},
+                {}, 600000);
+        QVERIFY2(package.exitCode == 0, qPrintable(package.output));
+        const QStringList debs = QDir(out.path()).entryList({QStringLiteral("kringlet_*.deb")}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        const QString deb = out.filePath(debs.first());
+
+        const Run contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
+        QCOMPARE(contents.exitCode, 0);
+        for (const char* path :
+             {"./usr/share/doc/kringlet/copyright", "./usr/share/doc/kringlet/changelog.gz",
+              "./usr/share/man/man1/kringlet.1.gz", "./usr/bin/kringlet",
+              "./usr/share/kringlet/Demos/de/the-basics.htm"})
+            QVERIFY2(contents.output.contains(QLatin1String(path)), path);
+        QVERIFY(!contents.output.contains(QLatin1String("kringlet.1\n")));
+
+        const Run check =
+            run(lintian, {QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb}, {}, 600000);
+        const QStringList lines = check.output.split(u'\n', Qt::SkipEmptyParts);
+        const QStringList errors = lines.filter(QRegularExpression(QStringLiteral("^E: ")));
+        QVERIFY2(errors.isEmpty() && check.exitCode == 0, qPrintable(check.output));
+        // What lintian still remarks on is shown in the test's log.
+        for (const QString& line : lines)
+            qInfo("%s", qPrintable(line));
     }
 
     // The installed program, started from its installed place with a list file, as a file manager starts it,

@@ -11,6 +11,7 @@
 #include "storage/ListFile.h"
 #include "storage/LoadOptionsDialog.h"
 #include "storage/SettingsDialog.h"
+#include "support/LinguistFile.h"
 #include "support/RecordingPrompt.h"
 #include "support/RosterRows.h"
 #include "support/SendHelpers.h"
@@ -37,7 +38,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 namespace {
 const QString translationsFolder = QStringLiteral(KRNG_BUILD_DIR "/share/kringlet/translations");
@@ -55,56 +55,6 @@ public:
         return QStringLiteral("\u2039") + QString::fromUtf8(source) + QStringLiteral("\u203a");
     }
 };
-
-// One entry of a Qt Linguist file.
-struct Entry {
-    QString context;
-    QString source;
-    QString type;
-    QStringList translations;
-};
-
-QList<Entry> readTs(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read ") + path;
-        return {};
-    }
-    QList<Entry> entries;
-    QString context;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("source")) {
-            entries.append({context, xml.readElementText(), {}, {}});
-        } else if (name == QLatin1String("translation") && !entries.isEmpty()) {
-            Entry& entry = entries.last();
-            entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            QString text;
-            bool numerus = false;
-            // Plural forms come as <numerusform> elements; a plain translation is the element's text.
-            while (!xml.atEnd()) {
-                const auto token = xml.readNext();
-                if (token == QXmlStreamReader::Characters)
-                    text += xml.text();
-                else if (token == QXmlStreamReader::StartElement) {
-                    numerus = true;
-                    entry.translations.append(xml.readElementText());
-                } else if (token == QXmlStreamReader::EndElement)
-                    break;
-            }
-            if (!numerus)
-                entry.translations.append(text);
-        }
-    }
-    if (xml.hasError())
-        *error = path + QStringLiteral(": ") + xml.errorString();
-    return entries;
-}
 
 // The placeholders (%1, %n, ...) of a text, sorted.
 QStringList placeholders(const QString& text) {
@@ -239,12 +189,12 @@ private Q_SLOTS:
     void translationFilesAreComplete() {
         QFETCH(QString, language);
         QString error;
-        const QList<Entry> entries =
+        const QList<LinguistEntry> entries =
             readTs(QStringLiteral(KRNG_SOURCE_DIR "/translations/kringlet_%1.ts").arg(language), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(!entries.isEmpty());
         QStringList faults;
-        for (const Entry& entry : entries) {
+        for (const LinguistEntry& entry : entries) {
             const QString where = entry.context + QStringLiteral(": \"") + entry.source + u'"';
             if (!entry.type.isEmpty())
                 faults.append(entry.type + QStringLiteral(" ") + where);

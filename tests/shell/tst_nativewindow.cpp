@@ -311,6 +311,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("says");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "--version";
+        QTest::newRow("help, short") << QStringList{"-h"} << 0 << "--version";
+        QTest::newRow("help with Qt's options") << QStringList{"--help-all"} << 0 << "--version";
         QTest::newRow("version") << QStringList{"--version"} << 0 << "Kringlet " KRNG_VERSION;
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << "frobnicate";
         QTest::newRow("file") << QStringList{"FILE"} << 0 << "";

@@ -1,5 +1,8 @@
+#include "storage/AppSettings.h"
 #include "storage/ProgramFolder.h"
+#include "storage/SettingsDialog.h"
 #include "support/OpenedUrls.h"
+#include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
 #include "support/Widgets.h"
 #include "support/WindowFixture.h"
@@ -94,6 +97,56 @@ private Q_SLOTS:
             QCOMPARE(urls[i].toLocalFile(), page);
             QVERIFY2(QFile::exists(urls[i].toLocalFile()), qPrintable(page));
         }
+        QVERIFY(f.prompt.messages.isEmpty());
+    }
+
+    // Help opens each guide in the program's language where the program folder has that page in that
+    // language, else the English page; so does the settings' link to the list of mail servers.
+    void guidesOpenInTheProgramsLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("folder"); // below Demos, where the pages open
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Austria) << QStringLiteral("de/");
+        QTest::newRow("French, one page not yet translated")
+            << QLocale(QLocale::French) << QStringLiteral("fr/");
+        QTest::newRow("Italian, no guides of its own") << QLocale(QLocale::Italian) << QString();
+        QTest::newRow("English") << QLocale(QLocale::English) << QString();
+    }
+    void guidesOpenInTheProgramsLanguage() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, folder);
+        QTemporaryDir root;
+        const QString programFolder = ProgramFolder::locate(installedCopy(root.path(), true));
+        const QString demos = programFolder + QStringLiteral("/Demos/");
+        const QString untranslated = QStringLiteral("faq.htm"); // French lacks it
+        for (const QString& language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+            QVERIFY(QDir().mkpath(demos + language));
+            for (const QString& page : demoPages + QStringList{QStringLiteral("smtp-servers.htm")})
+                if (language != QLatin1String("fr") || page != untranslated)
+                    QVERIFY(QFile::copy(QStringLiteral(KRNG_BUILD_DIR "/share/kringlet/Demos/") + page,
+                                        demos + language + u'/' + page));
+        }
+
+        const QLocale before;
+        QLocale::setDefault(locale);
+        WindowFixture f;
+        f.controller.setProgramFolder(programFolder);
+        const QList<QUrl> urls = openDemos(f);
+        AppSettings settings;
+        RecordingPrompt prompt;
+        QString serverList;
+        {
+            SettingsDialog dialog(settings, prompt, programFolder, nullptr);
+            serverList = QUrl(child<LinkLabel>(dialog, "URLLink1")->url()).toLocalFile();
+        }
+        QLocale::setDefault(before);
+
+        QCOMPARE(urls.size(), demoPages.size());
+        for (int i = 0; i < urls.size(); ++i) {
+            const bool translated =
+                !folder.isEmpty() && !(folder == QLatin1String("fr/") && demoPages[i] == untranslated);
+            QCOMPARE(urls[i].toLocalFile(), demos + (translated ? folder : QString()) + demoPages[i]);
+        }
+        QCOMPARE(serverList, demos + folder + QStringLiteral("smtp-servers.htm"));
         QVERIFY(f.prompt.messages.isEmpty());
     }
 

@@ -1,12 +1,14 @@
 #include "history/DrawingLog.h"
 #include "roster/Roster.h"
 #include "support/HeadlessBrowser.h"
+#include "support/LinguistFile.h"
 #include "support/RecordingPrompt.h"
 #include "support/RingDrawing.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -15,7 +17,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
 // The pages Kringlet writes (the drawing's history log) and ships (the user guides), as a real browser
 // shows them.
@@ -134,6 +138,70 @@ int fieldsOf(const QImage& image, QRgb colour) {
         }
     return count;
 }
+
+const QString demosFolder = QStringLiteral(KRNG_BUILD_DIR "/share/kringlet/Demos");
+
+// The language of a guide from its path below the Demos folder: "de/faq.htm" is German, a page directly in
+// Demos (or in its images) English.
+QString languageOf(const QString& guide) {
+    const qsizetype slash = guide.indexOf(u'/');
+    const QString folder = guide.left(slash);
+    return slash < 0 || folder == QLatin1String("images") ? QStringLiteral("en") : folder;
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every match of pattern's first group in text, in order.
+QStringList capturedAll(const QRegularExpression& pattern, const QString& text) {
+    QStringList found;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
+        found.append(match.captured(1));
+    return found;
+}
+
+// A text of the program as it stands on screen: without its access key's "&" ("&&" is one "&"), with
+// single spaces, and without a label's closing colon.
+QString asShown(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    text = text.simplified();
+    if (text.endsWith(u':'))
+        text = text.chopped(1).trimmed();
+    return text;
+}
+
+// The texts the program shows in a language ("en": its own texts), as shown; the captions of its menus
+// and commands also apart: the table's and those the window switches to while the program runs.
+struct ProgramTexts {
+    QSet<QString> all;
+    QSet<QString> captions;
+};
+
+ProgramTexts programTexts(const QString& language, QString* error) {
+    // Each translation holds every text of the program as a source; English reads the German file's.
+    const bool english = language == QLatin1String("en");
+    const QList<LinguistEntry> entries = readTs(QStringLiteral(KRNG_SOURCE_DIR "/translations/kringlet_%1.ts")
+                                                    .arg(english ? QStringLiteral("de") : language),
+                                                error);
+    ProgramTexts texts;
+    for (const LinguistEntry& entry : entries) {
+        // A text no longer used counts in no language, an unfinished translation only in English.
+        if (entry.type == QLatin1String("vanished") || entry.type == QLatin1String("obsolete") ||
+            (!english && !entry.type.isEmpty()))
+            continue;
+        for (const QString& text : english ? QStringList{entry.source} : entry.translations) {
+            texts.all.insert(asShown(text));
+            if (entry.context == QLatin1String("CommandTable") ||
+                entry.context == QLatin1String("MainController"))
+                texts.captions.insert(asShown(text));
+        }
+    }
+    return texts;
+}
 } // namespace
 
 class TestPages : public QObject {
@@ -142,8 +210,9 @@ class TestPages : public QObject {
     QTemporaryDir m_dir;
     HeadlessBrowser m_browser;
     QString m_unavailable;
-    QJsonObject m_frames; // what the browser found in each frame of the harness
-    QStringList m_guides; // the shipped guides, relative to the Demos folder
+    QJsonObject m_frames;    // what the browser found in each frame of the harness
+    QStringList m_languages; // the languages the build has guides in, English ("en") first
+    QStringList m_guides;    // the shipped guides, relative to the Demos folder
 
     QString file(const QString& name) const { return m_dir.filePath(name); }
 
@@ -154,6 +223,18 @@ private Q_SLOTS:
         QVERIFY(writeLog(file(QStringLiteral("world.htm")), worldNames));
         QVERIFY(writeLog(file(QStringLiteral("markup.htm")), markupNames));
         QVERIFY(writeLog(file(QStringLiteral("long.htm")), longNames()));
+        // The English guides lie in the Demos folder, each other language's in a folder of its own.
+        const QDir demos(demosFolder);
+        m_languages = QStringList{QStringLiteral("en")} +
+                      demos.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)
+                          .filter(QRegularExpression(QStringLiteral("^(?!images$)")));
+        for (const QString& language : std::as_const(m_languages)) {
+            const QString folder = language == QLatin1String("en") ? QString() : language + u'/';
+            for (const QString& page :
+                 QDir(demos.filePath(folder)).entryList({QStringLiteral("*.htm")}, QDir::Files))
+                m_guides.append(folder + page);
+            m_guides.append(folder + QStringLiteral("images/sample-history-log.htm"));
+        }
         m_unavailable = m_browser.unavailableReason();
         if (!m_unavailable.isEmpty())
             return;
@@ -165,9 +246,6 @@ private Q_SLOTS:
                                {QStringLiteral("markup"), file(QStringLiteral("markup.htm")), 1000},
                                {QStringLiteral("narrow"), file(QStringLiteral("long.htm")), 360},
                                {QStringLiteral("medium"), file(QStringLiteral("long.htm")), 700}};
-        const QDir demos(QStringLiteral(KRNG_BUILD_DIR "/share/kringlet/Demos"));
-        m_guides = demos.entryList({QStringLiteral("*.htm")}, QDir::Files) +
-                   QStringList{QStringLiteral("images/sample-history-log.htm")};
         for (const QString& guide : std::as_const(m_guides)) {
             frames.append({guide, demos.filePath(guide), 1000});
             frames.append({QStringLiteral("narrow ") + guide, demos.filePath(guide), 360});
@@ -322,19 +400,20 @@ private Q_SLOTS:
         }
     }
 
-    // Every guide declares its encoding, language and title, shows every picture, and fits a narrow window.
+    // Every guide, in every language, declares its encoding, language and title, shows every picture, and
+    // fits a narrow window.
     void guidesShowEveryPicture() {
         if (!m_unavailable.isEmpty())
             QSKIP(qPrintable(m_unavailable));
-        QVERIFY(m_guides.size() >= 8);
-        int pictures = 0;
+        QVERIFY(m_guides.size() >= 8 * m_languages.size());
+        QHash<QString, int> pictures; // by language
         for (const QString& guide : std::as_const(m_guides)) {
             const QJsonObject page = m_frames.value(guide).toObject();
-            const bool log = guide.startsWith(QStringLiteral("images/"));
+            const bool log = guide.endsWith(QStringLiteral("images/sample-history-log.htm"));
             QCOMPARE(page.value(QStringLiteral("charset")).toString(),
                      log ? QStringLiteral("windows-1252") : QStringLiteral("UTF-8"));
             QCOMPARE(page.value(QStringLiteral("doctype")).toString(), QStringLiteral("html"));
-            QCOMPARE(page.value(QStringLiteral("lang")).toString(), QStringLiteral("en"));
+            QVERIFY2(page.value(QStringLiteral("lang")).toString() == languageOf(guide), qPrintable(guide));
             QVERIFY2(
                 log ||
                     page.value(QStringLiteral("title")).toString().startsWith(QStringLiteral("Kringlet: ")),
@@ -345,7 +424,7 @@ private Q_SLOTS:
                     guide + QStringLiteral(" -> ") + img.value(QStringLiteral("src")).toString();
                 QVERIFY2(img.value(QStringLiteral("complete")).toBool(), qPrintable(name));
                 QVERIFY2(img.value(QStringLiteral("width")).toInt() > 100, qPrintable(name));
-                ++pictures;
+                ++pictures[languageOf(guide)];
             }
             QVERIFY2(m_frames.value(QStringLiteral("narrow ") + guide)
                              .toObject()
@@ -353,7 +432,94 @@ private Q_SLOTS:
                              .toInt(-1) == 0,
                      qPrintable(QStringLiteral("too wide for a narrow window: ") + guide));
         }
-        QVERIFY(pictures >= 10);
+        for (const QString& language : std::as_const(m_languages))
+            QVERIFY2(pictures.value(language) >= 10, qPrintable(language));
+    }
+
+    // A language's folder holds every English guide under the same name, laid out for that folder: its
+    // language, the shared style one folder up, the same parts (so that links between guides find them)
+    // and the same pictures, its own, drawn from the windows in that language. A folder that lacks a page
+    // fails; a language without a folder is simply not there yet.
+    void translatedGuidesAreComplete_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : m_languages.mid(1))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void translatedGuidesAreComplete() {
+        QFETCH(QString, language);
+        QVERIFY2(QFile::exists(QStringLiteral(KRNG_SOURCE_DIR "/translations/kringlet_%1.ts").arg(language)),
+                 "a folder of guides for a language the program does not speak");
+        const QDir english(demosFolder);
+        const QDir folder(english.filePath(language));
+        const QStringList pages = english.entryList({QStringLiteral("*.htm")}, QDir::Files);
+        QCOMPARE(folder.entryList({QStringLiteral("*.htm")}, QDir::Files), pages);
+
+        const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"#:]*)(?:#([^\"]*))?\""));
+        const QRegularExpression part(QStringLiteral("\\sid=\"([^\"]+)\""));
+        const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+        for (const QString& page : pages) {
+            const QString html = readText(folder.filePath(page));
+            const QString original = readText(english.filePath(page));
+            QVERIFY2(html.startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n"
+                                                    "<meta charset=\"utf-8\">")
+                                         .arg(language)),
+                     qPrintable(page));
+            QVERIFY2(html.contains(QStringLiteral("<link rel=\"stylesheet\" href=\"../guide.css\">")),
+                     qPrintable(page));
+            QCOMPARE(capturedAll(part, html), capturedAll(part, original));
+            QCOMPARE(capturedAll(picture, html), capturedAll(picture, original));
+            for (const QRegularExpressionMatch& match : reference.globalMatch(html)) {
+                const QString name = language + u'/' + page + QStringLiteral(" -> ") + match.captured(0);
+                const QString path = match.captured(1);
+                const QString target = path.isEmpty() ? folder.filePath(page) : folder.filePath(path);
+                QVERIFY2(QFileInfo(target).isFile(), qPrintable(name));
+                // Only the style is shared; pages and pictures are the language's own.
+                QVERIFY2(path == QLatin1String("../guide.css") || !path.contains(QLatin1String("..")),
+                         qPrintable(name));
+                if (!match.captured(2).isEmpty())
+                    QVERIFY2(capturedAll(part, readText(target)).contains(match.captured(2)),
+                             qPrintable(name));
+                if (path.endsWith(QLatin1String(".png"))) {
+                    const QImage shown(target);
+                    QVERIFY2(shown.width() > 100 && shown.height() > 50, qPrintable(name));
+                    QVERIFY2(shown != QImage(english.filePath(path)),
+                             qPrintable(name + QStringLiteral(" is English")));
+                }
+            }
+        }
+    }
+
+    // The program's texts a guide quotes (menu items, buttons, boxes, dialog titles, as
+    // <span class="ui">) are its own, word for word, in the guide's language; the parts of a menu path
+    // ("Tools › Setup...") are menus' and commands' captions.
+    void guidesQuoteTheProgramsOwnTexts_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : std::as_const(m_languages))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void guidesQuoteTheProgramsOwnTexts() {
+        QFETCH(QString, language);
+        QString error;
+        const ProgramTexts texts = programTexts(language, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QRegularExpression quoted(QStringLiteral("<span\\s+class=\"ui\">(.*?)</span>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+        QStringList faults;
+        int menuPaths = 0;
+        for (const QString& guide : std::as_const(m_guides)) {
+            if (languageOf(guide) != language || guide.contains(QLatin1String("images/")))
+                continue;
+            for (const QString& html : capturedAll(quoted, readText(QDir(demosFolder).filePath(guide)))) {
+                const QString text = QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+                const QStringList parts = text.split(QStringLiteral(" \u203a "));
+                menuPaths += parts.size() > 1;
+                for (const QString& caption : parts)
+                    if (!(parts.size() > 1 ? texts.captions : texts.all).contains(caption))
+                        faults.append(guide + QStringLiteral(": ") + text);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(menuPaths >= 20);
     }
 };
 

@@ -35,18 +35,47 @@ namespace {
 struct Person {
     const char* name;
     const char* email;
-    const char* notes;
 };
 
 // A group of friends: two couples, who should not draw each other, and two more.
 const Person people[] = {
-    {"Anna Miller", "anna.miller@example.com", "Gardening gloves (size M), herbal tea"},
-    {"Ben Miller", "ben.miller@example.com", "Board games, dark chocolate"},
-    {"Clara Novak", "clara.novak@example.com", "Crime novels"},
-    {"David Novak", "david.novak@example.com", "Coffee beans, a big mug"},
-    {"Emma Schulz", "emma.schulz@example.com", "Yoga socks"},
-    {"Felix Brandt", "felix.brandt@example.com", "Jazz records"},
+    {"Anna Miller", "anna.miller@example.com"}, {"Ben Miller", "ben.miller@example.com"},
+    {"Clara Novak", "clara.novak@example.com"}, {"David Novak", "david.novak@example.com"},
+    {"Emma Schulz", "emma.schulz@example.com"}, {"Felix Brandt", "felix.brandt@example.com"},
 };
+
+// Their gift ideas, in the language of the guide they appear in; the first row is English.
+struct Notes {
+    const char* language;
+    const char* notes[std::size(people)];
+};
+const Notes giftIdeas[] = {
+    {"en",
+     {"Gardening gloves (size M), herbal tea", "Board games, dark chocolate", "Crime novels",
+      "Coffee beans, a big mug", "Yoga socks", "Jazz records"}},
+    {"de",
+     {"Gartenhandschuhe (Größe M), Kräutertee", "Brettspiele, dunkle Schokolade", "Krimis",
+      "Kaffeebohnen, ein großer Becher", "Yogasocken", "Jazzplatten"}},
+    {"fr",
+     {"Gants de jardinage (taille M), tisane", "Jeux de société, chocolat noir", "Romans policiers",
+      "Café en grains, un grand mug", "Chaussettes de yoga", "Disques de jazz"}},
+    {"es",
+     {"Guantes de jardinería (talla M), infusiones", "Juegos de mesa, chocolate negro", "Novelas policíacas",
+      "Café en grano, una taza grande", "Calcetines de yoga", "Discos de jazz"}},
+    {"nl",
+     {"Tuinhandschoenen (maat M), kruidenthee", "Bordspellen, pure chocolade", "Detectiveromans",
+      "Koffiebonen, een grote mok", "Yogasokken", "Jazzplaten"}},
+    {"it",
+     {"Guanti da giardinaggio (taglia M), tisane", "Giochi da tavolo, cioccolato fondente", "Romanzi gialli",
+      "Caffè in grani, una tazza grande", "Calzini da yoga", "Dischi jazz"}},
+};
+
+const Notes& notesIn(const QString& language) {
+    for (const Notes& notes : giftIdeas)
+        if (language == QLatin1String(notes.language))
+            return notes;
+    return giftIdeas[0];
+}
 
 const quint64 drawingSeed = 20261224;
 
@@ -56,8 +85,8 @@ void settle() {
 }
 } // namespace
 
-DemoShots::DemoShots(const QString& outputFolder)
-    : m_out(outputFolder + QStringLiteral("/images")),
+DemoShots::DemoShots(const QString& outputFolder, const QString& programFolder, const QString& language)
+    : m_out(outputFolder + QStringLiteral("/images")), m_programFolder(programFolder), m_language(language),
       m_window(std::make_unique<MainWindow>(&m_prompt, &m_files)) {}
 
 DemoShots::~DemoShots() = default;
@@ -92,11 +121,12 @@ bool DemoShots::typeParticipants() {
         [this] { m_window->findChild<QAction*>(QStringLiteral("mnuManualAddition"))->trigger(); },
         [this](QDialog& opened) {
             auto& dialog = static_cast<ManualAdditionDialog&>(opened);
-            for (const Person& person : people) {
-                child<QLineEdit>(dialog, "txtName")->setText(QString::fromUtf8(person.name));
-                child<QLineEdit>(dialog, "txtEmailAddress")->setText(QString::fromUtf8(person.email));
-                child<QPlainTextEdit>(dialog, "txtNotes")->setPlainText(QString::fromUtf8(person.notes));
-                if (&person == &people[std::size(people) - 1])
+            const Notes& notes = notesIn(m_language);
+            for (std::size_t i = 0; i < std::size(people); ++i) {
+                child<QLineEdit>(dialog, "txtName")->setText(QString::fromUtf8(people[i].name));
+                child<QLineEdit>(dialog, "txtEmailAddress")->setText(QString::fromUtf8(people[i].email));
+                child<QPlainTextEdit>(dialog, "txtNotes")->setPlainText(QString::fromUtf8(notes.notes[i]));
+                if (i + 1 == std::size(people))
                     save(dialog, QStringLiteral("manual-addition.png"));
                 child<QPushButton>(dialog, "cmdAdd")->click();
             }
@@ -152,8 +182,7 @@ bool DemoShots::reSend() {
 }
 
 void DemoShots::settingsPictures() {
-    // The pictures lie in <program folder>/Demos/images.
-    const QString programFolder = QDir::cleanPath(m_out.absoluteFilePath(QStringLiteral("../..")));
+    const QString& programFolder = m_programFolder;
     AppSettings mailProgram;
     SettingsDialog programDialog(mailProgram, m_prompt, programFolder, m_window.get());
     programDialog.show();

@@ -14,10 +14,12 @@ class MainWindow;
 
 // Draws the pictures of the user guides from the program's real windows: a sample group of friends is
 // typed in, marked, drawn, stored and re-sent, and each step is saved as a PNG picture. The sample
-// drawing's HTML log is saved beside them. Messages and file dialogs are answered here.
+// drawing's HTML log is saved beside them. Messages and file dialogs are answered here. The windows speak
+// the application's language as it is installed; the sample notes are written in language (a code such as
+// "de"; English when it has none of its own).
 class DemoShots {
 public:
-    explicit DemoShots(const QString& outputFolder);
+    DemoShots(const QString& outputFolder, const QString& programFolder, const QString& language);
     ~DemoShots();
 
     // Writes every picture; false (with the reason on standard error) when a step went wrong.
@@ -39,6 +41,8 @@ private:
     bool fail(const QString& reason);
 
     QDir m_out;
+    QString m_programFolder;
+    QString m_language;
     RecordingPrompt m_prompt;
     RecordingFileChooser m_files;
     std::unique_ptr<MainWindow> m_window;
