@@ -92,7 +92,7 @@ private Q_SLOTS:
 
     void saveInPlaceAndSaveList() {
         WindowFixture f;
-        QCOMPARE(shownTitle(f.window), QStringLiteral("Kringlet"));
+        QCOMPARE(shownTitle(f.window), QStringLiteral("Untitled \u2014 Kringlet"));
         const QString path =
             writeList(QStringLiteral("family.krg"), "\"\",\"Ann\",\"ann@x.org\",\"\",\"\"\r\n");
         QVERIFY(f.controller.lists().openWithDefaults(path));
@@ -109,11 +109,14 @@ private Q_SLOTS:
         QVERIFY(saved.readAll().contains("P2"));
         QCOMPARE(shownTitle(f.window), QStringLiteral("family.krg \u2014 Kringlet"));
 
-        // Save List... asks, proposing a dated name, and the list then belongs to the new file.
+        // Save List... asks, proposing the list's own name in its folder, and the list then belongs to the
+        // new file.
         const QString other = QDir(DataFolder::savedFolder()).filePath(QStringLiteral("copy.krg"));
         f.files.answers = {other};
         f.window.findChild<QAction*>("mnuSave")->trigger();
         QCOMPARE(f.files.requests.size(), 1);
+        QCOMPARE(f.files.requests.back().proposedName, QStringLiteral("family.krg"));
+        QCOMPARE(f.files.requests.back().folder, QFileInfo(path).absolutePath());
         QCOMPARE(f.controller.lists().currentFile(), QFileInfo(other).absoluteFilePath());
         QCOMPARE(shownTitle(f.window), QStringLiteral("copy.krg \u2014 Kringlet"));
 
@@ -125,7 +128,7 @@ private Q_SLOTS:
         // A new list has no file: Save asks.
         f.prompt.answers = {PromptAnswer::No};
         f.window.findChild<QAction*>("mnuNew")->trigger();
-        QCOMPARE(shownTitle(f.window), QStringLiteral("Kringlet"));
+        QCOMPARE(shownTitle(f.window), QStringLiteral("Untitled \u2014 Kringlet"));
         f.addParticipants(2);
         f.window.findChild<QAction*>("mnuSaveInPlace")->trigger();
         QCOMPARE(f.files.requests.size(), 3);
