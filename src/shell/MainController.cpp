@@ -156,7 +156,7 @@ bool MainController::confirmLeavingReSend() {
     const int marked = m_roster.markedCount();
     if (marked == 0)
         return true;
-    return m_prompt.tell(tr("Leave re-send mode? The %n marked participants will not be sent their notices "
+    return m_prompt.tell(tr("Leave re-send mode? %n participants are marked; their notices will not be sent "
                             "again, and the marks are lost.",
                             nullptr, marked),
                          PromptIcon::Question, PromptButtons::YesNo,

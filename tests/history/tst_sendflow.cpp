@@ -486,9 +486,9 @@ private Q_SLOTS:
         f.prompt.answers = {PromptAnswer::No};
         f.window.findChild<QAction*>("mnuReSendList")->trigger();
         QCOMPARE(f.prompt.messages.size(), 1);
-        QVERIFY2(
-            f.prompt.lastText().startsWith(QStringLiteral("Leave re-send mode? The 1 marked participant ")),
-            qPrintable(f.prompt.lastText()));
+        QVERIFY2(f.prompt.lastText().startsWith(
+                     QStringLiteral("Leave re-send mode? 1 participant is marked; their notice will not ")),
+                 qPrintable(f.prompt.lastText()));
         QCOMPARE(f.prompt.messages.back().verbs.yes, QStringLiteral("Leave Re-Send"));
         QCOMPARE(f.prompt.messages.back().verbs.no, QStringLiteral("Cancel"));
         QVERIFY(f.controller.reSendMode());

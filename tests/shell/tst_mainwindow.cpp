@@ -456,13 +456,21 @@ private Q_SLOTS:
         QCOMPARE(reSend->text(), QStringLiteral("&Re-Send Previous Drawing..."));
         QCOMPARE(window.grid()->toolTip(), QString());
 
-        // A command whose action is off does nothing, from its action or its slot.
+        // Marks switch the commands whichever way they are set. A command whose action is off does
+        // nothing, from its action or its slot.
         addParticipants(window, 2);
-        QVERIFY(!window.findChild<QAction*>("mnuSetGroupExclusion")->isEnabled());
+        auto* group = window.findChild<QAction*>("mnuSetGroupExclusion");
+        QVERIFY(!group->isEnabled());
         controller.roster().setMarked(0, true);
         controller.roster().setMarked(1, true);
+        QVERIFY(group->isEnabled());
+        controller.run().refreshCommands(true); // long work under way
+        QVERIFY(!group->isEnabled());
+        group->trigger();
         controller.setGroupExclusion();
         QCOMPARE(controller.roster().text(0, Roster::ExclusionColumn), QString());
+        controller.run().refreshCommands();
+        QVERIFY(group->isEnabled());
     }
 
     void exitRunsTheShutdown() {
