@@ -30,8 +30,12 @@ FileListDialog::FileListDialog(const FileRequest& request, QWidget* parent)
         item->setData(0, Qt::UserRole, file.path);
         item->setToolTip(0, file.path);
     }
-    for (int column = 0; column < m_list->columnCount(); ++column)
+    // Each column as wide as its texts, with room to tell one from the next.
+    const int gap = m_list->fontMetrics().averageCharWidth() * 3;
+    for (int column = 0; column < m_list->columnCount(); ++column) {
         m_list->resizeColumnToContents(column);
+        m_list->setColumnWidth(column, m_list->columnWidth(column) + gap);
+    }
     m_list->header()->setStretchLastSection(true);
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
