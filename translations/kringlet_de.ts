@@ -666,6 +666,29 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     </message>
 </context>
 <context>
+    <name>FileListDialog</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Kept drawings, newest first:</source>
+        <translation>&amp;Aufbewahrte Auslosungen, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Kept drawings</source>
+        <translation>Aufbewahrte Auslosungen</translation>
+    </message>
+</context>
+<context>
     <name>FoundSettings</name>
     <message>
         <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
@@ -713,6 +736,30 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>Note</source>
         <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryListing</name>
+    <message>
+        <source>(unknown list)</source>
+        <translation>(unbekannte Liste)</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <comment>participants not known</comment>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -923,6 +970,11 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>Discard</source>
         <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <comment>the name of a list never saved</comment>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1217,25 @@ Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre 
     <message>
         <source>Later</source>
         <translation>Später</translation>
+    </message>
+    <message>
+        <source>Leave Re-Send</source>
+        <translation>Erneutes Senden verlassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Re-Sen&amp;d to Marked Participants</source>
+        <translation>An markierte Teilnehmer erneut &amp;senden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leave re-send mode? %n participants are marked; their notices will not be sent again, and the marks are lost.</source>
+        <translation>
+            <numerusform>Erneutes Senden verlassen? %n Teilnehmer ist markiert; seine Benachrichtigung wird nicht erneut gesendet, und die Markierung geht verloren.</numerusform>
+            <numerusform>Erneutes Senden verlassen? %n Teilnehmer sind markiert; ihre Benachrichtigungen werden nicht erneut gesendet, und die Markierungen gehen verloren.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1605,14 @@ Diese Benachrichtigungen noch einmal senden? Frag zuerst nach, ob sie angekommen
         <source>Don&apos;t Send</source>
         <translation>Nicht senden</translation>
     </message>
+    <message>
+        <source>Re-Send Previous Drawing</source>
+        <translation>Frühere Auslosung erneut senden</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s Information</source>
+        <translation>Informationen zur früheren Auslosung anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1666,13 +1745,6 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
 </context>
 <context>
     <name>SendRun</name>
-    <message numerus="yes">
-        <source>and %n more (see the details)</source>
-        <translation>
-            <numerusform>und %n weiterer (siehe Details)</numerusform>
-            <numerusform>und %n weitere (siehe Details)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No Messages selected to send</source>
         <translation>Keine Nachrichten zum Senden ausgewählt</translation>
@@ -1751,10 +1823,6 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
         <translation>Adressen, die nicht sicher verwendet werden können: %1</translation>
     </message>
     <message>
-        <source>Refused by the server: %1</source>
-        <translation>Vom Server abgelehnt: %1</translation>
-    </message>
-    <message>
         <source>Not sent: %1</source>
         <translation>Nicht gesendet: %1</translation>
     </message>
@@ -1783,6 +1851,18 @@ Es wurde keine weitere Benachrichtigung gesendet. Schaffe Platz auf dem Datentr�
     <message>
         <source>Sending stopped: a notice did not agree with the history</source>
         <translation>Senden angehalten: Eine Benachrichtigung stimmte nicht mit dem Verlauf überein</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more (see the details)</source>
+        <comment>the last item of a list of names</comment>
+        <translation>
+            <numerusform>%n weiterer (siehe Details)</numerusform>
+            <numerusform>%n weitere (siehe Details)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused by the server:</source>
+        <translation>Vom Server abgelehnt:</translation>
     </message>
 </context>
 <context>

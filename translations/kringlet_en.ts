@@ -60,6 +60,16 @@
     </message>
 </context>
 <context>
+    <name>MainController</name>
+    <message numerus="yes">
+        <source>Leave re-send mode? %n participants are marked; their notices will not be sent again, and the marks are lost.</source>
+        <translation>
+            <numerusform>Leave re-send mode? %n participant is marked; their notice will not be sent again, and the mark is lost.</numerusform>
+            <numerusform>Leave re-send mode? %n participants are marked; their notices will not be sent again, and the marks are lost.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReSendCommands</name>
     <message numerus="yes">
         <source>%n of the %1 notices of this drawing were sent before the run was cut off.</source>
@@ -78,13 +88,6 @@
 </context>
 <context>
     <name>SendRun</name>
-    <message numerus="yes">
-        <source>and %n more (see the details)</source>
-        <translation>
-            <numerusform>and %n more (see the details)</numerusform>
-            <numerusform>and %n more (see the details)</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Server Disconnected, Automatic re-connecting in %n seconds...</source>
         <translation>
@@ -118,6 +121,14 @@
         <translation>
             <numerusform>%n Mail Message Sent</numerusform>
             <numerusform>%n Mail Messages Sent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more (see the details)</source>
+        <comment>the last item of a list of names</comment>
+        <translation>
+            <numerusform>%n more (see the details)</numerusform>
+            <numerusform>%n more (see the details)</numerusform>
         </translation>
     </message>
 </context>

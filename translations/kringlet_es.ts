@@ -666,6 +666,29 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     </message>
 </context>
 <context>
+    <name>FileListDialog</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Kept drawings, newest first:</source>
+        <translation>&amp;Sorteos guardados, el más reciente primero:</translation>
+    </message>
+    <message>
+        <source>Kept drawings</source>
+        <translation>Sorteos guardados</translation>
+    </message>
+</context>
+<context>
     <name>FoundSettings</name>
     <message>
         <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
@@ -713,6 +736,30 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryListing</name>
+    <message>
+        <source>(unknown list)</source>
+        <translation>(lista desconocida)</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation>Participantes</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <comment>participants not known</comment>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -923,6 +970,11 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>Discard</source>
         <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <comment>the name of a list never saved</comment>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1217,25 @@ Se marcan los participantes sin aviso y solo a ellos se les envía de nuevo. Si 
     <message>
         <source>Later</source>
         <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Leave Re-Send</source>
+        <translation>Salir del reenvío</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Re-Sen&amp;d to Marked Participants</source>
+        <translation>R&amp;eenviar a los participantes marcados</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leave re-send mode? %n participants are marked; their notices will not be sent again, and the marks are lost.</source>
+        <translation>
+            <numerusform>¿Salir del modo de reenvío? %n participante está marcado; su aviso no se reenviará y la marca se perderá.</numerusform>
+            <numerusform>¿Salir del modo de reenvío? %n participantes están marcados; sus avisos no se reenviarán y las marcas se perderán.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1605,14 @@ Send these notices again? Ask first whether it arrived, or the participant may g
         <source>Don&apos;t Send</source>
         <translation>No enviar</translation>
     </message>
+    <message>
+        <source>Re-Send Previous Drawing</source>
+        <translation>Reenviar un sorteo anterior</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s Information</source>
+        <translation>Ver la información de un sorteo anterior</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1666,13 +1745,6 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
 </context>
 <context>
     <name>SendRun</name>
-    <message numerus="yes">
-        <source>and %n more (see the details)</source>
-        <translation>
-            <numerusform>y %n más (ver los detalles)</numerusform>
-            <numerusform>y %n más (ver los detalles)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No Messages selected to send</source>
         <translation>No hay mensajes seleccionados para enviar</translation>
@@ -1751,10 +1823,6 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
         <translation>Direcciones que no se pueden usar de forma segura: %1</translation>
     </message>
     <message>
-        <source>Refused by the server: %1</source>
-        <translation>Rechazadas por el servidor: %1</translation>
-    </message>
-    <message>
         <source>Not sent: %1</source>
         <translation>No enviado: %1</translation>
     </message>
@@ -1783,6 +1851,18 @@ No se envió ningún aviso más. Libera espacio en el disco y luego usa Herramie
     <message>
         <source>Sending stopped: a notice did not agree with the history</source>
         <translation>Envío detenido: un aviso no coincidía con el historial</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more (see the details)</source>
+        <comment>the last item of a list of names</comment>
+        <translation>
+            <numerusform>%n más (ver los detalles)</numerusform>
+            <numerusform>%n más (ver los detalles)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused by the server:</source>
+        <translation>Rechazados por el servidor:</translation>
     </message>
 </context>
 <context>

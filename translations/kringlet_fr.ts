@@ -666,6 +666,29 @@ Aucun avis n&apos;a été envoyé ni imprimé : libérez de la place sur le disq
     </message>
 </context>
 <context>
+    <name>FileListDialog</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Kept drawings, newest first:</source>
+        <translation>&amp;Tirages conservés, du plus récent au plus ancien :</translation>
+    </message>
+    <message>
+        <source>Kept drawings</source>
+        <translation>Tirages conservés</translation>
+    </message>
+</context>
+<context>
     <name>FoundSettings</name>
     <message>
         <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
@@ -713,6 +736,30 @@ Aucun avis n&apos;a été envoyé ni imprimé : libérez de la place sur le disq
     <message>
         <source>Note</source>
         <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryListing</name>
+    <message>
+        <source>(unknown list)</source>
+        <translation>(liste inconnue)</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <comment>participants not known</comment>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -923,6 +970,11 @@ Aucun avis n&apos;a été envoyé ni imprimé : libérez de la place sur le disq
     <message>
         <source>Discard</source>
         <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <comment>the name of a list never saved</comment>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1217,25 @@ Les participants sans avis sont marqués et eux seuls reçoivent à nouveau leur
     <message>
         <source>Later</source>
         <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Leave Re-Send</source>
+        <translation>Quitter le renvoi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Re-Sen&amp;d to Marked Participants</source>
+        <translation>R&amp;envoyer aux participants marqués</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leave re-send mode? %n participants are marked; their notices will not be sent again, and the marks are lost.</source>
+        <translation>
+            <numerusform>Quitter le mode de renvoi ? %n participant est marqué ; son avis ne sera pas renvoyé, et la marque sera perdue.</numerusform>
+            <numerusform>Quitter le mode de renvoi ? %n participants sont marqués ; leurs avis ne seront pas renvoyés, et les marques seront perdues.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1605,14 @@ Envoyer ces avis à nouveau ? Demandez d&apos;abord s&apos;il est arrivé, sinon
         <source>Don&apos;t Send</source>
         <translation>Ne pas envoyer</translation>
     </message>
+    <message>
+        <source>Re-Send Previous Drawing</source>
+        <translation>Renvoyer un tirage précédent</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s Information</source>
+        <translation>Afficher les informations du tirage précédent</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1666,13 +1745,6 @@ Aucun autre avis n&apos;a été envoyé. Libérez de la place sur le disque, pui
 </context>
 <context>
     <name>SendRun</name>
-    <message numerus="yes">
-        <source>and %n more (see the details)</source>
-        <translation>
-            <numerusform>et %n autre (voir les détails)</numerusform>
-            <numerusform>et %n autres (voir les détails)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No Messages selected to send</source>
         <translation>Aucun message choisi pour l&apos;envoi</translation>
@@ -1751,10 +1823,6 @@ Aucun autre avis n&apos;a été envoyé. Libérez de la place sur le disque, pui
         <translation>Adresses qui ne peuvent pas être utilisées sans risque : %1</translation>
     </message>
     <message>
-        <source>Refused by the server: %1</source>
-        <translation>Refusé par le serveur : %1</translation>
-    </message>
-    <message>
         <source>Not sent: %1</source>
         <translation>Non envoyé : %1</translation>
     </message>
@@ -1783,6 +1851,18 @@ Aucun autre avis n&apos;a été envoyé. Libérez de la place sur le disque, pui
     <message>
         <source>Sending stopped: a notice did not agree with the history</source>
         <translation>Envoi arrêté : un avis ne correspondait pas à l&apos;historique</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more (see the details)</source>
+        <comment>the last item of a list of names</comment>
+        <translation>
+            <numerusform>%n autre (voir les détails)</numerusform>
+            <numerusform>%n autres (voir les détails)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused by the server:</source>
+        <translation>Refusés par le serveur :</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,29 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     </message>
 </context>
 <context>
+    <name>FileListDialog</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Kept drawings, newest first:</source>
+        <translation>Sorteggi &amp;conservati, dal più recente:</translation>
+    </message>
+    <message>
+        <source>Kept drawings</source>
+        <translation>Sorteggi conservati</translation>
+    </message>
+</context>
+<context>
     <name>FoundSettings</name>
     <message>
         <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
@@ -713,6 +736,30 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryListing</name>
+    <message>
+        <source>(unknown list)</source>
+        <translation>(elenco sconosciuto)</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation>Partecipanti</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <comment>participants not known</comment>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -923,6 +970,11 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>Discard</source>
         <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <comment>the name of a list never saved</comment>
+        <translation>Senza titolo</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1217,25 @@ I partecipanti senza avviso vengono segnati e solo a loro viene inviato di nuovo
     <message>
         <source>Later</source>
         <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Leave Re-Send</source>
+        <translation>Esci dal reinvio</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Re-Sen&amp;d to Marked Participants</source>
+        <translation>Reinvi&amp;a ai partecipanti segnati</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leave re-send mode? %n participants are marked; their notices will not be sent again, and the marks are lost.</source>
+        <translation>
+            <numerusform>Uscire dal reinvio? %n partecipante è segnato; il suo avviso non verrà reinviato e il segno andrà perso.</numerusform>
+            <numerusform>Uscire dal reinvio? %n partecipanti sono segnati; i loro avvisi non verranno reinviati e i segni andranno persi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1605,14 @@ Inviare di nuovo questi avvisi? Chiedi prima se è arrivato, altrimenti il parte
         <source>Don&apos;t Send</source>
         <translation>Non inviare</translation>
     </message>
+    <message>
+        <source>Re-Send Previous Drawing</source>
+        <translation>Reinvia un sorteggio precedente</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s Information</source>
+        <translation>Mostra i dati del sorteggio precedente</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1666,13 +1745,6 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
 </context>
 <context>
     <name>SendRun</name>
-    <message numerus="yes">
-        <source>and %n more (see the details)</source>
-        <translation>
-            <numerusform>e %n altro (vedi i dettagli)</numerusform>
-            <numerusform>e altri %n (vedi i dettagli)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No Messages selected to send</source>
         <translation>Nessun messaggio selezionato da inviare</translation>
@@ -1751,10 +1823,6 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
         <translation>Indirizzi che non possono essere usati in modo sicuro: %1</translation>
     </message>
     <message>
-        <source>Refused by the server: %1</source>
-        <translation>Rifiutati dal server: %1</translation>
-    </message>
-    <message>
         <source>Not sent: %1</source>
         <translation>Non inviati: %1</translation>
     </message>
@@ -1783,6 +1851,18 @@ Non è stato inviato nessun altro avviso. Libera spazio sul disco, poi usa Strum
     <message>
         <source>Sending stopped: a notice did not agree with the history</source>
         <translation>Invio interrotto: un avviso non corrispondeva allo storico</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more (see the details)</source>
+        <comment>the last item of a list of names</comment>
+        <translation>
+            <numerusform>%n altro (vedi i dettagli)</numerusform>
+            <numerusform>altri %n (vedi i dettagli)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused by the server:</source>
+        <translation>Rifiutati dal server:</translation>
     </message>
 </context>
 <context>

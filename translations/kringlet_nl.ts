@@ -666,6 +666,29 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     </message>
 </context>
 <context>
+    <name>FileListDialog</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Openen</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Bladeren...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Kept drawings, newest first:</source>
+        <translation>Bewaarde &amp;trekkingen, nieuwste eerst:</translation>
+    </message>
+    <message>
+        <source>Kept drawings</source>
+        <translation>Bewaarde trekkingen</translation>
+    </message>
+</context>
+<context>
     <name>FoundSettings</name>
     <message>
         <source>No settings were found for %1; ask your provider for its SMTP server and port.</source>
@@ -713,6 +736,30 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>Note</source>
         <translation>Opmerking</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryListing</name>
+    <message>
+        <source>(unknown list)</source>
+        <translation>(onbekende lijst)</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation>Deelnemers</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <comment>participants not known</comment>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -923,6 +970,11 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>Discard</source>
         <translation>Niet opslaan</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <comment>the name of a list never saved</comment>
+        <translation>Naamloos</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1217,25 @@ De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht
     <message>
         <source>Later</source>
         <translation>Later</translation>
+    </message>
+    <message>
+        <source>Leave Re-Send</source>
+        <translation>Opnieuw versturen verlaten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Re-Sen&amp;d to Marked Participants</source>
+        <translation>Opnieuw &amp;versturen naar gemarkeerde deelnemers</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leave re-send mode? %n participants are marked; their notices will not be sent again, and the marks are lost.</source>
+        <translation>
+            <numerusform>Opnieuw versturen verlaten? %n deelnemer is gemarkeerd; diens bericht wordt niet opnieuw verstuurd, en de markering gaat verloren.</numerusform>
+            <numerusform>Opnieuw versturen verlaten? %n deelnemers zijn gemarkeerd; hun berichten worden niet opnieuw verstuurd, en de markeringen gaan verloren.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1605,14 @@ Deze berichten opnieuw versturen? Vraag eerst of het is aangekomen, anders krijg
         <source>Don&apos;t Send</source>
         <translation>Niet versturen</translation>
     </message>
+    <message>
+        <source>Re-Send Previous Drawing</source>
+        <translation>Eerdere trekking opnieuw versturen</translation>
+    </message>
+    <message>
+        <source>View Previous Drawing&apos;s Information</source>
+        <translation>Gegevens van eerdere trekking bekijken</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1666,13 +1745,6 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
 </context>
 <context>
     <name>SendRun</name>
-    <message numerus="yes">
-        <source>and %n more (see the details)</source>
-        <translation>
-            <numerusform>en nog %n (zie de details)</numerusform>
-            <numerusform>en nog %n (zie de details)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No Messages selected to send</source>
         <translation>Geen berichten gekozen om te versturen</translation>
@@ -1751,10 +1823,6 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
         <translation>Adressen die niet veilig kunnen worden gebruikt: %1</translation>
     </message>
     <message>
-        <source>Refused by the server: %1</source>
-        <translation>Geweigerd door de server: %1</translation>
-    </message>
-    <message>
         <source>Not sent: %1</source>
         <translation>Niet verstuurd: %1</translation>
     </message>
@@ -1783,6 +1851,18 @@ Er is geen bericht meer verstuurd. Maak ruimte vrij op de schijf en kies dan Ext
     <message>
         <source>Sending stopped: a notice did not agree with the history</source>
         <translation>Versturen gestopt: een bericht kwam niet overeen met de geschiedenis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more (see the details)</source>
+        <comment>the last item of a list of names</comment>
+        <translation>
+            <numerusform>%n meer (zie de details)</numerusform>
+            <numerusform>%n meer (zie de details)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused by the server:</source>
+        <translation>Door de server geweigerd:</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "DrawingHistory.h"
 
 #include "DrawingLog.h"
+#include "HistoryListing.h"
 #include "common/RunState.h"
 #include "roster/Roster.h"
 #include "storage/DataFolder.h"
@@ -62,6 +63,9 @@ bool DrawingHistory::saveDrawingHistory(const QStringList& notes) {
         QFile::remove(m_lastBase + DrawingLog::Suffix);
         return false;
     }
+    // The label only helps to find the drawing again: the pair is kept without it.
+    if (m_listName)
+        HistoryListing::writeLabel(m_lastBase, *m_listName, m_roster.participantCount());
     // The drawing is kept: it is not drawn again over the top.
     m_run.keepDrawing();
     return true;

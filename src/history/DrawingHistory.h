@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class RunState;
 class Roster;
 class UserPrompt;
@@ -29,6 +31,10 @@ public:
     QString lastBaseName() const { return m_lastBase; }
     // The folder the pair goes to.
     static QString folder();
+    // The name of the list the roster holds (empty for one never saved; none when not known), kept in
+    // the label beside each pair so the history can show whose drawing it is.
+    void setListName(const std::optional<QString>& name) { m_listName = name; }
+    std::optional<QString> listName() const { return m_listName; }
 
     // The first free "yyyymmdd-hhnn[-k]" name in `folder` for the given time, claimed by creating its
     // list file; empty when no file could be created there (`error` says why).
@@ -40,4 +46,5 @@ private:
     RunState& m_run;
     QString m_lastBase;
     QString m_error;
+    std::optional<QString> m_listName = QString();
 };

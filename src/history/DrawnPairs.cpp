@@ -42,6 +42,15 @@ bool DrawnPairs::read(const QString& listFile, QString* error) {
     return true;
 }
 
+void DrawnPairs::rename(const QString& from, const QString& to) {
+    for (Pair& pair : m_pairs) {
+        if (pair.giver == from)
+            pair.giver = to;
+        if (pair.receiver == from)
+            pair.receiver = to;
+    }
+}
+
 QString DrawnPairs::disagreement(int row, const QString& giver, const QString& receiver) const {
     if (row < 0 || row >= m_pairs.size())
         return tr("%1 is not part of the drawing kept in the history.").arg(giver);

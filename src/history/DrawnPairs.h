@@ -29,6 +29,8 @@ public:
     bool read(const QString& listFile, QString* error = nullptr);
 
     qsizetype size() const { return m_pairs.size(); }
+    // A name corrected since the drawing was kept: the notices may use the new one.
+    void rename(const QString& from, const QString& to);
     // Why a notice for roster row `row` (from 0) that names `giver` as the giver and `receiver` as whom
     // they give to disagrees with the history; empty when it agrees.
     QString disagreement(int row, const QString& giver, const QString& receiver) const;

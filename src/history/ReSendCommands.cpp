@@ -1,5 +1,8 @@
 #include "ReSendCommands.h"
 
+#include "DrawingLog.h"
+#include "DrawnPairs.h"
+#include "HistoryListing.h"
 #include "SendJournal.h"
 #include "common/DialogHost.h"
 #include "common/FileChooser.h"
@@ -11,25 +14,33 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 
 ReSendCommands::ReSendCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt,
                                FileChooser& files, DialogHost& dialogs)
     : m_roster(roster), m_run(run), m_work(work), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
 
-QString ReSendCommands::chooseFromHistory(const QString& filter) {
+QString ReSendCommands::chooseFromHistory(const QString& title, const QString& filter,
+                                          const QString& suffix) {
     FileRequest request;
     request.mode = FileRequest::Mode::Open;
+    request.title = title;
     request.folder = DataFolder::historyFolder();
     request.filters = {tr("All Files (*)"), filter};
     request.selectedFilter = 1;
+    request.columns = HistoryListing::columns();
+    request.listed = HistoryListing::listed(request.folder, suffix);
     return m_files.choose(request);
 }
 
 bool ReSendCommands::loadForReSend(const QString& listFile) {
     m_roster.clearList();
     m_run.setStatusText(tr("Select Previous Drawing File from Saved History..."));
-    const QString path = listFile.isEmpty() ? chooseFromHistory(tr("SecretSanta Files (*.krg)")) : listFile;
+    const QString path = listFile.isEmpty()
+                             ? chooseFromHistory(tr("Re-Send Previous Drawing"),
+                                                 tr("SecretSanta Files (*.krg)"), ListFile::Suffix)
+                             : listFile;
     const auto fixedOptions = [](bool) { return LoadOptions{}; };
     const bool loaded =
         !path.isEmpty() && ListFile(m_roster, m_prompt, &m_work).loadFile(path, true, fixedOptions);
@@ -38,9 +49,25 @@ bool ReSendCommands::loadForReSend(const QString& listFile) {
     if (!loaded)
         return false;
     m_loadedFile = path;
+    m_loadedNames.clear();
+    for (int row = 0; row < m_roster.participantCount(); ++row)
+        m_loadedNames.insert(m_roster.participant(row).id, m_roster.text(row, Roster::NameColumn));
     markUnsent(path);
-    m_run.setStatusText(tr("Re-Send Mode: Single click Participant Name to set for Re-Send"));
+    m_run.setStatusText(modeText());
     return true;
+}
+
+void ReSendCommands::followCorrections(DrawnPairs& pairs) const {
+    for (int row = 0; row < m_roster.participantCount(); ++row) {
+        const auto loaded = m_loadedNames.constFind(m_roster.participant(row).id);
+        const QString name = m_roster.text(row, Roster::NameColumn);
+        if (loaded != m_loadedNames.constEnd() && *loaded != name)
+            pairs.rename(*loaded, name);
+    }
+}
+
+QString ReSendCommands::modeText() {
+    return tr("Re-Send Mode: Single click Participant Name to set for Re-Send");
 }
 
 QString ReSendCommands::cutOffRun() {
@@ -82,7 +109,7 @@ void ReSendCommands::markUnsent(const QString& listFile) {
             m_prompt.tell(tr("%1 may already have a notice: it was handed to the server (or the mail "
                              "program), but the run was cut off before the answer came.\nSend these notices "
                              "again? Ask first whether it arrived, or the participant may get two.")
-                              .arg(unconfirmed.join(QStringLiteral("; "))),
+                              .arg(QLocale().createSeparatedList(unconfirmed)),
                           PromptIcon::Question, PromptButtons::YesNo,
                           PromptVerbs{tr("Send Again"), tr("Don't Send")}) == PromptAnswer::Yes;
     for (int place = 1; place <= participants; ++place)
@@ -100,7 +127,8 @@ void ReSendCommands::markUnsent(const QString& listFile) {
 
 void ReSendCommands::viewDrawingLog() {
     m_run.setStatusText(tr("Select Previous Drawing Log File from Saved History..."));
-    const QString path = chooseFromHistory(tr("SecretSanta Log Files (*.htm)"));
+    const QString path = chooseFromHistory(tr("View Previous Drawing's Information"),
+                                           tr("SecretSanta Log Files (*.htm)"), DrawingLog::Suffix);
     if (path.isEmpty())
         return;
     m_dialogs.openUrl(QUrl::fromLocalFile(path));

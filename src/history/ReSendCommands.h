@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QString>
 
 class DialogHost;
+class DrawnPairs;
 class FileChooser;
 class Roster;
 class RunState;
@@ -30,12 +32,18 @@ public:
     // The organiser does not want to finish that run: it is no longer offered.
     static void closeRun(const QString& listFile);
     void viewDrawingLog();
+    // The status text while a drawing is loaded for re-sending.
+    static QString modeText();
     // The history list file loaded by the last loadForReSend().
     QString loadedFile() const { return m_loadedFile; }
+    // Names corrected (Edit) since the drawing was loaded are taken into the pairs its notices are
+    // checked against; who gives to whom is compared as before.
+    void followCorrections(DrawnPairs& pairs) const;
 
 private:
-    // An open dialog in the history folder listing all files or those of `filter`, preselected.
-    QString chooseFromHistory(const QString& filter);
+    // The kept drawings' files of `suffix`, offered by list name, size and date; the open dialog in the
+    // history folder lists all files or those of `filter`, preselected.
+    QString chooseFromHistory(const QString& title, const QString& filter, const QString& suffix);
     void markUnsent(const QString& listFile);
 
     Roster& m_roster;
@@ -45,4 +53,5 @@ private:
     FileChooser& m_files;
     DialogHost& m_dialogs;
     QString m_loadedFile;
+    QHash<quint32, QString> m_loadedNames; // by participant id, as loaded
 };

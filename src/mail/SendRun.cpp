@@ -8,6 +8,7 @@
 #include "roster/Roster.h"
 #include "storage/AppSettings.h"
 
+#include <QLocale>
 #include <QSet>
 
 namespace {
@@ -36,15 +37,16 @@ QList<int> SendRun::eligibleRows(const Roster& roster, Kind kind, bool reSendMod
     return rows;
 }
 
-QString SendRun::shortNameList(const QStringList& names, const QString& separator, bool trailing) {
-    const QStringList shown = names.mid(0, ShownNames);
-    QString text = shown.join(separator);
-    if (trailing && !shown.isEmpty())
-        text += separator;
+QString SendRun::shortNameList(const QStringList& names) {
+    QStringList shown = names.mid(0, ShownNames);
     if (names.size() > ShownNames)
-        text += (trailing ? QString() : separator) +
-                tr("and %n more (see the details)", nullptr, int(names.size() - ShownNames));
-    return text;
+        shown.append(tr("%n more (see the details)", "the last item of a list of names",
+                        int(names.size() - ShownNames)));
+    return nameList(shown);
+}
+
+QString SendRun::nameList(const QStringList& names) {
+    return QLocale().createSeparatedList(names);
 }
 
 bool SendRun::reSend() const {
@@ -314,7 +316,7 @@ QString SendRun::notSentDetail() const {
             names.append(nameOf(row));
     if (names.isEmpty())
         return {};
-    QString detail = tr("Not sent to: %1.").arg(names.join(QStringLiteral("; ")));
+    QString detail = tr("Not sent to: %1.").arg(nameList(names));
     if (m_kind == Kind::Notices)
         detail += QLatin1Char(' ') +
                   tr("The drawing is kept in the history: choose it under Tools->Re-Send Previous "
@@ -355,8 +357,7 @@ void SendRun::onClosed() {
         sentNames.append(nameOf(row));
     QString text = (again ? tr("%n Mail Messages Re-Sent to", nullptr, int(m_outcome.sent.size()))
                           : tr("%n Mail Messages Sent to", nullptr, int(m_outcome.sent.size()))) +
-                   QLatin1Char('\n') + shortNameList(sentNames, QStringLiteral(";"), true) +
-                   QLatin1Char('\n');
+                   QLatin1Char('\n') + shortNameList(sentNames) + QLatin1Char('\n');
     const QString note = m_delivery->summaryNote(again);
     if (!note.isEmpty())
         text += QStringLiteral("\r\r") + note + QLatin1Char('\n');
@@ -378,27 +379,27 @@ void SendRun::onClosed() {
         for (qsizetype i = m_next; i < m_rows.size(); ++i)
             notStarted.append(nameOf(m_rows[i]));
     if (!unsafe.isEmpty())
-        text += tr("Not sent, because the e-mail address cannot be used safely: ") +
-                shortNameList(unsafe, QStringLiteral("; "), false) + QLatin1Char('\n');
+        text += tr("Not sent, because the e-mail address cannot be used safely: ") + shortNameList(unsafe) +
+                QLatin1Char('\n');
     if (!refused.isEmpty())
-        text += tr("Not sent, because the server refused the address: %1")
-                    .arg(shortNameList(refused, QStringLiteral("; "), false)) +
+        text += tr("Not sent, because the server refused the address: %1").arg(shortNameList(refused)) +
                 QLatin1Char('\n');
     if (m_outcome.stopped)
         text += tr("Sending was stopped before these were sent: %1")
-                    .arg(notStarted.isEmpty() ? tr("nobody")
-                                              : shortNameList(notStarted, QStringLiteral("; "), false)) +
+                    .arg(notStarted.isEmpty() ? tr("nobody") : shortNameList(notStarted)) +
                 QLatin1Char('\n');
 
     QStringList details;
     if (sentNames.size() > ShownNames)
-        details.append(tr("Sent to: %1").arg(sentNames.join(QStringLiteral("; "))));
+        details.append(tr("Sent to: %1").arg(nameList(sentNames)));
     if (unsafe.size() > ShownNames)
-        details.append(tr("Addresses that cannot be used safely: %1").arg(unsafe.join(QStringLiteral("; "))));
+        details.append(tr("Addresses that cannot be used safely: %1").arg(nameList(unsafe)));
     if (!refusedFull.isEmpty())
-        details.append(tr("Refused by the server: %1").arg(refusedFull.join(QStringLiteral("; "))));
+        // One line each: a server's reason has commas of its own.
+        details.append(tr("Refused by the server:") + QLatin1Char('\n') +
+                       refusedFull.join(QLatin1Char('\n')));
     if (notStarted.size() > ShownNames)
-        details.append(tr("Not sent: %1").arg(notStarted.join(QStringLiteral("; "))));
+        details.append(tr("Not sent: %1").arg(nameList(notStarted)));
     const bool complete = m_outcome.notSent.isEmpty() && !m_outcome.stopped;
     m_prompt.tell(text, complete ? PromptIcon::None : PromptIcon::Exclamation, PromptButtons::Ok,
                   details.join(QStringLiteral("\n\n")));

@@ -62,8 +62,11 @@ public:
 
     // The rows a run of `kind` would send to, for the roster and mode as they are.
     static QList<int> eligibleRows(const Roster& roster, Kind kind, bool reSendMode);
-    // "Ann;Bob;" for short lists; the first few and how many more for long ones.
-    static QString shortNameList(const QStringList& names, const QString& separator, bool trailing);
+    // "Ann, Bob and Cid" in the locale's words for short lists; the first few and how many more for long
+    // ones.
+    static QString shortNameList(const QStringList& names);
+    // Every name, joined in the locale's words.
+    static QString nameList(const QStringList& names);
 
 Q_SIGNALS:
     void progressChanged(int done, int total);

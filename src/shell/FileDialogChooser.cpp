@@ -1,11 +1,19 @@
 #include "FileDialogChooser.h"
 
+#include "FileListDialog.h"
+
 #include <QDir>
 #include <QFileDialog>
 
 FileDialogChooser::FileDialogChooser(QWidget* parent) : m_parent(parent) {}
 
 QString FileDialogChooser::choose(const FileRequest& request) {
+    if (!request.listed.isEmpty()) {
+        FileListDialog list(request, m_parent);
+        list.exec();
+        if (!list.browseRequested())
+            return list.chosenFile();
+    }
     QFileDialog dialog(m_parent, request.title, request.folder);
     dialog.setNameFilters(request.filters);
     if (request.selectedFilter >= 0 && request.selectedFilter < request.filters.size())

@@ -3,6 +3,7 @@
 #include "common/AppInfo.h"
 #include "common/DialogHost.h"
 #include "common/UserPrompt.h"
+#include "history/HistoryListing.h"
 #include "storage/DataFolder.h"
 #include "storage/PasswordVault.h"
 #include "storage/ProgramFolder.h"
@@ -10,6 +11,7 @@
 #include "web/DemoPages.h"
 #include "web/WebAddresses.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHost& dialogs, QObject* parent)
@@ -25,11 +27,21 @@ MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHos
     connect(&m_run, &RunState::commandsRefreshRequested, this, &MainController::updateCommandStates);
     connect(&m_run, &RunState::sendingChanged, this, &MainController::updateCommandStates);
     connect(&m_roster, &Roster::commandsNeedRefresh, &m_run, [this] { m_run.refreshCommands(); });
+    // Names and marks decide which commands are on, whichever way they change (a click, Undo, a load).
+    connect(&m_roster, &Roster::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        if (from.column() <= Roster::NameColumn && to.column() >= Roster::NameColumn)
+            updateCommandStates();
+    });
     connect(&m_undoStack, &QUndoStack::canUndoChanged, this, &MainController::updateCommandStates);
     connect(&m_undoStack, &QUndoStack::canRedoChanged, this, &MainController::updateCommandStates);
     // The title follows the list's file and its unsaved changes. A roster change marks the list changed
     // right after it tells its views, so the title is brought up to date once the change is complete.
     connect(&m_lists, &ListCommands::fileStateChanged, this, &MainController::refreshCaption);
+    // A drawing is kept with the name of the list it came from.
+    connect(&m_lists, &ListCommands::fileStateChanged, this, [this] {
+        const QString file = m_lists.currentFile();
+        m_history.setListName(file.isEmpty() ? QString() : QFileInfo(file).completeBaseName());
+    });
     connect(&m_roster, &Roster::modelReset, this, &MainController::refreshCaption, Qt::QueuedConnection);
     connect(&m_roster, &Roster::dataChanged, this, &MainController::refreshCaption, Qt::QueuedConnection);
     connect(&m_roster, &Roster::rowsInserted, this, &MainController::refreshCaption, Qt::QueuedConnection);
@@ -74,10 +86,10 @@ void MainController::moveLegacyPassword() {
 
 void MainController::refreshCaption() {
     // "[*]" is where the window shows its unsaved-changes marker.
+    // A list without a file of its own is "Untitled" until it is saved.
     const QString file = m_lists.currentFile();
-    const QString caption = file.isEmpty()
-                                ? AppInfo::productTitle() + QStringLiteral("[*]")
-                                : tr("%1[*] — %2").arg(QFileInfo(file).fileName(), AppInfo::productTitle());
+    const QString name = file.isEmpty() ? ListCommands::untitledName() : QFileInfo(file).fileName();
+    const QString caption = tr("%1[*] — %2").arg(name, AppInfo::productTitle());
     const bool modified = m_roster.isModified() && !m_run.reSendMode();
     if (caption != m_caption) {
         m_caption = caption;
@@ -93,13 +105,23 @@ void MainController::openRecent(const QString& path) {
     if (runActive())
         return;
     leaveReSendMode();
-    m_lists.openRecent(path);
+    if (m_lists.openRecent(path))
+        goToFirstRow();
     refreshCaption();
 }
 
 void MainController::openFile(const QString& path) {
-    m_lists.openWithDefaults(path);
+    if (m_lists.openWithDefaults(path))
+        goToFirstRow();
     refreshCaption();
+}
+
+void MainController::goToFirstRow() {
+    if (m_roster.isEmpty())
+        return;
+    m_cursor.setCurrentCell(0, Roster::NameColumn);
+    m_editing.setSelectedRow(0);
+    updateCommandStates();
 }
 
 void MainController::closing() {
@@ -111,17 +133,34 @@ void MainController::leaveReSendMode() {
         return;
     m_run.setReSendMode(false);
     m_selection.resetMarks();
+    // The status no longer tells how to mark for re-sending; a run's final count stays.
+    if (m_run.statusText() == ReSendCommands::modeText())
+        m_run.setStatusText(tr("Ready"));
     updateCommandStates();
 }
 
 void MainController::reSendPreviousDrawing() {
     if (!m_states.enabled(CommandId::ReSend))
         return;
-    if (m_run.reSendMode())
-        discardAndClear();
-    else if (confirmDiscard())
+    if (m_run.reSendMode()) {
+        if (confirmLeavingReSend())
+            discardAndClear();
+    } else if (confirmDiscard()) {
         enterReSendMode(QString());
+    }
     commandDone();
+}
+
+bool MainController::confirmLeavingReSend() {
+    // The marks are the organiser's choice of whom to send to again: they are not dropped unasked.
+    const int marked = m_roster.markedCount();
+    if (marked == 0)
+        return true;
+    return m_prompt.tell(tr("Leave re-send mode? %n participants are marked; their notices will not be sent "
+                            "again, and the marks are lost.",
+                            nullptr, marked),
+                         PromptIcon::Question, PromptButtons::YesNo,
+                         PromptVerbs{tr("Leave Re-Send"), tr("Cancel")}) == PromptAnswer::Yes;
 }
 
 void MainController::offerToFinishCutOffRun() {
@@ -147,11 +186,14 @@ bool MainController::enterReSendMode(const QString& listFile) {
         discardAndClear();
         return false;
     }
-    // The drawing belongs to the history, not to a list file of the organiser's.
+    // The drawing belongs to the history, not to a list file of the organiser's; a re-send is kept
+    // under the name of the list the drawing came from.
     m_lists.forgetFile();
+    const QFileInfo loaded(m_reSend.loadedFile());
+    m_history.setListName(HistoryListing::read(loaded.dir().filePath(loaded.completeBaseName())).listName);
     m_draft.confirmed = false;
     m_run.setReSendMode(true);
-    updateCommandStates();
+    goToFirstRow();
     return true;
 }
 
@@ -203,11 +245,14 @@ void MainController::updateCommandStates() {
         return;
 
     // Re-send mode: the loaded drawing is sent or printed again to the marked participants, or the mode
-    // is left; the toolbar shows Cancel Re-Send in Calculate & View's place.
+    // is left; the toolbar shows Cancel Re-Send in Calculate & View's place. Names and addresses may be
+    // corrected (Edit), never who gives to whom.
     State cancel;
     cancel.caption = tr("Cancel &Re-Send");
     m_states.set(CommandId::ReSend, cancel);
     State send;
+    send.enabled = idle && m_roster.markedCount() >= 1;
+    send.caption = tr("Re-Sen&d to Marked Participants");
     send.toolTip = tr("Re-Send...");
     send.picture = Picture::ReSend;
     m_states.set(CommandId::CalculateAndSend, send);
@@ -240,7 +285,8 @@ void MainController::openList() {
     if (!m_states.enabled(CommandId::OpenList))
         return;
     leaveReSendMode();
-    m_lists.openList();
+    if (m_lists.openList())
+        goToFirstRow();
     commandDone();
 }
 

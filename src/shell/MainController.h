@@ -132,6 +132,10 @@ private:
     void refreshCaption();
     void moveLegacyPassword();
     void leaveReSendMode();
+    // Cancel Re-Send with participants marked asks first; true when the mode may be left.
+    bool confirmLeavingReSend();
+    // After a list opens: its first participant is the current one, for Edit and Delete at once.
+    void goToFirstRow();
     // Asks about unsaved changes, then empties the roster and leaves re-send mode.
     void discardAndClear();
     // Enters re-send mode with the given history list file, or one the organiser chooses when empty.

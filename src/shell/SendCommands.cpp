@@ -62,6 +62,8 @@ void SendCommands::calculateAndSend() {
         m_parts.run.setStatusText(tr("Ready"));
         return;
     }
+    if (reSend)
+        m_parts.reSend.followCorrections(m_drawn);
     // Test notices go to the organiser and reach no participant: they are not recorded as sent.
     startRun(SendRun::Kind::Notices, m_parts.draft.testMode ? QString() : SendJournal::pathFor(drawingFile));
 }

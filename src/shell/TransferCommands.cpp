@@ -39,6 +39,8 @@ void TransferCommands::printNotices(MainController& controller, UserPrompt& prom
                 DrawnPairs::keptFile(controller.history(), controller.reSend(), controller.reSendMode()),
                 &problem))
             return problem;
+        if (controller.reSendMode())
+            controller.reSend().followCorrections(drawn);
         for (const NoticePage& page : pages)
             if (problem = drawn.disagreement(page.row, page.giver, page.receiver); !problem.isEmpty())
                 return problem;

@@ -9,17 +9,31 @@
 #include "common/UserPrompt.h"
 #include "roster/Roster.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 ListCommands::ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt,
                            FileChooser& files, DialogHost& dialogs, QUndoStack& undo)
     : m_roster(roster), m_run(run), m_work(work), m_prompt(prompt), m_files(files), m_dialogs(dialogs),
       m_undo(undo) {}
 
-QString ListCommands::defaultSaveName() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")) + ListFile::Suffix;
+QString ListCommands::untitledName() {
+    return tr("Untitled", "the name of a list never saved");
+}
+
+QString ListCommands::proposedSaveName() const {
+    if (!m_currentFile.isEmpty() && !inHistoryFolder(m_currentFile))
+        return QFileInfo(m_currentFile).completeBaseName() + ListFile::Suffix;
+    return untitledName() + ListFile::Suffix;
+}
+
+QString ListCommands::listFolder() const {
+    // The organiser's own lists live where they look for documents, never in the program's data folder.
+    if (!m_currentFile.isEmpty() && !inHistoryFolder(m_currentFile))
+        return QFileInfo(m_currentFile).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
 bool ListCommands::confirmDiscard() {
@@ -36,26 +50,27 @@ bool ListCommands::confirmDiscard() {
     }
 }
 
-void ListCommands::openList() {
+bool ListCommands::openList() {
     m_run.setStatusText(tr("Adding participants from File..."));
     FileRequest request;
     request.mode = FileRequest::Mode::Open;
-    request.folder = DataFolder::savedFolder();
+    request.folder = listFolder();
     request.filters = {tr("All Files (*)"), tr("SecretSanta Files (*.krg)")};
     request.selectedFilter = 1;
     const QString path = m_files.choose(request);
+    bool loaded = false;
     if (!path.isEmpty()) {
         bool cleared = false;
-        const bool loaded = ListFile(m_roster, m_prompt, &m_work, &m_undo)
-                                .loadFile(path, false, [this, &cleared](bool previousEnabled) {
-                                    LoadOptions options = m_dialogs.chooseLoadOptions(previousEnabled);
-                                    // Clearing discards the current list: a changed one is offered for saving
-                                    // first.
-                                    if (!options.cancelled && options.clearList && !confirmDiscard())
-                                        options.cancelled = true;
-                                    cleared = !options.cancelled && options.clearList;
-                                    return options;
-                                });
+        loaded = ListFile(m_roster, m_prompt, &m_work, &m_undo)
+                     .loadFile(path, false, [this, &cleared](bool previousEnabled) {
+                         LoadOptions options = m_dialogs.chooseLoadOptions(previousEnabled);
+                         // Clearing discards the current list: a changed one is offered for saving
+                         // first.
+                         if (!options.cancelled && options.clearList && !confirmDiscard())
+                             options.cancelled = true;
+                         cleared = !options.cancelled && options.clearList;
+                         return options;
+                     });
         if (loaded && cleared) {
             // The list is now the file's: Save writes back to it.
             m_roster.setModified(false);
@@ -67,6 +82,7 @@ void ListCommands::openList() {
         m_run.refreshCommands();
     }
     m_run.setStatusText(tr("Ready"));
+    return loaded;
 }
 
 bool ListCommands::write(const QString& path) {
@@ -84,8 +100,8 @@ bool ListCommands::saveAs() {
     m_run.setStatusText(tr("Saving participants to File..."));
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
-    request.folder = DataFolder::savedFolder();
-    request.proposedName = defaultSaveName();
+    request.folder = listFolder();
+    request.proposedName = proposedSaveName();
     request.filters = {tr("SecretSanta Files (*.krg)")};
     const QString path = m_files.choose(request);
     if (path.isEmpty()) {

@@ -24,8 +24,10 @@ public:
     ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files,
                  DialogHost& dialogs, QUndoStack& undo);
 
-    void openList();
-    // "Save List...": asks for a file, proposing a dated name. True when the list was written.
+    // True when a file was loaded.
+    bool openList();
+    // "Save List...": asks for a file, proposing the list's own name in its own folder, or "Untitled" in
+    // the Documents folder for a list never saved. True when the list was written.
     bool saveAs();
     // "Save": writes to the list's own file without asking; a list without one, or one read from the
     // drawing history (never overwritten), goes through "Save List...". True when the list was written.
@@ -34,7 +36,11 @@ public:
     bool openWithDefaults(const QString& path);
     // Opens one of the recent lists; a file that is gone is taken off them with a message.
     bool openRecent(const QString& path);
-    static QString defaultSaveName();
+    // The name a list without a file of its own goes by, translated.
+    static QString untitledName();
+    // The file name Save List proposes, and the folder Open List and Save List start in.
+    QString proposedSaveName() const;
+    QString listFolder() const;
 
     // The list's own file; empty for a new list.
     QString currentFile() const { return m_currentFile; }

@@ -1,3 +1,4 @@
+#include "history/HistoryListing.h"
 #include "history/ReSendCommands.h"
 #include "history/SendJournal.h"
 #include "mail/SendDialog.h"
@@ -18,6 +19,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -289,6 +291,11 @@ private Q_SLOTS:
             f.controller.cursor().setCurrentCell(row, Roster::NameColumn);
             f.controller.cellPressed();
         }
+        // Dot's name is corrected before the notices go: whoever gives to her is told the new name, and
+        // the notices still agree with the history.
+        QCOMPARE(f.controller.editing().save(
+                     3, {QStringLiteral("Dorothy"), QStringLiteral("dot@family.example.org"), QString()}),
+                 ParticipantEditing::Focus::None);
         answerSendDialog(true);
         f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QCOMPARE(historyFiles().size(), 4);
@@ -296,12 +303,19 @@ private Q_SLOTS:
         const QList<QJsonObject> all = server.received();
         QCOMPARE(all.size(), 7);
         const QMap<QString, QString> again = notices(all.mid(5));
-        QCOMPARE(again.keys(), (QStringList{"Ben", "Dot"}));
-        QCOMPARE(again.value(QStringLiteral("Ben")), first.value(QStringLiteral("Ben")));
-        QCOMPARE(again.value(QStringLiteral("Dot")), first.value(QStringLiteral("Dot")));
-        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("2 Mail Messages Re-Sent to\nBen;Dot;")));
+        QCOMPARE(again.keys(), (QStringList{"Ben", "Dorothy"}));
+        const QString bensReceiver = first.value(QStringLiteral("Ben"));
+        QCOMPARE(again.value(QStringLiteral("Ben")),
+                 bensReceiver == QLatin1String("Dot") ? QStringLiteral("Dorothy") : bensReceiver);
+        QCOMPARE(again.value(QStringLiteral("Dorothy")), first.value(QStringLiteral("Dot")));
+        QVERIFY2(f.prompt.lastText().startsWith(QStringLiteral("2 Mail Messages Re-Sent to\n") +
+                                                QLocale().createSeparatedList({"Ben", "Dorothy"}) +
+                                                QLatin1Char('\n')),
+                 qPrintable(f.prompt.lastText()));
         QVERIFY(!f.controller.reSendMode());
         QCOMPARE(f.roster.participantCount(), 0);
+        // The run's count stays in the status bar, which no longer speaks of re-send mode.
+        QCOMPARE(f.window.statusPanelText(1), QStringLiteral("2 Mail Messages Re-Sent"));
     }
 
     // A loaded drawing is history: its participants can be corrected but not removed, and a roster that
@@ -404,6 +418,180 @@ private Q_SLOTS:
                  qPrintable(f.prompt.lastText()));
     }
 
+    // The whole re-send by keyboard: the drawing comes up with its first participant current, Edit
+    // corrects an address in one undo step without touching who gives to whom, Delete and the additions
+    // stay off, Tools › Re-Send to Marked Participants (F6) waits for a mark, and Cancel Re-Send asks
+    // before marks are lost; the status bar follows the mode.
+    void reSendByKeyboardAlone() {
+        WindowFixture f(false);
+        family(f);
+        f.roster.setDrawing({2, 3, 4, 0, 1});
+        QVERIFY(f.controller.history().saveDrawingHistory());
+        const QString kept = f.controller.history().lastBaseName() + QStringLiteral(".krg");
+        f.files.answers = {kept};
+        f.prompt.answers = {PromptAnswer::No}; // the typed-in list is not kept
+        f.window.findChild<QAction*>("mnuReSendList")->trigger();
+        QVERIFY(f.controller.reSendMode());
+        QCOMPARE(f.files.requests.back().title, QStringLiteral("Re-Send Previous Drawing"));
+        QCOMPARE(f.window.statusPanelText(1), ReSendCommands::modeText());
+        QCOMPARE(f.controller.cursor().currentRow(), 0);
+        QList<int> drawn;
+        for (int row = 0; row < 5; ++row)
+            drawn.append(f.roster.receiverRow(row));
+        QCOMPARE(drawn, (QList<int>{2, 3, 4, 0, 1}));
+
+        auto* send = f.window.findChild<QAction*>("mnuCalculateSend");
+        QCOMPARE(send->text(), QStringLiteral("Re-Sen&d to Marked Participants"));
+        QVERIFY(send->shortcuts().contains(QKeySequence(Qt::Key_F6)));
+        QVERIFY(!send->isEnabled());
+        for (const char* off :
+             {"mnuDeleteParticipant", "mnuManualAddition", "mnuAddressBook", "mnuImportTable"})
+            QVERIFY2(!f.window.findChild<QAction*>(off)->isEnabled(), off);
+        auto* edit = f.window.findChild<QAction*>("mnuEditParticipant");
+        QVERIFY(edit->isEnabled());
+
+        // Cy's address was refused: the keyboard goes to Cy's row and Edit corrects it.
+        f.controller.cursor().setCurrentCell(2, Roster::EmailColumn);
+        const int steps = f.controller.undoStack().count();
+        bool edited = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<EditParticipantDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(child<QLineEdit>(dialog, "txtName")->text(), QStringLiteral("Cy"));
+            child<QLineEdit>(dialog, "txtEmailAddress")->setText(QStringLiteral("cy@new.example.org"));
+            child<QPushButton>(dialog, "cmdSave")->click();
+            edited = true;
+        });
+        edit->trigger();
+        QVERIFY(edited);
+        QCOMPARE(f.roster.text(2, Roster::EmailColumn), QStringLiteral("cy@new.example.org"));
+        QCOMPARE(f.controller.undoStack().count(), steps + 1);
+        for (int row = 0; row < 5; ++row)
+            QCOMPARE(f.roster.receiverRow(row), drawn[row]);
+        f.window.findChild<QAction*>("mnuUndo")->trigger();
+        QCOMPARE(f.roster.text(2, Roster::EmailColumn), QStringLiteral("cy@family.example.org"));
+        f.window.findChild<QAction*>("mnuRedo")->trigger();
+        QCOMPARE(f.roster.text(2, Roster::EmailColumn), QStringLiteral("cy@new.example.org"));
+        for (int row = 0; row < 5; ++row)
+            QCOMPARE(f.roster.receiverRow(row), drawn[row]);
+        QVERIFY(f.controller.reSendMode());
+
+        f.controller.cursor().setCurrentCell(2, Roster::NameColumn);
+        f.controller.cellPressed();
+        QCOMPARE(f.roster.markedCount(), 1);
+        QVERIFY(send->isEnabled());
+
+        // Cancel Re-Send with a mark asks; Cancel keeps the drawing and the mark.
+        f.prompt.messages.clear();
+        f.prompt.answers = {PromptAnswer::No};
+        f.window.findChild<QAction*>("mnuReSendList")->trigger();
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QVERIFY2(f.prompt.lastText().startsWith(
+                     QStringLiteral("Leave re-send mode? 1 participant is marked; their notice will not ")),
+                 qPrintable(f.prompt.lastText()));
+        QCOMPARE(f.prompt.messages.back().verbs.yes, QStringLiteral("Leave Re-Send"));
+        QCOMPARE(f.prompt.messages.back().verbs.no, QStringLiteral("Cancel"));
+        QVERIFY(f.controller.reSendMode());
+        QCOMPARE(f.roster.markedCount(), 1);
+        QCOMPARE(f.window.statusPanelText(1), ReSendCommands::modeText());
+        f.prompt.answers = {PromptAnswer::Yes};
+        f.window.findChild<QAction*>("mnuReSendList")->trigger();
+        QVERIFY(!f.controller.reSendMode());
+        QCOMPARE(f.roster.participantCount(), 0);
+        QCOMPARE(f.window.statusPanelText(1), QStringLiteral("Ready"));
+        QCOMPARE(f.window.findChild<QAction*>("mnuReSendList")->text(),
+                 QStringLiteral("&Re-Send Previous Drawing..."));
+
+        // Without marks nothing is lost: no question. New List leaves the mode too, and the status with it.
+        for (const char* leave : {"mnuReSendList", "mnuNew"}) {
+            f.files.answers = {kept};
+            f.window.findChild<QAction*>("mnuReSendList")->trigger();
+            QVERIFY(f.controller.reSendMode());
+            f.prompt.messages.clear();
+            f.window.findChild<QAction*>(leave)->trigger();
+            QVERIFY2(!f.controller.reSendMode(), leave);
+            QVERIFY2(f.prompt.messages.isEmpty(), qPrintable(f.prompt.lastText()));
+            QCOMPARE(f.window.statusPanelText(1), QStringLiteral("Ready"));
+        }
+    }
+
+    // The kept drawings are offered by list, size and date, newest first: a saved list's drawing under the
+    // list's name, a new list's as "Untitled", one kept before labels existed as from an unknown list (its
+    // size read from its list file). A re-send is kept under the name of the list it came from.
+    void keptDrawingsAreOfferedByListSizeAndDate() {
+        WindowFixture f(false);
+        const QDir history(DataFolder::historyFolder());
+        const auto keep = [&f](const QList<int>& drawing) {
+            f.roster.setDrawing(drawing);
+            QVERIFY(f.controller.history().saveDrawingHistory());
+        };
+        // Kept by an older version: a pair without a label.
+        f.addParticipants(4);
+        keep({1, 2, 3, 0});
+        const QString old = history.filePath(QStringLiteral("20251201-1800"));
+        for (const char* suffix : {".krg", ".htm"})
+            QVERIFY(QFile::rename(f.controller.history().lastBaseName() + QLatin1String(suffix),
+                                  old + QLatin1String(suffix)));
+        QVERIFY(QFile::remove(f.controller.history().lastBaseName() + QStringLiteral(".label")));
+
+        f.prompt.answers = {PromptAnswer::No};
+        f.window.findChild<QAction*>("mnuNew")->trigger();
+        family(f);
+        f.files.answers = {QDir(DataFolder::savedFolder()).filePath(QStringLiteral("Family 2026.krg"))};
+        f.window.findChild<QAction*>("mnuSave")->trigger();
+        keep({2, 3, 4, 0, 1});
+        const QString family = f.controller.history().lastBaseName();
+        f.window.findChild<QAction*>("mnuNew")->trigger();
+        f.addParticipants(3);
+        keep({1, 2, 0});
+
+        const QLocale locale;
+        const QString oldDate =
+            locale.toString(QDateTime(QDate(2025, 12, 1), QTime(18, 0)), QLocale::ShortFormat);
+        f.window.findChild<QAction*>("mnuViewDrawingLog")->trigger(); // cancelled
+        FileRequest request = f.files.requests.back();
+        QCOMPARE(request.columns, (QStringList{"List", "Participants", "Date"}));
+        QCOMPARE(request.listed.size(), 3);
+        QCOMPARE(request.listed[0].columns.mid(0, 2), (QStringList{"Untitled", "3"}));
+        QCOMPARE(request.listed[1].columns.mid(0, 2), (QStringList{"Family 2026", "5"}));
+        QCOMPARE(request.listed[1].path, family + QStringLiteral(".htm"));
+        QCOMPARE(request.listed[2].columns, (QStringList{"(unknown list)", "4", oldDate}));
+        QCOMPARE(request.listed[2].path, old + QStringLiteral(".htm"));
+        // Kept this minute or the one before.
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime minute(now.date(), QTime(now.time().hour(), now.time().minute()));
+        QVERIFY2(request.listed[0].columns[2] == locale.toString(minute, QLocale::ShortFormat) ||
+                     request.listed[0].columns[2] ==
+                         locale.toString(minute.addSecs(-60), QLocale::ShortFormat),
+                 qPrintable(request.listed[0].columns[2]));
+
+        // Re-sending offers the list files the same way; the re-send is kept under the list's name.
+        f.prompt.answers = {PromptAnswer::No};
+        f.files.answers = {family + QStringLiteral(".krg")};
+        f.window.findChild<QAction*>("mnuReSendList")->trigger();
+        QVERIFY(f.controller.reSendMode());
+        request = f.files.requests.back();
+        QCOMPARE(request.listed.size(), 3);
+        QCOMPARE(request.listed[1].path, family + QStringLiteral(".krg"));
+        QCOMPARE(request.listed[2].columns.mid(0, 2), (QStringList{"(unknown list)", "4"}));
+        QVERIFY(f.controller.history().saveDrawingHistory());
+        HistoryListing::Entry again = HistoryListing::read(f.controller.history().lastBaseName());
+        QCOMPARE(again.listName, std::optional<QString>(QStringLiteral("Family 2026")));
+        QCOMPARE(again.participants, 5);
+        // One from an unknown list stays unknown.
+        f.files.answers = {old + QStringLiteral(".krg")};
+        f.window.findChild<QAction*>("mnuReSendList")->trigger(); // Cancel Re-Send
+        f.window.findChild<QAction*>("mnuReSendList")->trigger();
+        QVERIFY(f.controller.reSendMode());
+        QCOMPARE(f.roster.participantCount(), 4);
+        QVERIFY(f.controller.history().saveDrawingHistory());
+        again = HistoryListing::read(f.controller.history().lastBaseName());
+        QVERIFY(!again.listName);
+        QCOMPARE(HistoryListing::shownName(again), QStringLiteral("(unknown list)"));
+        QCOMPARE(again.participants, 4);
+        QVERIFY(f.prompt.messages.isEmpty() || f.prompt.messages.back().icon != PromptIcon::Critical);
+    }
+
     void reSendRefusalsLeaveAnEmptyList() {
         WindowFixture f;
         family(f);
@@ -465,7 +653,8 @@ private Q_SLOTS:
         QVERIFY(!f.controller.settings().passwordKnown);
         QVERIFY(f.controller.settings().smtpPassword.isEmpty());
         QVERIFY(f.prompt.messages.back().detail.startsWith(
-            QStringLiteral("Not sent to: Ada; Ben; Cy; Dot; Eli. ")));
+            QStringLiteral("Not sent to: ") +
+            QLocale().createSeparatedList({"Ada", "Ben", "Cy", "Dot", "Eli"}) + QStringLiteral(". ")));
     }
 
     // The organiser must always be able to re-send what was sent: when the history pair cannot be
@@ -525,7 +714,8 @@ private Q_SLOTS:
         const QDir historyDir(history);
         for (const QString& name : historyDir.entryList(QDir::Files))
             files.append(historyDir.filePath(name));
-        QCOMPARE(files.size(), 5); // the settings, the session log, the list file, the log and the journal
+        // The settings, the session log, the list file, the log, its label and the journal.
+        QCOMPARE(files.size(), 6);
         for (const QString& file : files)
             QVERIFY2(modeOf(file) == 0600, qPrintable(file + QStringLiteral(" %1").arg(modeOf(file), 0, 8)));
     }

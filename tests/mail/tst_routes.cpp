@@ -9,6 +9,7 @@ Q_DECLARE_METATYPE(MailRoute)
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <memory>
 
@@ -70,6 +71,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<QStringList>("expected"); // recipients in order
         QTest::addColumn<QString>("summaryStart");
+        // The summary's first line, then the names in the locale's words.
+        const auto summary = [](const char* head, const QStringList& names) {
+            return QString::fromLatin1(head) + QLatin1Char('\n') + QLocale().createSeparatedList(names) +
+                   QLatin1Char('\n');
+        };
         const QStringList all{"ann@guests.example.org", "bob@guests.example.org", "cid@guests.example.org",
                               "dee@guests.example.org"};
         for (const char* way : {"smtp", "program"}) {
@@ -78,19 +84,20 @@ private Q_SLOTS:
                          << QString::fromLatin1(way) << QString::fromLatin1(scenario));
             };
             *row("notices to everyone")
-                << all << QStringLiteral("4 Mail Messages Sent to\nAnn;Bob;Cid;Dee;\n");
+                << all << summary("4 Mail Messages Sent to", {"Ann", "Bob", "Cid", "Dee"});
             *row("re-send to the marked") << QStringList{"bob@guests.example.org", "dee@guests.example.org"}
-                                          << QStringLiteral("2 Mail Messages Re-Sent to\nBob;Dee;\n");
+                                          << summary("2 Mail Messages Re-Sent to", {"Bob", "Dee"});
             *row("test mode") << QStringList(4, QStringLiteral("organiser@example.org"))
-                              << QStringLiteral("4 Mail Messages Sent to\nAnn;Bob;Cid;Dee;\n");
+                              << summary("4 Mail Messages Sent to", {"Ann", "Bob", "Cid", "Dee"});
             *row("unusable address") << QStringList{"ann@guests.example.org", "cid@guests.example.org",
                                                     "dee@guests.example.org"}
-                                     << QStringLiteral("3 Mail Messages Sent to\nAnn;Cid;Dee;\n");
-            *row("general message") << all << QStringLiteral("4 Mail Messages Sent to\nAnn;Bob;Cid;Dee;\n");
+                                     << summary("3 Mail Messages Sent to", {"Ann", "Cid", "Dee"});
+            *row("general message") << all
+                                    << summary("4 Mail Messages Sent to", {"Ann", "Bob", "Cid", "Dee"});
             // The server refuses one address: that participant is named, everyone after still gets theirs.
             *row("a refused recipient")
                 << QStringList{"ann@guests.example.org", "cid@guests.example.org", "dee@guests.example.org"}
-                << QStringLiteral("3 Mail Messages Sent to\nAnn;Cid;Dee;\n");
+                << summary("3 Mail Messages Sent to", {"Ann", "Cid", "Dee"});
         }
     }
     void scenarios() {

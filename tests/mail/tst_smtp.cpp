@@ -13,9 +13,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimer>
@@ -36,6 +38,11 @@ const QStringList Ten{"Ann", "Bob", "Cid", "Dee", "Eve", "Fay", "Gus", "Hal", "I
 } // namespace
 
 // The SMTP route against a real server on loopback that behaves like today's providers.
+// Names as the summaries join them: in the locale's words.
+QString names(const QStringList& list) {
+    return QLocale().createSeparatedList(list);
+}
+
 class TestSmtp : public QObject {
     Q_OBJECT
 
@@ -76,7 +83,8 @@ private Q_SLOTS:
             QVERIFY(received[0]["headers"].toArray().contains(QString::fromLatin1(header)));
 
         QCOMPARE(f.prompt.messages.size(), 1);
-        QCOMPARE(f.prompt.lastText(), QStringLiteral("3 Mail Messages Sent to\nP1;P2;Zoë Ærø;\n"));
+        QCOMPARE(f.prompt.lastText(), QStringLiteral("3 Mail Messages Sent to\n") +
+                                          names({"P1", "P2", "Zoë Ærø"}) + QLatin1Char('\n'));
         QCOMPARE(f.prompt.messages.back().icon, PromptIcon::None);
         QCOMPARE(f.window.statusPanelText(1), QStringLiteral("3 Mail Messages Sent"));
         QVERIFY(f.window.findChild<QAction*>("mnuNew")->isEnabled());
@@ -141,7 +149,9 @@ private Q_SLOTS:
         QVERIFY(!log.contains(QStringLiteral("You give to")));
         QVERIFY(!log.contains(QStringLiteral("Likes ")));
         QCOMPARE(f.prompt.lastText(),
-                 QStringLiteral("10 Mail Messages Sent to\nAnn;Bob;Cid;Dee;Eve;Fay;Gus;Hal;Ida;Jon;\n"));
+                 QStringLiteral("10 Mail Messages Sent to\n") +
+                     names({"Ann", "Bob", "Cid", "Dee", "Eve", "Fay", "Gus", "Hal", "Ida", "Jon"}) +
+                     QLatin1Char('\n'));
     }
 
     void implicitTlsOnPort465() {
@@ -206,7 +216,8 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.messages.size(), 1);
         QVERIFY2(f.prompt.lastText().startsWith(message), qPrintable(f.prompt.lastText()));
         QCOMPARE(f.prompt.messages.back().icon, PromptIcon::Critical);
-        QVERIFY(f.prompt.messages.back().detail.startsWith(QStringLiteral("Not sent to: Ann; Bob.")));
+        QVERIFY(f.prompt.messages.back().detail.startsWith(QStringLiteral("Not sent to: ") +
+                                                           names({"Ann", "Bob"}) + QLatin1Char('.')));
         if (QTest::currentDataTag() == QLatin1String("wrong password"))
             QVERIFY(f.prompt.lastText().contains(QStringLiteral("app password")));
         // An untrusted issuer is named as such, not as a wrong server name, and the other way round.
@@ -245,7 +256,8 @@ private Q_SLOTS:
         QCOMPARE(recipients(server),
                  (QStringList{"ann@guests.example.org", "bob@guests.example.org", "cid@guests.example.org",
                               "dee@guests.example.org", "eve@guests.example.org"}));
-        QCOMPARE(f.prompt.lastText(), QStringLiteral("5 Mail Messages Sent to\nAnn;Bob;Cid;Dee;Eve;\n"));
+        QCOMPARE(f.prompt.lastText(), QStringLiteral("5 Mail Messages Sent to\n") +
+                                          names({"Ann", "Bob", "Cid", "Dee", "Eve"}) + QLatin1Char('\n'));
         QCOMPARE(run.reconnects(), 1);
         QStringList texts;
         for (const QList<QVariant>& change : status)
@@ -290,7 +302,7 @@ private Q_SLOTS:
         QCOMPARE(run.outcome().notSent.size(), 1);
         QCOMPARE(run.outcome().notSent[0].row, 1); // Bob
         QVERIFY(run.outcome().notSent[0].reason.startsWith(QStringLiteral("550")));
-        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("9 Mail Messages Sent to\nAnn;Cid;")));
+        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("9 Mail Messages Sent to\nAnn, Cid, ")));
         QVERIFY(f.prompt.lastText().contains(
             QStringLiteral("Not sent, because the server refused the address: Bob")));
         QCOMPARE(f.prompt.messages.back().icon, PromptIcon::Exclamation);
@@ -302,7 +314,7 @@ private Q_SLOTS:
         SmtpDelivery again(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
         QVERIFY(runToEnd(run, again));
         QCOMPARE(recipients(server).last(), QStringLiteral("bob@elsewhere.example.org"));
-        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("1 Mail Message Re-Sent to\nBob;\n")));
+        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("1 Mail Message Re-Sent to\nBob\n")));
     }
 
     // Addresses that cannot be sent safely are named and skipped; international domains go out in their
@@ -334,7 +346,8 @@ private Q_SLOTS:
         for (const QJsonObject& message : server.received())
             QCOMPARE(message["rcpt_tos"].toArray().size(), 1);
         QVERIFY(f.prompt.lastText().contains(
-            QStringLiteral("Not sent, because the e-mail address cannot be used safely: Bob; Dee; Fay\n")));
+            QStringLiteral("Not sent, because the e-mail address cannot be used safely: ") +
+            names({"Bob", "Dee", "Fay"}) + QLatin1Char('\n')));
         QCOMPARE(f.prompt.lastText().contains(QStringLiteral("refused the address: Zoë")), !smtpUtf8);
     }
 
@@ -389,9 +402,9 @@ private Q_SLOTS:
                     ->shortcuts()
                     .contains(QKeySequence(Qt::Key_Escape)));
         QCOMPARE(f.prompt.lastText(),
-                 QStringLiteral(
-                     "3 Mail Messages Sent to\nAnn;Bob;Cid;\nSending was stopped before these were sent: "
-                     "Dee; Eve; Fay; Gus; Hal; Ida; Jon\n"));
+                 QStringLiteral("3 Mail Messages Sent to\n") + names({"Ann", "Bob", "Cid"}) +
+                     QStringLiteral("\nSending was stopped before these were sent: ") +
+                     names({"Dee", "Eve", "Fay", "Gus", "Hal", "Ida", "Jon"}) + QLatin1Char('\n'));
         QCOMPARE(f.window.statusPanelText(1), QStringLiteral("3 Mail Messages Sent"));
     }
 
@@ -410,21 +423,43 @@ private Q_SLOTS:
         SmtpDelivery delivery(f.controller.settings(), QStringLiteral("Send_SMTP Connect to "));
         QVERIFY(runToEnd(run, delivery, SendRun::Kind::Notices, 10000));
         QCOMPARE(server.received().size(), 1);
-        QVERIFY2(f.prompt.lastText().endsWith(
-                     QStringLiteral("Sending was stopped before these were sent: Bob; Cid\n")),
+        QVERIFY2(f.prompt.lastText().endsWith(QStringLiteral("Sending was stopped before these were sent: ") +
+                                              names({"Bob", "Cid"}) + QLatin1Char('\n')),
                  qPrintable(f.prompt.lastText()));
     }
 
-    // Long lists of names stay readable: a few in the box, all of them in the details.
-    void longSummariesListAFewNames() {
-        QStringList names;
-        for (int i = 0; i < 300; ++i)
-            names.append(QStringLiteral("Participant %1").arg(i));
-        const QString text = SendRun::shortNameList(names, QStringLiteral("; "), false);
-        QVERIFY(text.startsWith(QStringLiteral("Participant 0; Participant 1;")));
-        QVERIFY(text.endsWith(QStringLiteral("and 290 more (see the details)")));
-        QCOMPARE(SendRun::shortNameList(names.mid(0, 2), QStringLiteral(";"), true),
-                 QStringLiteral("Participant 0;Participant 1;"));
+    // Lists of names read as the locale joins them; long ones stay readable: a few in the box, all of
+    // them in the details.
+    void summariesJoinNamesInTheLocalesWords_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("shown");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale french(QLocale::French, QLocale::France);
+        QTest::newRow("English, one") << english << 1 << "P0";
+        QTest::newRow("English, two") << english << 2 << "P0 and P1";
+        QTest::newRow("German, three") << german << 3 << "P0, P1 und P2";
+        QTest::newRow("French, two") << french << 2 << "P0 et P1";
+        QTest::newRow("English, many")
+            << english << 300 << "P0, P1, P2, P3, P4, P5, P6, P7, P8, P9, and 290 more (see the details)";
+        QTest::newRow("English, one more than shown")
+            << english << 11 << "P0, P1, P2, P3, P4, P5, P6, P7, P8, P9, and 1 more (see the details)";
+        QTest::newRow("none") << english << 0 << "";
+    }
+    void summariesJoinNamesInTheLocalesWords() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, count);
+        QFETCH(QString, shown);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QStringList list;
+        for (int i = 0; i < count; ++i)
+            list.append(QStringLiteral("P%1").arg(i));
+        QCOMPARE(SendRun::shortNameList(list), shown);
+        QVERIFY(!SendRun::nameList(list).contains(u';'));
+        QCOMPARE(SendRun::nameList(list).count(QStringLiteral("P")), count);
     }
 
     // "Send Test Message" in Setup tells a wrong password from an unreachable server, with the settings as

@@ -399,7 +399,7 @@ private Q_SLOTS:
 
         // A notice that names someone other than the drawing loaded from the history is never printed.
         f.files.answers = {krg.absoluteFilePath()};
-        f.prompt.answers = {PromptAnswer::No};                    // the typed-in list is not kept
+        f.prompt.answers = {PromptAnswer::Yes};                   // the marks may go
         f.window.findChild<QAction*>("mnuReSendList")->trigger(); // leaves re-send mode
         f.files.answers = {krg.absoluteFilePath()};
         f.window.findChild<QAction*>("mnuReSendList")->trigger();

@@ -9,6 +9,7 @@
 #include "roster/ManualAdditionDialog.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
+#include "shell/FileListDialog.h"
 #include "shell/MessageBoxPrompt.h"
 #include "storage/AppSettings.h"
 #include "storage/LoadOptionsDialog.h"
@@ -181,6 +182,14 @@ private Q_SLOTS:
             [this] { return std::make_unique<SendDialog>(m_draft, QStringLiteral("me@x.org"), nullptr); });
         add("general message", [this] { return std::make_unique<GeneralMessageDialog>(m_draft, nullptr); });
         add("load options", [] { return std::make_unique<LoadOptionsDialog>(true, nullptr); });
+        add("kept drawings", [] {
+            FileRequest request;
+            request.title = QStringLiteral("Re-Send Previous Drawing");
+            request.columns = {QStringLiteral("List"), QStringLiteral("Participants"),
+                               QStringLiteral("Date")};
+            request.listed = {{QStringLiteral("/h/20261216-1930.krg"), {"Family", "12", "12/16/26 7:30 PM"}}};
+            return std::make_unique<FileListDialog>(request, nullptr);
+        });
         add("about", [] { return std::make_unique<AboutDialog>(nullptr); });
         add("license", [] { return std::make_unique<LicenseDialog>(nullptr); });
         add("table import", [this] {

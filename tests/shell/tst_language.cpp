@@ -255,23 +255,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shortage");
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         const QLocale german(QLocale::German, QLocale::Germany);
-        QTest::newRow("English, one") << english << 1 << "1 Mail Message Re-Sent to\nBob;\n"
+        QTest::newRow("English, one") << english << 1 << "1 Mail Message Re-Sent to\nBob\n"
                                       << "1 Mail Message Re-Sent"
                                       << "Ann, Bob and Cid may between them give only to Dee: 3 givers for 1 "
                                          "receiver, so someone would "
                                          "be left without a receiver.";
         QTest::newRow("English, two")
-            << english << 2 << "2 Mail Messages Re-Sent to\nBob;Cid;\n"
+            << english << 2 << "2 Mail Messages Re-Sent to\nBob and Cid\n"
             << "2 Mail Messages Re-Sent"
             << "Ann, Bob and Cid may between them give only to Dee and Eve: 3 givers for 2 receivers, so "
                "someone would be left without a receiver.";
         QTest::newRow("German, one")
-            << german << 1 << "1 E-Mail erneut gesendet an\nBob;\n"
+            << german << 1 << "1 E-Mail erneut gesendet an\nBob\n"
             << "1 E-Mail erneut gesendet"
             << "Ann, Bob und Cid dürfen zusammen nur Dee beschenken: 3 Schenkende für 1 "
                "Beschenkten, also bliebe jemand ohne Wichtelpartner.";
         QTest::newRow("German, two")
-            << german << 2 << "2 E-Mails erneut gesendet an\nBob;Cid;\n"
+            << german << 2 << "2 E-Mails erneut gesendet an\nBob und Cid\n"
             << "2 E-Mails erneut gesendet"
             << "Ann, Bob und Cid dürfen zusammen nur Dee und Eve beschenken: 3 Schenkende "
                "für 2 Beschenkte, also bliebe jemand ohne Wichtelpartner.";

@@ -146,7 +146,7 @@ private Q_SLOTS:
         MainWindow window(&prompt);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Kringlet[*]"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Untitled[*] \u2014 Kringlet"));
         QVERIFY(!window.isWindowModified());
         QCOMPARE(window.statusPanelText(1), QStringLiteral("Ready"));
         QVERIFY(!window.statusPanelText(2).isEmpty());
@@ -335,6 +335,11 @@ private Q_SLOTS:
             << 5 << 2 << QString()
             << withAlwaysOn(listed + QStringList{"mnuClearSelected", "mnuSetGroupExclusion",
                                                  "mnuSetIndividualExclusion", "mnuUndo"});
+        // Re-sending waits for someone to be marked.
+        QTest::newRow("re-send, none marked")
+            << 5 << 0 << QStringLiteral("re-send")
+            << withAlwaysOn({"mnuEditParticipant", "mnuNew", "mnuOpen", "mnuPrintNotices", "mnuReSendList",
+                             "mnuSetup"});
         QTest::newRow("re-send, two marked")
             << 5 << 2 << QStringLiteral("re-send")
             << withAlwaysOn({"mnuCalculateSend", "mnuEditParticipant", "mnuNew", "mnuOpen", "mnuPrintNotices",
@@ -420,6 +425,7 @@ private Q_SLOTS:
         auto* reSend = window.findChild<QAction*>("mnuReSendList");
         addParticipants(window, 5);
         controller.run().setReSendMode(true);
+        controller.roster().setMarked(1, true);
         controller.updateCommandStates();
         QCOMPARE(window.findChild<QAction*>("mnuPrintNotices")->text(), QStringLiteral("&Print Notices..."));
         // Cancel Re-Send takes Calculate & View's place on the toolbar; Calculate & Send re-sends.
@@ -431,7 +437,9 @@ private Q_SLOTS:
         QVERIFY(!view->isEnabled());
         QCOMPARE(send->toolTip(), QStringLiteral("Re-Send..."));
         QVERIFY(send->isEnabled());
-        QCOMPARE(send->text(), QStringLiteral("Calculate && Sen&d ..."));
+        // The menu names what it does; its key stays F6.
+        QCOMPARE(send->text(), QStringLiteral("Re-Sen&d to Marked Participants"));
+        QVERIFY(send->shortcuts().contains(QKeySequence(Qt::Key_F6)));
         QCOMPARE(controller.commandStates().state(CommandId::CalculateAndSend).picture, Picture::ReSend);
         QCOMPARE(window.grid()->toolTip(),
                  QStringLiteral("Single click Participant Name to select for Re-Send"));
@@ -446,17 +454,26 @@ private Q_SLOTS:
         QVERIFY(!toolbar->actions().contains(reSend));
         QCOMPARE(view->toolTip(), QStringLiteral("Calculate & View"));
         QCOMPARE(send->toolTip(), QStringLiteral("Calculate & Send"));
+        QCOMPARE(send->text(), QStringLiteral("Calculate && Sen&d ..."));
         QCOMPARE(controller.commandStates().state(CommandId::CalculateAndSend).picture, Picture::None);
         QCOMPARE(reSend->text(), QStringLiteral("&Re-Send Previous Drawing..."));
         QCOMPARE(window.grid()->toolTip(), QString());
 
-        // A command whose action is off does nothing, from its action or its slot.
+        // Marks switch the commands whichever way they are set. A command whose action is off does
+        // nothing, from its action or its slot.
         addParticipants(window, 2);
-        QVERIFY(!window.findChild<QAction*>("mnuSetGroupExclusion")->isEnabled());
+        auto* group = window.findChild<QAction*>("mnuSetGroupExclusion");
+        QVERIFY(!group->isEnabled());
         controller.roster().setMarked(0, true);
         controller.roster().setMarked(1, true);
+        QVERIFY(group->isEnabled());
+        controller.run().refreshCommands(true); // long work under way
+        QVERIFY(!group->isEnabled());
+        group->trigger();
         controller.setGroupExclusion();
         QCOMPARE(controller.roster().text(0, Roster::ExclusionColumn), QString());
+        controller.run().refreshCommands();
+        QVERIFY(group->isEnabled());
     }
 
     void exitRunsTheShutdown() {

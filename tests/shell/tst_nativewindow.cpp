@@ -2,6 +2,7 @@
 #include "drawing/DrawingRules.h"
 #include "roster/ManualAdditionDialog.h"
 #include "roster/RosterGrid.h"
+#include "shell/FileListDialog.h"
 #include "storage/DataFolder.h"
 #include "storage/LoadOptionsDialog.h"
 #include "support/RecordingDialogHost.h"
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidget>
 
 // The main window as a desktop program: its grid at every size, Save in place, the title, the recent
 // lists, the keys, the command line, and the dialogs' keyboard and cancel paths.
@@ -92,7 +94,7 @@ private Q_SLOTS:
 
     void saveInPlaceAndSaveList() {
         WindowFixture f;
-        QCOMPARE(shownTitle(f.window), QStringLiteral("Kringlet"));
+        QCOMPARE(shownTitle(f.window), QStringLiteral("Untitled \u2014 Kringlet"));
         const QString path =
             writeList(QStringLiteral("family.krg"), "\"\",\"Ann\",\"ann@x.org\",\"\",\"\"\r\n");
         QVERIFY(f.controller.lists().openWithDefaults(path));
@@ -109,11 +111,14 @@ private Q_SLOTS:
         QVERIFY(saved.readAll().contains("P2"));
         QCOMPARE(shownTitle(f.window), QStringLiteral("family.krg \u2014 Kringlet"));
 
-        // Save List... asks, proposing a dated name, and the list then belongs to the new file.
+        // Save List... asks, proposing the list's own name in its folder, and the list then belongs to the
+        // new file.
         const QString other = QDir(DataFolder::savedFolder()).filePath(QStringLiteral("copy.krg"));
         f.files.answers = {other};
         f.window.findChild<QAction*>("mnuSave")->trigger();
         QCOMPARE(f.files.requests.size(), 1);
+        QCOMPARE(f.files.requests.back().proposedName, QStringLiteral("family.krg"));
+        QCOMPARE(f.files.requests.back().folder, QFileInfo(path).absolutePath());
         QCOMPARE(f.controller.lists().currentFile(), QFileInfo(other).absoluteFilePath());
         QCOMPARE(shownTitle(f.window), QStringLiteral("copy.krg \u2014 Kringlet"));
 
@@ -125,11 +130,55 @@ private Q_SLOTS:
         // A new list has no file: Save asks.
         f.prompt.answers = {PromptAnswer::No};
         f.window.findChild<QAction*>("mnuNew")->trigger();
-        QCOMPARE(shownTitle(f.window), QStringLiteral("Kringlet"));
+        QCOMPARE(shownTitle(f.window), QStringLiteral("Untitled \u2014 Kringlet"));
         f.addParticipants(2);
         f.window.findChild<QAction*>("mnuSaveInPlace")->trigger();
         QCOMPARE(f.files.requests.size(), 3);
         QCOMPARE(f.files.requests.back().mode, FileRequest::Mode::Save);
+    }
+
+    // The kept drawings are chosen from a list by keyboard: the newest is chosen at first, arrows and
+    // Return choose another, Escape cancels, Browse... hands over to the file dialog.
+    void keptDrawingsAreChosenFromAList_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("browse");
+        QTest::newRow("the newest") << QStringList{"Return"} << "/h/b.krg" << false;
+        QTest::newRow("the one below") << QStringList{"Down", "Return"} << "/h/a.krg" << false;
+        QTest::newRow("cancelled") << QStringList{"Down", "Escape"} << "" << false;
+        QTest::newRow("browse") << QStringList{"Browse"} << "" << true;
+    }
+    void keptDrawingsAreChosenFromAList() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, chosen);
+        QFETCH(bool, browse);
+        FileRequest request;
+        request.title = QStringLiteral("Re-Send Previous Drawing");
+        request.columns = {QStringLiteral("List"), QStringLiteral("Participants"), QStringLiteral("Date")};
+        request.listed = {{QStringLiteral("/h/b.krg"), {"Family", "12", "today"}},
+                          {QStringLiteral("/h/a.krg"), {"(unknown list)", "4", "last year"}}};
+        FileListDialog dialog(request);
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstFiles"));
+        QVERIFY(list);
+        QCOMPARE(dialog.windowTitle(), request.title);
+        QCOMPARE(list->headerItem()->text(1), QStringLiteral("Participants"));
+        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("(unknown list)"));
+        QTimer::singleShot(0, &dialog, [&] {
+            QApplication::setActiveWindow(&dialog);
+            list->setFocus();
+            for (const QString& key : keys) {
+                if (key == QLatin1String("Browse")) {
+                    child<QPushButton>(&dialog, "cmdBrowse")->click();
+                    continue;
+                }
+                QTest::keyClick(list, QKeySequence::fromString(key)[0].key());
+            }
+            if (dialog.isVisible())
+                dialog.done(-1);
+        });
+        QVERIFY(dialog.exec() != -1);
+        QCOMPARE(dialog.chosenFile(), chosen);
+        QCOMPARE(dialog.browseRequested(), browse);
     }
 
     void historyDrawingIsNeverOverwritten() {

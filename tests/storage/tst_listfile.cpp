@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -656,9 +657,11 @@ private Q_SLOTS:
         f.files.answers = {path};
         f.window.findChild<QAction*>("mnuSave")->trigger();
         const FileRequest save = f.files.requests.back();
+        // A list never saved goes where documents are kept, as "Untitled", never into the data folder.
         QCOMPARE(save.mode, FileRequest::Mode::Save);
-        QCOMPARE(save.folder, DataFolder::savedFolder());
-        QCOMPARE(save.proposedName, ListCommands::defaultSaveName());
+        QCOMPARE(save.folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QVERIFY(!save.folder.startsWith(DataFolder::path()));
+        QCOMPARE(save.proposedName, QStringLiteral("Untitled.krg"));
         QCOMPARE(save.filters, QStringList{"SecretSanta Files (*.krg)"});
         QCOMPARE(f.window.statusPanelText(1), QStringLiteral("Ready"));
 
@@ -684,18 +687,35 @@ private Q_SLOTS:
         f.window.findChild<QAction*>("mnuOpen")->trigger();
         QVERIFY(shown);
         const FileRequest open = f.files.requests.back();
+        QCOMPARE(open.folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QCOMPARE(open.filters, (QStringList{"All Files (*)", "SecretSanta Files (*.krg)"}));
         QCOMPARE(open.selectedFilter, 1);
         QCOMPARE(rows(f.roster), (QStringList{"1|P1|p1@x.org||", "1|P2|p2@x.org||", "1|P3|p3@x.org||"}));
         QVERIFY(f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
+        // The opened list's first participant is the current one: Edit and Delete act on it at once.
+        QCOMPARE(f.controller.cursor().currentRow(), 0);
+        QVERIFY(f.window.findChild<QAction*>("mnuEditParticipant")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuDeleteParticipant")->isEnabled());
+        f.prompt.answers = {PromptAnswer::Yes};
+        f.window.findChild<QAction*>("mnuDeleteParticipant")->trigger();
+        QCOMPARE(f.prompt.lastText(), QStringLiteral("Delete Participant P1"));
+        QCOMPARE(f.roster.text(0, Roster::NameColumn), QStringLiteral("P2"));
+        f.window.findChild<QAction*>("mnuUndo")->trigger();
+        QCOMPARE(f.roster.participantCount(), 3);
 
         // Cancelling the file dialog changes nothing; a list given on the command line opens without asking.
         f.window.findChild<QAction*>("mnuOpen")->trigger();
         QCOMPARE(f.roster.participantCount(), 3);
+        f.prompt.messages.clear();
         f.window.findChild<QAction*>("mnuNew")->trigger();
         QVERIFY(f.controller.lists().openWithDefaults(path));
         QCOMPARE(f.roster.participantCount(), 3);
         QVERIFY(f.prompt.messages.isEmpty());
+        // A list saved before is proposed under its own name, in its own folder.
+        f.files.answers.clear();
+        f.window.findChild<QAction*>("mnuSave")->trigger();
+        QCOMPARE(f.files.requests.back().proposedName, QStringLiteral("family.krg"));
+        QCOMPARE(f.files.requests.back().folder, QFileInfo(path).absolutePath());
     }
 };
 
