@@ -25,6 +25,8 @@ public:
                  DialogHost& dialogs, QUndoStack& undo);
 
     void openList();
+    // Open List with a file already chosen (one dropped onto the window): the options, then the file.
+    void openList(const QString& path);
     // "Save List...": asks for a file, proposing a dated name. True when the list was written.
     bool saveAs();
     // "Save": writes to the list's own file without asking; a list without one, or one read from the
