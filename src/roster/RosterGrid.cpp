@@ -106,7 +106,7 @@ void RosterGrid::applyFilter(int firstRow, int lastRow) {
     if (firstRow > lastRow || (m_filter.isEmpty() && !m_rowsHidden))
         return;
     // Hidden rows are rows of no height: without updates the header leaves out the work of placing the
-    // rows below each one it hides, so hiding thousands of rows takes a moment, not minutes.
+    // rows below each one it hides, so hiding thousands of rows takes milliseconds, not seconds.
     QHeaderView* rows = verticalHeader();
     const bool updates = rows->updatesEnabled();
     rows->setUpdatesEnabled(false);
