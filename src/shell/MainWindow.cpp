@@ -507,26 +507,29 @@ void MainWindow::showRowMenu(const QPoint& globalPosition) {
     menu.exec(globalPosition);
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls() && FileDrop::acceptsNow(m_controller->run(), m_controller->work()))
-        event->acceptProposedAction();
-    else
+bool MainWindow::takeDrop(QDropEvent* event) {
+    // Always as a copy: a file manager offering to move the file would otherwise take it away.
+    if (!event->mimeData()->hasUrls() || !(event->possibleActions() & Qt::CopyAction) ||
+        !FileDrop::acceptsNow(m_controller->run(), m_controller->work())) {
         event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    takeDrop(event);
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->mimeData()->hasUrls() && FileDrop::acceptsNow(m_controller->run(), m_controller->work()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    takeDrop(event);
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    if (!event->mimeData()->hasUrls() || !FileDrop::acceptsNow(m_controller->run(), m_controller->work())) {
-        event->ignore();
+    if (!takeDrop(event))
         return;
-    }
-    event->acceptProposedAction();
     const QList<QUrl> urls = event->mimeData()->urls();
     // The drop is answered once the dragging program has let go: the dialogs it opens wait for the
     // organiser.

@@ -84,6 +84,8 @@ private:
     void saveLayout();
     // The rows' menu: the row commands, the same actions as in the menus.
     void showRowMenu(const QPoint& globalPosition);
+    // Accepts a drag or a drop of files as a copy, while the window takes drops; false when it does not.
+    bool takeDrop(QDropEvent* event);
     void openDropped(const QList<QUrl>& urls);
     // The commands that open the window's own dialogs or write files the organiser picks; a table with
     // a file already chosen.

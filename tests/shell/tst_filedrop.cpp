@@ -88,6 +88,9 @@ bool dropOnto(MainWindow& window, const QList<QUrl>& urls) {
     QApplication::sendEvent(target, &move);
     QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+    // Taken as a copy, never a move: the file stays where it was.
+    if (drop.isAccepted() && (enter.dropAction() != Qt::CopyAction || drop.dropAction() != Qt::CopyAction))
+        qFatal("a drop taken other than as a copy");
     return drop.isAccepted();
 }
 
