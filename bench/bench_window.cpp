@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -91,9 +92,8 @@ void benchStartup() {
 } // namespace
 
 const char* const WindowCases[] = {
-    "window-open", "window-draw-view", "window-delete",      "window-group-exclusion",
-    "window-undo", "window-new-list",  "window-resend-load", "window-save",
-    "startup"};
+    "window-open",     "window-draw-view",   "window-delete", "window-group-exclusion", "window-undo",
+    "window-new-list", "window-resend-load", "window-save",   "window-filter",          "startup"};
 
 // Runs every case when `only` is empty or names "window", otherwise the cases it names.
 void runWindowBenchmarks(const QStringList& only) {
@@ -175,6 +175,27 @@ void runWindowBenchmarks(const QStringList& only) {
                     rss = QString::fromLatin1(line.mid(6).trimmed());
         BenchReport::print(QStringLiteral("window-rss"), QString::number(Size),
                            {"rss=" + rss.remove(QLatin1Char(' '))});
+    }
+    // Typing into the filter box over a full roster: "Participant 1234" one key at a time, each key
+    // hiding or showing rows, then Escape, which shows them all again.
+    if (wanted("window-filter")) {
+        open();
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtFilter"));
+        const QString typed = QStringLiteral("Participant 1234");
+        measure(
+            "window-filter",
+            [&] {
+                box->clear();
+                BenchReport::settle();
+            },
+            [&] {
+                for (qsizetype length = 1; length <= typed.size(); ++length)
+                    box->setText(typed.left(length));
+                BenchReport::settle();
+                box->clear();
+            },
+            {"keys=" + QString::number(typed.size() + 1)});
+        box->clear();
     }
     measure("window-new-list", open, menu("mnuNew"));
     measure(

@@ -666,6 +666,25 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     </message>
 </context>
 <context>
+    <name>FileDrop</name>
+    <message>
+        <source>Drop one file at a time: a participant list to open, or a vCard file or a table whose people are to be added. Nothing was changed.</source>
+        <translation>Zieh bitte nur eine Datei auf einmal hierher: eine Teilnehmerliste zum Öffnen oder eine vCard-Datei oder Tabelle, deren Personen hinzugefügt werden sollen. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened here. Drop a participant list (.krg) to open it, or a vCard file (.vcf) or a table (.csv, .tsv, .txt, .ods, .xlsx) to add its people. Nothing was changed.</source>
+        <translation>%1 kann hier nicht geöffnet werden. Zieh eine Teilnehmerliste (.krg) hierher, um sie zu öffnen, oder eine vCard-Datei (.vcf) oder Tabelle (.csv, .tsv, .txt, .ods, .xlsx), um ihre Personen hinzuzufügen. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened now. Nothing was changed.</source>
+        <translation>%1 kann jetzt nicht geöffnet werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>No participants can be added while a drawing is loaded for re-sending: %1 was not read.</source>
+        <translation>Solange eine Auslosung zum erneuten Senden geladen ist, können keine Teilnehmer hinzugefügt werden: %1 wurde nicht gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>FileListDialog</name>
     <message>
         <source>&amp;Open</source>
@@ -1237,6 +1256,20 @@ Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre 
             <numerusform>Erneutes Senden verlassen? %n Teilnehmer sind markiert; ihre Benachrichtigungen werden nicht erneut gesendet, und die Markierungen gehen verloren.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened to show the guide. You can open its file in a web browser yourself:
+%1</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden, um die Anleitung zu zeigen. Du kannst ihre Datei selbst in einem Webbrowser öffnen:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The program&apos;s home page is %1</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden. Die Homepage des Programms ist %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1247,14 +1280,6 @@ Die Teilnehmer ohne Benachrichtigung werden markiert, und nur sie bekommen ihre 
     <message>
         <source>No Recent Lists</source>
         <translation>Keine zuletzt geöffneten Listen</translation>
-    </message>
-    <message>
-        <source>%1 could not be found.</source>
-        <translation>%1 wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>No program on this system could open %1.</source>
-        <translation>Kein Programm auf diesem System konnte %1 öffnen.</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1638,10 @@ Diese Benachrichtigungen noch einmal senden? Frag zuerst nach, ob sie angekommen
         <source>View Previous Drawing&apos;s Information</source>
         <translation>Informationen zur früheren Auslosung anzeigen</translation>
     </message>
+    <message>
+        <source>No program on this system could open %1.</source>
+        <translation>Kein Programm auf diesem System konnte %1 öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1635,6 +1664,25 @@ Diese Benachrichtigungen noch einmal senden? Frag zuerst nach, ob sie angekommen
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>RosterFilterBar</name>
+    <message>
+        <source>Fi&amp;lter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Filter participants</source>
+        <translation>Teilnehmer filtern</translation>
+    </message>
+    <message>
+        <source>Name, e-mail address or notes</source>
+        <translation>Name, E-Mail-Adresse oder Notizen</translation>
+    </message>
+    <message>
+        <source>Shows only the participants whose name, e-mail address or notes contain this text (%1). Escape clears it.</source>
+        <translation>Zeigt nur die Teilnehmer, deren Name, E-Mail-Adresse oder Notizen diesen Text enthalten (%1). Esc leert das Feld.</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,25 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     </message>
 </context>
 <context>
+    <name>FileDrop</name>
+    <message>
+        <source>Drop one file at a time: a participant list to open, or a vCard file or a table whose people are to be added. Nothing was changed.</source>
+        <translation>Suelta un solo archivo cada vez: una lista de participantes para abrirla, o un archivo vCard o una tabla cuyas personas quieras añadir. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened here. Drop a participant list (.krg) to open it, or a vCard file (.vcf) or a table (.csv, .tsv, .txt, .ods, .xlsx) to add its people. Nothing was changed.</source>
+        <translation>%1 no se puede abrir aquí. Suelta una lista de participantes (.krg) para abrirla, o un archivo vCard (.vcf) o una tabla (.csv, .tsv, .txt, .ods, .xlsx) para añadir sus personas. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened now. Nothing was changed.</source>
+        <translation>%1 no se puede abrir ahora. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>No participants can be added while a drawing is loaded for re-sending: %1 was not read.</source>
+        <translation>No se pueden añadir participantes mientras hay un sorteo cargado para reenviar: %1 no se ha leído.</translation>
+    </message>
+</context>
+<context>
     <name>FileListDialog</name>
     <message>
         <source>&amp;Open</source>
@@ -1237,6 +1256,20 @@ Se marcan los participantes sin aviso y solo a ellos se les envía de nuevo. Si 
             <numerusform>¿Salir del modo de reenvío? %n participantes están marcados; sus avisos no se reenviarán y las marcas se perderán.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be found.</source>
+        <translation>No se encontró %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened to show the guide. You can open its file in a web browser yourself:
+%1</source>
+        <translation>No se pudo abrir ningún navegador web para mostrar la guía. Puedes abrir su archivo tú mismo en un navegador web:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The program&apos;s home page is %1</source>
+        <translation>No se pudo abrir ningún navegador web. La página principal del programa es %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1247,14 +1280,6 @@ Se marcan los participantes sin aviso y solo a ellos se les envía de nuevo. Si 
     <message>
         <source>No Recent Lists</source>
         <translation>No hay listas recientes</translation>
-    </message>
-    <message>
-        <source>%1 could not be found.</source>
-        <translation>No se encontró %1.</translation>
-    </message>
-    <message>
-        <source>No program on this system could open %1.</source>
-        <translation>Ningún programa de este sistema pudo abrir %1.</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1638,10 @@ Send these notices again? Ask first whether it arrived, or the participant may g
         <source>View Previous Drawing&apos;s Information</source>
         <translation>Ver la información de un sorteo anterior</translation>
     </message>
+    <message>
+        <source>No program on this system could open %1.</source>
+        <translation>Ningún programa de este sistema pudo abrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1635,6 +1664,25 @@ Send these notices again? Ask first whether it arrived, or the participant may g
     <message>
         <source>Notes</source>
         <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>RosterFilterBar</name>
+    <message>
+        <source>Fi&amp;lter:</source>
+        <translation>Fi&amp;ltro:</translation>
+    </message>
+    <message>
+        <source>Filter participants</source>
+        <translation>Filtrar participantes</translation>
+    </message>
+    <message>
+        <source>Name, e-mail address or notes</source>
+        <translation>Nombre, correo electrónico o notas</translation>
+    </message>
+    <message>
+        <source>Shows only the participants whose name, e-mail address or notes contain this text (%1). Escape clears it.</source>
+        <translation>Muestra solo los participantes cuyo nombre, correo electrónico o notas contienen este texto (%1). Esc lo borra.</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,25 @@ Aucun avis n&apos;a été envoyé ni imprimé : libérez de la place sur le disq
     </message>
 </context>
 <context>
+    <name>FileDrop</name>
+    <message>
+        <source>Drop one file at a time: a participant list to open, or a vCard file or a table whose people are to be added. Nothing was changed.</source>
+        <translation>Déposez un seul fichier à la fois : une liste de participants à ouvrir, ou un fichier vCard ou un tableau dont les personnes sont à ajouter. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened here. Drop a participant list (.krg) to open it, or a vCard file (.vcf) or a table (.csv, .tsv, .txt, .ods, .xlsx) to add its people. Nothing was changed.</source>
+        <translation>%1 ne peut pas être ouvert ici. Déposez une liste de participants (.krg) pour l&apos;ouvrir, ou un fichier vCard (.vcf) ou un tableau (.csv, .tsv, .txt, .ods, .xlsx) pour en ajouter les personnes. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened now. Nothing was changed.</source>
+        <translation>%1 ne peut pas être ouvert maintenant. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>No participants can be added while a drawing is loaded for re-sending: %1 was not read.</source>
+        <translation>Aucun participant ne peut être ajouté tant qu&apos;un tirage est chargé pour un nouvel envoi : %1 n&apos;a pas été lu.</translation>
+    </message>
+</context>
+<context>
     <name>FileListDialog</name>
     <message>
         <source>&amp;Open</source>
@@ -1237,6 +1256,20 @@ Les participants sans avis sont marqués et eux seuls reçoivent à nouveau leur
             <numerusform>Quitter le mode de renvoi ? %n participants sont marqués ; leurs avis ne seront pas renvoyés, et les marques seront perdues.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened to show the guide. You can open its file in a web browser yourself:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être ouvert pour afficher le guide. Vous pouvez ouvrir son fichier vous-même dans un navigateur web :
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The program&apos;s home page is %1</source>
+        <translation>Aucun navigateur web n&apos;a pu être ouvert. La page d&apos;accueil du programme est %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1247,14 +1280,6 @@ Les participants sans avis sont marqués et eux seuls reçoivent à nouveau leur
     <message>
         <source>No Recent Lists</source>
         <translation>Aucune liste récente</translation>
-    </message>
-    <message>
-        <source>%1 could not be found.</source>
-        <translation>%1 est introuvable.</translation>
-    </message>
-    <message>
-        <source>No program on this system could open %1.</source>
-        <translation>Aucun programme de ce système n&apos;a pu ouvrir %1.</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1638,10 @@ Envoyer ces avis à nouveau ? Demandez d&apos;abord s&apos;il est arrivé, sinon
         <source>View Previous Drawing&apos;s Information</source>
         <translation>Afficher les informations du tirage précédent</translation>
     </message>
+    <message>
+        <source>No program on this system could open %1.</source>
+        <translation>Aucun programme de ce système n&apos;a pu ouvrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1635,6 +1664,25 @@ Envoyer ces avis à nouveau ? Demandez d&apos;abord s&apos;il est arrivé, sinon
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>RosterFilterBar</name>
+    <message>
+        <source>Fi&amp;lter:</source>
+        <translation>Fi&amp;ltre :</translation>
+    </message>
+    <message>
+        <source>Filter participants</source>
+        <translation>Filtrer les participants</translation>
+    </message>
+    <message>
+        <source>Name, e-mail address or notes</source>
+        <translation>Nom, adresse e-mail ou notes</translation>
+    </message>
+    <message>
+        <source>Shows only the participants whose name, e-mail address or notes contain this text (%1). Escape clears it.</source>
+        <translation>N&apos;affiche que les participants dont le nom, l&apos;adresse e-mail ou les notes contiennent ce texte (%1). Échap l&apos;efface.</translation>
     </message>
 </context>
 <context>

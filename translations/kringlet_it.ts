@@ -666,6 +666,25 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     </message>
 </context>
 <context>
+    <name>FileDrop</name>
+    <message>
+        <source>Drop one file at a time: a participant list to open, or a vCard file or a table whose people are to be added. Nothing was changed.</source>
+        <translation>Trascina un solo file alla volta: una lista di partecipanti da aprire, oppure un file vCard o una tabella di cui aggiungere le persone. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened here. Drop a participant list (.krg) to open it, or a vCard file (.vcf) or a table (.csv, .tsv, .txt, .ods, .xlsx) to add its people. Nothing was changed.</source>
+        <translation>%1 non può essere aperto qui. Trascina una lista di partecipanti (.krg) per aprirla, oppure un file vCard (.vcf) o una tabella (.csv, .tsv, .txt, .ods, .xlsx) per aggiungerne le persone. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened now. Nothing was changed.</source>
+        <translation>%1 non può essere aperto ora. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>No participants can be added while a drawing is loaded for re-sending: %1 was not read.</source>
+        <translation>Non si possono aggiungere partecipanti mentre è caricata un&apos;estrazione da reinviare: %1 non è stato letto.</translation>
+    </message>
+</context>
+<context>
     <name>FileListDialog</name>
     <message>
         <source>&amp;Open</source>
@@ -1237,6 +1256,20 @@ I partecipanti senza avviso vengono segnati e solo a loro viene inviato di nuovo
             <numerusform>Uscire dal reinvio? %n partecipanti sono segnati; i loro avvisi non verranno reinviati e i segni andranno persi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be found.</source>
+        <translation>Impossibile trovare %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened to show the guide. You can open its file in a web browser yourself:
+%1</source>
+        <translation>Non è stato possibile aprire un browser web per mostrare la guida. Puoi aprire il suo file da solo in un browser web:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The program&apos;s home page is %1</source>
+        <translation>Non è stato possibile aprire un browser web. La home page del programma è %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1247,14 +1280,6 @@ I partecipanti senza avviso vengono segnati e solo a loro viene inviato di nuovo
     <message>
         <source>No Recent Lists</source>
         <translation>Nessun elenco recente</translation>
-    </message>
-    <message>
-        <source>%1 could not be found.</source>
-        <translation>Impossibile trovare %1.</translation>
-    </message>
-    <message>
-        <source>No program on this system could open %1.</source>
-        <translation>Nessun programma su questo sistema è riuscito ad aprire %1.</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1638,10 @@ Inviare di nuovo questi avvisi? Chiedi prima se è arrivato, altrimenti il parte
         <source>View Previous Drawing&apos;s Information</source>
         <translation>Mostra i dati del sorteggio precedente</translation>
     </message>
+    <message>
+        <source>No program on this system could open %1.</source>
+        <translation>Nessun programma su questo sistema è riuscito ad aprire %1.</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1635,6 +1664,25 @@ Inviare di nuovo questi avvisi? Chiedi prima se è arrivato, altrimenti il parte
     <message>
         <source>Notes</source>
         <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>RosterFilterBar</name>
+    <message>
+        <source>Fi&amp;lter:</source>
+        <translation>Fi&amp;ltro:</translation>
+    </message>
+    <message>
+        <source>Filter participants</source>
+        <translation>Filtra i partecipanti</translation>
+    </message>
+    <message>
+        <source>Name, e-mail address or notes</source>
+        <translation>Nome, indirizzo e-mail o note</translation>
+    </message>
+    <message>
+        <source>Shows only the participants whose name, e-mail address or notes contain this text (%1). Escape clears it.</source>
+        <translation>Mostra solo i partecipanti il cui nome, indirizzo e-mail o note contengono questo testo (%1). Esc lo cancella.</translation>
     </message>
 </context>
 <context>

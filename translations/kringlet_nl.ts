@@ -666,6 +666,25 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     </message>
 </context>
 <context>
+    <name>FileDrop</name>
+    <message>
+        <source>Drop one file at a time: a participant list to open, or a vCard file or a table whose people are to be added. Nothing was changed.</source>
+        <translation>Sleep één bestand tegelijk hierheen: een deelnemerslijst om te openen, of een vCard-bestand of een tabel waarvan je de personen wilt toevoegen. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened here. Drop a participant list (.krg) to open it, or a vCard file (.vcf) or a table (.csv, .tsv, .txt, .ods, .xlsx) to add its people. Nothing was changed.</source>
+        <translation>%1 kan hier niet worden geopend. Sleep een deelnemerslijst (.krg) hierheen om die te openen, of een vCard-bestand (.vcf) of een tabel (.csv, .tsv, .txt, .ods, .xlsx) om de personen erin toe te voegen. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened now. Nothing was changed.</source>
+        <translation>%1 kan nu niet worden geopend. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>No participants can be added while a drawing is loaded for re-sending: %1 was not read.</source>
+        <translation>Er kunnen geen deelnemers worden toegevoegd zolang een trekking is geladen om opnieuw te verzenden: %1 is niet gelezen.</translation>
+    </message>
+</context>
+<context>
     <name>FileListDialog</name>
     <message>
         <source>&amp;Open</source>
@@ -1237,6 +1256,20 @@ De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht
             <numerusform>Opnieuw versturen verlaten? %n deelnemers zijn gemarkeerd; hun berichten worden niet opnieuw verstuurd, en de markeringen gaan verloren.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be found.</source>
+        <translation>%1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened to show the guide. You can open its file in a web browser yourself:
+%1</source>
+        <translation>Er kon geen webbrowser worden geopend om de handleiding te tonen. Je kunt het bestand zelf in een webbrowser openen:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The program&apos;s home page is %1</source>
+        <translation>Er kon geen webbrowser worden geopend. De homepage van het programma is %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1247,14 +1280,6 @@ De deelnemers zonder bericht worden gemarkeerd en alleen zij krijgen hun bericht
     <message>
         <source>No Recent Lists</source>
         <translation>Geen recente lijsten</translation>
-    </message>
-    <message>
-        <source>%1 could not be found.</source>
-        <translation>%1 is niet gevonden.</translation>
-    </message>
-    <message>
-        <source>No program on this system could open %1.</source>
-        <translation>Geen enkel programma op dit systeem kon %1 openen.</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1638,10 @@ Deze berichten opnieuw versturen? Vraag eerst of het is aangekomen, anders krijg
         <source>View Previous Drawing&apos;s Information</source>
         <translation>Gegevens van eerdere trekking bekijken</translation>
     </message>
+    <message>
+        <source>No program on this system could open %1.</source>
+        <translation>Geen enkel programma op dit systeem kon %1 openen.</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>
@@ -1635,6 +1664,25 @@ Deze berichten opnieuw versturen? Vraag eerst of het is aangekomen, anders krijg
     <message>
         <source>Notes</source>
         <translation>Notities</translation>
+    </message>
+</context>
+<context>
+    <name>RosterFilterBar</name>
+    <message>
+        <source>Fi&amp;lter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Filter participants</source>
+        <translation>Deelnemers filteren</translation>
+    </message>
+    <message>
+        <source>Name, e-mail address or notes</source>
+        <translation>Naam, e-mailadres of notities</translation>
+    </message>
+    <message>
+        <source>Shows only the participants whose name, e-mail address or notes contain this text (%1). Escape clears it.</source>
+        <translation>Toont alleen de deelnemers van wie de naam, het e-mailadres of de notities deze tekst bevatten (%1). Esc wist het.</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,8 @@ public:
     // The address-book picker: the contacts of a vCard file, searchable; the user may switch to another
     // file (the path is updated). Returns the name and address of each picked contact, none when cancelled.
     virtual QList<QPair<QString, QString>> pickContacts(QString& addressBookFile) = 0;
-    // Opens a web address or a file with the desktop's default application.
+    // Opens a web address or a file with the desktop's default application; false when nothing could open
+    // it. The caller tells the user what to do instead.
     virtual bool openUrl(const QUrl& url) = 0;
     // The settings dialog; saving changes the program's settings at once.
     virtual void showSettings() = 0;

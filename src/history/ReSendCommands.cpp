@@ -131,6 +131,8 @@ void ReSendCommands::viewDrawingLog() {
                                            tr("SecretSanta Log Files (*.htm)"), DrawingLog::Suffix);
     if (path.isEmpty())
         return;
-    m_dialogs.openUrl(QUrl::fromLocalFile(path));
+    if (!m_dialogs.openUrl(QUrl::fromLocalFile(path)))
+        m_prompt.tell(tr("No program on this system could open %1.").arg(QDir::toNativeSeparators(path)),
+                      PromptIcon::Exclamation);
     m_run.setStatusText(QString());
 }

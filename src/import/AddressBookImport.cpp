@@ -56,6 +56,10 @@ void AddressBookImport::addFromAddressBook() {
         m_run.setStatusText(tr("Ready"));
         return;
     }
+    addFromFile(file);
+}
+
+void AddressBookImport::addFromFile(QString file) {
     m_run.setStatusText(tr("Select participants from AddressBook to Add"));
     const QList<QPair<QString, QString>> picked = m_dialogs.pickContacts(file);
     QList<NewParticipant> people;

@@ -21,6 +21,9 @@ public:
                       DialogHost& dialogs, QUndoStack& undo);
 
     void addFromAddressBook();
+    // The picker over a given vCard file (one dropped onto the window); the stored address book changes
+    // only when the organiser switches to another file in the picker.
+    void addFromFile(QString file);
     // The address book file in use: the "AddressBookFile" setting, or one the user chooses now.
     QString addressBookFile(bool askWhenMissing);
     // Drops an "SMTP:" type prefix and double quotes, which a list file cannot hold.

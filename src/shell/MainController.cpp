@@ -290,6 +290,21 @@ void MainController::openList() {
     commandDone();
 }
 
+void MainController::openListFile(const QString& path) {
+    if (!m_states.enabled(CommandId::OpenList))
+        return;
+    leaveReSendMode();
+    if (m_lists.openList(path))
+        goToFirstRow();
+    commandDone();
+}
+
+void MainController::addFromAddressBookFile(const QString& path) {
+    if (m_states.enabled(CommandId::AddFromAddressBook))
+        m_addressBook.addFromFile(path);
+    commandDone();
+}
+
 void MainController::saveList() {
     if (m_states.enabled(CommandId::SaveList))
         m_lists.saveInPlace();
@@ -400,16 +415,27 @@ void MainController::showSetup() {
 }
 
 void MainController::showGuide(CommandId page) {
-    // A guide that cannot be opened (a missing page, no viewer) is reported by the window.
-    // The page in the program's language when there is one.
     const QString path = DemoPages::pathOf(page);
-    if (!path.isEmpty())
-        m_dialogs.openUrl(
-            DemoPages::address(m_programFolder, DemoPages::inLanguage(m_programFolder, path, QLocale())));
+    if (path.isEmpty())
+        return;
+    // The page in the program's language when there is one.
+    const QUrl address =
+        DemoPages::address(m_programFolder, DemoPages::inLanguage(m_programFolder, path, QLocale()));
+    const QString file = QDir::toNativeSeparators(address.toLocalFile());
+    if (!QFileInfo::exists(address.toLocalFile()))
+        m_prompt.tell(tr("%1 could not be found.").arg(file), PromptIcon::Exclamation);
+    else if (!m_dialogs.openUrl(address))
+        m_prompt.tell(tr("No web browser could be opened to show the guide. You can open its file in a web "
+                         "browser yourself:\n%1")
+                          .arg(file),
+                      PromptIcon::Exclamation);
 }
 
 void MainController::openWebSite() {
-    m_dialogs.openUrl(QUrl(WebAddresses::product()));
+    if (!m_dialogs.openUrl(QUrl(WebAddresses::product())))
+        m_prompt.tell(
+            tr("No web browser could be opened. The program's home page is %1").arg(WebAddresses::product()),
+            PromptIcon::Exclamation);
 }
 
 void MainController::checkForUpdate() {

@@ -86,6 +86,9 @@ public:
     // The commands, one slot each.
     void newList();
     void openList();
+    // Open List and Using Address Book... with a file dropped onto the window.
+    void openListFile(const QString& path);
+    void addFromAddressBookFile(const QString& path);
     void saveList();
     void saveListAs();
     void exitProgram();

@@ -3,6 +3,7 @@
 #include "UpdatePacer.h"
 
 #include "FileDialogChooser.h"
+#include "FileDrop.h"
 #include "MainController.h"
 #include "MessageBoxPrompt.h"
 #include "TransferCommands.h"
@@ -16,6 +17,7 @@
 #include "notices/SystemPrinter.h"
 #include "roster/EditParticipantDialog.h"
 #include "roster/ManualAdditionDialog.h"
+#include "roster/RosterFilterBar.h"
 #include "roster/RosterGrid.h"
 #include "storage/LoadOptionsDialog.h"
 #include "storage/SettingKeys.h"
@@ -29,18 +31,27 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEventLoop>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QProgressBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
-
 #include <QToolBar>
+#include <QVBoxLayout>
+
 #include <algorithm>
 
 MainWindow::MainWindow(UserPrompt* prompt, FileChooser* files, DialogHost* dialogs, QWidget* parent)
@@ -52,11 +63,30 @@ MainWindow::MainWindow(UserPrompt* prompt, FileChooser* files, DialogHost* dialo
     m_controller = new MainController(m_prompt, m_files, dialogs ? *dialogs : *this, this);
     resize(960, 600);
 
-    // The grid is the window's working area: the window's layout keeps it filling the space between the
-    // toolbar and the status bar at every size, with scroll bars whenever the rows or columns need them.
-    m_grid = new RosterGrid(m_controller->roster(), m_controller->cursor(), this);
+    // The grid is the window's working area, under its filter box: the window's layout keeps it filling
+    // the space between the toolbar and the status bar at every size, with scroll bars whenever the rows or
+    // columns need them.
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("RosterArea"));
+    m_filterBar = new RosterFilterBar(area);
+    m_grid = new RosterGrid(m_controller->roster(), m_controller->cursor(), area);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid"));
-    setCentralWidget(m_grid);
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_filterBar);
+    column->addWidget(m_grid, 1);
+    setCentralWidget(area);
+    setTabOrder(m_filterBar->box(), m_grid);
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, m_filterBar, &RosterFilterBar::takeFocus);
+    connect(m_filterBar, &RosterFilterBar::textChanged, this, [this](const QString& text) {
+        m_grid->setFilter(RosterFilter(text));
+        m_controller->updateCommandStates();
+    });
+    connect(m_filterBar, &RosterFilterBar::leaveRequested, m_grid, [this] { m_grid->setFocus(); });
+    connect(m_grid, &RosterGrid::rowMenuRequested, this, &MainWindow::showRowMenu);
+    setAcceptDrops(true);
 
     buildActions();
     buildMenus();
@@ -195,13 +225,13 @@ void MainWindow::connectCommands() {
         connect(action(id), &QAction::triggered, c, slot);
     for (const DemoPages::Page& page : DemoPages::pages())
         connect(action(page.command), &QAction::triggered, c, [c, id = page.command] { c->showGuide(id); });
-    connect(action(CommandId::ImportTable), &QAction::triggered, this, &MainWindow::importTable);
+    connect(action(CommandId::ImportTable), &QAction::triggered, this, [this] { importTable(); });
     connect(action(CommandId::ExportCsv), &QAction::triggered, this, &MainWindow::exportCsv);
     connect(action(CommandId::PrintNotices), &QAction::triggered, this, &MainWindow::printNotices);
 }
 
-void MainWindow::importTable() {
-    TransferCommands::importTable(*m_controller, m_prompt, m_files, this);
+void MainWindow::importTable(const QString& file) {
+    TransferCommands::importTable(*m_controller, m_prompt, m_files, this, file);
     m_controller->commandDone();
 }
 
@@ -287,8 +317,41 @@ void MainWindow::restoreLayout() {
     if (!state.isEmpty())
         restoreState(state);
     const QByteArray columns = SettingsStore::fetchBytes(SettingKey::GridColumns);
-    if (!columns.isEmpty())
-        m_grid->horizontalHeader()->restoreState(columns);
+    if (!columns.isEmpty() && m_grid->horizontalHeader()->restoreState(columns))
+        m_grid->columnsRestored();
+    fitToScreen();
+    m_placedSize = size();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Once the window has its frame, the frame too goes within the screen; a size given since the window
+    // placed itself is kept.
+    if (!event->spontaneous() && std::exchange(m_placedSize, QSize()) == size())
+        fitToScreen();
+}
+
+void MainWindow::fitToScreen() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    // The screen the window lands on: the one under its middle, else the one it is placed on.
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize frameExtra = frame.size() - geometry().size();
+    const QSize size = geometry().size().boundedTo(available.size() - frameExtra).expandedTo(minimumSize());
+    resize(size);
+    const QSize outer = size + frameExtra;
+    const int x =
+        qBound(available.left(), frame.left(), qMax(available.left(), available.right() + 1 - outer.width()));
+    const int y =
+        qBound(available.top(), frame.top(), qMax(available.top(), available.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != frame.topLeft())
+        move(x, y);
 }
 
 void MainWindow::saveLayout() {
@@ -416,16 +479,7 @@ QList<QPair<QString, QString>> MainWindow::pickContacts(QString& addressBookFile
 }
 
 bool MainWindow::openUrl(const QUrl& url) {
-    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        m_prompt.tell(tr("%1 could not be found.").arg(QDir::toNativeSeparators(url.toLocalFile())),
-                      PromptIcon::Exclamation);
-        return false;
-    }
-    if (QDesktopServices::openUrl(url))
-        return true;
-    const QString where = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
-    m_prompt.tell(tr("No program on this system could open %1.").arg(where), PromptIcon::Exclamation);
-    return false;
+    return QDesktopServices::openUrl(url);
 }
 
 void MainWindow::showSettings() {
@@ -447,6 +501,76 @@ NoticeOutput MainWindow::chooseNoticeOutput(QPageSize::PageSizeId proposed) {
 
 std::unique_ptr<QPagedPaintDevice> MainWindow::choosePrinter(const QPageSize& paper) {
     return SystemPrinter::choose(paper, this);
+}
+
+void MainWindow::showRowMenu(const QPoint& globalPosition) {
+    // The commands follow the row the menu is for.
+    m_controller->updateCommandStates();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuRowMenu"));
+    menu.addAction(action(CommandId::EditParticipant));
+    menu.addAction(action(CommandId::DeleteParticipant));
+    // The marks' commands where they apply: two or more participants marked.
+    bool marks = false;
+    for (CommandId id :
+         {CommandId::SetGroupExclusion, CommandId::SetIndividualExclusion, CommandId::ClearSelected}) {
+        if (!action(id)->isEnabled())
+            continue;
+        if (!std::exchange(marks, true))
+            menu.addSeparator();
+        menu.addAction(action(id));
+    }
+    menu.exec(globalPosition);
+}
+
+bool MainWindow::takeDrop(QDropEvent* event) {
+    // Always as a copy: a file manager offering to move the file would otherwise take it away.
+    if (!event->mimeData()->hasUrls() || !(event->possibleActions() & Qt::CopyAction) ||
+        !FileDrop::acceptsNow(m_controller->run(), m_controller->work())) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    takeDrop(event);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    takeDrop(event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (!takeDrop(event))
+        return;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    // The drop is answered once the dragging program has let go: the dialogs it opens wait for the
+    // organiser.
+    QTimer::singleShot(0, this, [this, urls] { openDropped(urls); });
+}
+
+void MainWindow::openDropped(const QList<QUrl>& urls) {
+    if (!FileDrop::acceptsNow(m_controller->run(), m_controller->work()))
+        return;
+    m_controller->updateCommandStates();
+    const FileDrop::Target target = FileDrop::target(urls, m_controller->commandStates());
+    switch (target.kind) {
+    case FileDrop::Kind::None:
+        m_prompt.tell(target.refusal, PromptIcon::Exclamation);
+        break;
+    case FileDrop::Kind::List:
+        m_controller->openListFile(target.path);
+        break;
+    case FileDrop::Kind::Contacts:
+        m_controller->addFromAddressBookFile(target.path);
+        break;
+    case FileDrop::Kind::Table:
+        importTable(target.path);
+        break;
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

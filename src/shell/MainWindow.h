@@ -18,6 +18,7 @@ class QProgressBar;
 class QTimer;
 class QToolBar;
 class MainController;
+class RosterFilterBar;
 class RosterGrid;
 class FileChooser;
 class UserPrompt;
@@ -60,6 +61,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // A file dropped onto the window opens or is imported as FileDrop says.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildActions();
@@ -73,9 +79,17 @@ private:
     void updateClock();
     void fillRecentMenu();
     void restoreLayout();
+    // The window, as restored or at its first size, within the free part of the screen it lands on.
+    void fitToScreen();
     void saveLayout();
-    // The commands that open the window's own dialogs or write files the organiser picks.
-    void importTable();
+    // The rows' menu: the row commands, the same actions as in the menus.
+    void showRowMenu(const QPoint& globalPosition);
+    // Accepts a drag or a drop of files as a copy, while the window takes drops; false when it does not.
+    bool takeDrop(QDropEvent* event);
+    void openDropped(const QList<QUrl>& urls);
+    // The commands that open the window's own dialogs or write files the organiser picks; a table with
+    // a file already chosen.
+    void importTable(const QString& file = {});
     void exportCsv();
     void printNotices();
     // The toolbar pictures, each read once: buttons change pictures whenever the command states change.
@@ -87,6 +101,7 @@ private:
     FileChooser& m_files;
     MainController* m_controller = nullptr;
     RosterGrid* m_grid = nullptr;
+    RosterFilterBar* m_filterBar = nullptr;
     QToolBar* m_toolbar = nullptr;
     QMenu* m_recentMenu = nullptr;
     QLabel* m_statusPanel = nullptr;
@@ -98,4 +113,5 @@ private:
     QHash<int, QIcon> m_images;
     QElapsedTimer m_lastPaint;
     QPair<int, int> m_sent; // the send run's progress: done, of how many
+    QSize m_placedSize;     // the size restoreLayout() gave, until the window is first shown
 };

@@ -8,10 +8,12 @@
 #include "storage/ListExport.h"
 
 void TransferCommands::importTable(MainController& controller, UserPrompt& prompt, FileChooser& files,
-                                   QWidget* window) {
+                                   QWidget* window, const QString& file) {
     if (!controller.commandStates().enabled(CommandId::ImportTable))
         return;
     ImportTableDialog dialog(controller.roster(), controller.undoStack(), prompt, files, window);
+    if (!file.isEmpty())
+        dialog.loadFile(file);
     dialog.exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class FileChooser;
 class MainController;
 class QWidget;
@@ -9,8 +11,9 @@ class UserPrompt;
 // "From a Table or Pasted Text...", "Export List as CSV..." and "Calculate && Print Notices...".
 class TransferCommands {
 public:
+    // With a file (one dropped onto the window), the dialog opens with that file read.
     static void importTable(MainController& controller, UserPrompt& prompt, FileChooser& files,
-                            QWidget* window);
+                            QWidget* window, const QString& file = {});
     static void exportCsv(MainController& controller, UserPrompt& prompt, FileChooser& files);
     static void printNotices(MainController& controller, UserPrompt& prompt, FileChooser& files);
 };

@@ -58,29 +58,35 @@ bool ListCommands::openList() {
     request.filters = {tr("All Files (*)"), tr("SecretSanta Files (*.krg)")};
     request.selectedFilter = 1;
     const QString path = m_files.choose(request);
-    bool loaded = false;
-    if (!path.isEmpty()) {
-        bool cleared = false;
-        loaded = ListFile(m_roster, m_prompt, &m_work, &m_undo)
-                     .loadFile(path, false, [this, &cleared](bool previousEnabled) {
-                         LoadOptions options = m_dialogs.chooseLoadOptions(previousEnabled);
-                         // Clearing discards the current list: a changed one is offered for saving
-                         // first.
-                         if (!options.cancelled && options.clearList && !confirmDiscard())
-                             options.cancelled = true;
-                         cleared = !options.cancelled && options.clearList;
-                         return options;
-                     });
-        if (loaded && cleared) {
-            // The list is now the file's: Save writes back to it.
-            m_roster.setModified(false);
-            setCurrentFile(path);
-        } else if (loaded) {
-            // Another file's participants were merged in: the list has changes of its own.
-            Q_EMIT fileStateChanged();
-        }
-        m_run.refreshCommands();
+    if (path.isEmpty()) {
+        m_run.setStatusText(tr("Ready"));
+        return false;
     }
+    return openList(path);
+}
+
+bool ListCommands::openList(const QString& path) {
+    m_run.setStatusText(tr("Adding participants from File..."));
+    bool cleared = false;
+    const bool loaded = ListFile(m_roster, m_prompt, &m_work, &m_undo)
+                            .loadFile(path, false, [this, &cleared](bool previousEnabled) {
+                                LoadOptions options = m_dialogs.chooseLoadOptions(previousEnabled);
+                                // Clearing discards the current list: a changed one is offered for saving
+                                // first.
+                                if (!options.cancelled && options.clearList && !confirmDiscard())
+                                    options.cancelled = true;
+                                cleared = !options.cancelled && options.clearList;
+                                return options;
+                            });
+    if (loaded && cleared) {
+        // The list is now the file's: Save writes back to it.
+        m_roster.setModified(false);
+        setCurrentFile(path);
+    } else if (loaded) {
+        // Another file's participants were merged in: the list has changes of its own.
+        Q_EMIT fileStateChanged();
+    }
+    m_run.refreshCommands();
     m_run.setStatusText(tr("Ready"));
     return loaded;
 }

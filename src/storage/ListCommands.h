@@ -26,6 +26,8 @@ public:
 
     // True when a file was loaded.
     bool openList();
+    // Open List with a file already chosen (one dropped onto the window): the options, then the file.
+    bool openList(const QString& path);
     // "Save List...": asks for a file, proposing the list's own name in its own folder, or "Untitled" in
     // the Documents folder for a list never saved. True when the list was written.
     bool saveAs();

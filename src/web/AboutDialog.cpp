@@ -36,7 +36,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     title.setBold(true);
     m_titleLabel->setFont(title);
     m_versionLabel->setFont(QFont(QStringLiteral("Arial")));
-    m_webSiteLink->setText(WebAddresses::maker());
+    m_webSiteLink->setText(WebAddresses::product());
     m_webSiteLink->setUrl(WebAddresses::product());
     m_disclaimerLabel->setWordWrap(true);
     m_disclaimerLabel->setText(

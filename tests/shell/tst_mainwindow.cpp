@@ -494,7 +494,9 @@ private Q_SLOTS:
         const QFontMetrics metrics(grid->font());
         const QList<HeaderFormat::Column> columns = HeaderFormat::parse(HeaderFormat::rosterFormat());
         for (int column = 0; column < 6; ++column) {
-            const int segment = metrics.horizontalAdvance(columns[column].segment);
+            // A caption wider than its segment widens its column.
+            const int segment = qMax(metrics.horizontalAdvance(columns[column].segment),
+                                     grid->horizontalHeader()->sectionSizeHint(column));
             if (column == 0)
                 QVERIFY(grid->columnWidth(column) >= segment);
             else

@@ -23,13 +23,14 @@ public:
     // The send dialogs: the prepared wording, confirmed, or nothing (cancelled) when none is prepared.
     void showSend(MailDraft& draft) override { answer(QStringLiteral("send"), draft); }
     void showSendMessage(MailDraft& draft) override { answer(QStringLiteral("sendMessage"), draft); }
-    QList<QPair<QString, QString>> pickContacts(QString&) override {
+    QList<QPair<QString, QString>> pickContacts(QString& addressBookFile) override {
         calls.append(QStringLiteral("pickContacts"));
+        contactsFile = addressBookFile;
         return contacts;
     }
     bool openUrl(const QUrl& url) override {
         opened.append(url);
-        return true;
+        return opens;
     }
     void showSettings() override { calls.append(QStringLiteral("settings")); }
     void showAbout() override { calls.append(QStringLiteral("about")); }
@@ -48,7 +49,9 @@ public:
     LoadOptions loadOptions;
     bool lastPreviousEnabled = false;
     QList<QPair<QString, QString>> contacts;
+    QString contactsFile; // the address book the picker was shown
     QList<QUrl> opened;
+    bool opens = true; // false: no program on the system could open an address
     NoticeOutput noticeOutput{NoticeOutput::Kind::Pdf, QPageSize::A4};
     QPageSize::PageSizeId proposedPaper = QPageSize::Custom;
     std::function<std::unique_ptr<QPagedPaintDevice>(const QPageSize&)> printer; // as if picked in the dialog

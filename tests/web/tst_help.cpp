@@ -2,6 +2,7 @@
 #include "storage/ProgramFolder.h"
 #include "storage/SettingsDialog.h"
 #include "support/OpenedUrls.h"
+#include "support/RecordingDialogHost.h"
 #include "support/RecordingPrompt.h"
 #include "support/TestMain.h"
 #include "support/Widgets.h"
@@ -160,6 +161,66 @@ private Q_SLOTS:
         QVERIFY(f.prompt.lastText().endsWith(QStringLiteral(" could not be found.")));
     }
 
+    // Where no browser could be opened, Help says so and names the guide's file, to be opened by hand;
+    // the Website item names the home page.
+    void noBrowserIsReported() {
+        RecordingDialogHost dialogs;
+        dialogs.opens = false;
+        WindowFixture f(true, &dialogs);
+        const QString programFolder = QStringLiteral(KRNG_BUILD_DIR "/share/kringlet");
+        f.controller.setProgramFolder(programFolder);
+        f.window.findChild<QAction*>(QStringLiteral("mnuDemoGettingStarted"))->trigger();
+        QCOMPARE(dialogs.opened.size(), 1);
+        QCOMPARE(f.prompt.messages.size(), 1);
+        const QString page =
+            QDir::toNativeSeparators(QDir::cleanPath(programFolder + "/Demos/the-basics.htm"));
+        QVERIFY(QFile::exists(page));
+        QVERIFY2(f.prompt.lastText().startsWith(QStringLiteral("No web browser could be opened")),
+                 qPrintable(f.prompt.lastText()));
+        QVERIFY2(f.prompt.lastText().contains(page), qPrintable(f.prompt.lastText()));
+        QCOMPARE(f.prompt.messages[0].icon, PromptIcon::Exclamation);
+
+        f.window.findChild<QAction*>(QStringLiteral("mnuWebSite"))->trigger();
+        QCOMPARE(f.prompt.messages.size(), 2);
+        QVERIFY(f.prompt.lastText().contains(WebAddresses::product()));
+
+        // Opened, a guide says nothing.
+        dialogs.opens = true;
+        f.window.findChild<QAction*>(QStringLiteral("mnuDemoSetup"))->trigger();
+        QCOMPARE(dialogs.opened.size(), 3);
+        QCOMPARE(f.prompt.messages.size(), 2);
+    }
+
+    // The About box, the manual page and the software centre's description name one home page.
+    void oneHomePageEverywhere() {
+        const QString home = WebAddresses::product();
+        AboutDialog about(nullptr);
+        QCOMPARE(child<LinkLabel>(about, "URLLink1")->text(), home);
+        QCOMPARE(child<LinkLabel>(about, "URLLink1")->url(), home);
+
+        const QRegularExpression address(QStringLiteral("https?://[^\\s<\"]+"));
+        QFile manual(QStringLiteral(KRNG_SOURCE_DIR "/data/man/kringlet.1"));
+        QVERIFY(manual.open(QIODevice::ReadOnly));
+        QStringList manualAddresses;
+        for (const QRegularExpressionMatch& match : address.globalMatch(QString::fromUtf8(manual.readAll())))
+            manualAddresses.append(match.captured(0));
+        QVERIFY(manualAddresses.contains(home));
+        for (const QString& found : manualAddresses)
+            QVERIFY2(found.startsWith(home), qPrintable(found));
+
+        const QStringList descriptions = QDir(QStringLiteral(KRNG_SOURCE_DIR "/data/desktop"))
+                                             .entryList({QStringLiteral("*.metainfo.xml")}, QDir::Files);
+        QCOMPARE(descriptions.size(), 1);
+        QFile metainfo(QStringLiteral(KRNG_SOURCE_DIR "/data/desktop/") + descriptions[0]);
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(metainfo.readAll());
+        const QRegularExpression homepage(QStringLiteral("<url type=\"homepage\">([^<]*)</url>"));
+        QCOMPARE(homepage.match(xml).captured(1), home);
+        // Its other pages are on the same site.
+        for (const QRegularExpressionMatch& match : address.globalMatch(xml))
+            QVERIFY2(match.captured(0).startsWith(home), qPrintable(match.captured(0)));
+    }
+
     void programFolderIsFound() {
         // A freshly built program finds its pages in the build tree.
         QCOMPARE(ProgramFolder::locate(QStringLiteral(KRNG_BUILD_DIR "/src")),
@@ -220,7 +281,7 @@ private Q_SLOTS:
             QCOMPARE(about->windowTitle(), QStringLiteral("About Kringlet"));
             QCOMPARE(child<QLabel>(about, "lblTitle")->text(), QStringLiteral("Kringlet"));
             QCOMPARE(child<QLabel>(about, "lblVersion")->text(), QStringLiteral("3.1.12"));
-            QCOMPARE(child<LinkLabel>(about, "URLLink1")->text(), WebAddresses::maker());
+            QCOMPARE(child<LinkLabel>(about, "URLLink1")->text(), WebAddresses::product());
             QCOMPARE(child<LinkLabel>(about, "URLLink1")->url(), WebAddresses::product());
             QVERIFY(child<QLabel>(about, "lblDisclaimer")
                         ->text()
