@@ -41,3 +41,8 @@ QString DataFolder::sessionLogPath() {
     makePrivate(path());
     return QDir(path()).filePath(QStringLiteral("smtp_session.log"));
 }
+
+QString DataFolder::documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}

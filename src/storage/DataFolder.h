@@ -13,6 +13,8 @@ public:
     static QString historyFolder() { return subFolder(QStringLiteral("History")); }
     static QString savedFolder() { return subFolder(QStringLiteral("Saved")); }
     static QString sessionLogPath();
+    // Where the organiser's own files (lists, exports) go by default: their Documents folder, else home.
+    static QString documentsFolder();
     // Closes the data folder and those of its folders that exist to other users, at start-up: what an
     // earlier version left open is the owner's alone from then on.
     static void closeToOthers();

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 ListCommands::ListCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt,
                            FileChooser& files, DialogHost& dialogs, QUndoStack& undo)
@@ -32,8 +31,7 @@ QString ListCommands::listFolder() const {
     // The organiser's own lists live where they look for documents, never in the program's data folder.
     if (!m_currentFile.isEmpty() && !inHistoryFolder(m_currentFile))
         return QFileInfo(m_currentFile).absolutePath();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return DataFolder::documentsFolder();
 }
 
 bool ListCommands::confirmDiscard() {

@@ -66,7 +66,8 @@ bool ListExport::writeCsv(const QString& path) {
 bool ListExport::exportCsv() {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
-    request.folder = DataFolder::savedFolder();
+    // An export is the organiser's own file, made to be opened elsewhere: never in the data folder.
+    request.folder = DataFolder::documentsFolder();
     request.proposedName = tr("Participants.csv");
     request.filters = {tr("CSV Files (*.csv)"), tr("All Files (*)")};
     const QString path = m_files.choose(request);

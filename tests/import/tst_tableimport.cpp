@@ -3,6 +3,7 @@
 #include "import/TableImport.h"
 #include "import/TableReader.h"
 #include "roster/Roster.h"
+#include "storage/DataFolder.h"
 #include "storage/ListExport.h"
 #include "support/RecordingFileChooser.h"
 #include "support/RecordingPrompt.h"
@@ -551,6 +552,7 @@ private Q_SLOTS:
         files.answers = {path};
         QVERIFY(ListExport(roster, prompt, files).exportCsv());
         QCOMPARE(files.requests.front().mode, FileRequest::Mode::Save);
+        QCOMPARE(files.requests.front().folder, DataFolder::documentsFolder());
         QVERIFY(prompt.messages.isEmpty());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
