@@ -12,6 +12,7 @@
 #include "support/ZipFiles.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -545,8 +546,8 @@ private Q_SLOTS:
         QVERIFY(csv.contains("\"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\",\"zoe@x.org\""));
         QVERIFY(csv.contains("\"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\n\xE6\x9D\x8E\xE9\x9B\xB7\"\r\n"));
 
-        const QString path = QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("list.csv"));
-        QFile::remove(path);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("list.csv"));
         RecordingPrompt prompt;
         RecordingFileChooser files;
         files.answers = {path};
