@@ -132,11 +132,10 @@ void SendRun::submitNext() {
     }
     while (m_next < m_rows.size()) {
         const int row = m_rows[m_next];
-        MimeMessage message;
+        // The message named to the delivery ahead is the one prepared then.
+        MimeMessage message = row == m_expectedRow ? m_expected : MimeMessage{};
         QString reason;
         const Readiness readiness = row == m_expectedRow ? Readiness::Ready : prepare(row, message, reason);
-        if (row == m_expectedRow)
-            message = m_expected;
         m_expectedRow = -1;
         switch (readiness) {
         case Readiness::Unusable:

@@ -1,12 +1,11 @@
 #include "MainWindow.h"
 
-#include "UpdatePacer.h"
-
 #include "FileDialogChooser.h"
 #include "FileDrop.h"
 #include "MainController.h"
 #include "MessageBoxPrompt.h"
 #include "TransferCommands.h"
+#include "UpdatePacer.h"
 #include "common/CommandTable.h"
 #include "common/UserPrompt.h"
 #include "import/AddressBookDialog.h"
