@@ -24,10 +24,6 @@ public:
 
     // True while long work (a drawing) runs: the commands that change the roster or draw are off.
     bool busy() const { return m_busy; }
-    // A drawing just kept in the history is not drawn again over the top: Calculate & View and Calculate
-    // & Send stay off until the commands are next worked out again on request or a run ends.
-    bool drawingKept() const { return m_drawingKept; }
-    void keepDrawing();
 
     // Asks for every command's state to be worked out again, `busy` while long work begins.
     void refreshCommands(bool busy = false);
@@ -42,5 +38,4 @@ private:
     bool m_reSendMode = false;
     bool m_sending = false;
     bool m_busy = false;
-    bool m_drawingKept = false;
 };

@@ -5,8 +5,11 @@
 #include "common/BusyCursor.h"
 #include "common/RunState.h"
 #include "common/UserPrompt.h"
+#include "roster/CurrentDrawing.h"
 #include "roster/Roster.h"
 #include "roster/SelectionMarks.h"
+
+#include <QLocale>
 
 namespace {
 // "Ann", "Ann and Bo", "Ann, Bo and Cy", or the first few and how many more.
@@ -25,9 +28,28 @@ QString nameList(const QList<int>& indexes, const QStringList& names) {
 }
 } // namespace
 
-DrawingFlow::DrawingFlow(Roster& roster, SelectionMarks& selection, RunState& run, UserPrompt& prompt,
-                         const DrawingRules& rules)
-    : m_roster(roster), m_selection(selection), m_run(run), m_prompt(prompt), m_rules(rules) {}
+DrawingFlow::DrawingFlow(Roster& roster, CurrentDrawing& current, SelectionMarks& selection, RunState& run,
+                         UserPrompt& prompt, const DrawingRules& rules)
+    : m_roster(roster), m_current(current), m_selection(selection), m_run(run), m_prompt(prompt),
+      m_rules(rules) {}
+
+bool DrawingFlow::follows(const Drawing& drawing, bool withRules) const {
+    const QList<quint32> ids = m_roster.ids();
+    if (drawing.isEmpty() || !drawing.drawnFor(ids))
+        return false;
+    QList<int> receiverOf;
+    receiverOf.reserve(ids.size());
+    for (quint32 id : ids) {
+        const int receiver = m_roster.rowOfId(drawing.receiverOf(id));
+        if (receiver < 0)
+            return false;
+        receiverOf.append(receiver);
+    }
+    if (!withRules)
+        return true;
+    return DrawingEngine::follows(DrawConstraints::fromRoster(m_roster), m_rules.applyTo(m_options),
+                                  receiverOf);
+}
 
 QString DrawingFlow::readyText() const {
     if (m_lastNotes.isEmpty())
@@ -91,7 +113,6 @@ bool DrawingFlow::draw() {
     m_run.refreshCommands(true);
     m_run.setStatusText(tr("Calculating ..."));
 
-    roster.clearDrawing();
     QCoreApplication::processEvents();
 
     const DrawConstraints constraints = DrawConstraints::fromRoster(roster);
@@ -103,7 +124,7 @@ bool DrawingFlow::draw() {
     bool ok = false;
     if (result.ok) {
         m_lastNotes = m_rules.notes();
-        roster.setDrawing(result.receiverOf);
+        m_current.take(roster.drawingOfRows(result.receiverOf, m_lastNotes));
         m_run.setStatusText(readyText());
         ok = true;
     } else {
@@ -121,6 +142,13 @@ bool DrawingFlow::draw() {
 
 void DrawingFlow::calculateAndView() {
     m_selection.resetMarks();
+    if (const Drawing* kept = m_current.drawing(); kept && kept->isKept()) {
+        // Its notices went out: this is the list's drawing until the organiser draws again.
+        m_current.reveal();
+        m_run.setStatusText(tr("This is the drawing of %1 whose notices went out.")
+                                .arg(QLocale().toString(kept->keptAt(), QLocale::ShortFormat)));
+        return;
+    }
     const bool ok = draw();
     showResult(ok);
 }
@@ -134,10 +162,9 @@ bool DrawingFlow::drawHidden() {
 }
 
 void DrawingFlow::showResult(bool bReveal) {
-    Roster& roster = m_roster;
     m_run.setStatusText(tr("Updating Secret Santa Info..."));
     if (bReveal)
-        roster.revealDrawing();
+        m_current.reveal();
     m_run.setStatusText(m_run.reSendMode()
                             ? tr("Re-Send Mode: Single click Participant Name to set for Re-Send")
                             : readyText());

@@ -6,25 +6,32 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+class CurrentDrawing;
+class Drawing;
 class Roster;
 class RunState;
 class SelectionMarks;
 class UserPrompt;
 
 // The drawing as the organiser runs it: status texts, disabled commands and the busy pointer around the
-// engine, the hidden result in the "Secret Santa For" column, and Calculate & View's reveal.
+// engine; each new drawing goes to the list's CurrentDrawing, hidden, and Calculate & View reveals it.
 class DrawingFlow {
     Q_DECLARE_TR_FUNCTIONS(DrawingFlow)
 
 public:
-    DrawingFlow(Roster& roster, SelectionMarks& selection, RunState& run, UserPrompt& prompt,
-                const DrawingRules& rules);
+    DrawingFlow(Roster& roster, CurrentDrawing& current, SelectionMarks& selection, RunState& run,
+                UserPrompt& prompt, const DrawingRules& rules);
 
     bool draw();
+    // Shows a new drawing; a drawing whose notices went out stays the list's drawing and is shown instead.
     void calculateAndView();
     // Draws for sending or printing: marks cleared, receivers kept hidden. False when nothing was drawn.
     bool drawHidden();
     void showResult(bool bReveal);
+
+    // Whether `drawing` still follows the roster as it is: drawn for exactly its participants and, when
+    // `withRules`, allowed by every exclusion and the organiser's rules for new drawings.
+    bool follows(const Drawing& drawing, bool withRules) const;
 
     // For tests: the engine's options and a fixed seed (0 draws a fresh seed for every drawing).
     void setEngineOptions(const DrawingEngine::Options& options) { m_options = options; }
@@ -39,6 +46,7 @@ public:
 
 private:
     Roster& m_roster;
+    CurrentDrawing& m_current;
     SelectionMarks& m_selection;
     RunState& m_run;
     UserPrompt& m_prompt;

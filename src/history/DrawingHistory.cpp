@@ -2,7 +2,7 @@
 
 #include "DrawingLog.h"
 #include "HistoryListing.h"
-#include "common/RunState.h"
+#include "ReceiverPlaces.h"
 #include "roster/Roster.h"
 #include "storage/DataFolder.h"
 #include "storage/ListFile.h"
@@ -11,8 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-DrawingHistory::DrawingHistory(Roster& roster, UserPrompt& prompt, RunState& run)
-    : m_roster(roster), m_prompt(prompt), m_run(run) {}
+DrawingHistory::DrawingHistory(Roster& roster, UserPrompt& prompt) : m_roster(roster), m_prompt(prompt) {}
 
 QString DrawingHistory::folder() {
     const QString history = DataFolder::historyFolder();
@@ -63,11 +62,16 @@ bool DrawingHistory::saveDrawingHistory(const QStringList& notes) {
         QFile::remove(m_lastBase + DrawingLog::Suffix);
         return false;
     }
+    // Who gives to whom by place, for participants who share a name.
+    if (!ReceiverPlaces::write(m_lastBase, m_roster, &m_error)) {
+        QFile::remove(m_lastBase + ListFile::Suffix);
+        QFile::remove(m_lastBase + DrawingLog::Suffix);
+        QFile::remove(m_lastBase + ReceiverPlaces::Suffix);
+        return false;
+    }
     // The label only helps to find the drawing again: the pair is kept without it.
     if (m_listName)
         HistoryListing::writeLabel(m_lastBase, *m_listName, m_roster.participantCount());
-    // The drawing is kept: it is not drawn again over the top.
-    m_run.keepDrawing();
     return true;
 }
 

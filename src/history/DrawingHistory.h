@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class RunState;
 class Roster;
 class UserPrompt;
 
@@ -16,7 +15,7 @@ class DrawingHistory {
     Q_DECLARE_TR_FUNCTIONS(DrawingHistory)
 
 public:
-    DrawingHistory(Roster& roster, UserPrompt& prompt, RunState& run);
+    DrawingHistory(Roster& roster, UserPrompt& prompt);
 
     // Writes the pair for the drawing in the roster. Both files share one timestamp, and a pair never
     // replaces an earlier one, not even one that another copy of the program writes in the same minute:
@@ -43,7 +42,6 @@ public:
 private:
     Roster& m_roster;
     UserPrompt& m_prompt;
-    RunState& m_run;
     QString m_lastBase;
     QString m_error;
     std::optional<QString> m_listName = QString();

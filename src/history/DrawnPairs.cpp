@@ -1,19 +1,11 @@
 #include "DrawnPairs.h"
 
-#include "DrawingHistory.h"
-#include "ReSendCommands.h"
-
 #include "common/FileBytes.h"
 #include "common/TextEncoding.h"
 #include "storage/ListFile.h"
 #include "storage/ListRecordReader.h"
 
 #include <QDir>
-
-QString DrawnPairs::keptFile(const DrawingHistory& history, const ReSendCommands& reSend, bool reSendMode) {
-    return reSendMode && !reSend.loadedFile().isEmpty() ? reSend.loadedFile()
-                                                        : history.lastBaseName() + ListFile::Suffix;
-}
 
 bool DrawnPairs::read(const QString& listFile, QString* error) {
     m_pairs.clear();
@@ -57,7 +49,8 @@ QString DrawnPairs::disagreement(int row, const QString& giver, const QString& r
     const Pair& kept = m_pairs[row];
     if (kept.giver != giver)
         return tr("The history keeps %1 in the place of %2.").arg(kept.giver, giver);
-    if (giver == receiver || kept.receiver != receiver)
+    // Two participants may share a name, so a giver and receiver of one name can be two people.
+    if (kept.receiver != receiver)
         return tr("The notice for %1 would name %2, but the history says %1 gives to %3.")
             .arg(giver, receiver, kept.receiver);
     return {};

@@ -8,17 +8,10 @@
 // participant, in the file's order, which is the roster's row order when the drawing was kept. Every
 // notice is compared with it before it leaves, so that a roster changed since, or a file read back
 // differently, can never make a notice name someone the history does not.
-class DrawingHistory;
-class ReSendCommands;
-
 class DrawnPairs {
     Q_DECLARE_TR_FUNCTIONS(DrawnPairs)
 
 public:
-    // The history list file that keeps the drawing notices are made from: the drawing loaded for
-    // re-sending, or else the one kept last.
-    static QString keptFile(const DrawingHistory& history, const ReSendCommands& reSend, bool reSendMode);
-
     struct Pair {
         QString giver;
         QString receiver;

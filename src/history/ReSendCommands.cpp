@@ -3,11 +3,13 @@
 #include "DrawingLog.h"
 #include "DrawnPairs.h"
 #include "HistoryListing.h"
+#include "ReceiverPlaces.h"
 #include "SendJournal.h"
 #include "common/DialogHost.h"
 #include "common/FileChooser.h"
 #include "common/RunState.h"
 #include "common/UserPrompt.h"
+#include "roster/CurrentDrawing.h"
 #include "roster/Roster.h"
 #include "storage/DataFolder.h"
 #include "storage/ListFile.h"
@@ -17,9 +19,10 @@
 #include <QLocale>
 #include <QUrl>
 
-ReSendCommands::ReSendCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt,
-                               FileChooser& files, DialogHost& dialogs)
-    : m_roster(roster), m_run(run), m_work(work), m_prompt(prompt), m_files(files), m_dialogs(dialogs) {}
+ReSendCommands::ReSendCommands(Roster& roster, CurrentDrawing& current, RunState& run, WorkProgress& work,
+                               UserPrompt& prompt, FileChooser& files, DialogHost& dialogs)
+    : m_roster(roster), m_current(current), m_run(run), m_work(work), m_prompt(prompt), m_files(files),
+      m_dialogs(dialogs) {}
 
 QString ReSendCommands::chooseFromHistory(const QString& title, const QString& filter,
                                           const QString& suffix) {
@@ -42,12 +45,26 @@ bool ReSendCommands::loadForReSend(const QString& listFile) {
                                                  tr("SecretSanta Files (*.krg)"), ListFile::Suffix)
                              : listFile;
     const auto fixedOptions = [](bool) { return LoadOptions{}; };
-    const bool loaded =
-        !path.isEmpty() && ListFile(m_roster, m_prompt, &m_work).loadFile(path, true, fixedOptions);
+    ListFile file(m_roster, m_prompt, &m_work);
+    const bool loaded = !path.isEmpty() && file.loadFile(path, true, fixedOptions);
     // What a refused file brought in is not the organiser's work: it goes without a question.
     m_roster.setModified(false);
     if (!loaded)
         return false;
+    // The places beside the pair say which of two participants of one name is meant; they are used when
+    // they name the same receivers as the file does.
+    Drawing drawing = file.loadedDrawing();
+    const QFileInfo info(path);
+    const QList<int> places =
+        ReceiverPlaces::read(info.dir().filePath(info.completeBaseName()), m_roster.participantCount());
+    const QStringList& named = file.loadedReceiverNames();
+    bool placesAgree = !places.isEmpty() && places.size() == named.size();
+    for (int giver = 0; placesAgree && giver < places.size(); ++giver)
+        placesAgree = m_roster.text(places[giver], Roster::NameColumn) == named[giver];
+    if (placesAgree)
+        drawing = m_roster.drawingOfRows(places);
+    drawing.keep(Drawing::Handout::Sent, path, info.lastModified());
+    m_current.take(drawing);
     m_loadedFile = path;
     m_loadedNames.clear();
     for (int row = 0; row < m_roster.participantCount(); ++row)

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 
+class CurrentDrawing;
 class DialogHost;
 class DrawnPairs;
 class FileChooser;
@@ -18,14 +19,15 @@ class ReSendCommands {
     Q_DECLARE_TR_FUNCTIONS(ReSendCommands)
 
 public:
-    ReSendCommands(Roster& roster, RunState& run, WorkProgress& work, UserPrompt& prompt, FileChooser& files,
-                   DialogHost& dialogs);
+    ReSendCommands(Roster& roster, CurrentDrawing& current, RunState& run, WorkProgress& work,
+                   UserPrompt& prompt, FileChooser& files, DialogHost& dialogs);
 
     // Empties the roster and loads a drawing chosen from the history folder (or the given history list
-    // file). When the drawing's run was cut off, everyone without an accepted notice is marked for
-    // re-sending; whoever's notice was handed over without an answer may have it, and the organiser is
-    // asked about them. False when nothing was loaded (cancelled, or the file was refused): the roster
-    // then holds nothing of the organiser's.
+    // file); it becomes the list's drawing, each giver with the receiver of its place in the file. When the
+    // drawing's run was cut off, everyone without an accepted notice is marked for re-sending; whoever's
+    // notice was handed over without an answer may have it, and the organiser is asked about them. False when
+    // nothing was loaded (cancelled, or the file was refused): the roster then holds nothing of the
+    // organiser's.
     bool loadForReSend(const QString& listFile = {});
     // The newest history list file whose notice run began and never ended; empty when none.
     static QString cutOffRun();
@@ -47,6 +49,7 @@ private:
     void markUnsent(const QString& listFile);
 
     Roster& m_roster;
+    CurrentDrawing& m_current;
     RunState& m_run;
     WorkProgress& m_work;
     UserPrompt& m_prompt;

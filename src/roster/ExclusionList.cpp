@@ -56,6 +56,23 @@ void ExclusionList::rewriteAfterRemoval(QString& list, const QString& removedKey
     list.truncate(write);
 }
 
+QString ExclusionList::shifted(const QString& list, int offset, int lastNumber) {
+    if (list.isEmpty() || offset == 0)
+        return list;
+    QString out;
+    out.reserve(list.size() + 8);
+    for (QStringView token : QStringView(list).tokenize(QLatin1Char(','))) {
+        if (!out.isEmpty() || token.data() != list.constData())
+            out += QLatin1Char(',');
+        const int value = canonicalValue(token);
+        if (value >= 1 && value <= lastNumber)
+            out += QString::number(value + offset);
+        else
+            out += token;
+    }
+    return out;
+}
+
 QString ExclusionList::replaceFirst(const QString& list, QStringView from, QStringView to) {
     qsizetype start = 0;
     while (start <= list.size()) {

@@ -18,6 +18,10 @@ public:
     // equal to the key is dropped, and every token naming a moved participant gets its new number.
     static void rewriteAfterRemoval(QString& list, const QString& removedKey, int removed, int lastOldNumber);
 
+    // The list with every number from 1 to lastNumber moved on by `offset`, for a list of participants
+    // appended after `offset` others; other tokens stay as they are.
+    static QString shifted(const QString& list, int offset, int lastNumber);
+
     // The list with its first token equal to `from` replaced by `to`.
     static QString replaceFirst(const QString& list, QStringView from, QStringView to);
 

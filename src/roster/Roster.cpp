@@ -52,7 +52,7 @@ QString Roster::text(int row, int column) const {
         const int receiver = receiverRow(row);
         if (receiver < 0)
             return {};
-        return rowAt(row).revealed ? rowAt(receiver).name : text(receiver, NumberColumn);
+        return m_revealed ? rowAt(receiver).name : text(receiver, NumberColumn);
     }
     return textView(row, column).toString();
 }
@@ -78,10 +78,20 @@ void Roster::setText(int row, int column, const QString& text) {
             m_index.setList(row, cell);
     }
     announce(row, row, column, column);
+    if (column == NumberColumn || column == ExclusionColumn)
+        Q_EMIT drawnForChanged();
 }
 
-int Roster::receiverRow(int row) const {
-    if (!isRow(row) || rowAt(row).receiver == 0)
+QList<quint32> Roster::ids() const {
+    QList<quint32> ids;
+    ids.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        ids.append(row.id);
+    return ids;
+}
+
+int Roster::rowOfId(quint32 id) const {
+    if (id == 0)
         return -1;
     if (!m_rowOfIdValid) {
         m_rowOfId.clear();
@@ -90,41 +100,42 @@ int Roster::receiverRow(int row) const {
             m_rowOfId.insert(m_rows[k].id, k);
         m_rowOfIdValid = true;
     }
-    return m_rowOfId.value(rowAt(row).receiver, -1);
+    return m_rowOfId.value(id, -1);
+}
+
+int Roster::receiverRow(int row) const {
+    if (!isRow(row) || m_shown.isEmpty())
+        return -1;
+    return rowOfId(m_shown.receiverOf(rowAt(row).id));
+}
+
+void Roster::showDrawing(const Drawing& drawing, bool revealed) {
+    m_shown = drawing;
+    m_revealed = revealed && !drawing.isEmpty();
+    if (!m_rows.isEmpty())
+        announce(0, int(m_rows.size()) - 1, SantaColumn, SantaColumn);
+}
+
+Drawing Roster::drawingOfRows(const QList<int>& receiverRows, const QStringList& notes) const {
+    QList<quint32> receivers;
+    receivers.reserve(m_rows.size());
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const int receiver = receiverRows.value(row, -1);
+        receivers.append(isRow(receiver) ? m_rows[receiver].id : 0);
+    }
+    return Drawing(ids(), receivers, notes);
 }
 
 void Roster::setReceiverRow(int row, int receiverRow) {
     if (!isRow(row))
         return;
-    Row& giver = rowAt(row);
-    giver.receiver = isRow(receiverRow) ? rowAt(receiverRow).id : 0;
-    giver.revealed = false;
-    announce(row, row, SantaColumn, SantaColumn);
-}
-
-void Roster::setDrawing(const QList<int>& receiverRows) {
-    for (int row = 0; row < m_rows.size(); ++row) {
-        const int receiver = receiverRows.value(row, -1);
-        m_rows[row].receiver = isRow(receiver) ? m_rows[receiver].id : 0;
-        m_rows[row].revealed = false;
-    }
-    if (!m_rows.isEmpty())
-        announce(0, int(m_rows.size()) - 1, SantaColumn, SantaColumn);
-}
-
-void Roster::clearDrawing() {
-    setDrawing({});
-}
-
-void Roster::revealDrawing() {
-    for (Row& row : m_rows)
-        row.revealed = true;
-    if (!m_rows.isEmpty())
-        announce(0, int(m_rows.size()) - 1, SantaColumn, SantaColumn);
+    const quint32 giver = rowAt(row).id;
+    Drawing drawing = m_shown.isEmpty() ? drawingOfRows({}) : m_shown;
+    showDrawing(drawing.withPair(giver, isRow(receiverRow) ? rowAt(receiverRow).id : 0), false);
 }
 
 bool Roster::isHidden(int row, int column) const {
-    return column == SantaColumn && isRow(row) && !rowAt(row).revealed;
+    return column == SantaColumn && isRow(row) && !m_revealed;
 }
 
 bool Roster::isMarked(int row) const {
@@ -185,17 +196,8 @@ RosterSnapshot Roster::snapshot() const {
 }
 
 void Roster::restore(const RosterSnapshot& state) {
-    QHash<quint32, std::pair<quint32, bool>> drawn;
-    drawn.reserve(m_rows.size());
-    for (const Row& row : std::as_const(m_rows))
-        drawn.insert(row.id, {row.receiver, row.revealed});
     beginResetModel();
     m_rows = state.participants;
-    for (Row& row : m_rows) {
-        const auto result = drawn.value(row.id, {row.receiver, row.revealed});
-        row.receiver = result.first;
-        row.revealed = result.second;
-    }
     m_index = ExclusionIndex();
     m_index.resize(int(m_rows.size()));
     for (int row = 0; row < m_rows.size(); ++row) {
@@ -206,6 +208,7 @@ void Roster::restore(const RosterSnapshot& state) {
     forgetRowsOfIds();
     recountMarks();
     endResetModel();
+    Q_EMIT drawnForChanged();
 }
 
 void Roster::setExclusionTexts(const QList<int>& rows, const QStringList& texts) {
@@ -220,8 +223,10 @@ void Roster::setExclusionTexts(const QList<int>& rows, const QStringList& texts)
         first = qMin(first, row);
         last = qMax(last, row);
     }
-    if (last >= first)
+    if (last >= first) {
         announce(first, last, ExclusionColumn, ExclusionColumn);
+        Q_EMIT drawnForChanged();
+    }
 }
 
 void Roster::setParticipantTexts(int row, const Participant& values) {
@@ -240,8 +245,6 @@ void Roster::fill(Row& row, const NewParticipant& person) {
     row.name = person.name;
     row.email = person.email;
     row.notes = person.notes;
-    row.receiver = 0;
-    row.revealed = false;
 }
 
 bool Roster::addParticipant(const QString& exclusions, const QString& name, const QString& email,
@@ -272,6 +275,7 @@ int Roster::appendParticipants(const QList<NewParticipant>& people) {
     forgetRowsOfIds();
     m_modified = true;
     endInsertRows();
+    Q_EMIT drawnForChanged();
     return count;
 }
 
@@ -301,6 +305,7 @@ void Roster::removeParticipant(int removed) {
     if (!m_rows.isEmpty())
         announce(0, int(m_rows.size()) - 1, NumberColumn, ExclusionColumn);
     m_nextNumber = int(m_rows.size()) + 1;
+    Q_EMIT drawnForChanged();
 }
 
 void Roster::renumberParticipants() {
@@ -320,16 +325,23 @@ void Roster::renumberParticipants() {
         m_index.setList(row, rowAt(row).exclusions);
     if (!m_rows.isEmpty())
         announce(0, int(m_rows.size()) - 1, NumberColumn, ExclusionColumn);
+    Q_EMIT drawnForChanged();
 }
 
 void Roster::clearList() {
-    removeEveryone();
+    // Another list begins: whoever holds a drawing hears cleared(), not of a change of this one.
+    removeAllRows();
     m_modified = false;
     Q_EMIT cleared();
     Q_EMIT commandsNeedRefresh();
 }
 
 void Roster::removeEveryone() {
+    removeAllRows();
+    Q_EMIT drawnForChanged();
+}
+
+void Roster::removeAllRows() {
     beginResetModel();
     m_rows.clear();
     m_index = ExclusionIndex();

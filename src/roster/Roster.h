@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Drawing.h"
 #include "ExclusionIndex.h"
 #include "Participant.h"
 #include "RosterSnapshot.h"
@@ -54,16 +55,29 @@ public:
     bool isHidden(int row, int column) const;
 
     const Participant& participant(int row) const { return m_rows[row]; }
-    // The row of the participant drawn for `row`'s participant, -1 when there is none (or they left).
+    // Every participant's id, in row order.
+    QList<quint32> ids() const;
+    // The row of the participant with this id, -1 when there is none.
+    int rowOfId(quint32 id) const;
+
+    // The drawing the "Secret Santa For" column shows. The roster does not own it: whoever holds the
+    // list's drawing (CurrentDrawing) shows it here while it still follows the list, and nothing else.
+    const Drawing& shownDrawing() const { return m_shown; }
+    bool drawingRevealed() const { return m_revealed; }
+    // Shows a drawing, its receivers hidden unless `revealed`; an empty one shows nothing.
+    void showDrawing(const Drawing& drawing, bool revealed);
+    // A drawing of the present participants: row k gives to receiverRows[k] (-1 or a missing entry: to
+    // nobody). Shown with showDrawing, or held by CurrentDrawing.
+    Drawing drawingOfRows(const QList<int>& receiverRows, const QStringList& notes = {}) const;
+    // The row of the participant the shown drawing has `row`'s participant give to, -1 when there is
+    // none (or they left).
     int receiverRow(int row) const;
-    // Sets the drawn receiver by row (-1: none); the result is hidden until revealDrawing().
+    // Shortcuts to show a drawing of rows (hidden), to reveal the one shown and to show none.
+    void setDrawing(const QList<int>& receiverRows) { showDrawing(drawingOfRows(receiverRows), false); }
+    void revealDrawing() { showDrawing(m_shown, true); }
+    void clearDrawing() { showDrawing({}, false); }
+    // Shows the drawing with one pair changed (a test's tampering).
     void setReceiverRow(int row, int receiverRow);
-    // Sets every row's receiver at once (row k gets receiverRows[k]; -1 or a missing entry: none), hidden,
-    // announced to the views once.
-    void setDrawing(const QList<int>& receiverRows);
-    // Every row's result hidden and forgotten; then the results shown as names.
-    void clearDrawing();
-    void revealDrawing();
 
     int nextParticipantNumber() const { return m_nextNumber; }
 
@@ -80,8 +94,8 @@ public:
     // Setting it off (a save, an open) emits savedOrLoaded().
     void setModified(bool modified);
 
-    // For undo: the whole roster as values, and putting one back. Drawn receivers are not part of what
-    // is put back: a drawing stays as it is, and a participant who returns gets their result again.
+    // For undo: the whole roster as values, and putting one back. A drawing is not part of it: the
+    // list's drawing follows the list (CurrentDrawing).
     RosterSnapshot snapshot() const;
     void restore(const RosterSnapshot& state);
     // Sets the exclusion lists of the given rows (one text per row) and announces them at once.
@@ -119,6 +133,8 @@ Q_SIGNALS:
     void cleared();
     // The list was saved or loaded: it holds no unsaved changes.
     void savedOrLoaded();
+    // Who takes part or who excludes whom changed: a drawing may no longer follow the list.
+    void drawnForChanged();
 
 private:
     using Row = Participant;
@@ -131,12 +147,15 @@ private:
     void fill(Row& row, const NewParticipant& person);
     void forgetRowsOfIds() { m_rowOfIdValid = false; }
     void recountMarks();
+    void removeAllRows();
 
     QList<Row> m_rows;
     mutable QHash<quint32, int> m_rowOfId; // rebuilt after rows move
     mutable bool m_rowOfIdValid = false;
     quint32 m_nextId = 1;
     ExclusionIndex m_index; // kept in step with m_rows
+    Drawing m_shown;
+    bool m_revealed = false;
     QList<QString> m_captions;
     int m_nextNumber = 1;
     int m_markedCount = 0;

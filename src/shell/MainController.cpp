@@ -17,12 +17,19 @@
 MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHost& dialogs, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_dialogs(dialogs), m_rules(DrawingRules::load()),
       m_selection(m_roster, m_cursor, m_states, m_undoStack), m_editing(m_roster, prompt, m_run, m_undoStack),
-      m_drawing(m_roster, m_selection, m_run, prompt, m_rules),
-      m_lists(m_roster, m_run, m_work, prompt, files, dialogs, m_undoStack),
-      m_history(m_roster, prompt, m_run), m_addressBook(m_roster, m_run, prompt, files, dialogs, m_undoStack),
-      m_reSend(m_roster, m_run, m_work, prompt, files, dialogs), m_updates(prompt),
-      m_sending({m_roster, m_drawing, m_history, m_reSend, m_draft, m_settings, m_run, prompt, dialogs}),
+      // A loaded drawing is re-sent as it was kept: only who takes part is checked, not today's rules.
+      m_current(m_roster,
+                [this](const Drawing& drawing) { return m_drawing.follows(drawing, !m_run.reSendMode()); }),
+      m_drawing(m_roster, m_current, m_selection, m_run, prompt, m_rules),
+      m_lists(m_roster, m_run, m_work, prompt, files, dialogs, m_undoStack), m_history(m_roster, prompt),
+      m_addressBook(m_roster, m_run, prompt, files, dialogs, m_undoStack),
+      m_reSend(m_roster, m_current, m_run, m_work, prompt, files, dialogs), m_updates(prompt),
+      m_handout({m_current, m_drawing, m_history, m_reSend, m_run, prompt}),
+      m_sending({m_roster, m_handout, m_draft, m_settings, m_run, prompt, dialogs}),
       m_programFolder(ProgramFolder::path()) {
+    // A drawing set aside says why; a drawing kept or dropped switches the commands.
+    connect(&m_current, &CurrentDrawing::setAside, &m_run, &RunState::setStatusText);
+    connect(&m_current, &CurrentDrawing::changed, this, &MainController::updateCommandStates);
     connect(&m_run, &RunState::statusTextChanged, this, &MainController::statusTextChanged);
     connect(&m_run, &RunState::commandsRefreshRequested, this, &MainController::updateCommandStates);
     connect(&m_run, &RunState::sendingChanged, this, &MainController::updateCommandStates);
@@ -229,11 +236,10 @@ void MainController::updateCommandStates() {
     for (CommandId id :
          {CommandId::SaveList, CommandId::SaveListAs, CommandId::ExportCsv, CommandId::ClearExclusions})
         set(id, listed);
-    for (CommandId id : {CommandId::PrintNotices, CommandId::SendMessage})
+    // A drawing whose notices went out is shown and printed again as it is; sending a new one asks first.
+    for (CommandId id : {CommandId::PrintNotices, CommandId::SendMessage, CommandId::CalculateAndView,
+                         CommandId::CalculateAndSend})
         set(id, drawable);
-    // A drawing just kept in the history is not drawn again over the top.
-    for (CommandId id : {CommandId::CalculateAndView, CommandId::CalculateAndSend})
-        set(id, drawable && !m_run.drawingKept());
     for (CommandId id :
          {CommandId::SetGroupExclusion, CommandId::SetIndividualExclusion, CommandId::ClearSelected})
         set(id, marks);
@@ -448,6 +454,7 @@ void MainController::showAbout() {
 
 void MainController::setDrawingRule(DrawingRuleId rule, bool on) {
     m_rules.set(rule, on);
+    m_current.recheck();
 }
 
 void MainController::editSelectedParticipant() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Handout.h"
 #include "SendCommands.h"
 #include "common/CommandStates.h"
 #include "common/RunState.h"
@@ -10,6 +11,7 @@
 #include "history/ReSendCommands.h"
 #include "import/AddressBookImport.h"
 #include "mail/MailDraft.h"
+#include "roster/CurrentDrawing.h"
 #include "roster/ParticipantEditing.h"
 #include "roster/Roster.h"
 #include "roster/RosterCursor.h"
@@ -50,6 +52,10 @@ public:
     RunState& run() { return m_run; }
     ParticipantEditing& editing() { return m_editing; }
     DrawingFlow& drawing() { return m_drawing; }
+    // The list's drawing: the one the grid shows and the notices are made from.
+    CurrentDrawing& currentDrawing() { return m_current; }
+    // How a drawing's notices go out, by mail or on paper.
+    Handout& handout() { return m_handout; }
     ListCommands& lists() { return m_lists; }
     DrawingHistory& history() { return m_history; }
     MailDraft& draft() { return m_draft; }
@@ -160,6 +166,7 @@ private:
     CommandStates m_states;
     SelectionMarks m_selection;
     ParticipantEditing m_editing;
+    CurrentDrawing m_current;
     DrawingFlow m_drawing;
     ListCommands m_lists;
     DrawingHistory m_history;
@@ -167,6 +174,7 @@ private:
     AddressBookImport m_addressBook;
     ReSendCommands m_reSend;
     UpdateCheck m_updates;
+    Handout m_handout;
     SendCommands m_sending;
     QString m_caption;
     bool m_modified = false;

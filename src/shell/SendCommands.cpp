@@ -3,9 +3,6 @@
 #include "common/DialogHost.h"
 #include "common/RunState.h"
 #include "common/UserPrompt.h"
-#include "drawing/DrawingFlow.h"
-#include "history/DrawingHistory.h"
-#include "history/ReSendCommands.h"
 #include "history/SendJournal.h"
 #include "mail/MailDraft.h"
 #include "mail/MailRoutes.h"
@@ -37,8 +34,8 @@ bool SendCommands::routeUsable() {
 void SendCommands::calculateAndSend() {
     if (m_parts.run.sending())
         return;
-    const bool reSend = m_parts.run.reSendMode();
-    if (!reSend && !m_parts.drawing.drawHidden())
+    Handout& handout = m_parts.handout;
+    if (!handout.takeDrawing(Handout::Route::Mail))
         return;
     m_parts.draft.confirmed = false;
     m_parts.dialogs.showSend(m_parts.draft);
@@ -46,26 +43,20 @@ void SendCommands::calculateAndSend() {
         return;
     if (!routeUsable())
         return;
-    // The history is written whole before any message leaves, so that whatever happens to the run, every
-    // notice can be sent again from it. Without it, nothing is sent.
-    if (!m_parts.history.saveDrawingHistory(reSend ? QStringList() : m_parts.drawing.lastNotes())) {
-        m_parts.prompt.tell(m_parts.history.failureText(), PromptIcon::Critical);
+    if (const QString failure = handout.keep(); !failure.isEmpty()) {
+        m_parts.prompt.tell(failure, PromptIcon::Critical);
         m_parts.run.setStatusText(tr("Ready"));
         return;
     }
-    // A first run records its notices beside its own history pair; a re-send completes the loaded one.
-    const QString drawingFile = DrawnPairs::keptFile(m_parts.history, m_parts.reSend, reSend);
-    // Every notice is compared with the drawing as that file keeps it, read back from the disk.
-    QString problem;
-    if (!m_drawn.read(drawingFile, &problem)) {
+    if (const QString problem = handout.readBack(Handout::Route::Mail, m_parts.draft.testMode);
+        !problem.isEmpty()) {
         m_parts.prompt.tell(tr("Nothing was sent: %1").arg(problem), PromptIcon::Critical);
         m_parts.run.setStatusText(tr("Ready"));
         return;
     }
-    if (reSend)
-        m_parts.reSend.followCorrections(m_drawn);
     // Test notices go to the organiser and reach no participant: they are not recorded as sent.
-    startRun(SendRun::Kind::Notices, m_parts.draft.testMode ? QString() : SendJournal::pathFor(drawingFile));
+    startRun(SendRun::Kind::Notices,
+             m_parts.draft.testMode ? QString() : SendJournal::pathFor(handout.keptFile()));
 }
 
 void SendCommands::sendMessage() {
@@ -92,6 +83,6 @@ void SendCommands::startRun(SendRun::Kind kind, const QString& journalPath) {
     // from a drawing kept before journals were: re-sending it marks everyone without a notice.
     if (!journalPath.isEmpty())
         m_journal = std::make_unique<SendJournal>(journalPath);
-    if (!m_sendRun.start(*m_delivery, kind, m_journal.get(), notices ? &m_drawn : nullptr))
+    if (!m_sendRun.start(*m_delivery, kind, m_journal.get(), notices ? &m_parts.handout.drawn() : nullptr))
         m_journal.reset();
 }

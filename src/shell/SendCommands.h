@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/DrawnPairs.h"
+#include "Handout.h"
 #include "mail/SendRun.h"
 
 #include <QObject>
@@ -11,25 +11,20 @@
 struct AppSettings;
 struct MailDraft;
 class DialogHost;
-class DrawingFlow;
-class DrawingHistory;
-class ReSendCommands;
 class Roster;
 class RunState;
 class SendJournal;
 class UserPrompt;
 
-// Calculate & Send, re-sending a loaded drawing, and a general message to everyone: the drawing, the
-// organiser's wording, the history pair (written whole before any notice leaves) and one send run through
-// the delivery route the settings choose.
+// Calculate & Send, re-sending a loaded drawing, and a general message to everyone: the drawing and the
+// history pair through the Handout, the organiser's wording, and one send run through the delivery route
+// the settings choose.
 class SendCommands : public QObject {
     Q_OBJECT
 public:
     struct Parts {
         Roster& roster;
-        DrawingFlow& drawing;
-        DrawingHistory& history;
-        ReSendCommands& reSend;
+        Handout& handout;
         MailDraft& draft;
         AppSettings& settings;
         RunState& run;
@@ -62,6 +57,5 @@ private:
     SendRun m_sendRun;
     QPointer<MailDelivery> m_delivery;
     std::unique_ptr<SendJournal> m_journal;
-    DrawnPairs m_drawn;
     bool m_reSendRun = false;
 };

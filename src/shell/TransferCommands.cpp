@@ -1,7 +1,6 @@
 #include "TransferCommands.h"
 
 #include "MainController.h"
-#include "history/DrawnPairs.h"
 #include "import/ImportTableDialog.h"
 #include "notices/NoticePdf.h"
 #include "notices/PaperNotices.h"
@@ -25,26 +24,17 @@ void TransferCommands::exportCsv(MainController& controller, UserPrompt& prompt,
 void TransferCommands::printNotices(MainController& controller, UserPrompt& prompt, FileChooser& files) {
     if (!controller.commandStates().enabled(CommandId::PrintNotices))
         return;
+    Handout& handout = controller.handout();
     PaperNotices::Steps steps;
     steps.reSendMode = [&controller] { return controller.reSendMode(); };
-    steps.draw = [&controller] { return controller.drawing().drawHidden(); };
-    steps.saveHistory = [&controller] {
-        DrawingHistory& history = controller.history();
-        const bool saved = history.saveDrawingHistory(
-            controller.reSendMode() ? QStringList() : controller.drawing().lastNotes());
-        return saved ? QString() : history.failureText();
-    };
-    steps.checkWithHistory = [&controller](const QList<NoticePage>& pages) {
-        DrawnPairs drawn;
-        QString problem;
-        if (!drawn.read(
-                DrawnPairs::keptFile(controller.history(), controller.reSend(), controller.reSendMode()),
-                &problem))
+    steps.draw = [&handout] { return handout.takeDrawing(Handout::Route::Paper); };
+    steps.saveHistory = [&handout] { return handout.keep(); };
+    steps.checkWithHistory = [&handout](const QList<NoticePage>& pages) {
+        if (QString problem = handout.readBack(Handout::Route::Paper); !problem.isEmpty())
             return problem;
-        if (controller.reSendMode())
-            controller.reSend().followCorrections(drawn);
         for (const NoticePage& page : pages)
-            if (problem = drawn.disagreement(page.row, page.giver, page.receiver); !problem.isEmpty())
+            if (QString problem = handout.drawn().disagreement(page.row, page.giver, page.receiver);
+                !problem.isEmpty())
                 return problem;
         return QString();
     };

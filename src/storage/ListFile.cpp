@@ -268,11 +268,16 @@ bool ListFile::loadRecords(const Source& read, const QString& path, bool reSendM
         // with its line number.
         const int room = Roster::MaxParticipants - (options.clearList ? 0 : m_roster.participantCount());
         people.reserve(records.size());
+        // The file numbers its participants from 1: added after those already on the list, each of its
+        // exclusion numbers moves on by as many, so they still name the same people.
+        const int offset = options.clearList ? 0 : m_roster.participantCount();
+        const int lastInFile = int(records.size());
         for (const QStringList& fields : records) {
             if (fields.size() < fieldCount || people.size() >= room)
                 return readError(stage, path, int(people.size()) + 1);
-            people.append({options.includeExclusions ? fields[0] : QString(), fields[1], fields[2],
-                           fiveFields ? fields[4] : QString()});
+            people.append({options.includeExclusions ? ExclusionList::shifted(fields[0], offset, lastInFile)
+                                                     : QString(),
+                           fields[1], fields[2], fiveFields ? fields[4] : QString()});
         }
     }
     if (options.addPreviousExclusions) {
@@ -328,18 +333,27 @@ bool ListFile::loadRecords(const Source& read, const QString& path, bool reSendM
 
         if (reSendMode) {
             // The roster was loaded from these records in order, so each record's giver is the row of its
-            // place in the file, also where two participants share a name; the receiver is found by name.
-            QHash<QString, int> rowOfName;
-            rowOfName.reserve(records.size());
-            for (int row = m_roster.participantCount() - 1; row >= 0; --row)
-                rowOfName.insert(m_roster.text(row, Roster::NameColumn), row);
+            // place in the file, also where two participants share a name. The receiver is named: of
+            // several participants of that name, each receives once and nobody from themselves.
+            QHash<QString, QList<int>> rowsOfName;
+            rowsOfName.reserve(records.size());
+            for (int row = 0; row < m_roster.participantCount(); ++row)
+                rowsOfName[m_roster.text(row, Roster::NameColumn)].append(row);
             QList<int> receivers(m_roster.participantCount(), -1);
+            QList<bool> taken(m_roster.participantCount(), false);
             for (int giverRow = 0; giverRow < records.size() && giverRow < receivers.size(); ++giverRow) {
-                const int recipientRow = rowOfName.value(records[giverRow][3], -1);
-                if (recipientRow != giverRow)
-                    receivers[giverRow] = recipientRow;
+                for (int candidate : std::as_const(rowsOfName[records[giverRow][3]])) {
+                    if (candidate != giverRow && !taken[candidate]) {
+                        receivers[giverRow] = candidate;
+                        taken[candidate] = true;
+                        break;
+                    }
+                }
             }
-            m_roster.setDrawing(receivers);
+            m_loaded = m_roster.drawingOfRows(receivers);
+            m_loadedReceivers.clear();
+            for (const QStringList& fields : std::as_const(records))
+                m_loadedReceivers.append(fields[3]);
         }
     };
     if (m_undo && !options.clearList && !reSendMode)

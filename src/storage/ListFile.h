@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/LoadOptions.h"
+#include "roster/Drawing.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,9 +36,10 @@ public:
     QString errorString() const { return m_error; }
     // Writes as write() does and tells the user when it failed.
     bool writeListFile(const QString& path, bool withResults);
-    // Loads a file into the roster. In re-send mode the options are fixed and the previous drawing's
-    // receivers are restored into the "Secret Santa For" column; otherwise `choose` supplies them. A file
-    // that is refused leaves the roster, and whether it counts as changed, exactly as they were.
+    // Loads a file into the roster. In re-send mode the options are fixed and the previous drawing is read
+    // (loadedDrawing); otherwise `choose` supplies them. A file that is refused leaves the roster, and
+    // whether it counts as changed, exactly as they were. Participants added to a list keep whom they
+    // exclude: the numbers of their exclusion lists move on by the participants already there.
     bool loadFile(const QString& path, bool reSendMode, const OptionsChooser& choose);
     // Loads the contents of a list file held in memory as loadFile loads the file; `path` only
     // names it in messages.
@@ -46,6 +49,12 @@ public:
     // The largest list file that is read, far above a full roster's; a roster that would take more is
     // not written either. Each field holds texts up to FieldLimits.
     static constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
+
+    // The drawing a history file loaded in re-send mode keeps: each giver in the file's order gives to the
+    // participant of that receiver's name (of two of one name, each receives once).
+    const Drawing& loadedDrawing() const { return m_loaded; }
+    // The receiver's name each giver of that file has, in the file's order.
+    const QStringList& loadedReceiverNames() const { return m_loadedReceivers; }
 
     // The text a roster is written as (for tests and benchmarks).
     static QString serialise(const Roster& roster, bool withResults, bool* ok,
@@ -64,4 +73,6 @@ private:
     QString m_error;
     WorkProgress* m_progress;
     QUndoStack* m_undo;
+    Drawing m_loaded;
+    QStringList m_loadedReceivers;
 };

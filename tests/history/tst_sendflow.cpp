@@ -1,3 +1,4 @@
+#include "history/DrawnPairs.h"
 #include "history/HistoryListing.h"
 #include "history/ReSendCommands.h"
 #include "history/SendJournal.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -266,6 +268,96 @@ private Q_SLOTS:
     }
 
     // A lost notice: the stored drawing is loaded again and only the marked participants are sent theirs.
+    // A drawing whose notices went out stays the list's drawing: Calculate & View shows that one, and a
+    // new drawing is sent only after a question that says what it means.
+    void aSentDrawingIsFinal() {
+        FamilySend send;
+        WindowFixture& f = send.f;
+        QAction* calculateSend = f.window.findChild<QAction*>("mnuCalculateSend");
+        QAction* calculateView = f.window.findChild<QAction*>("mnuCalculateView");
+        calculateSend->trigger();
+        QVERIFY(waitForRunEnd(f.controller));
+        QCOMPARE(send.server.received().size(), 5);
+        DrawnPairs kept;
+        QVERIFY(kept.read(QDir(DataFolder::historyFolder())
+                              .filePath(historyFiles().filter(QStringLiteral(".krg")).first())));
+
+        // Calculate & View shows the drawing the history keeps, and keeps nothing new.
+        QVERIFY(calculateView->isEnabled());
+        calculateView->trigger();
+        for (int row = 0; row < 5; ++row) {
+            QVERIFY(!f.roster.isHidden(row, Roster::SantaColumn));
+            QCOMPARE(kept.disagreement(row, f.roster.text(row, Roster::NameColumn),
+                                       f.roster.text(row, Roster::SantaColumn)),
+                     QString());
+        }
+        QCOMPARE(historyFiles().size(), 2);
+
+        // Cancel draws nothing, keeps nothing and sends nothing.
+        QVERIFY(calculateSend->isEnabled());
+        f.prompt.answers = {PromptAnswer::Cancel};
+        calculateSend->trigger();
+        QVERIFY2(f.prompt.lastText().startsWith(
+                     QStringLiteral("Everyone was already sent a notice for this list's drawing of ")),
+                 qPrintable(f.prompt.lastText()));
+        QCOMPARE(f.prompt.messages.back().verbs.yes, QStringLiteral("Draw Again"));
+        QCOMPARE(historyFiles().size(), 2);
+        QCOMPARE(send.server.received().size(), 5);
+        QCOMPARE(
+            kept.disagreement(0, f.roster.text(0, Roster::NameColumn), f.roster.text(0, Roster::SantaColumn)),
+            QString());
+
+        // Draw Again: a new drawing, kept in a pair of its own and sent to everyone.
+        f.prompt.answers = {PromptAnswer::Yes};
+        calculateSend->trigger();
+        QVERIFY(waitForRunEnd(f.controller));
+        QCOMPARE(historyFiles().size(), 4);
+        QCOMPARE(send.server.received().size(), 10);
+    }
+
+    // Two participants of one name: a re-send tells each giver about the very person the first notice
+    // named, with that person's own notes.
+    void reSendKeepsTwoOfOneNameApart() {
+        SmtpTestServer server;
+        RecordingDialogHost dialogs;
+        dialogs.draft = noticeWording();
+        WindowFixture f(false, &dialogs);
+        useSmtp(f, server.port());
+        const QStringList names{"Sam", "Ada", "Sam", "Ben", "Cy", "Sam"};
+        for (int i = 0; i < names.size(); ++i)
+            f.roster.addParticipant({}, names[i], QStringLiteral("g%1@x.org").arg(i),
+                                    QStringLiteral("Wish%1").arg(i), true);
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
+        QVERIFY(waitForRunEnd(f.controller));
+        // Which wish each giver's notice carried, by the giver's address.
+        const auto wishes = [](const QList<QJsonObject>& received) {
+            QMap<QString, QString> wish;
+            static const QRegularExpression pattern(QStringLiteral("Wish\\d"));
+            for (const QJsonObject& message : received)
+                wish.insert(message["rcpt_tos"].toArray().first().toString(),
+                            pattern.match(message["body"].toString()).captured());
+            return wish;
+        };
+        const QMap<QString, QString> first = wishes(server.received());
+        QVERIFY2(first.size() == 6, qPrintable(f.prompt.lastText()));
+
+        f.files.answers = {QDir(DataFolder::historyFolder())
+                               .filePath(historyFiles().filter(QStringLiteral(".krg")).first())};
+        f.prompt.answers = {PromptAnswer::No};
+        f.window.findChild<QAction*>("mnuReSendList")->trigger();
+        QVERIFY(f.controller.reSendMode());
+        for (int row = 0; row < 6; ++row) {
+            f.controller.cursor().setCurrentCell(row, Roster::NameColumn);
+            f.controller.cellPressed();
+        }
+        QCOMPARE(f.roster.markedCount(), 6);
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
+        QVERIFY(waitForRunEnd(f.controller));
+        const QList<QJsonObject> all = server.received();
+        QVERIFY2(all.size() == 12, qPrintable(f.prompt.lastText() + f.window.statusPanelText(1)));
+        QCOMPARE(wishes(all.mid(6)), first);
+    }
+
     void reSendToMarkedParticipants() {
         SmtpTestServer server;
         WindowFixture f;
@@ -357,21 +449,13 @@ private Q_SLOTS:
         f.controller.editing().deleteSelected();
         QCOMPARE(f.roster.participantCount(), 8);
 
-        // Should the roster lose a participant all the same, the notices no longer match the history. (The
-        // one who gives to the last row goes, so that every receiver number still names a row.)
-        int giver = -1;
+        // Should the drawing on screen differ from the history all the same (two receivers swapped), the
+        // notices no longer match the history.
+        const int first0 = f.roster.receiverRow(0);
+        const int first1 = f.roster.receiverRow(1);
+        f.roster.setReceiverRow(0, first1);
+        f.roster.setReceiverRow(1, first0);
         for (int row = 0; row < 8; ++row)
-            if (f.roster.text(row, Roster::SantaColumn) == QLatin1String("8"))
-                giver = row;
-        f.roster.removeParticipant(giver);
-        QCOMPARE(f.roster.participantCount(), 7);
-        // Receivers follow their participants, so the one who gave to the removed participant has none
-        // left: give them the first row's receiver, so that every notice can be written and the history
-        // alone can tell them apart.
-        for (int row = 0; row < 7; ++row)
-            if (f.roster.receiverRow(row) < 0)
-                f.roster.setReceiverRow(row, f.roster.receiverRow(row == 0 ? 1 : 0));
-        for (int row = 0; row < 7; ++row)
             f.roster.setMarked(row, true);
         answerSendDialog(true);
         f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
@@ -381,7 +465,7 @@ private Q_SLOTS:
         // Whatever left agrees with the first drawing; the first notice that did not stopped the run.
         for (auto it = again.begin(); it != again.end(); ++it)
             QCOMPARE(it.value(), first.value(it.key()));
-        QVERIFY(again.size() < 7);
+        QVERIFY(again.size() < 8);
         QVERIFY2(f.prompt.lastText().startsWith(QStringLiteral("Sending stopped: the notice for ")),
                  qPrintable(f.prompt.lastText()));
         QVERIFY(f.prompt.lastText().contains(
@@ -644,6 +728,8 @@ private Q_SLOTS:
         f.controller.settings().requiresAuthentication = true;
         f.controller.settings().smtpPassword = QStringLiteral("d3Jvbmc=");
         f.controller.settings().passwordKnown = true;
+        // The first drawing's notices went out: a new one is drawn only when the organiser says so.
+        f.prompt.answers = {PromptAnswer::Yes};
         answerSendDialog(true);
         f.window.findChild<QAction*>("mnuCalculateSend")->trigger();
         QVERIFY(waitForRunEnd(f.controller));
@@ -714,8 +800,9 @@ private Q_SLOTS:
         const QDir historyDir(history);
         for (const QString& name : historyDir.entryList(QDir::Files))
             files.append(historyDir.filePath(name));
-        // The settings, the session log, the list file, the log, its label and the journal.
-        QCOMPARE(files.size(), 6);
+        // The settings, the session log, the list file, the log, its label, its receivers' places and the
+        // journal.
+        QCOMPARE(files.size(), 7);
         for (const QString& file : files)
             QVERIFY2(modeOf(file) == 0600, qPrintable(file + QStringLiteral(" %1").arg(modeOf(file), 0, 8)));
     }

@@ -361,7 +361,6 @@ private Q_SLOTS:
         QCOMPARE(historyFiles().size(), 2); // the pair, as before sending
         const QFileInfo krg(QDir(DataFolder::historyFolder()).filePath(historyFiles().back()));
         QVERIFY(krg.lastModified() <= QFileInfo(pdf).lastModified());
-        QVERIFY(!f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
         QCOMPARE(f.files.requests.back().mode, FileRequest::Mode::Save);
 
         QCOMPARE(pageCount(pdf), 4);
@@ -379,8 +378,29 @@ private Q_SLOTS:
         const auto [upper, lower] = inkByHalf(pdf, 2);
         QVERIFY2(upper > 0.001 && lower > 0.001, qPrintable(QStringLiteral("%1 %2").arg(upper).arg(lower)));
 
+        // Printing again (a paper jam) prints the same drawing again and keeps no second one.
+        const QString reprint =
+            QDir(qEnvironmentVariable("KRINGLET_HOME")).filePath(QStringLiteral("reprint.pdf"));
+        f.files.answers = {reprint};
+        f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
+        QVERIFY2(f.prompt.messages.isEmpty(), qPrintable(f.prompt.lastText()));
+        QCOMPARE(historyFiles().size(), 2);
+        for (int page = 1; page <= 4; ++page)
+            QCOMPARE(pageText(reprint, page), pageText(pdf, page));
+        // Calculate & View shows that drawing too, and sending a new one asks first.
+        QVERIFY(f.window.findChild<QAction*>("mnuCalculateView")->isEnabled());
+        const QString shown = f.roster.text(0, Roster::SantaColumn);
+        f.window.findChild<QAction*>("mnuCalculateView")->trigger();
+        QVERIFY(!f.roster.isHidden(0, Roster::SantaColumn));
+        QCOMPARE(f.roster.text(0, Roster::SantaColumn), names[shown.toInt() - 1]);
+        f.window.findChild<QAction*>("mnuCalculateSend")->trigger(); // answered Cancel
+        QVERIFY2(f.prompt.lastText().startsWith(QStringLiteral("The notices of this list's drawing of ")),
+                 qPrintable(f.prompt.lastText()));
+        QCOMPARE(historyFiles().size(), 2);
+        f.prompt.messages.clear();
+
         // Re-send mode prints the marked participants' notices of the same drawing again.
-        const QString santa2 = f.roster.text(1, Roster::SantaColumn);
+        const QString santa2 = QString::number(f.roster.receiverRow(1) + 1);
         f.controller.run().setReSendMode(true);
         f.controller.updateCommandStates();
         QCOMPARE(f.window.findChild<QAction*>("mnuPrintNotices")->text(),
@@ -392,7 +412,7 @@ private Q_SLOTS:
         f.files.answers = {again};
         f.window.findChild<QAction*>("mnuPrintNotices")->trigger();
         QCOMPARE(pageCount(again), 2);
-        QCOMPARE(f.roster.text(1, Roster::SantaColumn), santa2);
+        QCOMPARE(QString::number(f.roster.receiverRow(1) + 1), santa2);
         QVERIFY(pageText(again, 1).contains(names[1]));
         QVERIFY(pageText(again, 2).contains(names[3]));
         QCOMPARE(historyFiles().size(), 4);
@@ -404,7 +424,7 @@ private Q_SLOTS:
         f.files.answers = {krg.absoluteFilePath()};
         f.window.findChild<QAction*>("mnuReSendList")->trigger();
         QVERIFY(f.controller.reSendMode());
-        QCOMPARE(f.roster.text(1, Roster::SantaColumn), santa2);
+        QCOMPARE(QString::number(f.roster.receiverRow(1) + 1), santa2);
         f.roster.setMarked(1, true);
         const int wrong = santa2 == QLatin1String("1") ? 3 : 1;
         f.roster.setReceiverRow(1, wrong - 1);

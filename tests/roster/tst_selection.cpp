@@ -180,8 +180,8 @@ private Q_SLOTS:
         QCOMPARE(controller.roster().markedCount(), 0);
         QVERIFY(!selectionCommandsOn(controller));
 
-        // While Calculate & View is off (a drawing was just kept), a click on a name marks nothing.
-        controller.run().keepDrawing();
+        // While Calculate & View is off (a drawing is under way), a click on a name marks nothing.
+        controller.run().refreshCommands(true);
         QVERIFY(!controller.commandStates().enabled(CommandId::CalculateAndView));
         click(controller, 2, Roster::NameColumn);
         QCOMPARE(controller.roster().markedCount(), 0);

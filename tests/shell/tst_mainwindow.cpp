@@ -347,9 +347,8 @@ private Q_SLOTS:
         QTest::newRow("sending") << 5 << 2 << QStringLiteral("sending") << withAlwaysOn({"mnuStopSending"});
         QTest::newRow("drawing") << 5 << 0 << QStringLiteral("busy")
                                  << withAlwaysOn({"mnuNew", "mnuOpen", "mnuReSendList", "mnuSetup"});
-        QTest::newRow("drawing kept")
-            << 5 << 0 << QStringLiteral("kept")
-            << withAlwaysOn(QStringList(listed).filter(QRegularExpression("^(?!mnuCalculate)")));
+        // A drawing on screen leaves every command as it was: drawing again, sending and printing stay on.
+        QTest::newRow("drawn") << 5 << 0 << QStringLiteral("drawn") << withAlwaysOn(listed);
     }
     void commandStatesFollowTheRosterAndTheRun() {
         QFETCH(int, participants);
@@ -373,8 +372,8 @@ private Q_SLOTS:
             controller.run().setSending(true);
         else if (mode == QLatin1String("busy"))
             controller.run().refreshCommands(true);
-        else if (mode == QLatin1String("kept"))
-            controller.run().keepDrawing();
+        else if (mode == QLatin1String("drawn"))
+            window.findChild<QAction*>("mnuCalculateView")->trigger();
         controller.updateCommandStates();
         QCOMPARE(enabledCommands(window), enabled);
         for (const CommandTable::Command& command : CommandTable::commands())
@@ -413,6 +412,71 @@ private Q_SLOTS:
         QCOMPARE(controller.roster().text(0, Roster::NameColumn), QStringLiteral("Ann"));
         controller.run().setSending(false);
         QVERIFY(undo->isEnabled());
+    }
+
+    // The grid shows a drawing only while it follows the list: an exclusion that breaks it takes it off
+    // the screen with a word why, and Undo brings back the list and the drawing that belonged to it
+    // together, never one list with another list's drawing.
+    void aDrawingFollowsTheListThroughChangesAndUndo() {
+        RecordingPrompt prompt;
+        MainWindow window(&prompt);
+        MainController& controller = window.controller();
+        Roster& roster = controller.roster();
+        addParticipants(window, 6);
+        const auto action = [&window](const char* name) { return window.findChild<QAction*>(name); };
+        const auto receivers = [&roster] {
+            QList<int> rows;
+            for (int row = 0; row < roster.participantCount(); ++row)
+                rows.append(roster.receiverRow(row));
+            return rows;
+        };
+        const auto isDrawing = [&roster](const QList<int>& rows) {
+            QList<int> sorted = rows;
+            std::sort(sorted.begin(), sorted.end());
+            for (int row = 0; row < rows.size(); ++row)
+                if (rows[row] == row || sorted[row] != row)
+                    return false;
+            return rows.size() == roster.participantCount();
+        };
+        action("mnuCalculateView")->trigger();
+        const QList<int> first = receivers();
+        QVERIFY(isDrawing(first));
+        QCOMPARE(roster.text(0, Roster::SantaColumn), roster.text(first[0], Roster::NameColumn));
+
+        // Row 0 and its receiver in one group: the drawing no longer follows the list.
+        for (int row : {0, int(first[0])}) {
+            controller.cursor().setCurrentCell(row, Roster::NameColumn);
+            controller.cellPressed();
+        }
+        action("mnuSetGroupExclusion")->trigger();
+        for (int row = 0; row < 6; ++row) {
+            QCOMPARE(roster.receiverRow(row), -1);
+            QVERIFY(roster.text(row, Roster::SantaColumn).isEmpty());
+        }
+        QVERIFY2(
+            window.statusPanelText(1).startsWith(QStringLiteral("The drawing no longer follows the list")),
+            qPrintable(window.statusPanelText(1)));
+        // Taking the exclusion back brings the drawing back with it.
+        action("mnuUndo")->trigger();
+        QCOMPARE(receivers(), first);
+
+        // Delete the last participant, draw again, then undo the delete: the one who returns belongs to
+        // the first drawing, so that drawing comes back whole.
+        controller.cursor().setCurrentCell(5, Roster::NameColumn);
+        prompt.answers = {PromptAnswer::Yes};
+        action("mnuDeleteParticipant")->trigger();
+        QCOMPARE(roster.participantCount(), 5);
+        action("mnuCalculateView")->trigger();
+        const QList<int> second = receivers();
+        QVERIFY(isDrawing(second));
+        while (roster.participantCount() < 6 && action("mnuUndo")->isEnabled())
+            action("mnuUndo")->trigger();
+        QCOMPARE(roster.participantCount(), 6);
+        QCOMPARE(receivers(), first);
+        QVERIFY(isDrawing(receivers()));
+        // Redo: the list of five and its own drawing again.
+        action("mnuRedo")->trigger();
+        QCOMPARE(receivers(), second);
     }
 
     void reSendModeSwapsButtonsAndCaptions() {

@@ -8,6 +8,7 @@
 #include "storage/ListExport.h"
 #include "storage/ListFile.h"
 #include "storage/LoadOptionsDialog.h"
+#include "support/RecordingDialogHost.h"
 #include "support/RosterRows.h"
 #include "support/TestMain.h"
 #include "support/Widgets.h"
@@ -99,6 +100,7 @@ private Q_SLOTS:
             << QByteArray(
                    "\"\",\"Ann\",\"a@x.org\",\"Bob\",\"\"\r\n\"\",\"Bob\",\"b@x.org\",\"Ann\",\"\"\r\n")
             << defaults << true << QStringList{"|Ann|a@x.org|2|", "|Bob|b@x.org|1|"} << QString();
+        // Of two participants of one name, each receives once: Cid gives to the first Ann, Dee to the second.
         QTest::newRow("re-send with a shared giver name")
             << QByteArray(
                    "\"\",\"Ann\",\"a1@x.org\",\"Bob\",\"\"\r\n\"\",\"Bob\",\"b@x.org\",\"Cid\",\"\"\r\n"
@@ -106,7 +108,7 @@ private Q_SLOTS:
                    "\"\",\"Dee\",\"d@x.org\",\"Ann\",\"\"\r\n")
             << defaults << true
             << QStringList{"|Ann|a1@x.org|2|", "|Bob|b@x.org|4|", "|Ann|a2@x.org|5|", "|Cid|c@x.org|1|",
-                           "|Dee|d@x.org|1|"}
+                           "|Dee|d@x.org|3|"}
             << QString();
         QTest::newRow("older three-field file")
             << QByteArray("\"2\",\"Ann\",\"ann@x.org\"\r\n\"\",\"Bob\",\"bob@x.org\"\n") << defaults << false
@@ -181,10 +183,12 @@ private Q_SLOTS:
         roster.clearList();
         const QString path = writeFile(QStringLiteral("case.krg"), bytes);
         bool offeredPrevious = false;
-        const bool ok = ListFile(roster, prompt).loadFile(path, reSend, [&](bool previous) {
+        ListFile file(roster, prompt);
+        const bool ok = file.loadFile(path, reSend, [&](bool previous) {
             offeredPrevious = previous;
             return options;
         });
+        roster.showDrawing(file.loadedDrawing(), false); // a re-send load's drawing, as the program shows it
         QCOMPARE(rows(roster), expected);
         QCOMPARE(prompt.lastText(), message.arg(QDir::toNativeSeparators(path)));
         QCOMPARE(ok, message.isEmpty());
@@ -215,6 +219,29 @@ private Q_SLOTS:
     }
 
     // A refused file leaves the roster, unsaved names and all, and its changed flag as they were.
+    // A list added to the one on screen keeps whom its people exclude: its numbers move on by the
+    // participants already there, so "2" still names the file's second person.
+    void anAddedListKeepsWhomItsPeopleExclude() {
+        RecordingDialogHost dialogs;
+        dialogs.loadOptions = LoadOptions{false, true, true, false};
+        WindowFixture f(false, &dialogs);
+        f.addParticipants(3, QStringLiteral("2"));
+        const QString path =
+            writeFile(QStringLiteral("added.krg"), "\"2\",\"Ann\",\"a@x.org\",\"\",\"\"\r\n"
+                                                   "\"1,3,x\",\"Bob\",\"b@x.org\",\"\",\"\"\r\n"
+                                                   "\"\",\"Cy\",\"c@x.org\",\"\",\"\"\r\n");
+        f.files.answers = {path};
+        f.window.findChild<QAction*>("mnuOpen")->trigger();
+        QCOMPARE(f.roster.participantCount(), 6);
+        QCOMPARE(f.roster.text(0, Roster::ExclusionColumn), QStringLiteral("2"));
+        QCOMPARE(f.roster.text(3, Roster::ExclusionColumn), QStringLiteral("5"));
+        QCOMPARE(f.roster.text(4, Roster::ExclusionColumn), QStringLiteral("4,6,x"));
+        QCOMPARE(f.roster.text(5, Roster::ExclusionColumn), QString());
+        // Undo takes the whole file back out.
+        f.window.findChild<QAction*>("mnuUndo")->trigger();
+        QCOMPARE(f.roster.participantCount(), 3);
+    }
+
     void refusedFileKeepsTheRoster_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("vanish");
@@ -573,8 +600,6 @@ private Q_SLOTS:
 
         f.controller.history().saveDrawingHistory();
         const QString first = f.controller.history().lastBaseName();
-        QVERIFY(!f.controller.commandStates().enabled(CommandId::CalculateAndView));
-        QVERIFY(!f.controller.commandStates().enabled(CommandId::CalculateAndSend));
         f.controller.history().saveDrawingHistory();
         const QString second = f.controller.history().lastBaseName();
         QCOMPARE(QFileInfo(first).path(), folder);
@@ -642,9 +667,11 @@ private Q_SLOTS:
         const QString first = QDir(DataFolder::path()).filePath(QStringLiteral("first.krg"));
         const QString second = QDir(DataFolder::path()).filePath(QStringLiteral("second.krg"));
         QVERIFY(file.loadBytes(original, fixture, withResults, [](bool) { return LoadOptions{}; }));
+        roster.showDrawing(file.loadedDrawing(), false);
         QVERIFY(file.writeListFile(first, withResults));
         QCOMPARE(readFile(first), original);
         QVERIFY(file.loadFile(first, withResults, [](bool) { return LoadOptions{}; }));
+        roster.showDrawing(file.loadedDrawing(), false);
         QVERIFY(file.writeListFile(second, withResults));
         QCOMPARE(readFile(second), original);
         QVERIFY(prompt.messages.isEmpty());
