@@ -128,6 +128,8 @@ bool DrawingFlow::draw() {
         m_run.setStatusText(readyText());
         ok = true;
     } else {
+        // No drawing is left on screen from before a drawing that was asked for and failed.
+        m_current.take(Drawing());
         m_run.setStatusText(tr("Calculation Aborted, Too many Exclusions set"));
         QStringList names;
         for (int row = 0; row < roster.participantCount(); ++row)
