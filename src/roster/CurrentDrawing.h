@@ -26,8 +26,6 @@ public:
 
     // The drawing that belongs to the list as it is, or null when there is none.
     const Drawing* drawing() const { return m_current.isEmpty() ? nullptr : &m_current; }
-    bool isKept() const { return !m_current.isEmpty() && m_current.isKept(); }
-    bool isRevealed() const { return m_revealed; }
 
     // A new drawing of the list as it is, shown with its receivers hidden.
     void take(const Drawing& drawing);

@@ -18,12 +18,10 @@ public:
     Drawing(QList<quint32> givers, QList<quint32> receivers, QStringList notes = {});
 
     bool isEmpty() const { return m_givers.isEmpty(); }
-    qsizetype size() const { return m_givers.size(); }
     // The participants it was drawn for, in their order when it was drawn.
     const QList<quint32>& givers() const { return m_givers; }
     // The id of the participant `giver` gives to; 0 when `giver` took no part.
     quint32 receiverOf(quint32 giver) const { return m_receiverOf.value(giver, 0); }
-    bool contains(quint32 id) const { return m_receiverOf.contains(id); }
     // What the organiser's rules made of it, as the status and the history's log show it.
     const QStringList& notes() const { return m_notes; }
 
@@ -39,10 +37,6 @@ public:
 
     // A copy in which `giver` gives to `receiver` instead (for tests that tamper with a drawing).
     Drawing withPair(quint32 giver, quint32 receiver) const;
-
-    friend bool operator==(const Drawing& a, const Drawing& b) {
-        return a.m_givers == b.m_givers && a.m_receiverOf == b.m_receiverOf;
-    }
 
 private:
     QList<quint32> m_givers;

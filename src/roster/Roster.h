@@ -62,8 +62,6 @@ public:
 
     // The drawing the "Secret Santa For" column shows. The roster does not own it: whoever holds the
     // list's drawing (CurrentDrawing) shows it here while it still follows the list, and nothing else.
-    const Drawing& shownDrawing() const { return m_shown; }
-    bool drawingRevealed() const { return m_revealed; }
     // Shows a drawing, its receivers hidden unless `revealed`; an empty one shows nothing.
     void showDrawing(const Drawing& drawing, bool revealed);
     // A drawing of the present participants: row k gives to receiverRows[k] (-1 or a missing entry: to

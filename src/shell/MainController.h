@@ -52,8 +52,6 @@ public:
     RunState& run() { return m_run; }
     ParticipantEditing& editing() { return m_editing; }
     DrawingFlow& drawing() { return m_drawing; }
-    // The list's drawing: the one the grid shows and the notices are made from.
-    CurrentDrawing& currentDrawing() { return m_current; }
     // How a drawing's notices go out, by mail or on paper.
     Handout& handout() { return m_handout; }
     ListCommands& lists() { return m_lists; }
