@@ -33,7 +33,7 @@ DrawingFlow::DrawingFlow(Roster& roster, CurrentDrawing& current, SelectionMarks
     : m_roster(roster), m_current(current), m_selection(selection), m_run(run), m_prompt(prompt),
       m_rules(rules) {}
 
-bool DrawingFlow::follows(const Drawing& drawing, bool withRules) const {
+bool DrawingFlow::follows(const Drawing& drawing, Against against) const {
     const QList<quint32> ids = m_roster.ids();
     if (drawing.isEmpty() || !drawing.drawnFor(ids))
         return false;
@@ -45,10 +45,11 @@ bool DrawingFlow::follows(const Drawing& drawing, bool withRules) const {
             return false;
         receiverOf.append(receiver);
     }
-    if (!withRules)
+    if (against == Against::Participants)
         return true;
-    return DrawingEngine::follows(DrawConstraints::fromRoster(m_roster), m_rules.applyTo(m_options),
-                                  receiverOf);
+    const DrawingEngine::Options options =
+        against == Against::Rules ? m_rules.applyTo(m_options) : DrawingEngine::Options{};
+    return DrawingEngine::follows(DrawConstraints::fromRoster(m_roster), options, receiverOf);
 }
 
 QString DrawingFlow::readyText() const {

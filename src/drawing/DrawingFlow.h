@@ -29,9 +29,11 @@ public:
     bool drawHidden();
     void showResult(bool bReveal);
 
-    // Whether `drawing` still follows the roster as it is: drawn for exactly its participants and, when
-    // `withRules`, allowed by every exclusion and the organiser's rules for new drawings.
-    bool follows(const Drawing& drawing, bool withRules) const;
+    // How much of the list a drawing is checked against: who takes part; and who excludes whom; and the
+    // organiser's rules for new drawings as well.
+    enum class Against { Participants, Exclusions, Rules };
+    // Whether `drawing` still follows the roster as it is, checked as far as `against` says.
+    bool follows(const Drawing& drawing, Against against) const;
 
     // For tests: the engine's options and a fixed seed (0 draws a fresh seed for every drawing).
     void setEngineOptions(const DrawingEngine::Options& options) { m_options = options; }

@@ -9,10 +9,9 @@ CurrentDrawing::CurrentDrawing(Roster& roster, Check follows, QObject* parent)
 }
 
 void CurrentDrawing::take(const Drawing& drawing) {
-    if (!m_current.isEmpty())
-        m_earlier.append(std::exchange(m_current, Drawing()));
-    while (m_earlier.size() > Remembered)
-        m_earlier.removeFirst();
+    // A new drawing replaces the one on screen and any set aside for the same participants: drawn again,
+    // none of them comes back.
+    m_earlier.removeIf([&drawing](const Drawing& earlier) { return earlier.drawnFor(drawing.givers()); });
     m_current = drawing;
     m_revealed = false;
     show();

@@ -12,8 +12,9 @@ class Roster;
 
 // The list's drawing: the one owner of the drawings made for the list in the roster. The roster shows the
 // drawing only while it still follows the list and the organiser's rules; a change that breaks it sets it
-// aside (and says why), a change that keeps it keeps it. Drawings set aside are remembered, so that Undo
-// and Redo bring back the list and the drawing that belonged to it together, never a mix. A drawing whose
+// aside (and says why), a change that keeps it keeps it. Drawings set aside by a change are remembered
+// until a new drawing for the same participants replaces them, so that Undo and Redo bring back the list
+// and the drawing that belonged to it together, never a mix. A drawing whose
 // notices were sent or printed is kept: it stays the list's drawing until the list changes so that it no
 // longer follows, or another list is opened.
 class CurrentDrawing : public QObject {
@@ -27,7 +28,8 @@ public:
     // The drawing that belongs to the list as it is, or null when there is none.
     const Drawing* drawing() const { return m_current.isEmpty() ? nullptr : &m_current; }
 
-    // A new drawing of the list as it is, shown with its receivers hidden.
+    // A new drawing of the list as it is, shown with its receivers hidden. It replaces the one shown and
+    // those set aside for the same participants (an empty one: only the one shown).
     void take(const Drawing& drawing);
     // Shows the names of the receivers.
     void reveal();

@@ -12,6 +12,7 @@
 
 bool Handout::takeDrawing(Route route) {
     m_again = false;
+    m_replaced.reset();
     if (m_parts.run.reSendMode())
         return m_parts.current.drawing() != nullptr;
     if (const Drawing* kept = m_parts.current.drawing(); kept && kept->isKept()) {
@@ -31,8 +32,17 @@ bool Handout::takeDrawing(Route route) {
         if (m_parts.prompt.tell(question, PromptIcon::Question, PromptButtons::YesNo,
                                 PromptVerbs{tr("Draw Again"), tr("Cancel")}) != PromptAnswer::Yes)
             return false;
+        m_replaced = *kept;
     }
-    return m_parts.drawing.drawHidden();
+    if (m_parts.drawing.drawHidden())
+        return true;
+    withdraw();
+    return false;
+}
+
+void Handout::withdraw() {
+    if (m_replaced)
+        m_parts.current.take(*std::exchange(m_replaced, std::nullopt));
 }
 
 QString Handout::keep() {

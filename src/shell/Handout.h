@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
+
 class CurrentDrawing;
 class DrawingFlow;
 class DrawingHistory;
@@ -46,6 +48,9 @@ public:
     // checked with drawn(). From here on the drawing is final, unless `testOnly` (the notices go to the
     // organiser alone).
     QString readBack(Route route, bool testOnly = false);
+    // Nothing went out after all (a dialog cancelled, the route, the history or its read-back not usable):
+    // the drawing whose notices went out, if a new one replaced it, is the list's drawing again.
+    void withdraw();
     // The drawing as the history file keeps it, read back by readBack().
     const DrawnPairs& drawn() const { return m_drawn; }
     // The history list file the notices are checked against (and beside which a run's journal goes).
@@ -55,5 +60,6 @@ private:
     Parts m_parts;
     DrawnPairs m_drawn;
     QString m_keptFile;
-    bool m_again = false; // the kept drawing is handed out again
+    bool m_again = false;              // the kept drawing is handed out again
+    std::optional<Drawing> m_replaced; // the kept drawing a new one replaces, until that one is kept
 };

@@ -17,9 +17,16 @@
 MainController::MainController(UserPrompt& prompt, FileChooser& files, DialogHost& dialogs, QObject* parent)
     : QObject(parent), m_prompt(prompt), m_dialogs(dialogs), m_rules(DrawingRules::load()),
       m_selection(m_roster, m_cursor, m_states, m_undoStack), m_editing(m_roster, prompt, m_run, m_undoStack),
-      // A loaded drawing is re-sent as it was kept: only who takes part is checked, not today's rules.
+      // A loaded drawing is re-sent as it was kept: only who takes part is checked. A drawing whose notices
+      // went out keeps the rules it was drawn by, so a rule changed afterwards does not undo it; it goes
+      // only when the list changes under it.
       m_current(m_roster,
-                [this](const Drawing& drawing) { return m_drawing.follows(drawing, !m_run.reSendMode()); }),
+                [this](const Drawing& drawing) {
+                    using Against = DrawingFlow::Against;
+                    return m_drawing.follows(drawing, m_run.reSendMode() ? Against::Participants
+                                                      : drawing.isKept() ? Against::Exclusions
+                                                                         : Against::Rules);
+                }),
       m_drawing(m_roster, m_current, m_selection, m_run, prompt, m_rules),
       m_lists(m_roster, m_run, m_work, prompt, files, dialogs, m_undoStack), m_history(m_roster, prompt),
       m_addressBook(m_roster, m_run, prompt, files, dialogs, m_undoStack),

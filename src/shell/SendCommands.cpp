@@ -8,6 +8,8 @@
 #include "mail/MailRoutes.h"
 #include "storage/AppSettings.h"
 
+#include <QScopeGuard>
+
 SendCommands::SendCommands(const Parts& parts, QObject* parent)
     : QObject(parent), m_parts(parts),
       m_sendRun(parts.roster, parts.draft, parts.settings, parts.prompt, parts.run, this) {
@@ -37,6 +39,8 @@ void SendCommands::calculateAndSend() {
     Handout& handout = m_parts.handout;
     if (!handout.takeDrawing(Handout::Route::Mail))
         return;
+    // Until the new drawing is kept, stopping leaves the drawing whose notices went out in place.
+    auto withdraw = qScopeGuard([&handout] { handout.withdraw(); });
     m_parts.draft.confirmed = false;
     m_parts.dialogs.showSend(m_parts.draft);
     if (!m_parts.draft.confirmed)
@@ -54,6 +58,7 @@ void SendCommands::calculateAndSend() {
         m_parts.run.setStatusText(tr("Ready"));
         return;
     }
+    withdraw.dismiss();
     // Test notices go to the organiser and reach no participant: they are not recorded as sent.
     startRun(SendRun::Kind::Notices,
              m_parts.draft.testMode ? QString() : SendJournal::pathFor(handout.keptFile()));

@@ -307,12 +307,88 @@ private Q_SLOTS:
             kept.disagreement(0, f.roster.text(0, Roster::NameColumn), f.roster.text(0, Roster::SantaColumn)),
             QString());
 
+        // Draw Again, then Cancel in the send dialog: nothing went out, so the drawing whose notices did is
+        // still the list's drawing, and sending asks again.
+        send.dialogs.draft.reset();
+        f.prompt.answers = {PromptAnswer::Yes};
+        calculateSend->trigger();
+        QCOMPARE(historyFiles().size(), 2);
+        for (int row = 0; row < 5; ++row)
+            QCOMPARE(kept.disagreement(row, f.roster.text(row, Roster::NameColumn),
+                                       f.roster.text(f.roster.receiverRow(row), Roster::NameColumn)),
+                     QString());
+        send.dialogs.draft = noticeWording();
+        f.prompt.answers = {PromptAnswer::Cancel};
+        calculateSend->trigger();
+        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("Everyone was already sent a notice")));
+
         // Draw Again: a new drawing, kept in a pair of its own and sent to everyone.
         f.prompt.answers = {PromptAnswer::Yes};
         calculateSend->trigger();
         QVERIFY(waitForRunEnd(f.controller));
         QCOMPARE(historyFiles().size(), 4);
         QCOMPARE(send.server.received().size(), 10);
+    }
+
+    // A rule chosen after a drawing: a drawing only on screen that breaks it goes (and comes back with the
+    // rule), while one whose notices went out stays the list's drawing, drawn by the rules of its day.
+    void aRuleChosenLaterUndoesNoKeptDrawing() {
+        SmtpTestServer server;
+        RecordingDialogHost dialogs;
+        dialogs.draft = noticeWording();
+        WindowFixture f(false, &dialogs);
+        useSmtp(f, server.port());
+        f.addParticipants(4);
+        QAction* noMutual = f.window.findChild<QAction*>("mnuDrawNoMutual");
+        QAction* calculateView = f.window.findChild<QAction*>("mnuCalculateView");
+        QAction* calculateSend = f.window.findChild<QAction*>("mnuCalculateSend");
+        QVERIFY(noMutual && !noMutual->isChecked());
+        const auto ruleOff = qScopeGuard([noMutual] {
+            if (noMutual->isChecked())
+                noMutual->trigger();
+        });
+        const auto receivers = [&f] {
+            QList<int> rows;
+            for (int row = 0; row < 4; ++row)
+                rows.append(f.roster.receiverRow(row));
+            return rows;
+        };
+        // Of the nine drawings of four, three are two pairs giving to each other.
+        const auto mutual = [&receivers] {
+            const QList<int> rows = receivers();
+            return rows[0] >= 0 && rows[rows[0]] == 0;
+        };
+
+        for (int i = 0; i < 200 && !mutual(); ++i)
+            calculateView->trigger();
+        QVERIFY(mutual());
+        const QList<int> onScreen = receivers();
+        noMutual->trigger();
+        QCOMPARE(receivers(), (QList<int>{-1, -1, -1, -1}));
+        QVERIFY2(f.window.statusPanelText(1).startsWith(QStringLiteral("The drawing no longer follows")),
+                 qPrintable(f.window.statusPanelText(1)));
+        noMutual->trigger();
+        QCOMPARE(receivers(), onScreen);
+
+        for (int i = 0; i < 100 && !(i > 0 && mutual()); ++i) {
+            f.prompt.answers = {PromptAnswer::Yes}; // Draw Again, after the first
+            calculateSend->trigger();
+            QVERIFY(waitForRunEnd(f.controller));
+            f.prompt.answers.clear();
+        }
+        QVERIFY(mutual());
+        const QList<int> sent = receivers();
+        const qsizetype pairs = historyFiles().size();
+        noMutual->trigger();
+        QCOMPARE(receivers(), sent);
+        calculateView->trigger();
+        QCOMPARE(receivers(), sent);
+        QVERIFY2(f.window.statusPanelText(1).startsWith(QStringLiteral("This is the drawing of ")),
+                 qPrintable(f.window.statusPanelText(1)));
+        f.prompt.answers = {PromptAnswer::Cancel};
+        calculateSend->trigger();
+        QVERIFY(f.prompt.lastText().startsWith(QStringLiteral("Everyone was already sent a notice")));
+        QCOMPARE(historyFiles().size(), pairs);
     }
 
     // Two participants of one name: a re-send tells each giver about the very person the first notice
