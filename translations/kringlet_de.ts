@@ -397,6 +397,13 @@ Mit &quot;kringlet --help&quot; siehst du die Optionen.
     </message>
 </context>
 <context>
+    <name>CurrentDrawing</name>
+    <message>
+        <source>The drawing no longer follows the list and its rules: draw again.</source>
+        <translation>Die Auslosung passt nicht mehr zur Liste und ihren Regeln: neu auslosen.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingFlow</name>
     <message>
         <source>%1 may give to nobody: everyone else is on their exclusion list.</source>
@@ -510,6 +517,10 @@ Mit &quot;kringlet --help&quot; siehst du die Optionen.
     <message>
         <source>The drawing that was found broke one of the rules in its final check, so it was not used.</source>
         <translation>Die gefundene Auslosung hat bei der abschließenden Prüfung gegen eine der Regeln verstoßen und wurde deshalb nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>This is the drawing of %1 whose notices went out.</source>
+        <translation>Dies ist die Auslosung vom %1, deren Benachrichtigungen schon verschickt wurden.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +766,29 @@ Es wurde keine Benachrichtigung gesendet oder gedruckt: Schaffe Platz auf dem Da
     <message>
         <source>Note</source>
         <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Everyone was already sent a notice for this list&apos;s drawing of %1. Draw again and send new notices to everyone?</source>
+        <translation>Alle haben schon eine Benachrichtigung zur Auslosung dieser Liste vom %1 erhalten. Neu auslosen und allen neue Benachrichtigungen senden?</translation>
+    </message>
+    <message>
+        <source>The notices of this list&apos;s drawing of %1 were already printed. Draw again and send new notices to everyone?</source>
+        <translation>Die Benachrichtigungen zur Auslosung dieser Liste vom %1 wurden schon gedruckt. Neu auslosen und allen neue Benachrichtigungen senden?</translation>
+    </message>
+    <message>
+        <source>Draw Again</source>
+        <translation>Neu auslosen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>There is no drawing to hand out: draw again.</source>
+        <translation>Es gibt keine Auslosung zum Verteilen: neu auslosen.</translation>
     </message>
 </context>
 <context>

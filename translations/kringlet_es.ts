@@ -397,6 +397,13 @@ Prueba &quot;kringlet --help&quot; para ver las opciones.
     </message>
 </context>
 <context>
+    <name>CurrentDrawing</name>
+    <message>
+        <source>The drawing no longer follows the list and its rules: draw again.</source>
+        <translation>El sorteo ya no respeta la lista y sus reglas: vuelve a sortear.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingFlow</name>
     <message>
         <source>%1 may give to nobody: everyone else is on their exclusion list.</source>
@@ -510,6 +517,10 @@ Prueba &quot;kringlet --help&quot; para ver las opciones.
     <message>
         <source>The drawing that was found broke one of the rules in its final check, so it was not used.</source>
         <translation>El sorteo encontrado incumplía una de las reglas en la comprobación final, así que no se usó.</translation>
+    </message>
+    <message>
+        <source>This is the drawing of %1 whose notices went out.</source>
+        <translation>Este es el sorteo del %1, cuyos avisos ya se entregaron.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +766,29 @@ No se ha enviado ni impreso ningún aviso: libera espacio en el disco o comprueb
     <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Everyone was already sent a notice for this list&apos;s drawing of %1. Draw again and send new notices to everyone?</source>
+        <translation>Todos ya recibieron un aviso del sorteo de esta lista del %1. ¿Volver a sortear y enviar avisos nuevos a todos?</translation>
+    </message>
+    <message>
+        <source>The notices of this list&apos;s drawing of %1 were already printed. Draw again and send new notices to everyone?</source>
+        <translation>Los avisos del sorteo de esta lista del %1 ya se imprimieron. ¿Volver a sortear y enviar avisos nuevos a todos?</translation>
+    </message>
+    <message>
+        <source>Draw Again</source>
+        <translation>Volver a sortear</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>There is no drawing to hand out: draw again.</source>
+        <translation>No hay ningún sorteo que entregar: vuelve a sortear.</translation>
     </message>
 </context>
 <context>

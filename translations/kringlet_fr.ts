@@ -397,6 +397,13 @@ Essayez &quot;kringlet --help&quot; pour voir les options.
     </message>
 </context>
 <context>
+    <name>CurrentDrawing</name>
+    <message>
+        <source>The drawing no longer follows the list and its rules: draw again.</source>
+        <translation>Le tirage ne respecte plus la liste et ses règles : refaites le tirage.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingFlow</name>
     <message>
         <source>%1 may give to nobody: everyone else is on their exclusion list.</source>
@@ -510,6 +517,10 @@ Essayez &quot;kringlet --help&quot; pour voir les options.
     <message>
         <source>The drawing that was found broke one of the rules in its final check, so it was not used.</source>
         <translation>Le tirage trouvé enfreignait l&apos;une des règles lors de la vérification finale ; il n&apos;a donc pas été utilisé.</translation>
+    </message>
+    <message>
+        <source>This is the drawing of %1 whose notices went out.</source>
+        <translation>Voici le tirage du %1, dont les avis ont été remis.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +766,29 @@ Aucun avis n&apos;a été envoyé ni imprimé : libérez de la place sur le disq
     <message>
         <source>Note</source>
         <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Everyone was already sent a notice for this list&apos;s drawing of %1. Draw again and send new notices to everyone?</source>
+        <translation>Tout le monde a déjà reçu un avis pour le tirage de cette liste du %1. Refaire le tirage et envoyer de nouveaux avis à tous ?</translation>
+    </message>
+    <message>
+        <source>The notices of this list&apos;s drawing of %1 were already printed. Draw again and send new notices to everyone?</source>
+        <translation>Les avis du tirage de cette liste du %1 ont déjà été imprimés. Refaire le tirage et envoyer de nouveaux avis à tous ?</translation>
+    </message>
+    <message>
+        <source>Draw Again</source>
+        <translation>Refaire le tirage</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>There is no drawing to hand out: draw again.</source>
+        <translation>Il n&apos;y a aucun tirage à remettre : refaites le tirage.</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,13 @@ Prova &quot;kringlet --help&quot; per vedere le opzioni.
     </message>
 </context>
 <context>
+    <name>CurrentDrawing</name>
+    <message>
+        <source>The drawing no longer follows the list and its rules: draw again.</source>
+        <translation>Il sorteggio non rispetta più l&apos;elenco e le sue regole: sorteggia di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingFlow</name>
     <message>
         <source>%1 may give to nobody: everyone else is on their exclusion list.</source>
@@ -510,6 +517,10 @@ Prova &quot;kringlet --help&quot; per vedere le opzioni.
     <message>
         <source>The drawing that was found broke one of the rules in its final check, so it was not used.</source>
         <translation>Il sorteggio trovato violava una delle regole nel controllo finale, quindi non è stato usato.</translation>
+    </message>
+    <message>
+        <source>This is the drawing of %1 whose notices went out.</source>
+        <translation>Questo è il sorteggio del %1, i cui avvisi sono già stati consegnati.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +766,29 @@ Nessun avviso è stato inviato o stampato: libera spazio sul disco o controlla i
     <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Everyone was already sent a notice for this list&apos;s drawing of %1. Draw again and send new notices to everyone?</source>
+        <translation>Tutti hanno già ricevuto un avviso per il sorteggio di questo elenco del %1. Sorteggiare di nuovo e inviare nuovi avvisi a tutti?</translation>
+    </message>
+    <message>
+        <source>The notices of this list&apos;s drawing of %1 were already printed. Draw again and send new notices to everyone?</source>
+        <translation>Gli avvisi del sorteggio di questo elenco del %1 sono già stati stampati. Sorteggiare di nuovo e inviare nuovi avvisi a tutti?</translation>
+    </message>
+    <message>
+        <source>Draw Again</source>
+        <translation>Sorteggia di nuovo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>There is no drawing to hand out: draw again.</source>
+        <translation>Non c&apos;è nessun sorteggio da consegnare: sorteggia di nuovo.</translation>
     </message>
 </context>
 <context>

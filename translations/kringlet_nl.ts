@@ -397,6 +397,13 @@ Probeer &quot;kringlet --help&quot; voor de opties.
     </message>
 </context>
 <context>
+    <name>CurrentDrawing</name>
+    <message>
+        <source>The drawing no longer follows the list and its rules: draw again.</source>
+        <translation>De trekking past niet meer bij de lijst en haar regels: trek opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingFlow</name>
     <message>
         <source>%1 may give to nobody: everyone else is on their exclusion list.</source>
@@ -510,6 +517,10 @@ Probeer &quot;kringlet --help&quot; voor de opties.
     <message>
         <source>The drawing that was found broke one of the rules in its final check, so it was not used.</source>
         <translation>De gevonden trekking overtrad bij de laatste controle een van de regels en is daarom niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>This is the drawing of %1 whose notices went out.</source>
+        <translation>Dit is de trekking van %1, waarvan de berichten al zijn uitgegaan.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +766,29 @@ Er is niets verstuurd of afgedrukt: maak ruimte vrij op de schijf of controleer 
     <message>
         <source>Note</source>
         <translation>Opmerking</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Everyone was already sent a notice for this list&apos;s drawing of %1. Draw again and send new notices to everyone?</source>
+        <translation>Iedereen kreeg al een bericht voor de trekking van deze lijst van %1. Opnieuw trekken en iedereen nieuwe berichten sturen?</translation>
+    </message>
+    <message>
+        <source>The notices of this list&apos;s drawing of %1 were already printed. Draw again and send new notices to everyone?</source>
+        <translation>De berichten van de trekking van deze lijst van %1 zijn al afgedrukt. Opnieuw trekken en iedereen nieuwe berichten sturen?</translation>
+    </message>
+    <message>
+        <source>Draw Again</source>
+        <translation>Opnieuw trekken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>There is no drawing to hand out: draw again.</source>
+        <translation>Er is geen trekking om uit te delen: trek opnieuw.</translation>
     </message>
 </context>
 <context>

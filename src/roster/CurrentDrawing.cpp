@@ -11,7 +11,8 @@ CurrentDrawing::CurrentDrawing(Roster& roster, Check follows, QObject* parent)
 void CurrentDrawing::take(const Drawing& drawing) {
     // A new drawing replaces the one on screen and any set aside for the same participants: drawn again,
     // none of them comes back.
-    m_earlier.removeIf([&drawing](const Drawing& earlier) { return earlier.drawnFor(drawing.givers()); });
+    m_earlier.removeIf(
+        [&drawing](const SetAside& earlier) { return earlier.drawing.drawnFor(drawing.givers()); });
     m_current = drawing;
     m_revealed = false;
     show();
@@ -45,22 +46,24 @@ void CurrentDrawing::recheck() {
         return;
     const bool hadOne = !m_current.isEmpty();
     if (hadOne) {
-        m_earlier.append(std::exchange(m_current, Drawing()));
+        m_earlier.append({std::exchange(m_current, Drawing()), m_revealed});
         m_revealed = false;
     }
-    // The newest drawing set aside that belongs to the list as it is now comes back (an undo).
+    // The newest drawing set aside that belongs to the list as it is now comes back (an undo), shown as
+    // it was.
     const QList<quint32> ids = m_roster.ids();
     for (qsizetype k = m_earlier.size() - 1; k >= 0; --k) {
-        if (m_earlier[k].drawnFor(ids) && m_follows(m_earlier[k])) {
-            m_current = m_earlier.takeAt(k);
+        if (m_earlier[k].drawing.drawnFor(ids) && m_follows(m_earlier[k].drawing)) {
+            const SetAside back = m_earlier.takeAt(k);
+            m_current = back.drawing;
+            m_revealed = back.revealed;
             break;
         }
     }
     while (m_earlier.size() > Remembered)
         m_earlier.removeFirst();
     if (hadOne && m_current.isEmpty())
-        Q_EMIT setAside(tr("The drawing no longer follows the list and its exclusions, so it is not shown "
-                           "any more. Draw again when the list is ready."));
+        Q_EMIT setAside(tr("The drawing no longer follows the list and its rules: draw again."));
     if (hadOne || !m_current.isEmpty())
         show();
 }

@@ -56,5 +56,10 @@ private:
     Check m_follows;
     Drawing m_current;
     bool m_revealed = false;
-    QList<Drawing> m_earlier; // set aside, newest last
+    // Drawings set aside, newest last, each as it was shown (names revealed or hidden).
+    struct SetAside {
+        Drawing drawing;
+        bool revealed = false;
+    };
+    QList<SetAside> m_earlier;
 };

@@ -459,6 +459,7 @@ private Q_SLOTS:
         // Taking the exclusion back brings the drawing back with it.
         action("mnuUndo")->trigger();
         QCOMPARE(receivers(), first);
+        QCOMPARE(roster.text(0, Roster::SantaColumn), roster.text(first[0], Roster::NameColumn)); // as shown
 
         // Delete the last participant, draw again, then undo the delete: the one who returns belongs to
         // the first drawing, so that drawing comes back whole.
